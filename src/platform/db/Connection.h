@@ -1,0 +1,97 @@
+#pragma once
+
+#include "db/Result.h"
+#include "db/SqlText.h"
+
+#include <QString>
+#include <QStringList>
+
+struct st_mysql;
+
+namespace platform::db {
+
+/// Where a connection goes: the in-process embedded server (the default) or a MariaDB/MySQL server.
+struct ConnectionParams {
+    enum class Kind { Embedded, Remote };
+    Kind kind = Kind::Embedded;
+    QString host;
+    unsigned port = 3306;
+    QString user;
+    QString password;
+    QString database; ///< selected after connecting when not empty
+};
+
+/// One database connection. Every value reaches the server through `?` placeholders
+/// (see bindParameters); identifiers come only from the program's fixed lists.
+/// Failures throw Error.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Connects; the embedded server must be running for Kind::Embedded.
+    void open(const ConnectionParams& params);
+    void close();
+    bool isOpen() const { return m_mysql != nullptr; }
+
+    /// Runs a statement that returns rows.
+    Result select(const QString& sql, const Params& params = {});
+    /// First column of the first row, or a null QVariant when there is no row.
+    QVariant scalar(const QString& sql, const Params& params = {});
+    /// Runs a statement without rows; returns the number of affected rows.
+    quint64 exec(const QString& sql, const Params& params = {});
+    quint64 lastInsertId() const;
+
+    /// Selects the default database.
+    void useDatabase(const QString& name);
+    QString currentDatabase();
+    QStringList tables();
+    /// Column names of a table (empty when the table is missing).
+    QStringList columns(const QString& table);
+    bool hasColumn(const QString& table, const QString& column);
+    bool hasTable(const QString& table);
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+private:
+    friend class Transaction;
+    void run(const QByteArray& sql);
+    [[noreturn]] void fail(const QByteArray& sql);
+    QByteArray bind(const QString& sql, const Params& params);
+
+    st_mysql* m_mysql = nullptr;
+    int m_transactionDepth = 0;
+};
+
+/// Scope transaction: rolls back in its destructor unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection& db) : m_db(db) { m_db.begin(); }
+    ~Transaction()
+    {
+        if (!m_done) {
+            try {
+                m_db.rollback();
+            } catch (...) {
+            }
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit()
+    {
+        m_db.commit();
+        m_done = true;
+    }
+
+private:
+    Connection& m_db;
+    bool m_done = false;
+};
+
+} // namespace platform::db

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform::ui {
+
+enum class MessageKind { Information, Warning, Error, Question };
+enum class Answer { Ok, Yes, No };
+
+struct Message {
+    MessageKind kind;
+    QString text;
+    QString title;
+};
+
+/// Shows a message box (or asks a yes/no question) through the installed handler.
+/// The windows install a handler that uses QMessageBox; tests install a scripted one.
+/// Without a handler messages are written to the log and questions answer No.
+using MessageHandler = std::function<Answer(const Message&)>;
+
+/// Installs a handler and returns the previous one.
+MessageHandler setMessageHandler(MessageHandler handler);
+
+Answer show(const Message& message);
+void info(const QString& text);
+void warning(const QString& text);
+void error(const QString& text);
+/// A yes/no question; true for Yes.
+bool ask(const QString& text);
+
+} // namespace platform::ui

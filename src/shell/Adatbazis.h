@@ -1,0 +1,28 @@
+#pragma once
+
+#include "db/Connection.h"
+
+#include <QString>
+
+namespace shell {
+
+/// Opening the program's database: the embedded server on "data" of the working directory
+/// and the database `kolv_netto_alt_41q`, created with every table when it is missing.
+class Adatbazis {
+public:
+    static constexpr auto kNev = "kolv_netto_alt_41q";
+
+    /// Starts the embedded server on `munkakonyvtar`/data and connects `db` to the database.
+    /// False with `hiba` set when that fails; nothing is written then.
+    static bool megnyitas(platform::db::Connection& db, const QString& munkakonyvtar,
+                          QString* hiba);
+
+    /// Creates the database `nev` when missing (Hungarian collation, every table of the
+    /// initial schema) and selects it. True when it was created now.
+    static bool letrehozas_ha_hianyzik(platform::db::Connection& db, const QString& nev);
+
+    /// Runs the initial schema (every table except the two the upgrade creates).
+    static void sema_letrehozasa(platform::db::Connection& db);
+};
+
+} // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace shell {
+
+/// The greeting window shown while the program starts; a click closes it.
+class Tcimlap : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tcimlap(const QString& munkakonyvtar, QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace shell

@@ -1,0 +1,131 @@
+#include "db/Error.h"
+#include "shell/Tadat.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList createStatements(platform::db::Connection& db)
+{
+    QStringList out;
+    for (const QString& t : db.tables())
+        out << db.select("SHOW CREATE TABLE `" + t + "`").at(0, 1).toString();
+    return out;
+}
+
+} // namespace
+
+class UpgradeTest : public ::testing::Test {
+protected:
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+};
+
+TEST_F(UpgradeTest, creates_the_vat_keys_and_countries_with_their_built_in_rows)
+{
+    t.upgrade();
+
+    const auto afa = db.select("SELECT id, kod, nev, nev_hosszu, regi_kodok FROM afakulcsok ORDER BY id");
+    ASSERT_EQ(afa.size(), 16);
+    EXPECT_EQ(afa.row(0).text("kod"), "AAM");
+    EXPECT_EQ(afa.row(0).text("nev_hosszu"), "Alanyi adómentes");
+    EXPECT_EQ(afa.row(0).text("regi_kodok"), "AM");
+    EXPECT_TRUE(afa.row(1).isNull("regi_kodok"));
+    EXPECT_EQ(afa.row(1).text("nev_hosszu"), "");
+    EXPECT_EQ(afa.row(14).text("nev"), "Az áfa felszámítása a 11. vagy 14. § alapján ");
+    EXPECT_EQ(afa.row(15).text("nev"), afa.row(14).text("nev"));
+    EXPECT_EQ(afa.row(15).value("id").toInt(), 16);
+
+    const auto orszag = db.select("SELECT id, kod, nev, uniotag FROM orszagok ORDER BY id");
+    QList<int> ids;
+    for (const auto r : orszag)
+        ids << r.value("id").toInt();
+    EXPECT_EQ(ids, (QList<int>{1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(orszag.row(0).text("nev"), "Magyarország");
+    EXPECT_EQ(orszag.row(9).text("kod"), "UK");
+    EXPECT_EQ(orszag.row(16).text("uniotag"), "-");
+}
+
+TEST_F(UpgradeTest, recreates_only_the_lookup_table_that_is_missing)
+{
+    t.upgrade();
+    db.exec("UPDATE afakulcsok SET nev = 'saját' WHERE id = 1");
+    db.exec("DROP TABLE orszagok");
+
+    t.upgrade();
+
+    EXPECT_EQ(db.scalar("SELECT nev FROM afakulcsok WHERE id = 1").toString(), "saját");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM orszagok").toInt(), 17);
+}
+
+TEST_F(UpgradeTest, adds_only_the_missing_columns)
+{
+    db.exec("ALTER TABLE ugyfelek DROP COLUMN unios_tagallam");
+    db.exec("ALTER TABLE mktet DROP COLUMN rendszam");
+    db.exec("ALTER TABLE `system` DROP COLUMN mlapszoveg1, DROP COLUMN mlapszoveg2, "
+            "DROP COLUMN mlapszoveg3, DROP COLUMN mlapszoveg4, DROP COLUMN mlapszoveg5");
+    db.exec("ALTER TABLE eladok DROP COLUMN adoszama_ervenyes, DROP COLUMN online_koteles, "
+            "DROP COLUMN maganszemely, DROP COLUMN ut_adoszam_ell_datuma, DROP COLUMN forgalom");
+    const QStringList ugyfelOszlopok = db.columns("ugyfelek");
+
+    t.upgrade();
+
+    QStringList vart = ugyfelOszlopok;
+    vart << "unios_tagallam";
+    EXPECT_EQ(db.columns("ugyfelek"), vart);
+    EXPECT_TRUE(db.hasColumn("mktet", "rendszam"));
+    for (const char* c : {"mlapszoveg1", "mlapszoveg5"})
+        EXPECT_TRUE(db.hasColumn("system", c)) << c;
+    for (const char* c : {"adoszama_ervenyes", "online_koteles", "maganszemely",
+                          "ut_adoszam_ell_datuma", "forgalom"})
+        EXPECT_TRUE(db.hasColumn("eladok", c)) << c;
+}
+
+TEST_F(UpgradeTest, a_failing_column_statement_is_skipped_and_the_rest_goes_on)
+{
+    // The five-column statement fails on the column that is still there.
+    db.exec("ALTER TABLE ugyfelek DROP COLUMN adoszama_ervenyes, DROP COLUMN kulfoldi_adoszam");
+    // Without fad_kod the widening fails after fadkod was added.
+    db.exec("ALTER TABLE `system` DROP COLUMN fadkod, DROP COLUMN fad_kod");
+
+    t.upgrade();
+
+    EXPECT_FALSE(db.hasColumn("ugyfelek", "adoszama_ervenyes"));
+    EXPECT_TRUE(db.hasColumn("ugyfelek", "kulfoldi_adoszam"));
+    EXPECT_TRUE(db.hasColumn("system", "fadkod"));
+    EXPECT_FALSE(db.hasColumn("system", "fad_kod"));
+}
+
+TEST_F(UpgradeTest, widens_the_reverse_charge_counter_with_its_probe_column)
+{
+    db.exec("ALTER TABLE `system` DROP COLUMN fadkod, MODIFY FAD_KOD varchar(3)");
+
+    t.upgrade();
+
+    const auto r = db.select("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                             "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'system' "
+                             "AND COLUMN_NAME = 'fad_kod'");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.at(0, 0).toInt(), 5);
+}
+
+TEST_F(UpgradeTest, a_second_run_changes_nothing)
+{
+    t.upgrade();
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Teszt')");
+    const QStringList elotte = createStatements(db);
+
+    t.upgrade();
+
+    EXPECT_EQ(createStatements(db), elotte);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM afakulcsok").toInt(), 16);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ugyfelek").toInt(), 1);
+}
+
+TEST_F(UpgradeTest, a_missing_probe_table_stops_the_upgrade_with_an_error)
+{
+    db.exec("DROP TABLE ugyfelek");
+
+    EXPECT_THROW(t.upgrade(), platform::db::Error);
+}
