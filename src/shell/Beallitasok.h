@@ -117,6 +117,11 @@ struct Beallitasok {
     bool internet_elerheto = false;
     bool internet_tiltva = false;
 
+    // hand-over slot between a list window and the dialog it opens, and the breadcrumb
+    // piece of the operation just opened
+    QString mkodverem;
+    QString aktmuvelet;
+
     // parts of backup names
     QString mentes_verzio = QStringLiteral("300");
     QString mentes_termekkod = QStringLiteral("kolvrx");

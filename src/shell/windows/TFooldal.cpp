@@ -30,7 +30,7 @@ TFooldal::~TFooldal() = default;
 
 void TFooldal::FormCreate(const QString& munkakonyvtar)
 {
-    mkodverem.clear();
+    m_b.mkodverem.clear();
     if (!m_inditas.letrehozas(munkakonyvtar))
         return;
     feliratok_beallitasa();
@@ -42,7 +42,8 @@ void TFooldal::feluletet_epit()
     auto* kozep = new QWidget(this);
     auto* fo = new QVBoxLayout(kozep);
 
-    m_muveletsor = new QLabel(QStringLiteral("->"), kozep);
+    m_muveletsor = new QLabel(m_muveletsor_szoveg.szoveg(), kozep);
+    connect(&m_muveletsor_szoveg, &Muveletsor::valtozott, m_muveletsor, &QLabel::setText);
     m_muveletsor->setFrameShape(QFrame::StyledPanel);
     fo->addWidget(m_muveletsor);
 
@@ -137,14 +138,5 @@ void TFooldal::FormActivate()
     }
 }
 
-void TFooldal::set_muveletsor(const QString& szoveg)
-{
-    m_muveletsor->setText(szoveg);
-}
-
-QString TFooldal::muveletsor() const
-{
-    return m_muveletsor->text();
-}
 
 } // namespace shell

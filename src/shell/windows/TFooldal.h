@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "shell/Beallitasok.h"
 #include "shell/Inditas.h"
+#include "shell/Muveletsor.h"
 
 #include <QMainWindow>
 
@@ -26,11 +27,7 @@ public:
     /// from it; ends the program when the start-up failed.
     void FormActivate();
 
-    /// Breadcrumb and hand-over slot shared with the windows opened from here.
-    QString mkodverem;
-    QString aktmuvelet;
-    void set_muveletsor(const QString& szoveg);
-    QString muveletsor() const;
+    Muveletsor& muveletsor() { return m_muveletsor_szoveg; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +41,7 @@ private:
     platform::db::Connection m_db;
     Beallitasok m_b;
     Inditas m_inditas{m_db, m_b};
+    Muveletsor m_muveletsor_szoveg;
     bool m_elso_megjelenes = true;
 
     QLabel* m_muveletsor = nullptr;
