@@ -13,7 +13,7 @@ void Muveletsor::beallit(const QString& szoveg)
 QString Muveletsor::hozzafuz(const QString& darab)
 {
     const QString elozo = m_szoveg;
-    beallit(m_szoveg + darab + QStringLiteral("->"));
+    beallit(m_szoveg + darab);
     return elozo;
 }
 

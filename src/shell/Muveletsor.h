@@ -15,7 +15,7 @@ public:
 
     const QString& szoveg() const { return m_szoveg; }
     void beallit(const QString& szoveg);
-    /// Appends `darab` + "->" and returns the text before it.
+    /// Appends a piece (which ends in "->", like "Ügyféltörzs ->") and returns the text before it.
     QString hozzafuz(const QString& darab);
 
     /// Appends a piece for the lifetime of a scope, restoring the text afterwards.

@@ -1,20 +1,32 @@
 #include "shell/windows/TFooldal.h"
 
 #include "shell/Allapotsorok.h"
+#include "shell/FooldalMuveletek.h"
 #include "shell/InternetAllapot.h"
+#include "shell/windows/FooldalMenu.h"
+#include "shell/windows/Stilusok.h"
+#include "ui/LayoutStore.h"
+#include "ui/Messages.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -23,6 +35,7 @@ TFooldal::TFooldal(const QString& munkakonyvtar, QWidget* parent) : QMainWindow(
 {
     setWindowTitle(QStringLiteral("Műhely Ügyviteli Rendszer - Netto 3.0 [2026.12]"));
     feluletet_epit();
+    sajat_muveletek_bekotese();
     FormCreate(munkakonyvtar);
 }
 
@@ -33,18 +46,45 @@ void TFooldal::FormCreate(const QString& munkakonyvtar)
     m_b.mkodverem.clear();
     if (!m_inditas.letrehozas(munkakonyvtar))
         return;
+    platform::ui::LayoutStore::setFile(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("ablakok.ini")));
     feliratok_beallitasa();
     kepek_betoltese();
+    stilus_inditaskor();
 }
 
 void TFooldal::feluletet_epit()
 {
+    m_menu = new FooldalMenu(menuBar());
+
+    auto* eszkoztar = addToolBar(QStringLiteral("Eszközök"));
+    eszkoztar->setMovable(false);
+    const QList<QPair<QString, QString>> eszkozok = {
+        {QStringLiteral("Tfugyfelek"), QStringLiteral("Vevők")},
+        {QStringLiteral("Teladok"), QStringLiteral("Beszállitók")},
+        {QStringLiteral("Tfforaktar"), QStringLiteral("Anyagtörzs")},
+        {QStringLiteral("Tautok"), QStringLiteral("Autók")},
+        {QStringLiteral("TForakkarton"), QStringLiteral("Anyagkarton")}};
+    for (const auto& [kulcs, felirat] : eszkozok) {
+        QAction* a = eszkoztar->addAction(felirat);
+        a->setEnabled(false);
+        connect(m_menu->action(kulcs), &QAction::changed, a,
+                [a, m = m_menu->action(kulcs)]() { a->setEnabled(m->isEnabled()); });
+        connect(a, &QAction::triggered, m_menu->action(kulcs), &QAction::trigger);
+    }
+    eszkoztar->addSeparator();
+    eszkoztar->addAction(m_menu->action(QStringLiteral("design_alapba_gomb"),
+                                        QStringLiteral("Design alapba")));
+    eszkoztar->addAction(m_menu->action(QStringLiteral("indexeles"),
+                                        QStringLiteral("Indexelés, gyorsítás")));
+    eszkoztar->addSeparator();
+    eszkoztar->addAction(m_menu->action(QStringLiteral("Tpdf_naplo"), QStringLiteral("PDF napló")));
+
     auto* kozep = new QWidget(this);
     auto* fo = new QVBoxLayout(kozep);
-
     m_muveletsor = new QLabel(m_muveletsor_szoveg.szoveg(), kozep);
-    connect(&m_muveletsor_szoveg, &Muveletsor::valtozott, m_muveletsor, &QLabel::setText);
     m_muveletsor->setFrameShape(QFrame::StyledPanel);
+    m_muveletsor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(&m_muveletsor_szoveg, &Muveletsor::valtozott, m_muveletsor, &QLabel::setText);
     fo->addWidget(m_muveletsor);
 
     auto* fejlec = new QHBoxLayout;
@@ -58,20 +98,16 @@ void TFooldal::feluletet_epit()
     fejlec->addWidget(m_logo);
     fo->addLayout(fejlec);
 
+    auto* torzs = new QHBoxLayout;
+    torzs->addWidget(panelgombok());
     m_hatterkep = new QLabel(kozep);
     m_hatterkep->setAlignment(Qt::AlignCenter);
-    m_hatterkep->setMinimumHeight(200);
-    m_hatterkep->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    fo->addWidget(m_hatterkep, 1);
-
-    auto* beallitas = new QGroupBox(QStringLiteral("Beállítások"), kozep);
-    auto* racs = new QVBoxLayout(beallitas);
-    for (int i = 0; i < 11; ++i) {
-        auto* l = new QLabel(beallitas);
-        racs->addWidget(l);
-        m_allapotsorok << l;
-    }
-    fo->addWidget(beallitas);
+    m_hatterkep->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_hatterkep->installEventFilter(this);
+    torzs->addWidget(m_hatterkep, 1);
+    torzs->addWidget(allapotoszlop());
+    fo->addLayout(torzs, 1);
+    fo->addWidget(beallitassav());
 
     setCentralWidget(kozep);
     m_kornyezet = new QLabel(this);
@@ -85,12 +121,168 @@ void TFooldal::feluletet_epit()
     resize(1280, 720);
 }
 
+QWidget* TFooldal::panelgombok()
+{
+    auto* doboz = new QGroupBox(QStringLiteral("Bizonylatok"));
+    doboz->installEventFilter(this);
+    auto* racs = new QGridLayout(doboz);
+    const QList<QPair<QString, QString>> gombok = {
+        {QStringLiteral("TBevetelek"), QStringLiteral("Bevételezés")},
+        {QStringLiteral("TEladasok"), QStringLiteral("Számlázás")},
+        {QStringLiteral("Tszallitok"), QStringLiteral("Szállítólevél")},
+        {QStringLiteral("Tajanlatok"), QStringLiteral("Ajánlatok")},
+        {QStringLiteral("Tmunkalapok"), QStringLiteral("Munkalapok")},
+        {QStringLiteral("TEladasok_deviza"), QStringLiteral("Devizás számlázás")},
+        {QStringLiteral("Teladasok_fafa"), QStringLiteral("FAD számlázás")}};
+    int i = 0;
+    for (const auto& [kulcs, felirat] : gombok) {
+        auto* g = new QPushButton(felirat, doboz);
+        g->setMinimumSize(150, 56);
+        QAction* a = m_menu->action(kulcs, felirat);
+        g->setEnabled(a->isEnabled());
+        connect(a, &QAction::changed, g, [g, a]() { g->setEnabled(a->isEnabled()); });
+        connect(g, &QPushButton::clicked, a, &QAction::trigger);
+        racs->addWidget(g, i / 2, i % 2);
+        ++i;
+    }
+    racs->setRowStretch(racs->rowCount(), 1);
+    return doboz;
+}
+
+QWidget* TFooldal::allapotoszlop()
+{
+    auto* oszlop = new QWidget;
+    auto* l = new QVBoxLayout(oszlop);
+    auto* beallitas = new QGroupBox(QStringLiteral("Beállítások"), oszlop);
+    auto* sorok = new QVBoxLayout(beallitas);
+    for (int i = 0; i < 11; ++i) {
+        auto* c = new QLabel(beallitas);
+        c->setWordWrap(true);
+        sorok->addWidget(c);
+        m_allapotsorok << c;
+    }
+    l->addWidget(beallitas);
+
+    auto* mentes = new QGroupBox(QStringLiteral("Adatmentés"), oszlop);
+    auto* ml = new QVBoxLayout(mentes);
+    auto* gyors = new QPushButton(QStringLiteral("Gyors adatmentés"), mentes);
+    QAction* gyorsAction = m_menu->action(QStringLiteral("gyors_mentes"), gyors->text());
+    gyors->setEnabled(false);
+    connect(gyorsAction, &QAction::changed, gyors, [gyors, gyorsAction]() {
+        gyors->setEnabled(gyorsAction->isEnabled());
+    });
+    connect(gyors, &QPushButton::clicked, gyorsAction, &QAction::trigger);
+    ml->addWidget(gyors);
+    m_autmentes = new QPushButton(QStringLiteral("Automatikus mentés &bekapcsolva"), mentes);
+    ml->addWidget(m_autmentes);
+    l->addWidget(mentes);
+
+    auto* nav = new QGroupBox(QStringLiteral("NAV online számla"), oszlop);
+    auto* nl = new QVBoxLayout(nav);
+    for (const auto& [kulcs, felirat] : QList<QPair<QString, QString>>{
+             {QStringLiteral("Tfnavonline_indy_user_test"), QStringLiteral("Online teszt")},
+             {QStringLiteral("Tnavonline_utemezo"), QStringLiteral("Online beküldés ütemező")},
+             {QStringLiteral("TFnavonline_indy"), QStringLiteral("Online diagnosztika")}}) {
+        auto* g = new QPushButton(felirat, nav);
+        QAction* a = m_menu->action(kulcs, felirat);
+        g->setEnabled(a->isEnabled());
+        connect(a, &QAction::changed, g, [g, a]() { g->setEnabled(a->isEnabled()); });
+        connect(g, &QPushButton::clicked, a, &QAction::trigger);
+        nl->addWidget(g);
+    }
+    l->addWidget(nav);
+    l->addStretch(1);
+    auto* kilepes = new QPushButton(QStringLiteral("Kilépés"), oszlop);
+    connect(kilepes, &QPushButton::clicked, this, &QWidget::close);
+    l->addWidget(kilepes);
+    oszlop->setFixedWidth(360);
+    return oszlop;
+}
+
+QWidget* TFooldal::beallitassav()
+{
+    auto* sav = new QFrame;
+    sav->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QHBoxLayout(sav);
+    m_stilusdoboz = new QComboBox(sav);
+    m_stilusdoboz->addItems(Stilusok::nevek());
+    l->addWidget(m_stilusdoboz);
+    connect(m_stilusdoboz, &QComboBox::textActivated, this, [this](const QString& nev) {
+        if (Stilusok::alkalmaz(nev))
+            m_stilus->setText(QStringLiteral("Stilus: ") + nev);
+    });
+    auto* alkalmaz = new QPushButton(QStringLiteral("Stilus alkalmazása"), sav);
+    connect(alkalmaz, &QPushButton::clicked, this, [this]() {
+        FooldalMuveletek(m_db, m_b).stilus_mentes(m_stilusdoboz->currentText());
+    });
+    l->addWidget(alkalmaz);
+    auto* alaphelyzet = new QPushButton(QStringLiteral("Alaphelyzet"), sav);
+    connect(alaphelyzet, &QPushButton::clicked, this, [this]() {
+        const QString nev = QString::fromLatin1(FooldalMuveletek::kAlapStilus);
+        FooldalMuveletek(m_db, m_b).stilus_mentes(nev);
+        m_stilusdoboz->setCurrentText(nev);
+        Stilusok::alkalmaz(nev);
+        m_stilus->setText(QStringLiteral("Stilus: ") + nev);
+    });
+    l->addWidget(alaphelyzet);
+    m_grafika = new QPushButton(QStringLiteral("Grafika (be)"), sav);
+    connect(m_grafika, &QPushButton::clicked, this, &TFooldal::grafika_valtas);
+    l->addWidget(m_grafika);
+    auto* nyomtato = new QPushButton(QStringLiteral("Nyomtató kiválasztása ->"), sav);
+    connect(nyomtato, &QPushButton::clicked, this, &TFooldal::nyomtato_valasztas);
+    l->addWidget(nyomtato);
+    m_internet_gomb = new QPushButton(QStringLiteral("Internet letíltása"), sav);
+    connect(m_internet_gomb, &QPushButton::clicked, this, [this]() {
+        m_internet_gomb->setText(FooldalMuveletek(m_db, m_b).internet_valtas());
+        m_internet->setText(InternetAllapot::lekerdez(m_b.internet_tiltva).szoveg);
+    });
+    l->addWidget(m_internet_gomb);
+    l->addStretch(1);
+    return sav;
+}
+
+void TFooldal::sajat_muveletek_bekotese()
+{
+    m_menu->bekot(QStringLiteral("vege"), [this]() { vege(); });
+    m_menu->bekot(QStringLiteral("design_alapba_gomb"), []() {
+        platform::ui::LayoutStore::clear();
+        platform::ui::info(QStringLiteral("Vizuális beállítás alapértelmezések visszaállítva."));
+    });
+    connect(m_autmentes, &QPushButton::clicked, this, [this]() {
+        m_b.automatikus_mentes = !m_b.automatikus_mentes;
+        m_autmentes->setText(m_b.automatikus_mentes
+                                 ? QStringLiteral("Automatikus mentés &bekapcsolva")
+                                 : QStringLiteral("Automatikus mentés &kikapcsolva"));
+    });
+}
+
+void TFooldal::bekot(const QString& kulcs, std::function<void()> muvelet)
+{
+    m_menu->bekot(kulcs, [this, muvelet = std::move(muvelet)]() {
+        muvelet();
+        FormActivate();
+    });
+}
+
+void TFooldal::breadcrumbbal(const QString& darab, const std::function<void()>& megnyitas)
+{
+    m_b.aktmuvelet = darab;
+    const Muveletsor::Belepes belepes(m_muveletsor_szoveg, darab);
+    megnyitas();
+}
+
+void TFooldal::utemezo_szunettel(const std::function<void()>& megnyitas)
+{
+    const UtemezoSzunet szunet(m_b);
+    megnyitas();
+}
+
 void TFooldal::feliratok_beallitasa()
 {
     m_tulajdonos->setText(m_b.sajat_nev + u' ' + m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim);
     const Allapotsorok s = Allapotsorok::keszit(m_b);
-    const QStringList sorok = {s.vonalkod,  s.negativ_keszlet,     s.eladasi_ar, s.elrendezes,
-                               s.nullkulcs, s.telephely,           s.nyomtatasi_rendszer,
+    const QStringList sorok = {s.vonalkod,  s.negativ_keszlet, s.eladasi_ar, s.elrendezes,
+                               s.nullkulcs, s.telephely,       s.nyomtatasi_rendszer,
                                s.cikkszam,  s.vtsz,
                                s.minden_szamla
                                    ? QStringLiteral("Minden számla beküldésre kerül ")
@@ -103,22 +295,75 @@ void TFooldal::feliratok_beallitasa()
     const QPrinterInfo nyomtato = QPrinterInfo::defaultPrinter();
     const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato.printerName());
     m_nyomtato->setText(QString::number(index) + u' ' + nyomtato.printerName());
-    if (!m_b.stilus_nev.isEmpty())
-        m_stilus->setText(QStringLiteral("Stilus: ") + m_b.stilus_nev);
+}
+
+QString TFooldal::hatterkep_fajl() const
+{
+    return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("hatterkep%1.jpg").arg(m_b.hatterkep_sorszam));
 }
 
 void TFooldal::kepek_betoltese()
 {
     // Pictures are optional: a missing file leaves the place empty.
-    const QDir dir(m_b.munkakonyvtar);
-    const QPixmap hatter(dir.filePath(QStringLiteral("hatterkep%1.jpg").arg(m_b.hatterkep_sorszam)));
-    m_hatterkep->setPixmap(hatter);
-    m_hatterkep->setVisible(m_b.grafika_be && !hatter.isNull());
+    const QPixmap hatter(hatterkep_fajl());
+    if (!hatter.isNull())
+        m_hatterkep->setPixmap(hatter.scaled(800, 500, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_hatterkep->setVisible(m_b.grafika_be);
+    m_grafika->setText(m_b.grafika_be ? QStringLiteral("Grafika (ki)") : QStringLiteral("Grafika (be)"));
     if (m_b.kell_logo) {
-        const QPixmap logo(dir.filePath(QStringLiteral("logo.jpg")));
+        const QPixmap logo(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("logo.jpg")));
         if (!logo.isNull())
             m_logo->setPixmap(logo.scaledToHeight(64, Qt::SmoothTransformation));
     }
+}
+
+void TFooldal::stilus_inditaskor()
+{
+    if (m_b.stilus_nev.isEmpty())
+        return;
+    if (!Stilusok::alkalmaz(m_b.stilus_nev)) {
+        m_b.stilus_nev = QString::fromLatin1(FooldalMuveletek::kAlapStilus);
+        Stilusok::alkalmaz(m_b.stilus_nev);
+    }
+    m_stilusdoboz->setCurrentText(m_b.stilus_nev);
+    m_stilus->setText(QStringLiteral("Stilus: ") + m_b.stilus_nev);
+}
+
+void TFooldal::kovetkezo_hatterkep()
+{
+    m_b.hatterkep_sorszam = FooldalMuveletek::kovetkezo_hatterkep(m_b.hatterkep_sorszam);
+    const QPixmap kep(hatterkep_fajl());
+    if (!kep.isNull())
+        m_hatterkep->setPixmap(kep.scaled(m_hatterkep->size(), Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation));
+}
+
+void TFooldal::grafika_valtas()
+{
+    const bool be = FooldalMuveletek(m_db, m_b).grafika_valtas();
+    m_grafika->setText(be ? QStringLiteral("Grafika (ki)") : QStringLiteral("Grafika (be)"));
+    m_hatterkep->setVisible(be);
+}
+
+void TFooldal::nyomtato_valasztas()
+{
+    QPrinter nyomtato;
+    QPrintDialog dialog(&nyomtato, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato.printerName());
+    m_nyomtato->setText(QString::number(index) + u' ' + nyomtato.printerName());
+}
+
+bool TFooldal::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool kep = watched == m_hatterkep
+                     && (event->type() == QEvent::MouseButtonRelease
+                         || event->type() == QEvent::MouseButtonDblClick);
+    const bool panel = watched != m_hatterkep && event->type() == QEvent::MouseButtonDblClick;
+    if (kep || panel)
+        kovetkezo_hatterkep();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFooldal::showEvent(QShowEvent* event)
@@ -138,5 +383,9 @@ void TFooldal::FormActivate()
     }
 }
 
+void TFooldal::vege()
+{
+    close();
+}
 
 } // namespace shell

@@ -7,12 +7,18 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
+class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace shell {
 
+class FooldalMenu;
+
 /// The main window: owns the one database connection and the shared settings, shows the
-/// company line and the status lines, and runs the checks of each activation.
+/// company line, the status lines and the panels, and opens every other window.
 class TFooldal : public QMainWindow {
     Q_OBJECT
 public:
@@ -22,26 +28,46 @@ public:
     platform::db::Connection& Database1() { return m_db; }
     Beallitasok& beallitasok() { return m_b; }
     Inditas& inditas() { return m_inditas; }
+    Muveletsor& muveletsor() { return m_muveletsor_szoveg; }
+    FooldalMenu& menu() { return *m_menu; }
 
     /// The checks made when the main window becomes active again after a window opened
     /// from it; ends the program when the start-up failed.
     void FormActivate();
 
-    Muveletsor& muveletsor() { return m_muveletsor_szoveg; }
+    /// Binds an operation to a menu entry or button; after it the activation checks run.
+    void bekot(const QString& kulcs, std::function<void()> muvelet);
+    /// Runs `megnyitas` with `darab` appended to the breadcrumb, restoring it afterwards.
+    void breadcrumbbal(const QString& darab, const std::function<void()>& megnyitas);
+    /// Runs `megnyitas` with the sending scheduler paused (document and NAV windows).
+    void utemezo_szunettel(const std::function<void()>& megnyitas);
+
+    QString hatterkep_fajl() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(const QString& munkakonyvtar);
     void feluletet_epit();
+    QWidget* panelgombok();
+    QWidget* allapotoszlop();
+    QWidget* beallitassav();
+    void sajat_muveletek_bekotese();
     void feliratok_beallitasa();
     void kepek_betoltese();
+    void stilus_inditaskor();
+    void kovetkezo_hatterkep();
+    void grafika_valtas();
+    void nyomtato_valasztas();
+    void vege();
 
     platform::db::Connection m_db;
     Beallitasok m_b;
     Inditas m_inditas{m_db, m_b};
     Muveletsor m_muveletsor_szoveg;
+    FooldalMenu* m_menu = nullptr;
     bool m_elso_megjelenes = true;
 
     QLabel* m_muveletsor = nullptr;
@@ -52,6 +78,10 @@ private:
     QLabel* m_internet = nullptr;
     QLabel* m_nyomtato = nullptr;
     QLabel* m_stilus = nullptr;
+    QComboBox* m_stilusdoboz = nullptr;
+    QPushButton* m_grafika = nullptr;
+    QPushButton* m_autmentes = nullptr;
+    QPushButton* m_internet_gomb = nullptr;
     QList<QLabel*> m_allapotsorok;
 };
 

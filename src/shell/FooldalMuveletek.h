@@ -1,0 +1,58 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Beallitasok.h"
+
+#include <QString>
+
+namespace shell {
+
+/// The main window's own operations that touch settings: background picture, saved style,
+/// internet block.
+class FooldalMuveletek {
+public:
+    static constexpr auto kAlapStilus = "Emerald Light Slate";
+
+    FooldalMuveletek(platform::db::Connection& db, Beallitasok& b) : m_db(db), m_b(b) {}
+
+    /// The number of the next background picture: 0 after 9.
+    static int kovetkezo_hatterkep(int sorszam) { return sorszam >= 9 ? 0 : sorszam + 1; }
+
+    /// Turns the background picture on or off, saves it in `system1.SZORZO1`; returns `grafika_be`.
+    bool grafika_valtas();
+
+    /// Saves a style name (trimmed) into `system1.STRING1` and `stilus_nev`.
+    void stilus_mentes(const QString& nev);
+
+    /// Blocks or allows the internet; returns the new caption of the button.
+    QString internet_valtas();
+
+private:
+    void system1_sor_biztositasa();
+
+    platform::db::Connection& m_db;
+    Beallitasok& m_b;
+};
+
+/// Pauses the sending scheduler while a document window is open: `utemezo_szunetel` on and
+/// quiet mode off, then the reverse when the scope ends, also when it ends by an exception.
+class UtemezoSzunet {
+public:
+    explicit UtemezoSzunet(Beallitasok& b) : m_b(b)
+    {
+        m_b.utemezo_szunetel = true;
+        m_b.nav_csendes = false;
+    }
+    ~UtemezoSzunet()
+    {
+        m_b.utemezo_szunetel = false;
+        m_b.nav_csendes = true;
+    }
+    UtemezoSzunet(const UtemezoSzunet&) = delete;
+    UtemezoSzunet& operator=(const UtemezoSzunet&) = delete;
+
+private:
+    Beallitasok& m_b;
+};
+
+} // namespace shell
