@@ -1,0 +1,36 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "report/Document.h"
+#include "report/Layout.h"
+#include "shell/Beallitasok.h"
+
+namespace masterdata {
+
+/// The customer list: every customer of `ugyfelek`, whatever the register window shows,
+/// in code or in name order.
+class UgyfelLista : public platform::report::Layout {
+public:
+    enum class Rendezes { Kod, Nev };
+
+    UgyfelLista(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
+                Rendezes rendezes);
+
+    /// Reads the customers and lays the list out, ready for the preview and the exports.
+    platform::report::Document keszit(const QDateTime& most = QDateTime::currentDateTime()) const;
+
+    QString cim() const;
+
+    QString name() const override;
+    void pageHeader(platform::report::Band& band,
+                    const platform::report::Context& context) const override;
+    void pageFooter(platform::report::Band& band,
+                    const platform::report::Context& context) const override;
+
+private:
+    platform::db::Connection& m_db;
+    const shell::Beallitasok& m_b;
+    Rendezes m_rendezes;
+};
+
+} // namespace masterdata

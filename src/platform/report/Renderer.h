@@ -1,0 +1,26 @@
+#pragma once
+
+#include "report/Document.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace platform::report {
+
+/// Paints a prepared report. The same code draws the preview, the printer's pages and the
+/// PDF file; the painter's device must have its origin at the sheet's top-left corner
+/// (a printer in full-page mode, a PDF writer without margins).
+class Renderer {
+public:
+    explicit Renderer(const Document& document) : m_doc(document) {}
+
+    /// Paints one page (counted from 0).
+    void paintPage(QPainter& painter, int page) const;
+    /// Paints every page, starting a new sheet on the device between them.
+    void paintAll(QPainter& painter, QPagedPaintDevice& device) const;
+
+private:
+    const Document& m_doc;
+};
+
+} // namespace platform::report
