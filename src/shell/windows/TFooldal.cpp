@@ -4,6 +4,7 @@
 #include "shell/FooldalMuveletek.h"
 #include "shell/InternetAllapot.h"
 #include "shell/windows/FooldalMenu.h"
+#include "report/ProgramPrinter.h"
 #include "shell/windows/Stilusok.h"
 #include "ui/LayoutStore.h"
 #include "ui/Messages.h"
@@ -292,9 +293,9 @@ void TFooldal::feliratok_beallitasa()
         m_allapotsorok[i]->setText(sorok[i]);
     m_kornyezet->setText(s.kornyezet);
     m_internet->setText(InternetAllapot::lekerdez(m_b.internet_tiltva).szoveg);
-    const QPrinterInfo nyomtato = QPrinterInfo::defaultPrinter();
-    const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato.printerName());
-    m_nyomtato->setText(QString::number(index) + u' ' + nyomtato.printerName());
+    const QString nyomtato = platform::report::programPrinter().printerName();
+    const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato);
+    m_nyomtato->setText(QString::number(index) + u' ' + nyomtato);
 }
 
 QString TFooldal::hatterkep_fajl() const
@@ -347,7 +348,7 @@ void TFooldal::grafika_valtas()
 
 void TFooldal::nyomtato_valasztas()
 {
-    QPrinter nyomtato;
+    QPrinter& nyomtato = platform::report::programPrinter();
     QPrintDialog dialog(&nyomtato, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
