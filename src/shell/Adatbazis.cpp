@@ -2,6 +2,7 @@
 
 #include "db/EmbeddedServer.h"
 #include "db/Error.h"
+#include "shell/Naptar.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,7 @@ void Adatbazis::sema_letrehozasa(Connection& db)
     const QStringList statements = platform::db::splitScript(QString::fromUtf8(file.readAll()));
     for (const QString& statement : statements)
         db.exec(statement);
+    Naptar::kezdo_sorok(db);
 }
 
 } // namespace shell

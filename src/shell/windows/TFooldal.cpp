@@ -6,6 +6,7 @@
 #include "shell/windows/FooldalMenu.h"
 #include "report/ProgramPrinter.h"
 #include "shell/windows/Stilusok.h"
+#include "shell/windows/Tfnaptar.h"
 #include "ui/LayoutStore.h"
 #include "ui/Messages.h"
 
@@ -51,6 +52,17 @@ void TFooldal::FormCreate(const QString& munkakonyvtar)
     feliratok_beallitasa();
     kepek_betoltese();
     stilus_inditaskor();
+    hosszu_eletu_ablakok();
+}
+
+void TFooldal::hosszu_eletu_ablakok()
+{
+    m_naptar = new Tfnaptar(m_db, m_b, this);
+    bekot(QStringLiteral("Tfnaptar"), [this]() {
+        // The calendar keeps the last piece in the breadcrumb after it closes.
+        m_muveletsor_szoveg.hozzafuz(m_b.aktmuvelet);
+        m_naptar->megnyitas();
+    });
 }
 
 void TFooldal::feluletet_epit()

@@ -16,6 +16,7 @@ class QPushButton;
 namespace shell {
 
 class FooldalMenu;
+class Tfnaptar;
 
 /// The main window: owns the one database connection and the shared settings, shows the
 /// company line, the status lines and the panels, and opens every other window.
@@ -62,6 +63,7 @@ private:
     void grafika_valtas();
     void nyomtato_valasztas();
     void vege();
+    void hosszu_eletu_ablakok();
 
     platform::db::Connection m_db;
     Beallitasok m_b;
@@ -83,6 +85,9 @@ private:
     QPushButton* m_autmentes = nullptr;
     QPushButton* m_internet_gomb = nullptr;
     QList<QLabel*> m_allapotsorok;
+
+    // long-lived windows, created once after a successful start
+    Tfnaptar* m_naptar = nullptr;
 };
 
 } // namespace shell

@@ -1,0 +1,239 @@
+#include "shell/Naptar.h"
+
+#include "db/Error.h"
+#include "text/Dates.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+
+namespace shell {
+
+using platform::db::Connection;
+
+namespace {
+
+constexpr auto kNapok = "SELECT id, KOD, NEV, INFORMACIO FROM naptar1 ORDER BY KOD, id";
+constexpr auto kNevsorrend = "SELECT id FROM naptar1 ORDER BY NEV, KOD, id";
+constexpr auto kNevIrasa = "UPDATE naptar1 SET NEV = ? WHERE id = ?";
+constexpr auto kInformacioIrasa = "UPDATE naptar1 SET INFORMACIO = ? WHERE id = ?";
+constexpr auto kSorokSzama = "SELECT COUNT(*) FROM naptar1";
+constexpr auto kKezdoSorok = ":/sql/naptar1.sql";
+
+struct Felirat {
+    const char* szoveg;
+    Naptar::Oszlop oszlop;
+};
+
+const Felirat kFeliratok[] = {
+    {"Dátum", Naptar::Oszlop::Kod},
+    {"Névnap", Naptar::Oszlop::Nev},
+    {"Információ", Naptar::Oszlop::Informacio},
+};
+
+const QString& oszlop_szovege(const Naptar::Nap& nap, Naptar::Oszlop oszlop)
+{
+    switch (oszlop) {
+    case Naptar::Oszlop::Kod:
+        return nap.kod;
+    case Naptar::Oszlop::Nev:
+        return nap.nev;
+    case Naptar::Oszlop::Informacio:
+        break;
+    }
+    return nap.informacio;
+}
+
+} // namespace
+
+void Naptar::kezdo_sorok(Connection& db)
+{
+    if (db.scalar(QString::fromLatin1(kSorokSzama)).toLongLong() > 0)
+        return;
+    QFile file(QString::fromLatin1(kKezdoSorok));
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::db::Error(QStringLiteral("Hiányzik a naptár kezdő adatsora."));
+    for (const QString& statement : platform::db::splitScript(QString::fromUtf8(file.readAll())))
+        db.exec(statement);
+}
+
+void Naptar::betoltes()
+{
+    const auto napok = m_db.select(QString::fromLatin1(kNapok));
+    m_napok.clear();
+    m_napok.reserve(napok.size());
+    for (const auto row : napok) {
+        m_napok.append({row.value("id").toLongLong(), row.text("KOD"), row.text("NEV"),
+                        row.text("INFORMACIO")});
+    }
+    nevsorrend_olvasasa();
+    szures_ki();
+}
+
+void Naptar::nevsorrend_olvasasa()
+{
+    // The name order follows the database's collation (Hungarian order).
+    QHash<qlonglong, int> index;
+    for (int i = 0; i < m_napok.size(); ++i)
+        index.insert(m_napok[i].id, i);
+    m_nevsorrend.clear();
+    for (const auto row : m_db.select(QString::fromLatin1(kNevsorrend))) {
+        const auto it = index.constFind(row.value("id").toLongLong());
+        if (it != index.cend())
+            m_nevsorrend.append(*it);
+    }
+}
+
+int Naptar::kod_helye(const QString& kod) const
+{
+    for (int sor = 0; sor < sorok_szama(); ++sor) {
+        if (nap(sor).kod == kod)
+            return sor;
+    }
+    return -1;
+}
+
+int Naptar::lathato_sor(int index) const
+{
+    const auto it = std::lower_bound(m_lathato.begin(), m_lathato.end(), index);
+    return it != m_lathato.end() && *it == index ? int(it - m_lathato.begin()) : -1;
+}
+
+int Naptar::kereses(const QString& szoveg) const
+{
+    if (szoveg.isEmpty())
+        return -1;
+    if (szoveg.size() <= kKodKeresesHossz) {
+        for (int sor = 0; sor < sorok_szama(); ++sor) {
+            if (nap(sor).kod.startsWith(szoveg, Qt::CaseInsensitive))
+                return sor;
+        }
+    }
+    if (szoveg.size() <= kNevKeresesHossz) {
+        for (const int index : m_nevsorrend) {
+            if (m_napok[index].nev.startsWith(szoveg, Qt::CaseInsensitive)) {
+                const int sor = lathato_sor(index);
+                if (sor >= 0)
+                    return sor;
+            }
+        }
+    }
+    return -1;
+}
+
+void Naptar::szures(const QString& toredek, Oszlop oszlop)
+{
+    if (toredek.isEmpty()) {
+        szures_ki();
+        return;
+    }
+    m_lathato.clear();
+    for (int i = 0; i < m_napok.size(); ++i) {
+        if (oszlop_szovege(m_napok[i], oszlop).contains(toredek, Qt::CaseSensitive))
+            m_lathato.append(i);
+    }
+    m_szurt = true;
+}
+
+void Naptar::szures_ki()
+{
+    m_lathato.resize(m_napok.size());
+    std::iota(m_lathato.begin(), m_lathato.end(), 0);
+    m_szurt = false;
+}
+
+bool Naptar::oszlop_felirathoz(const QString& felirat, Oszlop* oszlop)
+{
+    for (const Felirat& f : kFeliratok) {
+        if (felirat == QString::fromUtf8(f.szoveg)) {
+            *oszlop = f.oszlop;
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList Naptar::oszlop_feliratok()
+{
+    QStringList out;
+    for (const Felirat& f : kFeliratok)
+        out << QString::fromUtf8(f.szoveg);
+    return out;
+}
+
+Naptar::Nap* Naptar::keres_id(qlonglong id)
+{
+    for (Nap& nap : m_napok) {
+        if (nap.id == id)
+            return &nap;
+    }
+    return nullptr;
+}
+
+QString Naptar::nev_javitasa(qlonglong id, const QString& nev)
+{
+    if (nev.size() > kNevHossz)
+        return QString::fromUtf8(kTulHosszuNev);
+    Nap* nap = keres_id(id);
+    if (!nap || nap->nev == nev)
+        return {};
+    m_db.exec(QString::fromLatin1(kNevIrasa), {nev, id});
+    nap->nev = nev;
+    nevsorrend_olvasasa();
+    return {};
+}
+
+void Naptar::informacio_mentese(qlonglong id, const QString& informacio)
+{
+    Nap* nap = keres_id(id);
+    if (!nap || nap->informacio == informacio)
+        return;
+    m_db.exec(QString::fromLatin1(kInformacioIrasa), {informacio, id});
+    nap->informacio = informacio;
+}
+
+QString Naptar::milyennap(const QString& ev, const QString& kod)
+{
+    static const char* const kNevek[] = {"Hétfő",   "Kedd",    "Szerda",  "Csütörtök",
+                                         "Péntek",  "Szombat", "Vasárnap"};
+    const QDate datum = platform::parseDate(ev + u'.' + kod);
+    if (!datum.isValid())
+        return {};
+    return QString::fromUtf8(kNevek[datum.dayOfWeek() - 1]);
+}
+
+namespace {
+bool ervenyes_ev(const QString& ev)
+{
+    static const QRegularExpression kEv(QStringLiteral("^[1-9][0-9]{3}$"));
+    return kEv.match(ev).hasMatch();
+}
+} // namespace
+
+QStringList Naptar::evek(int aktualis_ev, const QString& aktiv_ev)
+{
+    QList<int> evek;
+    for (int ev = aktualis_ev - 10; ev <= aktualis_ev + 1; ++ev)
+        evek << ev;
+    if (ervenyes_ev(aktiv_ev) && !evek.contains(aktiv_ev.toInt())) {
+        evek << aktiv_ev.toInt();
+        std::sort(evek.begin(), evek.end());
+    }
+    QStringList out;
+    for (const int ev : evek)
+        out << QString::number(ev);
+    return out;
+}
+
+QString Naptar::aktiv_ev_beallitasa(const QString& ev)
+{
+    if (!ervenyes_ev(ev))
+        return QString::fromUtf8(kHibasEv);
+    m_b.aktiv_ev = ev;
+    return {};
+}
+
+} // namespace shell

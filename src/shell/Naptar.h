@@ -1,0 +1,93 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Beallitasok.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace shell {
+
+/// The calendar's days (`naptar1`): every day key with its name days and note, the weekday of
+/// a day in a chosen year, the type-ahead search, the fragment filter (held in memory), the
+/// writing of names and notes, and the active year chosen for the run.
+class Naptar {
+public:
+    static constexpr int kKodKeresesHossz = 5;
+    static constexpr int kNevKeresesHossz = 20;
+    static constexpr int kNevHossz = 25;
+    static constexpr auto kTulHosszuNev = "A névnap legfeljebb 25 karakter lehet.";
+    static constexpr auto kHibasEv = "Érvénytelen év.";
+
+    struct Nap {
+        qlonglong id = 0;
+        QString kod;
+        QString nev;
+        QString informacio;
+    };
+
+    /// The columns the fragment filter can look in ("Dátum", "Névnap", "Információ").
+    enum class Oszlop { Kod, Nev, Informacio };
+
+    Naptar(platform::db::Connection& db, Beallitasok& b) : m_db(db), m_b(b) {}
+
+    /// Writes the days with their name days into an empty `naptar1` (the initial database).
+    static void kezdo_sorok(platform::db::Connection& db);
+
+    /// Reads every day in key order; the filter is switched off.
+    void betoltes();
+
+    /// The days in view (all of them, or those the filter keeps), in key order.
+    int sorok_szama() const { return int(m_lathato.size()); }
+    const Nap& nap(int sor) const { return m_napok[m_lathato[sor]]; }
+
+    /// The row in view whose key equals `kod`, or -1.
+    int kod_helye(const QString& kod) const;
+
+    /// Type-ahead: the first day in key order whose key begins with `szoveg` (at most 5
+    /// characters), else the first in name order whose name begins with it (at most 20),
+    /// ignoring case. The row in view, or -1 when nothing matches.
+    int kereses(const QString& szoveg) const;
+
+    /// Keeps in view the days whose column contains `toredek` (exact case); an empty
+    /// fragment switches the filter off.
+    void szures(const QString& toredek, Oszlop oszlop);
+    void szures_ki();
+    bool szurt() const { return m_szurt; }
+
+    /// The column of a caption of the column box; false for a caption that names none.
+    static bool oszlop_felirathoz(const QString& felirat, Oszlop* oszlop);
+    static QStringList oszlop_feliratok();
+
+    /// Writes a corrected name of a day; the error text, or empty when it was written.
+    QString nev_javitasa(qlonglong id, const QString& nev);
+    /// Writes the note of a day (when it differs from the stored one).
+    void informacio_mentese(qlonglong id, const QString& informacio);
+
+    /// The weekday of the day `kod` ("MM.dd") in year `ev`: "Hétfő" ... "Vasárnap";
+    /// empty when they form no valid date ("02.29" in a year that is not a leap year).
+    static QString milyennap(const QString& ev, const QString& kod);
+
+    /// The years the year box offers: from ten years before the current year to the year
+    /// after it, and the active year too when it is a valid year outside that range.
+    static QStringList evek(int aktualis_ev, const QString& aktiv_ev);
+
+    /// OK of the window: the chosen year becomes `aktiv_ev` for the run (neither
+    /// `aktiv_ev_szam` nor the stored year change). The error text, or empty.
+    QString aktiv_ev_beallitasa(const QString& ev);
+
+private:
+    Nap* keres_id(qlonglong id);
+    void nevsorrend_olvasasa();
+    int lathato_sor(int index) const;
+
+    platform::db::Connection& m_db;
+    Beallitasok& m_b;
+    QVector<Nap> m_napok;        // key order
+    QVector<int> m_nevsorrend;   // indexes of m_napok in name order
+    QVector<int> m_lathato;      // indexes of m_napok in view, key order
+    bool m_szurt = false;
+};
+
+} // namespace shell

@@ -1,0 +1,405 @@
+#include "shell/Beallitasok.h"
+#include "shell/Naptar.h"
+#include "shell/windows/Tfnaptar.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using shell::Naptar;
+using shell::Tfnaptar;
+
+namespace {
+
+struct Sor {
+    QString kod;
+    QString nev;
+    QString informacio;
+};
+
+// Replaces the initial days with a small set that shows one case clearly.
+void napok(platform::db::Connection& db, const QList<Sor>& sorok)
+{
+    db.exec("DELETE FROM naptar1");
+    for (const Sor& s : sorok)
+        db.exec("INSERT INTO naptar1 (KOD, NEV, INFORMACIO) VALUES (?, ?, ?)",
+                {s.kod, s.nev, s.informacio});
+}
+
+const QList<Sor> kMinta = {
+    {"01.05", "Zoé, Anna", ""},
+    {"05.01", "Anna", ""},
+    {"09.01", "Andrea", "Olajcsere, szerviz"},
+    {"10.10", "Kelemen, Klementina, Kund", ""},
+    {"11.11", "márton", ""},
+};
+
+QStringList kodok(const Naptar& naptar)
+{
+    QStringList out;
+    for (int sor = 0; sor < naptar.sorok_szama(); ++sor)
+        out << naptar.nap(sor).kod;
+    return out;
+}
+
+} // namespace
+
+class NaptarTest : public ::testing::Test {
+protected:
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+    shell::Beallitasok b;
+    Naptar naptar{db, b};
+};
+
+TEST_F(NaptarTest, the_initial_database_holds_every_day_of_a_leap_year_with_its_name_days)
+{
+    naptar.betoltes();
+
+    ASSERT_EQ(naptar.sorok_szama(), 366);
+    QSet<QString> kulonbozo;
+    for (int sor = 0; sor < naptar.sorok_szama(); ++sor) {
+        const Naptar::Nap& nap = naptar.nap(sor);
+        kulonbozo.insert(nap.kod);
+        EXPECT_FALSE(Naptar::milyennap("2024", nap.kod).isEmpty()) << nap.kod.toStdString();
+        EXPECT_FALSE(nap.nev.isEmpty()) << nap.kod.toStdString();
+        EXPECT_TRUE(nap.informacio.isEmpty());
+    }
+    EXPECT_EQ(kulonbozo.size(), 366);
+    const QList<Sor> ismert = {{"01.01", "Fruzsina", ""},      {"03.15", "Kristóf", ""},
+                               {"08.20", "István", ""},        {"12.24", "Ádám, Éva", ""},
+                               {"02.28", "Elemér", ""},        {"02.29", "Elemér", ""},
+                               {"11.23", "Kelemen, Klementina", ""}};
+    for (const Sor& s : ismert)
+        EXPECT_EQ(naptar.nap(naptar.kod_helye(s.kod)).nev, s.nev) << s.kod.toStdString();
+    EXPECT_EQ(naptar.nap(0).kod, "01.01");
+    EXPECT_EQ(naptar.nap(365).kod, "12.31");
+
+    Naptar::kezdo_sorok(db);
+
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM naptar1").toInt(), 366);
+}
+
+TEST(NaptarMilyennap, gives_the_weekday_of_the_day_in_the_chosen_year)
+{
+    struct Eset {
+        const char* ev;
+        const char* kod;
+        const char* nap;
+    };
+    const Eset esetek[] = {
+        {"2024", "01.01", "Hétfő"},     {"2024", "01.02", "Kedd"},
+        {"2024", "01.03", "Szerda"},    {"2024", "01.04", "Csütörtök"},
+        {"2024", "01.05", "Péntek"},    {"2024", "01.06", "Szombat"},
+        {"2024", "01.07", "Vasárnap"},  {"2020", "02.29", "Szombat"},
+        {"2024", "02.29", "Csütörtök"}, {"2021", "02.29", ""},
+        {"2100", "02.29", ""},          {"2021", "02.28", "Vasárnap"},
+        {"", "08.26", ""},              {"2026", "13.01", ""},
+    };
+    for (const Eset& e : esetek) {
+        EXPECT_EQ(Naptar::milyennap(e.ev, e.kod), QString::fromUtf8(e.nap))
+            << e.ev << " " << e.kod;
+    }
+}
+
+TEST_F(NaptarTest, type_ahead_tries_the_key_then_the_name_in_name_order)
+{
+    napok(db, kMinta);
+    naptar.betoltes();
+    struct Eset {
+        const char* szoveg;
+        const char* kod; // "" = nothing found
+    };
+    const Eset esetek[] = {
+        {"0", "01.05"},
+        {"05", "05.01"},
+        {"10.1", "10.10"},
+        {"An", "09.01"}, // Andrea comes before Anna by name, after it by key
+        {"anna", "05.01"},
+        {"MÁRT", "11.11"},
+        {"Kelemen, Klementina,", "10.10"},  // 20 characters: still a name search
+        {"Kelemen, Klementina, ", ""},      // 21 characters: none
+        {"10.10x", ""},
+        {"Zs", ""},
+        {"", ""},
+    };
+    for (const Eset& e : esetek) {
+        const int sor = naptar.kereses(QString::fromUtf8(e.szoveg));
+        EXPECT_EQ(sor < 0 ? QString() : naptar.nap(sor).kod, QString::fromUtf8(e.kod)) << e.szoveg;
+    }
+
+    naptar.szures("Zoé", Naptar::Oszlop::Nev);
+
+    EXPECT_EQ(naptar.kereses("An"), -1);
+    EXPECT_EQ(naptar.nap(naptar.kereses("01")).kod, "01.05");
+}
+
+TEST_F(NaptarTest, fragment_filter_keeps_the_days_whose_column_contains_the_fragment)
+{
+    napok(db, kMinta);
+    naptar.betoltes();
+    struct Eset {
+        const char* toredek;
+        Naptar::Oszlop oszlop;
+        QStringList kodok;
+    };
+    const QStringList mind = {"01.05", "05.01", "09.01", "10.10", "11.11"};
+    const Eset esetek[] = {
+        {"Anna", Naptar::Oszlop::Nev, {"01.05", "05.01"}},
+        {"anna", Naptar::Oszlop::Nev, {}},
+        {"05", Naptar::Oszlop::Kod, {"01.05", "05.01"}},
+        {"szerviz", Naptar::Oszlop::Informacio, {"09.01"}},
+        {" Anna", Naptar::Oszlop::Nev, {"01.05"}},
+        {"", Naptar::Oszlop::Nev, mind},
+    };
+    for (const Eset& e : esetek) {
+        naptar.szures(QString::fromUtf8(e.toredek), e.oszlop);
+        EXPECT_EQ(kodok(naptar), e.kodok) << e.toredek;
+        EXPECT_EQ(naptar.szurt(), !QString::fromUtf8(e.toredek).isEmpty()) << e.toredek;
+    }
+
+    Naptar::Oszlop oszlop = Naptar::Oszlop::Nev;
+    EXPECT_TRUE(Naptar::oszlop_felirathoz("Dátum", &oszlop));
+    EXPECT_EQ(oszlop, Naptar::Oszlop::Kod);
+    EXPECT_TRUE(Naptar::oszlop_felirathoz("Információ", &oszlop));
+    EXPECT_EQ(oszlop, Naptar::Oszlop::Informacio);
+    EXPECT_FALSE(Naptar::oszlop_felirathoz("Sorszám", &oszlop));
+    EXPECT_EQ(oszlop, Naptar::Oszlop::Informacio);
+}
+
+TEST_F(NaptarTest, names_and_notes_are_written_to_the_table)
+{
+    naptar.betoltes();
+    const qlonglong id = naptar.nap(naptar.kod_helye("03.15")).id;
+
+    naptar.informacio_mentese(id, "Műszaki vizsga: ABC-123");
+    EXPECT_EQ(naptar.nev_javitasa(id, "Kristóf, Műhelynap"), "");
+    const QString hosszu = QString(26, u'x');
+    EXPECT_EQ(naptar.nev_javitasa(id, hosszu), QString::fromUtf8(Naptar::kTulHosszuNev));
+
+    const auto sor = db.select("SELECT NEV, INFORMACIO FROM naptar1 WHERE KOD = '03.15'");
+    ASSERT_EQ(sor.size(), 1);
+    EXPECT_EQ(sor.first().text("NEV"), "Kristóf, Műhelynap");
+    EXPECT_EQ(sor.first().text("INFORMACIO"), "Műszaki vizsga: ABC-123");
+    // The corrected name takes its place in the name order at once.
+    EXPECT_EQ(naptar.nap(naptar.kereses("Kristóf, M")).kod, "03.15");
+    Naptar ujra(db, b);
+    ujra.betoltes();
+    EXPECT_EQ(ujra.nap(ujra.kod_helye("03.15")).informacio, "Műszaki vizsga: ABC-123");
+}
+
+TEST_F(NaptarTest, ok_sets_only_the_active_year_of_the_run)
+{
+    b.aktiv_ev = "2026";
+    b.aktiv_ev_szam = 2026;
+
+    EXPECT_EQ(naptar.aktiv_ev_beallitasa("2020"), "");
+    EXPECT_EQ(b.aktiv_ev, "2020");
+    EXPECT_EQ(b.aktiv_ev_szam, 2026);
+
+    for (const char* rossz : {"", "20", "abcd", "0999", "20201"}) {
+        EXPECT_EQ(naptar.aktiv_ev_beallitasa(rossz), QString::fromUtf8(Naptar::kHibasEv));
+        EXPECT_EQ(b.aktiv_ev, "2020");
+    }
+}
+
+TEST(NaptarEvek, offer_the_years_around_the_current_one_and_the_active_year)
+{
+    QStringList alap;
+    for (int ev = 2016; ev <= 2027; ++ev)
+        alap << QString::number(ev);
+    struct Eset {
+        const char* aktiv_ev;
+        QStringList evek;
+    };
+    const Eset esetek[] = {
+        {"2026", alap},
+        {"", alap},
+        {"abc", alap},
+        {"2003", QStringList{"2003"} + alap},
+        {"2030", alap + QStringList{"2030"}},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(Naptar::evek(2026, e.aktiv_ev), e.evek) << e.aktiv_ev;
+}
+
+class TfnaptarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        b.aktiv_ev = "2021";
+        b.kell_hang = true;
+        w.hang_beallitasa([this](const QString& c) { hangok << c; });
+    }
+
+    QString nap_oszlop(const QString& kod, int oszlop)
+    {
+        auto* m = w.DBGrid1()->model();
+        for (int sor = 0; sor < m->rowCount(); ++sor) {
+            if (m->index(sor, 0).data().toString() == kod)
+                return m->index(sor, oszlop).data().toString();
+        }
+        return "(nincs sor)";
+    }
+
+    QStringList latott_kodok()
+    {
+        QStringList out;
+        auto* m = w.DBGrid1()->model();
+        for (int sor = 0; sor < m->rowCount(); ++sor)
+            out << m->index(sor, 0).data().toString();
+        return out;
+    }
+
+    TestDatabase t;
+    shell::Beallitasok b;
+    ScriptedMessages uzenetek;
+    Tfnaptar w{t.db(), b};
+    QStringList hangok;
+};
+
+TEST_F(TfnaptarTest, the_weekday_column_follows_the_year_box)
+{
+    w.show();
+
+    EXPECT_EQ(w.cmbaktev()->currentText(), "2021");
+    EXPECT_EQ(nap_oszlop("02.28", 2), "Vasárnap");
+    EXPECT_EQ(nap_oszlop("02.29", 2), "");
+    EXPECT_EQ(nap_oszlop("02.29", 1), "Elemér");
+
+    w.cmbaktev()->setCurrentText("2020");
+
+    EXPECT_EQ(nap_oszlop("02.29", 2), "Szombat");
+    EXPECT_EQ(b.aktiv_ev, "2021");
+}
+
+TEST_F(TfnaptarTest, a_blank_active_year_opens_on_the_current_year_and_ok_sets_it)
+{
+    const QString iden = QString::number(QDate::currentDate().year());
+    b.aktiv_ev = "";
+    w.show();
+    w.napra_all("03.15");
+
+    EXPECT_TRUE(w.cmbaktev()->findText(iden) >= 0);
+    EXPECT_EQ(w.cmbaktev()->currentText(), iden);
+    QTest::keyClick(w.DBGrid1(), Qt::Key_Return);
+
+    EXPECT_EQ(b.aktiv_ev, iden);
+    EXPECT_EQ(w.betuk()->text(), "03.15");
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TfnaptarTest, typing_in_the_grid_searches_by_key_then_by_name_else_sounds_nincs)
+{
+    w.show();
+
+    QTest::keyClicks(w.DBGrid1(), "08.2");
+    EXPECT_EQ(w.aktualis_kod(), "08.20");
+    EXPECT_EQ(w.betuk()->text(), "08.2");
+
+    QTest::keyClicks(w.DBGrid1(), "q");
+    EXPECT_EQ(w.betuk()->text(), "");
+    EXPECT_EQ(w.aktualis_kod(), "08.20");
+    EXPECT_EQ(hangok, QStringList{"nincs"});
+
+    QTest::keyClicks(w.DBGrid1(), "kelem");
+    EXPECT_EQ(w.aktualis_kod(), "11.23");
+
+    w.betuk()->setText("12.2");
+    QTest::keyClick(w.betuk(), Qt::Key_Return);
+    EXPECT_EQ(w.aktualis_kod(), "12.20");
+    EXPECT_TRUE(w.isVisible());
+
+    b.kell_hang = false;
+    QTest::keyClicks(w.DBGrid1(), "x");
+    EXPECT_EQ(w.betuk()->text(), "");
+    EXPECT_EQ(hangok, QStringList{"nincs"});
+}
+
+TEST_F(TfnaptarTest, the_fragment_filter_shows_the_matching_days_and_an_empty_one_all)
+{
+    w.show();
+
+    w.msturomezonev()->setCurrentText("Névnap");
+    w.mszuro()->setText("Anna");
+    QTest::keyClick(w.mszuro(), Qt::Key_Return);
+    EXPECT_EQ(latott_kodok(), (QStringList{"07.01", "07.26"}));
+
+    w.msturomezonev()->setCurrentText("Dátum");
+    w.mszuro()->setText("12.");
+    QTest::keyClick(w.mszuro(), Qt::Key_Return);
+    EXPECT_EQ(latott_kodok().size(), 31);
+    EXPECT_EQ(w.aktualis_kod(), "12.01");
+
+    w.mszuro()->clear();
+    QTest::keyClick(w.mszuro(), Qt::Key_Return);
+    EXPECT_EQ(latott_kodok().size(), 366);
+}
+
+TEST_F(TfnaptarTest, cancel_leaves_xxx_and_the_active_year_unchanged)
+{
+    w.show();
+    w.cmbaktev()->setCurrentText("2020");
+
+    QTest::keyClick(w.DBGrid1(), Qt::Key_Escape);
+
+    EXPECT_EQ(w.betuk()->text(), "xxx");
+    EXPECT_EQ(b.aktiv_ev, "2021");
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST_F(TfnaptarTest, notes_and_corrected_names_reach_the_table)
+{
+    w.show();
+    w.napra_all("03.15");
+
+    QTest::keyClicks(w.DBMemo1(), "Olajcsere");
+    QTest::keyClick(w.DBGrid1(), Qt::Key_Down);
+    EXPECT_EQ(w.aktualis_kod(), "03.16");
+    const QRect cella = w.DBGrid1()->visualRect(w.DBGrid1()->currentIndex());
+    QTest::mousePress(w.DBGrid1()->viewport(), Qt::LeftButton, {}, cella.center());
+    QTest::mouseDClick(w.DBGrid1()->viewport(), Qt::LeftButton, {}, cella.center());
+    ASSERT_TRUE(w.nevpanel()->isVisible());
+    w.nevmezo()->setText("Henrietta, Szerviznap");
+    QTest::keyClick(w.nevmezo(), Qt::Key_Return);
+
+    EXPECT_FALSE(w.nevpanel()->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(nap_oszlop("03.16", 1), "Henrietta, Szerviznap");
+    const auto sorok = t.db().select(
+        "SELECT KOD, NEV, INFORMACIO FROM naptar1 WHERE KOD IN ('03.15', '03.16') ORDER BY KOD");
+    ASSERT_EQ(sorok.size(), 2);
+    EXPECT_EQ(sorok.row(0).text("INFORMACIO"), "Olajcsere");
+    EXPECT_EQ(sorok.row(1).text("NEV"), "Henrietta, Szerviznap");
+
+    QTest::keyClicks(w.DBMemo1(), "Zarva");
+    w.reject();
+    EXPECT_EQ(t.db().scalar("SELECT INFORMACIO FROM naptar1 WHERE KOD = '03.16'").toString(),
+              "Zarva");
+}
+
+TEST_F(TfnaptarTest, the_next_opening_starts_on_the_day_chosen_the_first_time)
+{
+    const auto kilep = [this](Qt::Key key) {
+        QTimer::singleShot(0, &w, [this, key] { QTest::keyClick(w.DBGrid1(), key); });
+    };
+
+    kilep(Qt::Key_Return);
+    EXPECT_EQ(w.megnyitas(QDate(2026, 8, 26)), "08.26");
+
+    kilep(Qt::Key_Escape);
+    EXPECT_EQ(w.megnyitas(QDate(2026, 8, 27)), "xxx");
+    EXPECT_EQ(w.aktualis_kod(), "08.26");
+
+    kilep(Qt::Key_Return);
+    EXPECT_EQ(w.megnyitas(QDate(2026, 9, 1)), "09.01");
+}
