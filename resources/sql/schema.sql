@@ -88,7 +88,10 @@ CREATE TABLE IF NOT EXISTS `system` (
   `AKTHO` varchar(2) DEFAULT NULL,
   `SZAMLASZAM` varchar(5) DEFAULT NULL,
   `BDEUTVONAL` varchar(40) DEFAULT NULL,
-  `JELSZO` varchar(8) DEFAULT NULL,
+-- the access password's salted hash (pbkdf2$iterations$salt$hash), never the password
+  `JELSZO` varchar(128) DEFAULT NULL,
+-- marks the widened password column (the upgrade probes it)
+  `jelszo_hash` tinyint(1) DEFAULT 1,
   `KELLJELSZO` tinyint(1) DEFAULT NULL,
   `KELLSOUND` tinyint(1) DEFAULT NULL,
   `BELF_KOD` varchar(3) DEFAULT NULL,
@@ -1517,15 +1520,15 @@ CREATE TABLE IF NOT EXISTS `nav_online_szamlak` (
   `szamlaszam` varchar(15) DEFAULT NULL,
   `szamla_valid` varchar(15) DEFAULT NULL,
   `crcszam` varchar(15) DEFAULT NULL,
-  `bekuldes_kezdete` varchar(19) DEFAULT NULL,
+  `bekuldes_kezdete` varchar(25) DEFAULT NULL,
   `tokenexchange` varchar(100) DEFAULT NULL,
   `live_connect_start` varchar(19) DEFAULT NULL,
   `live_connect_end` varchar(19) DEFAULT NULL,
   `tranzakction_id` varchar(30) DEFAULT NULL,
   `result_kod` varchar(45) DEFAULT NULL,
   `result_message` varchar(45) DEFAULT NULL,
-  `requestid` varchar(18) DEFAULT NULL,
-  `last_result_time` varchar(19) DEFAULT NULL,
+  `requestid` varchar(30) DEFAULT NULL,
+  `last_result_time` varchar(25) DEFAULT NULL,
   `lezaras_idopontja` varchar(25) DEFAULT NULL,
   `timestamp` varchar(30) DEFAULT NULL,
   `mindosszesen_ft` double DEFAULT NULL,
@@ -1539,6 +1542,8 @@ CREATE TABLE IF NOT EXISTS `nav_online_szamlak` (
   `tranzakction_id_annul` varchar(30) DEFAULT NULL,
   `result_kod_annul` varchar(45) DEFAULT NULL,
   `result_message_annul` varchar(160) DEFAULT NULL,
+-- marks the widened columns for the start-up upgrade
+  `szelesitve` tinyint(1) DEFAULT 1,
   KEY `nav_online_szamlak_szamlaszam` (`szamlaszam`)
 );
 
@@ -1546,10 +1551,12 @@ CREATE TABLE IF NOT EXISTS `nav_online_szamlak` (
 CREATE TABLE IF NOT EXISTS `nav_tech_user` (
   `id` int unsigned NOT NULL AUTO_INCREMENT PRIMARY KEY,
   `techn_user_name` varchar(45) DEFAULT NULL,
-  `techn_user_password` varchar(45) DEFAULT NULL,
-  `techn_user_signkey` varchar(45) DEFAULT NULL,
-  `techn_user_changekey` varchar(45) DEFAULT NULL,
-  `informacio` longtext DEFAULT NULL
+  `techn_user_password` varchar(255) DEFAULT NULL,
+  `techn_user_signkey` varchar(255) DEFAULT NULL,
+  `techn_user_changekey` varchar(255) DEFAULT NULL,
+  `informacio` longtext DEFAULT NULL,
+-- marks the columns widened for the protected values
+  `szelesitve` tinyint(1) DEFAULT 1
 );
 
 -- Work rows of the monthly invoice form export, refilled by every export.

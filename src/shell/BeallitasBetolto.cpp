@@ -1,5 +1,6 @@
 #include "shell/BeallitasBetolto.h"
 
+#include "shell/Jelszo.h"
 #include "shell/SystemTabla.h"
 #include "text/Numbers.h"
 
@@ -88,6 +89,12 @@ void BeallitasBetolto::system_betoltese()
     m_b.kell_hang = asFlag(s.value(QStringLiteral("KELLSOUND")));
     m_b.kell_jelszo = asFlag(s.value(QStringLiteral("KELLJELSZO")));
     m_b.tarolt_jelszo = s.text(QStringLiteral("JELSZO"));
+    if (!m_b.tarolt_jelszo.isEmpty() && !Jelszo::hash_formaju(m_b.tarolt_jelszo)) {
+        // A password kept in clear by an older version is replaced by its hash.
+        m_b.tarolt_jelszo = Jelszo::hash_keszit(m_b.tarolt_jelszo);
+        m_db.exec(QStringLiteral("UPDATE `system` SET JELSZO = ? WHERE id = ?"),
+                  {m_b.tarolt_jelszo, s.value(QStringLiteral("id"))});
+    }
     m_b.nullkulcs_ertelmezes = s.text(QStringLiteral("AKK_TAM")).left(3).trimmed();
 }
 

@@ -106,11 +106,15 @@ struct Beallitasok {
     QString utolso_pdf_nev;
     QString utolso_pdf_utvonal;
     QString szamla_informacio;
+    // dates of the neighbouring invoices, set by the invoice windows before `szamla_kelte_ell`
+    QDate elozo_szamla_datuma = QDate(2000, 1, 1);
+    QDate kovetkezo_szamla_datuma = QDate(2100, 1, 1);
 
     // run-time flags of the main window
     bool sikeres_indulas = false;
     bool elso_aktivalas = true;
     bool automatikus_mentes = true;
+    bool mentes_nelkuli_kilepes = false; ///< the run ends after a restore: no backup at close
     int hatterkep_sorszam = 0;
     bool utemezo_szunetel = false;
     bool nav_csendes = false;

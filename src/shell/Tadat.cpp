@@ -39,6 +39,20 @@ const QList<Potlas>& potlasok()
          {"ALTER TABLE `system` ADD COLUMN `mlapszoveg1` longtext, ADD COLUMN `mlapszoveg2` "
           "longtext, ADD COLUMN `mlapszoveg3` longtext, ADD COLUMN `mlapszoveg4` longtext, "
           "ADD COLUMN `mlapszoveg5` longtext"}},
+        {"nav_online_szamlak", "szelesitve",
+         {"ALTER TABLE `nav_online_szamlak` MODIFY `requestid` varchar(30) DEFAULT NULL, "
+          "MODIFY `bekuldes_kezdete` varchar(25) DEFAULT NULL, "
+          "MODIFY `last_result_time` varchar(25) DEFAULT NULL, "
+          "MODIFY `tranzakction_id` varchar(30) DEFAULT NULL, "
+          "ADD COLUMN `szelesitve` tinyint(1) DEFAULT 1"}},
+        {"nav_tech_user", "szelesitve",
+         {"ALTER TABLE `nav_tech_user` MODIFY `techn_user_password` varchar(255) DEFAULT NULL, "
+          "MODIFY `techn_user_signkey` varchar(255) DEFAULT NULL, "
+          "MODIFY `techn_user_changekey` varchar(255) DEFAULT NULL, "
+          "ADD COLUMN `szelesitve` tinyint(1) DEFAULT 1"}},
+        {"system", "jelszo_hash",
+         {"ALTER TABLE `system` MODIFY `JELSZO` varchar(128) DEFAULT NULL, "
+          "ADD COLUMN `jelszo_hash` tinyint(1) DEFAULT 1"}},
     };
     return lista;
 }

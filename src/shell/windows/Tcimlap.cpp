@@ -1,5 +1,7 @@
 #include "shell/windows/Tcimlap.h"
 
+#include "shell/windows/Kozepre.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
@@ -20,10 +22,17 @@ Tcimlap::Tcimlap(const QString& munkakonyvtar, QWidget* parent)
         kep->setText(QStringLiteral("<h2>Műhely Ügyviteli Rendszer</h2>"));
     kep->setAlignment(Qt::AlignCenter);
     layout->addWidget(kep);
-    layout->addWidget(new QLabel(QStringLiteral("1280x720 (HD) felbontásra tervezett verzió"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("1280x720 (HD) felbontásra tervezett verzió"), this));
     layout->addWidget(new QLabel(QStringLiteral("2016- tól érvényes verzió"), this));
     setStyleSheet(QStringLiteral("background: #f4f6f8;"));
     resize(520, 360);
+}
+
+void Tcimlap::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    kepernyo_kozepere(this);
 }
 
 void Tcimlap::mousePressEvent(QMouseEvent*)

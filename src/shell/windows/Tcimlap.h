@@ -4,13 +4,15 @@
 
 namespace shell {
 
-/// The greeting window shown while the program starts; a click closes it.
+/// The greeting window shown while the program starts, centred on the screen; a click
+/// closes it.
 class Tcimlap : public QWidget {
     Q_OBJECT
 public:
     explicit Tcimlap(const QString& munkakonyvtar, QWidget* parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Beallitasok.h"
+#include "shell/Hangjelzes.h"
+#include "shell/JelszoKezeles.h"
+#include "shell/RegisztracioMezok.h"
+
+#include <QVariantMap>
+
+namespace shell {
+
+/// The work of the settings dialog `TFregistracio`: reading the settings row, the writes
+/// made at once (sound and password switches, the default reverse-charge text, the
+/// zero-rate VAT key, a cue's sound file), the reset and the save.
+class Regisztracio {
+public:
+    /// Column name -> value of the dialog's fields.
+    using Rekord = QVariantMap;
+    struct Adatok {
+        Rekord system;
+        Rekord system_plus;
+    };
+
+    static constexpr auto kFadAlapSzoveg = "2007-évi ÁFA  törvény 142 paragrafusának b. pontja";
+
+    Regisztracio(platform::db::Connection& db, Beallitasok& b, Hangjelzes& hangok,
+                 const QString& kezdeti_jelszo)
+        : m_db(db), m_b(b), m_hangok(hangok), m_jelszo(db, b, kezdeti_jelszo) {}
+
+    /// The fields of every page; an empty `system_plus` gives empty values. The logo and
+    /// negative-stock switches come from the settings in effect.
+    Adatok betolt();
+
+    /// Writes `KELLSOUND` at once, sets `kell_hang` and shows the message.
+    void hangjelzesek(bool be);
+
+    JelszoKezeles& jelszo() { return m_jelszo; }
+
+    /// Writes the default reverse-charge text at once and returns it.
+    QString fad_alap_szoveg();
+
+    /// Writes the picked VAT key into `system_plus.szoveg10` at once.
+    void nullkulcs_beallitasa(const QString& kod);
+
+    /// The VAT keys to pick the zero-rate meaning from (kod, nev).
+    platform::db::Result afakulcsok();
+
+    /// The cues of `hang` (id, KOD, NEV, HANGFILE).
+    platform::db::Result hangok();
+    /// Writes a cue's sound file at once; refuses a path longer than the column.
+    bool hangfajl_beallitasa(const QVariant& hang_id, const QString& fajl);
+
+    /// "Alapba állitás": the reset of the option columns, with its message.
+    void alapba_allitas();
+
+    /// "Kilépés a módosítás elmentésével": writes both rows (with the switches and an
+    /// accepted new password) and reloads the settings the running program shows.
+    void mentes(const Adatok& adatok, bool hang_be, bool jelszo_be);
+
+private:
+    void rekord_irasa(BeallitasTabla tabla, const Rekord& rekord);
+    void beallitasok_ujratoltese();
+
+    platform::db::Connection& m_db;
+    Beallitasok& m_b;
+    Hangjelzes& m_hangok;
+    JelszoKezeles m_jelszo;
+};
+
+} // namespace shell

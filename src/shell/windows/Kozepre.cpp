@@ -1,0 +1,18 @@
+#include "shell/windows/Kozepre.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace shell {
+
+void kepernyo_kozepere(QWidget* ablak)
+{
+    if (const QScreen* kepernyo = QGuiApplication::primaryScreen()) {
+        QRect hely = ablak->frameGeometry();
+        hely.moveCenter(kepernyo->availableGeometry().center());
+        ablak->move(hely.topLeft());
+    }
+}
+
+} // namespace shell
