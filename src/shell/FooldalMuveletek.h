@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "shell/Beallitasok.h"
+#include "shell/Szolgaltatasok.h"
 
 #include <QString>
 
@@ -34,25 +35,17 @@ private:
     Beallitasok& m_b;
 };
 
-/// Pauses the sending scheduler while a document window is open: `utemezo_szunetel` on and
-/// quiet mode off, then the reverse when the scope ends, also when it ends by an exception.
+/// Pauses the sending scheduler while a document window is open (`utemezo_stop`) and lets it
+/// go on when the scope ends (`utemezo_start`), also when it ends by an exception.
 class UtemezoSzunet {
 public:
-    explicit UtemezoSzunet(Beallitasok& b) : m_b(b)
-    {
-        m_b.utemezo_szunetel = true;
-        m_b.nav_csendes = false;
-    }
-    ~UtemezoSzunet()
-    {
-        m_b.utemezo_szunetel = false;
-        m_b.nav_csendes = true;
-    }
+    explicit UtemezoSzunet(Szolgaltatasok& s) : m_s(s) { m_s.utemezo_stop(); }
+    ~UtemezoSzunet() { m_s.utemezo_start(); }
     UtemezoSzunet(const UtemezoSzunet&) = delete;
     UtemezoSzunet& operator=(const UtemezoSzunet&) = delete;
 
 private:
-    Beallitasok& m_b;
+    Szolgaltatasok& m_s;
 };
 
 } // namespace shell

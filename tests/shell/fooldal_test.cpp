@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,21 @@ TEST_F(FooldalTest, an_unknown_saved_style_falls_back_to_the_default_and_hu_coun
     fooldal.Database1().exec("UPDATE system1 SET STRING1 = 'HU régi stílus'");
     shell::TFooldal hu(dir.path());
     EXPECT_EQ(hu.beallitasok().stilus_nev, "");
+}
+
+TEST_F(FooldalTest, closing_the_settings_dialog_asks_for_a_restart_and_ends_the_program)
+{
+    fooldal.show();
+    QApplication::processEvents();
+    messages.clear();
+    QTimer::singleShot(0, []() {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+
+    fooldal.menu().action("TFregistracio")->trigger();
+
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Programot a változtatások érvényesitéséhez ujra kell inditani."});
+    EXPECT_FALSE(fooldal.isVisible());
 }

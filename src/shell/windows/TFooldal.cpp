@@ -6,6 +6,10 @@
 #include "shell/windows/FooldalMenu.h"
 #include "report/ProgramPrinter.h"
 #include "shell/windows/Stilusok.h"
+#include "shell/windows/TAboutBox.h"
+#include "shell/windows/TFregistracio.h"
+#include "shell/windows/Tdatumtolig.h"
+#include "shell/windows/Tdolgozom.h"
 #include "shell/windows/Tfnaptar.h"
 #include "ui/LayoutStore.h"
 #include "ui/Messages.h"
@@ -27,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -48,6 +53,8 @@ void TFooldal::FormCreate(const QString& munkakonyvtar)
     m_b.mkodverem.clear();
     if (!m_inditas.letrehozas(munkakonyvtar))
         return;
+    if (m_b.kell_hang)
+        m_hangok.hang(QStringLiteral("üdv"));
     platform::ui::LayoutStore::setFile(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("ablakok.ini")));
     feliratok_beallitasa();
     kepek_betoltese();
@@ -58,6 +65,10 @@ void TFooldal::FormCreate(const QString& munkakonyvtar)
 void TFooldal::hosszu_eletu_ablakok()
 {
     m_naptar = new Tfnaptar(m_db, m_b, this);
+    m_datumtolig = new Tdatumtolig(this);
+    m_dolgozom = new Tdolgozom(this);
+    // The settings dialog ends the program: no activation checks after it.
+    m_menu->bekot(QStringLiteral("TFregistracio"), [this]() { beallitasok_ablak(); });
     bekot(QStringLiteral("Tfnaptar"), [this]() {
         // The calendar keeps the last piece in the breadcrumb after it closes.
         m_muveletsor_szoveg.hozzafuz(m_b.aktmuvelet);
@@ -125,6 +136,8 @@ void TFooldal::feluletet_epit()
     setCentralWidget(kozep);
     m_kornyezet = new QLabel(this);
     m_internet = new QLabel(this);
+    m_internet_ikon = new QLabel(this);
+    statusBar()->addWidget(m_internet_ikon);
     m_nyomtato = new QLabel(this);
     m_stilus = new QLabel(this);
     statusBar()->addWidget(m_kornyezet);
@@ -247,7 +260,7 @@ QWidget* TFooldal::beallitassav()
     m_internet_gomb = new QPushButton(QStringLiteral("Internet letíltása"), sav);
     connect(m_internet_gomb, &QPushButton::clicked, this, [this]() {
         m_internet_gomb->setText(FooldalMuveletek(m_db, m_b).internet_valtas());
-        m_internet->setText(InternetAllapot::lekerdez(m_b.internet_tiltva).szoveg);
+        internet_allapot();
     });
     l->addWidget(m_internet_gomb);
     l->addStretch(1);
@@ -286,7 +299,7 @@ void TFooldal::breadcrumbbal(const QString& darab, const std::function<void()>& 
 
 void TFooldal::utemezo_szunettel(const std::function<void()>& megnyitas)
 {
-    const UtemezoSzunet szunet(m_b);
+    const UtemezoSzunet szunet(m_szolgaltatasok);
     megnyitas();
 }
 
@@ -304,7 +317,7 @@ void TFooldal::feliratok_beallitasa()
     for (int i = 0; i < m_allapotsorok.size() && i < sorok.size(); ++i)
         m_allapotsorok[i]->setText(sorok[i]);
     m_kornyezet->setText(s.kornyezet);
-    m_internet->setText(InternetAllapot::lekerdez(m_b.internet_tiltva).szoveg);
+    internet_allapot();
     const QString nyomtato = platform::report::programPrinter().printerName();
     const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato);
     m_nyomtato->setText(QString::number(index) + u' ' + nyomtato);
@@ -396,8 +409,31 @@ void TFooldal::FormActivate()
     }
 }
 
+void TFooldal::internet_allapot()
+{
+    const InternetAllapot a = m_szolgaltatasok.internetnet_check();
+    m_internet->setText(a.szoveg);
+    const auto ikon = m_b.internet_elerheto ? QStyle::SP_DialogApplyButton
+                                            : QStyle::SP_DialogCancelButton;
+    m_internet_ikon->setPixmap(style()->standardIcon(ikon).pixmap(16, 16));
+}
+
+void TFooldal::beallitasok_ablak()
+{
+    {
+        TFregistracio ablak(m_db, m_b, m_hangok, m_inditas.telepites().kezdeti_jelszo, this);
+        ablak.exec();
+    }
+    platform::ui::info(
+        QStringLiteral("Programot a változtatások érvényesitéséhez ujra kell inditani."));
+    close();
+}
+
 void TFooldal::vege()
 {
+    if (m_b.kell_hang)
+        m_hangok.hang(QStringLiteral("vége"));
+    TAboutBox(m_b, this).exec();
     close();
 }
 

@@ -3,7 +3,10 @@
 #include "db/Connection.h"
 #include "shell/Beallitasok.h"
 #include "shell/Inditas.h"
+#include "shell/Hangjelzes.h"
 #include "shell/Muveletsor.h"
+#include "shell/Szolgaltatasok.h"
+#include "sound/Player.h"
 
 #include <QMainWindow>
 
@@ -16,6 +19,8 @@ class QPushButton;
 namespace shell {
 
 class FooldalMenu;
+class Tdatumtolig;
+class Tdolgozom;
 class Tfnaptar;
 
 /// The main window: owns the one database connection and the shared settings, shows the
@@ -31,6 +36,10 @@ public:
     Inditas& inditas() { return m_inditas; }
     Muveletsor& muveletsor() { return m_muveletsor_szoveg; }
     FooldalMenu& menu() { return *m_menu; }
+    Szolgaltatasok& szolgaltatasok() { return m_szolgaltatasok; }
+    Hangjelzes& hangok() { return m_hangok; }
+    Tdatumtolig* datumtolig() { return m_datumtolig; }
+    Tdolgozom* dolgozom() { return m_dolgozom; }
 
     /// The checks made when the main window becomes active again after a window opened
     /// from it; ends the program when the start-up failed.
@@ -64,11 +73,16 @@ private:
     void nyomtato_valasztas();
     void vege();
     void hosszu_eletu_ablakok();
+    void internet_allapot();
+    void beallitasok_ablak();
 
     platform::db::Connection m_db;
     Beallitasok m_b;
     Inditas m_inditas{m_db, m_b};
     Muveletsor m_muveletsor_szoveg;
+    Szolgaltatasok m_szolgaltatasok{m_db, m_b};
+    platform::sound::Player m_lejatszo;
+    Hangjelzes m_hangok{m_db, m_lejatszo};
     FooldalMenu* m_menu = nullptr;
     bool m_elso_megjelenes = true;
 
@@ -78,6 +92,7 @@ private:
     QLabel* m_logo = nullptr;
     QLabel* m_kornyezet = nullptr;
     QLabel* m_internet = nullptr;
+    QLabel* m_internet_ikon = nullptr;
     QLabel* m_nyomtato = nullptr;
     QLabel* m_stilus = nullptr;
     QComboBox* m_stilusdoboz = nullptr;
@@ -88,6 +103,8 @@ private:
 
     // long-lived windows, created once after a successful start
     Tfnaptar* m_naptar = nullptr;
+    Tdatumtolig* m_datumtolig = nullptr;
+    Tdolgozom* m_dolgozom = nullptr;
 };
 
 } // namespace shell
