@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace platform::db {
 class Connection;
@@ -17,17 +20,38 @@ struct SzamlaXmlEredmeny {
     bool ok = false;
     QByteArray xml; ///< UTF-8, CR LF line ends
     QString hiba;   ///< Hungarian message when ok is false
+    // what the NAV log row takes from the invoice
+    QString avkod;          ///< the header's customer code
+    QString avnev;          ///< the customer's `nev1` + " " + `nev2`
+    double mindosszesen_ft = 0; ///< (net + VAT) x exchange rate
+    double afa_ertek_ft = 0;    ///< VAT x exchange rate
 };
 
-/// Builds the tax authority's invoice data XML of one stored invoice.
+/// The header and item tables of an invoice kind.
+struct SzamlaTablak {
+    QString fej;
+    QString tetel;
+};
+
+/// Builds the tax authority's invoice data XML (InvoiceData 3.0) of one stored invoice.
 class SzamlaAdatXml {
 public:
     SzamlaAdatXml(platform::db::Connection& db, const shell::Beallitasok& beallitasok);
 
-    /// kod: the invoice's KOD; fajta: "BSZ", "DEV", "FAD" or "ESZ".
+    /// kod: the invoice's KOD; fajta: "BSZ", "DEV", "FAD" or "ESZ". Reads only; writes nothing.
     SzamlaXmlEredmeny epit(const QString& kod, const QString& fajta);
-    /// The same, under the handler's own name.
-    SzamlaXmlEredmeny szamla_osszerakasa_xmlbe_eles_txt(const QString& kod, const QString& fajta);
+
+    /// "BSZ", "DEV", "ESZ", "FAD"; nothing for any other code.
+    static std::optional<SzamlaTablak> tablak(const QString& fajta);
+
+    /// Amount text: rounded to cents (halves to even), "%9.2f", so it keeps its leading blanks.
+    static QString nck(double ertek);
+    /// Trimmed, with & < > " ' written as entities.
+    static QString SChk1(const QString& szoveg);
+    /// yyyy-MM-dd ("" for no date).
+    static QString dtc(const QDate& datum);
+    /// Payment mode text to the tax authority's payment method (the last match wins).
+    static QString fizmod_fordito(const QString& fizmod);
 
 private:
     platform::db::Connection& m_db;

@@ -1,0 +1,131 @@
+#include "nav/SzamlaXmlMunka.h"
+
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "nav/SzamlaAdatXml.h"
+#include "shell/Beallitasok.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace nav {
+
+namespace {
+
+constexpr auto kNaploSor = "SELECT szamlaszam FROM nav_online_szamlak WHERE id = ?";
+constexpr auto kNaploIras =
+    "UPDATE nav_online_szamlak SET avkod = ?, avnev = ?, mindosszesen_ft = ?, afa_ertek_ft = ?, "
+    "szamla_valid = ? WHERE id = ?";
+
+constexpr auto kCsakTulajdonos = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+SzamlaXmlMunkaEredmeny hiba(const QString& szoveg)
+{
+    SzamlaXmlMunkaEredmeny e;
+    e.hiba = szoveg;
+    return e;
+}
+
+bool mappaLetrehozasa(const QString& utvonal)
+{
+    if (QDir(utvonal).exists())
+        return true;
+    if (!QDir().mkpath(utvonal))
+        return false;
+    QFile::setPermissions(utvonal, kCsakTulajdonos | QFileDevice::ExeOwner);
+    return true;
+}
+
+} // namespace
+
+SzamlaXmlMunka::SzamlaXmlMunka(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
+                               QString xsdMappa)
+    : m_db(db), m_beallitasok(beallitasok), m_xsdMappa(std::move(xsdMappa))
+{
+}
+
+QString SzamlaXmlMunka::munkaMappa(const QString& munkakonyvtar, const QString& kod,
+                                   const QString& fajta)
+{
+    return QDir(munkakonyvtar).filePath(QStringLiteral("xml_most/") + kod + fajta) + u'/';
+}
+
+QString SzamlaXmlMunka::munkaMappaLetrehozasa(const QString& munkakonyvtar, const QString& kod,
+                                              const QString& fajta)
+{
+    const QString most = QDir(munkakonyvtar).filePath(QStringLiteral("xml_most"));
+    const QString mappa = munkaMappa(munkakonyvtar, kod, fajta);
+    if (!mappaLetrehozasa(most) || !mappaLetrehozasa(mappa))
+        return {};
+    return mappa;
+}
+
+bool SzamlaXmlMunka::munkafajlIras(const QString& utvonal, const QByteArray& adat)
+{
+    QSaveFile f(utvonal);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // before the first byte lands, so the content is never readable by others
+    f.setPermissions(kCsakTulajdonos);
+    if (f.write(adat) != adat.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+SzamlaXmlMunkaEredmeny SzamlaXmlMunka::szamla_osszerakasa_xmlbe_eles_txt(quint32 naploId)
+{
+    QString szamlaszam;
+    try {
+        const auto sor = m_db.select(QString::fromLatin1(kNaploSor), {naploId});
+        if (sor.empty())
+            return hiba(QStringLiteral("A NAV napló %1. sora nem található.").arg(naploId));
+        szamlaszam = sor.first().text(QStringLiteral("szamlaszam"));
+    } catch (const platform::db::Error& e) {
+        return hiba(QStringLiteral("Adatbázis hiba a NAV napló olvasásakor: ") + e.message());
+    }
+    const QString kod = szamlaszam.section(u'/', 0, 0).trimmed();
+    const QString fajta = szamlaszam.section(u'/', 1).trimmed();
+
+    SzamlaAdatXml epito(m_db, m_beallitasok);
+    const SzamlaXmlEredmeny szamla = epito.epit(kod, fajta);
+    if (!szamla.ok)
+        return hiba(szamla.hiba);
+
+    SzamlaXmlMunkaEredmeny e;
+    e.xml = szamla.xml;
+    e.mbase_data = SemaValidalo::base64(szamla.xml) + "\r\n";
+    e.mappa = munkaMappaLetrehozasa(m_beallitasok.munkakonyvtar, kod, fajta);
+    if (e.mappa.isEmpty())
+        return hiba(QStringLiteral("A munkamappa nem hozható létre: ")
+                    + munkaMappa(m_beallitasok.munkakonyvtar, kod, fajta));
+    for (const auto& [nev, adat] : {std::pair{"szamla1.xml", &e.xml},
+                                    std::pair{"szamla_base64_encode1.txt", &e.mbase_data}}) {
+        const QString utvonal = e.mappa + QLatin1String(nev);
+        if (!munkafajlIras(utvonal, *adat))
+            return hiba(QStringLiteral("A fájl nem írható: ") + utvonal);
+    }
+
+    ValidalasEredmeny v;
+    try {
+        v = m_validalo.validal(e.xml, m_xsdMappa);
+    } catch (const std::exception& ex) {
+        return hiba(QString::fromUtf8(ex.what()));
+    }
+    e.mwork = v.ervenyes ? QStringLiteral("OK") : QStringLiteral("Hibás");
+    e.hibak = v.hibak;
+    const QString valid = v.ervenyes ? QStringLiteral("Valid") : QStringLiteral("Hibás!");
+    try {
+        // the columns are 5 and 45 wide
+        m_db.exec(QString::fromLatin1(kNaploIras),
+                  {szamla.avkod.left(5), szamla.avnev.left(45), szamla.mindosszesen_ft,
+                   szamla.afa_ertek_ft, valid, naploId});
+    } catch (const platform::db::Error& ex) {
+        return hiba(QStringLiteral("Adatbázis hiba a NAV napló írásakor: ") + ex.message());
+    }
+    e.ok = true;
+    return e;
+}
+
+} // namespace nav
