@@ -1,0 +1,142 @@
+#include "nav/NavBekuldes.h"
+
+#include "db/Error.h"
+#include "db/SqlText.h"
+#include "nav/SzamlaAdatXml.h"
+#include "nav/NavNaplo.h"
+#include "shell/Beallitasok.h"
+#include "shell/InternetAllapot.h"
+#include "ui/Messages.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace nav {
+
+namespace {
+
+constexpr auto kMarBekuldott = "Már korábban beküldött vagy feldolgozás alatt álló számla.\r"
+                               "Nem lehet ismételten beküldeni.";
+constexpr auto kOlvassaKi =
+    "\r[Számla NAV státuszának lekérdezése] gomb segitségével ki kell olvasni az eredményt.";
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+NavBekuldes::NavBekuldes(platform::db::Connection& db, shell::Beallitasok& beallitasok,
+                         Haladas haladas, BekuldesBeallitas beallitas)
+    : m_db(db), m_b(beallitasok), m_haladas(std::move(haladas)),
+      m_beallitas(std::move(beallitas))
+{
+}
+
+void NavBekuldes::halad(const QString& szoveg)
+{
+    if (m_haladas)
+        m_haladas(szoveg);
+}
+
+bool NavBekuldes::internetnet_check()
+{
+    if (m_beallitas.internet)
+        m_b.internet_elerheto = m_beallitas.internet() && !m_b.internet_tiltva;
+    else
+        m_b.internet_elerheto = shell::InternetAllapot::lekerdez(m_b.internet_tiltva).kapcsolodva;
+    return m_b.internet_elerheto;
+}
+
+bool NavBekuldes::elutasitva(const platform::db::Row& sor)
+{
+    const QString eredmeny = sor.text(QStringLiteral("result_kod")).trimmed();
+    const QString tranzakcio = sor.text(QStringLiteral("tranzakction_id")).trimmed();
+    if (eredmeny.startsWith(u8("Rendben")) || eredmeny == u8("Befogadva")) {
+        platform::ui::warning(u8(kMarBekuldott));
+        return true;
+    }
+    // Still being processed: a second submission would be a duplicate; its status is asked.
+    const bool folyamatban = eredmeny == u8("Feldolgozás alatt") || eredmeny == u8("Eltárolva");
+    if ((eredmeny.isEmpty() && !tranzakcio.isEmpty()) || folyamatban) {
+        platform::ui::warning(u8(kMarBekuldott) + u8(kOlvassaKi));
+        return true;
+    }
+    return false;
+}
+
+void NavBekuldes::varakozas()
+{
+    QEventLoop loop;
+    QTimer::singleShot(m_beallitas.varakozasMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString NavBekuldes::nav_online_bekuldes(const QString& mbizod, const QString& mtipus)
+{
+    halad(u8("1/5 Beküldés előkészítése..."));
+    const auto tablak = SzamlaAdatXml::tablak(mtipus);
+    if (!tablak || mbizod.trimmed().isEmpty()) {
+        platform::ui::error(u8("Ismeretlen számlafajta vagy számlaszám: \"%1/%2\".\r"
+                               "A számla nem küldhető be.")
+                                .arg(mbizod, mtipus));
+        return {};
+    }
+    try {
+        NavOnlineKliens kliens(m_db, m_b, m_beallitas.kliens);
+        kliens.setValidalasiAblak(m_beallitas.validalasiAblak);
+        NavNaplo naplo(m_db);
+        const QString kulcs = mbizod.trimmed() + u'/' + mtipus;
+        quint32 id = 0;
+        if (const auto talalt = naplo.keres(kulcs)) {
+            if (elutasitva(naplo.sor(*talalt).first()))
+                return {};
+            id = *talalt;
+        } else {
+            id = naplo.uj(kulcs);
+        }
+        kliens.aktualisSor(id);
+
+        halad(u8("2/5 Számla tartalmi ellenőrzése( Validálás)..."));
+        kliens.szamla_osszerakasa_xmlbe_eles_txt();
+        if (naplo.szoveg(id, QStringLiteral("szamla_valid")) != u8("Valid")) {
+            platform::ui::error(
+                u8("Lezárás, beküldés megszakítva mert a számla formailag hibás."));
+            return QStringLiteral("Hiba");
+        }
+        {
+            platform::db::Transaction tx(m_db);
+            naplo.ir(id, {{QStringLiteral("szamla_valid"), u8("Valid")},
+                          {QStringLiteral("lezaras_idopontja"), NavOnlineKliens::datumIdo()}});
+            // the advance invoice has no list window of its own to mark
+            if (mtipus != u"ESZ")
+                m_db.exec(QStringLiteral("UPDATE %1 SET szamla_valid = ? WHERE kod = ?")
+                              .arg(platform::db::quoteIdentifier(tablak->fej)),
+                          {u8("Helyes"), mbizod.trimmed()});
+            tx.commit();
+        }
+
+        if (!internetnet_check()) {
+            platform::ui::warning(u8("A beküldés jelenleg nem lehetséges mert nincs internet "
+                                     "elérés.\rA feladatot átvette az ütemező."));
+            return {};
+        }
+        // A failed step ends the run; the client has said why and the scheduler takes over.
+        halad(u8("3/5 Kapcsolatfelvétel a NAV szerverével..."));
+        if (kliens.PngBitBtn_tokenexchangeClick()) {
+            halad(u8("4/5 Számla elektronikus beküldése.."));
+            if (kliens.BitBtn_manageInvoice_elesClick()) {
+                halad(u8("5/5 Várakozás a NAV feldolgozás eredményére..."));
+                varakozas();
+                kliens.BitBtn_QueryInvoiceStatusClick();
+            }
+        }
+        return naplo.szoveg(id, QStringLiteral("result_kod"));
+    } catch (const platform::db::Error& e) {
+        platform::ui::error(u8("A NAV beküldés adatbázis hiba miatt megszakadt:\r") + e.message());
+        return {};
+    }
+}
+
+} // namespace nav

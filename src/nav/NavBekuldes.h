@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "nav/NavOnlineKliens.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace shell {
+struct Beallitasok;
+}
+
+namespace nav {
+
+/// Settings of one submission run; tests shorten the waits and answer the internet check.
+struct BekuldesBeallitas {
+    KliensBeallitasok kliens;
+    int varakozasMs = 2000;          ///< between submission and status query
+    std::function<bool()> internet;  ///< empty: the operating system's state and the user's block
+    NavOnlineKliens::ValidalasiAblak validalasiAblak;
+};
+
+/// The main window's service that reports one invoice to the tax authority in one synchronous
+/// run: log row, invoice data and validation, token, submission, a wait, status.
+class NavBekuldes {
+public:
+    /// Receives the please-wait texts "1/5 ..." to "5/5 ...".
+    using Haladas = std::function<void(const QString&)>;
+
+    NavBekuldes(platform::db::Connection& db, shell::Beallitasok& beallitasok,
+                Haladas haladas = {}, BekuldesBeallitas beallitas = {});
+
+    /// Reports invoice `mbizod` of kind `mtipus` ("BSZ", "DEV", "FAD"; "ESZ" is sent without
+    /// marking a header). Returns "Hiba" for invalid invoice data, the row's `result_kod` after
+    /// a submission, or "" when the invoice was refused or there is no internet.
+    QString nav_online_bekuldes(const QString& mbizod, const QString& mtipus);
+
+private:
+    bool internetnet_check();
+    bool elutasitva(const platform::db::Row& sor);
+    void varakozas();
+    void halad(const QString& szoveg);
+
+    platform::db::Connection& m_db;
+    shell::Beallitasok& m_b;
+    Haladas m_haladas;
+    BekuldesBeallitas m_beallitas;
+};
+
+} // namespace nav

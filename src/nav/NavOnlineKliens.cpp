@@ -1,0 +1,409 @@
+#include "nav/NavOnlineKliens.h"
+
+#include "crypto/Aes128Ecb.h"
+#include "db/Error.h"
+#include "db/SqlText.h"
+#include "nav/NaploKulcs.h"
+#include "nav/NavValasz.h"
+#include "nav/SemaValidalo.h"
+#include "nav/SzamlaAdatXml.h"
+#include "nav/SzamlaXmlMunka.h"
+#include "nav/TranzakcioStatusz.h"
+#include "net/HttpsClient.h"
+#include "shell/Beallitasok.h"
+#include "text/Dates.h"
+#include "ui/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <zlib.h>
+
+namespace nav {
+
+namespace {
+
+constexpr auto kTesztCim = "https://api-test.onlineszamla.nav.gov.hu";
+constexpr auto kElesCim = "https://api.onlineszamla.nav.gov.hu";
+constexpr int kTokenHossz = 48;
+constexpr int kHibaSzovegHossz = 600;
+
+QString kornyezet(const char* nev)
+{
+    return QString::fromLocal8Bit(qgetenv(nev));
+}
+
+} // namespace
+
+struct NavOnlineKliens::Munka {
+    NaploKulcs kulcs;
+    QString fejTabla;
+    QString mappa; // with a trailing "/"
+};
+
+NavOnlineKliens::NavOnlineKliens(platform::db::Connection& db,
+                                 const shell::Beallitasok& beallitasok, KliensBeallitasok kb)
+    : m_db(db), m_b(beallitasok), m_kb(std::move(kb)), m_naplo(db),
+      m_http(std::make_unique<platform::net::HttpsClient>())
+{
+    if (m_kb.xsdMappa.isEmpty())
+        m_kb.xsdMappa = SemaValidalo::alapMappa();
+    if (m_kb.kulcsFajl.isEmpty())
+        m_kb.kulcsFajl = TechnikaiFelhasznalo::alapKulcsFajl();
+    if (m_kb.alapCim.isEmpty())
+        m_kb.alapCim = kornyezet("MUHELY_NAV_URL");
+    if (m_kb.alapCim.isEmpty())
+        m_kb.alapCim = QString::fromLatin1(m_b.nav_teszt ? kTesztCim : kElesCim);
+    if (m_kb.caFajl.isEmpty())
+        m_kb.caFajl = kornyezet("MUHELY_NAV_CAFILE");
+    if (!m_kb.caFajl.isEmpty() && !m_http->addCaFile(m_kb.caFajl))
+        uzen(QStringLiteral("A megadott tanúsítványfájl nem olvasható: %1").arg(m_kb.caFajl));
+    Rendszer_ellenorzes();
+    const TechnikaiFelhasznalo::Betoltes t = TechnikaiFelhasznalo(m_db, m_kb.kulcsFajl).betolt();
+    m_h = t.adatok;
+    if (t.olvashatatlan)
+        uzen(QStringLiteral("A technikai felhasználó jelszava vagy kulcsai nem olvashatók "
+                            "(hiányzik vagy más a kulcsfájl).\rAdja meg újra őket a technikai "
+                            "felhasználó beállításánál."));
+}
+
+NavOnlineKliens::~NavOnlineKliens() = default;
+
+void NavOnlineKliens::Rendszer_ellenorzes()
+{
+    const QStringList semak{QStringLiteral("invoiceApi.xsd"), QStringLiteral("invoiceBase.xsd"),
+                            QStringLiteral("invoiceData.xsd"),
+                            QStringLiteral("invoiceAnnulment.xsd")};
+    for (const QString& s : semak) {
+        const QString utvonal = QDir(m_kb.xsdMappa).filePath(s);
+        if (!QFileInfo::exists(utvonal)) {
+            uzen(QStringLiteral("Elveszett egy fontos rendszer elem. ") + utvonal);
+            return;
+        }
+    }
+    for (const QString& s : NavKeres::sablonNevek()) {
+        if (!NavKeres::vanSablon(s)) {
+            uzen(QStringLiteral("Elveszett egy fontos rendszer elem. ") + s);
+            return;
+        }
+    }
+}
+
+QString NavOnlineKliens::cim(const QString& muvelet) const
+{
+    QString alap = m_kb.alapCim;
+    while (alap.endsWith(u'/'))
+        alap.chop(1);
+    return alap + QStringLiteral("/invoiceService/v3/") + muvelet;
+}
+
+QString NavOnlineKliens::datumIdo(const QDateTime& ido)
+{
+    const QDateTime helyi = ido.toLocalTime();
+    return platform::dateText(helyi.date()) + u' '
+           + helyi.time().toString(QStringLiteral("H:mm:ss"));
+}
+
+void NavOnlineKliens::uzen(const QString& szoveg) const
+{
+    if (!m_b.nav_csendes)
+        platform::ui::error(szoveg);
+}
+
+bool NavOnlineKliens::muvelet(const std::function<bool()>& f)
+{
+    try {
+        return f();
+    } catch (const NavHiba& e) {
+        uzen(e.uzenet());
+    } catch (const platform::db::Error& e) {
+        uzen(QStringLiteral("Adatbázis hiba a NAV kapcsolat közben: %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        uzen(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+NavOnlineKliens::Munka NavOnlineKliens::munka()
+{
+    if (m_sorId == 0)
+        throw NavHiba(QStringLiteral("Nincs kiválasztott számla a NAV naplóban."));
+    const NaploKulcs kulcs =
+        NaploKulcs::bont(m_naplo.szoveg(m_sorId, QStringLiteral("szamlaszam")));
+    const auto tablak = SzamlaAdatXml::tablak(kulcs.fajta);
+    if (!tablak || kulcs.kod.isEmpty())
+        throw NavHiba(QStringLiteral("Ismeretlen számlafajta a NAV naplóban: %1\r"
+                                     "A számla nem küldhető be.")
+                          .arg(kulcs.szamlaszam));
+    const QString mappa =
+        SzamlaXmlMunka::munkaMappaLetrehozasa(m_b.munkakonyvtar, kulcs.kod, kulcs.fajta);
+    if (mappa.isEmpty())
+        throw NavHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
+                          .arg(SzamlaXmlMunka::munkaMappa(m_b.munkakonyvtar, kulcs.kod,
+                                                          kulcs.fajta)));
+    return {kulcs, tablak->fej, mappa};
+}
+
+void NavOnlineKliens::irFajl(const QString& utvonal, const QByteArray& adat)
+{
+    // Requests carry the password hash, the signature and the token: the user's eyes only.
+    if (!SzamlaXmlMunka::munkafajlIras(utvonal, adat))
+        throw NavHiba(QStringLiteral("A fájl nem írható: %1").arg(utvonal));
+}
+
+platform::net::PostResult NavOnlineKliens::kuld(const QString& muvelet, const QByteArray& keres,
+                                                int idokorlatMs)
+{
+    platform::net::PostResult r =
+        m_http->post(QUrl(cim(muvelet)), keres, "application/xml; charset=UTF-8",
+                     "application/xml", idokorlatMs);
+    if (r.status == platform::net::PostResult::Status::Ok
+        || r.status == platform::net::PostResult::Status::HttpError)
+        m_valasz = NavValasz::formaz(r.body).value_or(r.body);
+    return r;
+}
+
+QString NavOnlineKliens::hibaSzoveg(const QString& muvelet, const platform::net::PostResult& r,
+                                    int idokorlatMs) const
+{
+    using S = platform::net::PostResult::Status;
+    switch (r.status) {
+    case S::Timeout:
+        return QStringLiteral("A NAV szervere nem válaszolt %1 ms alatt (%2).\r"
+                              "A művelet megszakadt, később újra kell próbálni.")
+            .arg(idokorlatMs)
+            .arg(muvelet);
+    case S::Failed:
+        return QStringLiteral("Nem sikerült kapcsolódni a NAV szerveréhez (%1):\r%2")
+            .arg(muvelet, r.errorText);
+    case S::HttpError: {
+        QString reszlet;
+        if (const auto v = NavValasz::olvas(r.body); v && !v->errorCode.isEmpty())
+            reszlet = v->errorCode + u' ' + v->eredmenyUzenet;
+        else
+            reszlet = QString::fromUtf8(r.body).trimmed().left(kHibaSzovegHossz);
+        return QStringLiteral("A NAV szervere hibát jelzett (%1, HTTP %2):\r%3")
+            .arg(muvelet)
+            .arg(r.httpStatus)
+            .arg(reszlet);
+    }
+    case S::Ok:
+        break;
+    }
+    return nemXml(muvelet);
+}
+
+QString NavOnlineKliens::nemXml(const QString& muvelet)
+{
+    return QStringLiteral("A NAV szerver válasza nem értelmezhető XML (%1).\r"
+                          "A művelet megszakadt, később újra kell próbálni.")
+        .arg(muvelet);
+}
+
+QString NavOnlineKliens::elutasitas(const QString& muvelet, const QByteArray& valasz)
+{
+    const auto v = NavValasz::olvas(valasz);
+    return QStringLiteral("A NAV elutasította a kérést (%1):\r%2 %3")
+        .arg(muvelet, v ? v->errorCode : QString(), v ? v->eredmenyUzenet : QString());
+}
+
+bool NavOnlineKliens::PngBitBtn_tokenexchangeClick()
+{
+    return muvelet([&] {
+        const Munka m = munka();
+        const Boritek b = NavKeres::boritek(QStringLiteral("RA"), m_h);
+        m_naplo.ir(m_sorId, {{QStringLiteral("timestamp"), b.hosszu},
+                             {QStringLiteral("requestid"), b.requestId}});
+        QDomDocument doc = NavKeres::sablon(QStringLiteral("TokenExchange.xml"));
+        NavKeres::kitolt(doc, b, m_h, m_b);
+        const QByteArray keres = NavKeres::bajtok(doc);
+        irFajl(m.mappa + QStringLiteral("TokenExchange.xml"), keres);
+
+        const auto r = kuld(QStringLiteral("tokenExchange"), keres, m_kb.tokenIdokorlatMs);
+        using S = platform::net::PostResult::Status;
+        if (r.status == S::Timeout || r.status == S::Failed)
+            throw NavHiba(hibaSzoveg(QStringLiteral("tokenExchange"), r, m_kb.tokenIdokorlatMs));
+        irFajl(m.mappa + QStringLiteral("handshake.xml"), m_valasz);
+        if (r.status == S::HttpError) {
+            // An error answer is read like a reply: it takes the token columns away.
+            if (NavValasz::olvas(m_valasz))
+                handshakeOlvas(m_valasz, b.requestId);
+            throw NavHiba(hibaSzoveg(QStringLiteral("tokenExchange"), r, m_kb.tokenIdokorlatMs));
+        }
+        if (!handshakeOlvas(m_valasz, b.requestId))
+            throw NavHiba(elutasitas(QStringLiteral("tokenExchange"), m_valasz));
+        return true;
+    });
+}
+
+bool NavOnlineKliens::handshakeOlvas(const QByteArray& valasz,
+                                     const QString& requestId)
+{
+    const auto v = NavValasz::olvas(valasz);
+    if (!v)
+        throw NavHiba(nemXml(QStringLiteral("tokenExchange")));
+    // A token is good for one submission: a failed exchange leaves none to send.
+    m_kodoltToken.clear();
+    if (v->funcCode != u"OK" || v->encodedExchangeToken.isEmpty()) {
+        m_naplo.ir(m_sorId, {{QStringLiteral("live_connect_start"), QString()},
+                             {QStringLiteral("live_connect_end"), QString()},
+                             {QStringLiteral("tokenexchange"), QString()}});
+        return false;
+    }
+    m_kodoltToken = v->encodedExchangeToken;
+    m_naplo.ir(m_sorId, {{QStringLiteral("live_connect_start"), v->tokenValidityFrom.left(19)},
+                         {QStringLiteral("live_connect_end"), v->tokenValidityTo.left(19)},
+                         {QStringLiteral("tokenexchange"), m_kodoltToken},
+                         {QStringLiteral("requestid"), requestId}});
+    return true;
+}
+
+QByteArray NavOnlineKliens::BitBtn_aes128ecb_SyaAesClick()
+{
+    if (m_kodoltToken.isEmpty())
+        throw NavHiba(QStringLiteral("Nincs érvényes NAV csere-kulcs (token): a kapcsolatfelvétel "
+                                     "nem sikerült, a számla nem lett beküldve."));
+    const QByteArray kulcs = m_h.csereKulcs.toUtf8();
+    if (kulcs.size() != 16)
+        throw NavHiba(QStringLiteral("A technikai felhasználó XML cserekulcsa nem 16 karakteres; "
+                                     "a NAV csere-kulcs (token) nem fejthető vissza."));
+    const auto adat = QByteArray::fromBase64Encoding(m_kodoltToken.toLatin1(),
+                                                     QByteArray::AbortOnBase64DecodingErrors);
+    if (!adat || adat.decoded.size() < kTokenHossz || adat.decoded.size() % 16 != 0)
+        throw NavHiba(QStringLiteral("A NAV csere-kulcsa (token) hibás vagy túl rövid, "
+                                     "nem fejthető vissza."));
+    // Only the three token blocks; the padding block after them is not needed.
+    const auto nyilt = platform::crypto::aes128EcbDecrypt(kulcs, adat.decoded.left(kTokenHossz));
+    const bool olvashato = nyilt && std::all_of(nyilt->begin(), nyilt->end(), [](char c) {
+                               return c > 0x20 && c < 0x7f;
+                           });
+    if (!olvashato)
+        throw NavHiba(QStringLiteral("A NAV csere-kulcsa (token) nem fejthető vissza: "
+                                     "hibás a technikai felhasználó XML cserekulcsa?"));
+    return *nyilt;
+}
+
+bool NavOnlineKliens::szamla_osszerakasa_xmlbe_eles_txt()
+{
+    return muvelet([&] {
+        munka();
+        m_mwork.clear();
+        m_mbase_data.clear();
+        SzamlaXmlMunka epito(m_db, m_b, m_kb.xsdMappa);
+        const SzamlaXmlMunkaEredmeny e = epito.szamla_osszerakasa_xmlbe_eles_txt(m_sorId);
+        if (!e.ok) {
+            m_naplo.ir(m_sorId, {{QStringLiteral("szamla_valid"), QStringLiteral("Hibás!")}});
+            throw NavHiba(e.hiba);
+        }
+        m_mwork = e.mwork;
+        m_mbase_data = e.mbase_data;
+        if (m_mwork == u"OK")
+            return true;
+        if (m_validalasiAblak)
+            m_validalasiAblak(e.hibak);
+        else
+            platform::ui::error(QStringLiteral("A számla formailag hibás, nem küldhető be.\r")
+                                + e.hibak.join(u'\r'));
+        return false;
+    });
+}
+
+QString NavOnlineKliens::stornoSzoveg(const Munka& m)
+{
+    const auto r = m_db.select(QStringLiteral("SELECT storno FROM %1 WHERE kod = ? LIMIT 1")
+                                   .arg(platform::db::quoteIdentifier(m.fejTabla)),
+                               {m.kulcs.kod});
+    if (r.empty())
+        throw NavHiba(QStringLiteral("A számla nem található: %1").arg(m.kulcs.szamlaszam));
+    return r.first().text(QStringLiteral("storno")).trimmed();
+}
+
+QByteArray NavOnlineKliens::manageInvoice_rakdossze_eles(const Munka& m, QChar pmuvelet)
+{
+    const QByteArray base = m_mbase_data.trimmed();
+    const QString crc = QString::number(quint32(
+        crc32(0L, reinterpret_cast<const Bytef*>(base.constData()), uInt(base.size()))));
+    m_naplo.ir(m_sorId, {{QStringLiteral("crcszam"), crc}});
+    const QString szo = pmuvelet == u'S' ? QStringLiteral("STORNO") : QStringLiteral("CREATE");
+    const QString muveletHash = NavKeres::nav_HashSHA3_512_b(szo + QString::fromLatin1(base));
+    const QByteArray token = BitBtn_aes128ecb_SyaAesClick();
+
+    const Boritek b = NavKeres::boritek(QStringLiteral("ID"), m_h, {muveletHash});
+    QDomDocument doc = NavKeres::sablon(QStringLiteral("manageInvoice.xml"));
+    NavKeres::kitolt(doc, b, m_h, m_b);
+    NavKeres::szoveg(doc, {3}, QString::fromLatin1(token));
+    NavKeres::szoveg(doc, {4, 0}, QStringLiteral("false"));
+    NavKeres::szoveg(doc, {4, 1, 0}, QStringLiteral("1"));
+    NavKeres::szoveg(doc, {4, 1, 1}, szo);
+    NavKeres::szoveg(doc, {4, 1, 2}, QString::fromLatin1(base));
+    const QByteArray keres = NavKeres::bajtok(doc);
+    irFajl(m.mappa + QStringLiteral("manageInvoice.xml"), keres);
+    return keres;
+}
+
+bool NavOnlineKliens::BitBtn_manageInvoice_elesClick()
+{
+    if (!szamla_osszerakasa_xmlbe_eles_txt())
+        return false;
+    return muvelet([&] {
+        const Munka m = munka();
+        const QChar betu = stornoSzoveg(m).isEmpty() ? u'C' : u'S';
+        const QByteArray keres = manageInvoice_rakdossze_eles(m, betu);
+        m_kodoltToken.clear(); // used up by this request whatever its fate
+
+        const QString nev = QStringLiteral("manageInvoice");
+        const auto r = kuld(nev, keres, m_kb.bekuldesIdokorlatMs);
+        using S = platform::net::PostResult::Status;
+        if (r.status == S::Timeout || r.status == S::Failed)
+            throw NavHiba(hibaSzoveg(nev, r, m_kb.bekuldesIdokorlatMs));
+        irFajl(m.mappa + QStringLiteral("manageinvoice_reply.xml"), m_valasz);
+        if (r.status == S::HttpError)
+            throw NavHiba(hibaSzoveg(nev, r, m_kb.bekuldesIdokorlatMs));
+        const auto v = NavValasz::olvas(m_valasz);
+        if (!v)
+            throw NavHiba(nemXml(nev));
+        if (v->funcCode != u"OK" || v->transactionId.isEmpty())
+            throw NavHiba(elutasitas(nev, m_valasz));
+        // The new transaction has no result yet: an older one's word must not stand for it.
+        m_naplo.ir(m_sorId, {{QStringLiteral("tranzakction_id"), v->transactionId},
+                             {QStringLiteral("bekuldes_kezdete"), datumIdo()},
+                             {QStringLiteral("result_kod"), QString()},
+                             {QStringLiteral("result_message"), QString()}});
+        return true;
+    });
+}
+
+QByteArray NavOnlineKliens::queryInvoiceStatus_rakdossze(const QString& ptransaction_id)
+{
+    const Boritek b = NavKeres::boritek(QStringLiteral("SQ"), m_h);
+    QDomDocument doc = NavKeres::sablon(QStringLiteral("queryTransactionStatus.xml"));
+    NavKeres::kitolt(doc, b, m_h, m_b);
+    NavKeres::szoveg(doc, {3}, ptransaction_id);
+    return NavKeres::bajtok(doc);
+}
+
+bool NavOnlineKliens::BitBtn_QueryInvoiceStatusClick()
+{
+    return muvelet([&] {
+        const Munka m = munka();
+        const QString trid =
+            m_naplo.szoveg(m_sorId, QStringLiteral("tranzakction_id")).trimmed();
+        if (trid.isEmpty())
+            throw NavHiba(QStringLiteral("Nincs érvényes feldolgozási azonosító."));
+        const QByteArray keres = queryInvoiceStatus_rakdossze(trid);
+        irFajl(m.mappa + QStringLiteral("queryTransactionStatus.xml"), keres);
+
+        const QString nev = QStringLiteral("queryTransactionStatus");
+        const auto r = kuld(nev, keres, m_kb.statuszIdokorlatMs);
+        if (r.status != platform::net::PostResult::Status::Ok)
+            throw NavHiba(hibaSzoveg(nev, r, m_kb.statuszIdokorlatMs));
+        const auto v = NavValasz::olvas(m_valasz);
+        if (!v)
+            throw NavHiba(nemXml(nev));
+        irFajl(m.mappa + QStringLiteral("queryTransactionStatus_reply.xml"), m_valasz);
+        TranzakcioStatusz(m_db).alkalmaz(m_sorId, m.fejTabla, m.kulcs.kod, *v, datumIdo());
+        return true;
+    });
+}
+
+} // namespace nav

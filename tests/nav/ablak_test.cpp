@@ -1,0 +1,29 @@
+#include "nav/windows/Tshowmessage_naverror.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(Tshowmessage_naverror, lists_the_errors_and_closes_with_rendben)
+{
+    const QStringList hibak{"Hibás elemek listája:", "ErrorItem[0]:", " Sor: 12 Pos: 5",
+                            " Hiba oka: rossz érték", " Hibás sor: <a>x</a>"};
+    bool latott = false;
+    QTimer::singleShot(0, [&] {
+        auto* ablak = qobject_cast<nav::Tshowmessage_naverror*>(QApplication::activeModalWidget());
+        ASSERT_NE(ablak, nullptr);
+        latott = true;
+        EXPECT_EQ(ablak->windowTitle(), "Program üzenet");
+        EXPECT_EQ(ablak->findChild<QLabel*>()->text(), "A számla formailag hibás, nem küldhető be.");
+        EXPECT_EQ(ablak->findChild<QPlainTextEdit*>()->toPlainText(), hibak.join('\n'));
+        QTest::mouseClick(ablak->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+
+    nav::Tshowmessage_naverror::mutat(hibak);
+
+    EXPECT_TRUE(latott);
+}
