@@ -1,5 +1,7 @@
 #include "shell/windows/TFooldal.h"
 
+#include "nav/NavBekuldes.h"
+#include "nav/windows/Tshowmessage_naverror.h"
 #include "shell/Allapotsorok.h"
 #include "shell/FooldalMuveletek.h"
 #include "shell/InternetAllapot.h"
@@ -29,6 +31,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -416,6 +419,20 @@ void TFooldal::internet_allapot()
     const auto ikon = m_b.internet_elerheto ? QStyle::SP_DialogApplyButton
                                             : QStyle::SP_DialogCancelButton;
     m_internet_ikon->setPixmap(style()->standardIcon(ikon).pixmap(16, 16));
+}
+
+QString TFooldal::nav_online_bekuldes(const QString& kod, const QString& fajta)
+{
+    nav::BekuldesBeallitas beallitas;
+    beallitas.validalasiAblak = [this](const QStringList& hibak) {
+        nav::Tshowmessage_naverror::mutat(hibak, this);
+    };
+    m_dolgozom->show();
+    const auto elrejtes = qScopeGuard([this]() { m_dolgozom->hide(); });
+    return nav::NavBekuldes(m_db, m_b, [this](const QString& s) {
+               m_dolgozom->allapot(s);
+               QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+           }, beallitas).nav_online_bekuldes(kod, fajta);
 }
 
 void TFooldal::beallitasok_ablak()

@@ -54,6 +54,10 @@ public:
 
     QString hatterkep_fajl() const;
 
+    /// Reports one invoice to the tax authority with the please-wait window; returns the
+    /// result word ("" when the internet is not reachable and the scheduler takes it over).
+    QString nav_online_bekuldes(const QString& kod, const QString& fajta);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
