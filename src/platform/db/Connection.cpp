@@ -189,6 +189,43 @@ quint64 Connection::exec(const QString& sql, const Params& params)
     return n == my_ulonglong(-1) ? 0 : quint64(n);
 }
 
+quint64 Connection::forEachRawRow(const QString& sql, const Params& params,
+                                  const RawRowVisitor& visit)
+{
+    const QByteArray text = bind(sql, params);
+    run(text);
+    MYSQL_RES* res = mysql_use_result(m_mysql);
+    if (!res) {
+        if (mysql_field_count(m_mysql) != 0)
+            fail(text);
+        return 0;
+    }
+    quint64 rows = 0;
+    try {
+        while (MYSQL_ROW r = mysql_fetch_row(res)) {
+            visit(r, mysql_fetch_lengths(res));
+            ++rows;
+        }
+    } catch (...) {
+        mysql_free_result(res); // reads the rest, so the connection stays usable
+        throw;
+    }
+    if (mysql_errno(m_mysql) != 0) {
+        const Error error(QString::fromUtf8(mysql_error(m_mysql)), mysql_errno(m_mysql));
+        mysql_free_result(res);
+        throw error;
+    }
+    mysql_free_result(res);
+    return rows;
+}
+
+void Connection::execScript(const QByteArray& statement)
+{
+    run(statement);
+    if (MYSQL_RES* res = mysql_store_result(m_mysql))
+        mysql_free_result(res);
+}
+
 quint64 Connection::lastInsertId() const
 {
     return m_mysql ? quint64(mysql_insert_id(m_mysql)) : 0;

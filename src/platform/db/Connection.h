@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct st_mysql;
 
 namespace platform::db {
@@ -43,6 +45,18 @@ public:
     /// Runs a statement without rows; returns the number of affected rows.
     quint64 exec(const QString& sql, const Params& params = {});
     quint64 lastInsertId() const;
+
+    /// Raw values of one row: `values[i]` points to `lengths[i]` bytes as the server sent
+    /// them, or is null for NULL.
+    using RawRowVisitor =
+        std::function<void(const char* const* values, const unsigned long* lengths)>;
+    /// Runs a statement and hands each row to `visit` as it is read (mysql_use_result),
+    /// without converting or keeping it: for reading large tables. `visit` must not use this
+    /// connection. Returns the number of rows.
+    quint64 forEachRawRow(const QString& sql, const Params& params, const RawRowVisitor& visit);
+    /// Runs one statement of an SQL script exactly as it stands, without placeholders: only
+    /// for scripts the program wrote itself (restoring its own backup), never for user text.
+    void execScript(const QByteArray& statement);
 
     /// Selects the default database.
     void useDatabase(const QString& name);

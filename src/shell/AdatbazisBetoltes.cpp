@@ -1,0 +1,78 @@
+#include "shell/AdatbazisBetoltes.h"
+
+#include "shell/AdatbazisCsere.h"
+#include "shell/MentesNevek.h"
+#include "shell/Segedrutinok.h"
+#include "shell/Szolgaltatasok.h"
+#include "ui/Messages.h"
+#include "zip/Zip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace shell {
+
+void AdatbazisBetoltes::varakozas(const QString& szoveg) const
+{
+    if (m_varakozas)
+        m_varakozas(szoveg);
+}
+
+QString AdatbazisBetoltes::kezdo_szoveg(const QString& munkakonyvtar)
+{
+    return QDir::toNativeSeparators(MentesNevek::mentes_mappa(munkakonyvtar) + u'/') +
+           QStringLiteral("*.zip");
+}
+
+QString AdatbazisBetoltes::nev_ellenorzes(const QString& szoveg)
+{
+    const QString nev = Szolgaltatasok::idezojel_vagas(szoveg);
+    const QString jel = MentesNevek::visszatoltesi_jel(m_b);
+    if (!nev.contains(jel) && !nev.contains(QStringLiteral("*.zip")))
+        platform::ui::warning(
+            QStringLiteral("Valóban ezt a mentést fájlt kivánja betölteni ?\rNem szerepel a "
+                           "megnevezésében a ") +
+            jel + QStringLiteral(" kifejezés.") + u'\r' +
+            QStringLiteral("Elképzelhető hogy ez egy másik Dorvmark program mentése."));
+    return nev;
+}
+
+AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
+{
+    if (fajl.contains(u'*') || !QFileInfo(fajl).isFile()) {
+        platform::ui::info(QString::fromUtf8(kIsmeretlen) + fajl);
+        return Kimenet::Ismeretlen;
+    }
+    varakozas(QString::fromUtf8(kFolyamatban));
+    const QString munka = MentesNevek::dump_fajl(m_b.munkakonyvtar);
+    int bejegyzesek = 0;
+    try {
+        if (!QDir().mkpath(MentesNevek::munka_mappa(m_b.munkakonyvtar)))
+            throw FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
+                               .arg(MentesNevek::munka_mappa(m_b.munkakonyvtar)));
+        if (QFileInfo::exists(munka) && !QFile::remove(munka))
+            throw FajlHiba(QStringLiteral("A munkafájl nem törölhető: %1").arg(munka));
+        bejegyzesek =
+            platform::zip::extractEntry(fajl, QString::fromLatin1(MentesNevek::kDumpNev), munka);
+        AdatbazisCsere(m_db).betoltes(munka);
+    } catch (const std::exception& x) {
+        varakozas({});
+        platform::ui::error(QString::fromUtf8(kSikertelen) + u'\r' +
+                            QString::fromUtf8(kValtozatlan) + u'\r' + QString::fromUtf8(x.what()));
+        return Kimenet::Sikertelen;
+    }
+    varakozas({});
+    // Only the dump is read from the archive, whatever else it holds.
+    platform::ui::info(QString::fromUtf8(kSikeres) + QStringLiteral("1 adatfile, a  ") +
+                       QString::number(bejegyzesek) + QStringLiteral(" adatfile-ből."));
+    return Kimenet::Betoltve;
+}
+
+void AdatbazisBetoltes::befejezes()
+{
+    m_b.mentes_nelkuli_kilepes = true;
+    platform::ui::info(QString::fromUtf8(kUjrainditas));
+}
+
+} // namespace shell

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Beallitasok.h"
+#include "shell/Varakozas.h"
+
+#include <QString>
+
+namespace shell {
+
+/// The restore of the restore window: reads "mydump1.sql" (and nothing else) from a backup
+/// archive into "mentes_work" and replaces the database's tables with it, all or nothing.
+/// After the window the program ends, without the automatic backup of the close.
+class AdatbazisBetoltes {
+public:
+    enum class Kimenet { Ismeretlen, Betoltve, Sikertelen };
+
+    static constexpr auto kFolyamatban = "Adatok visszatoltese folyamatban...";
+    static constexpr auto kSikeres = "Betöltés sikeresen befejeződött.";
+    static constexpr auto kSikertelen = "A betöltés nem sikerült.";
+    static constexpr auto kValtozatlan = "Az adatbázis nem változott.";
+    static constexpr auto kIsmeretlen = "Ismeretlen adatmentés.\r";
+    static constexpr auto kUjrainditas = "A programot ujra kell inditani.";
+
+    AdatbazisBetoltes(platform::db::Connection& db, Beallitasok& b, Varakozas varakozas = {})
+        : m_db(db), m_b(b), m_varakozas(std::move(varakozas))
+    {
+    }
+
+    /// The file box's first text: the full path of "mentes" followed by "*.zip".
+    static QString kezdo_szoveg(const QString& munkakonyvtar);
+
+    /// Leaving the file box: returns the text without surrounding double quotes, and warns
+    /// (only warns) when it holds neither the restore mark nor "*.zip".
+    QString nev_ellenorzes(const QString& szoveg);
+
+    /// "Beolvasás": restores the archive `fajl` and shows the outcome. A missing file or a
+    /// pattern with "*" is refused as unknown; a failure at any step leaves the database as it
+    /// was and says so.
+    Kimenet beolvasas(const QString& fajl);
+
+    /// After the restore window, whatever happened: tells the user that the program must be
+    /// started again and marks the run to end without the automatic backup.
+    void befejezes();
+
+private:
+    void varakozas(const QString& szoveg) const;
+
+    platform::db::Connection& m_db;
+    Beallitasok& m_b;
+    Varakozas m_varakozas;
+};
+
+} // namespace shell

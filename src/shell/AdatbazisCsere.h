@@ -1,0 +1,38 @@
+#pragma once
+
+#include "db/Connection.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace shell {
+
+/// Replaces the tables of the connection's database with those of a backup script, all or
+/// nothing: the script runs into a separate database, and only when every statement has run
+/// are its tables moved over in one RENAME TABLE (atomic, InnoDB and MyISAM alike). On any
+/// failure the database stays exactly as it was. Tables the script does not hold are kept.
+class AdatbazisCsere {
+public:
+    /// How a statement of a backup script is treated.
+    enum class Besorolas { Futtat, Kihagy, Tilos };
+
+    explicit AdatbazisCsere(platform::db::Connection& db) : m_db(db) {}
+
+    /// Runs the script file and moves its tables over; returns the number of tables.
+    /// Throws platform::db::Error or FajlHiba; the database is unchanged then.
+    int betoltes(const QString& szkript);
+
+    /// A backup holds settings, table structure and rows. USE and CREATE DATABASE are skipped
+    /// (the target is always this database); anything else, and any name qualified with
+    /// another database, is refused, so the script cannot reach past the loading database.
+    static Besorolas besorolas(const QByteArray& utasitas);
+
+private:
+    void szkript_futtatasa(const QString& szkript);
+    void tablak_athelyezese(const QString& cel, const QString& forras, const QString& regi);
+    void eldobas(const QString& adatbazis);
+
+    platform::db::Connection& m_db;
+};
+
+} // namespace shell

@@ -1,0 +1,66 @@
+#include "shell/MentesFuttatas.h"
+
+#include "shell/AdatbazisMentes.h"
+#include "shell/MentesNevek.h"
+#include "shell/Segedrutinok.h"
+#include "ui/Messages.h"
+#include "zip/Error.h"
+#include "zip/Zip.h"
+
+#include <QDir>
+
+namespace shell {
+
+void MentesFuttatas::varakozas(const QString& szoveg) const
+{
+    if (m_varakozas)
+        m_varakozas(szoveg);
+}
+
+MentesFuttatas::Eredmeny MentesFuttatas::futtatas(const QString& nev, const QString& celmappa,
+                                                  bool hibat_mutat)
+{
+    Eredmeny e;
+    const auto kudarc = [&](const QString& mutatott, const QString& hiba) {
+        e.hiba = hiba;
+        if (hibat_mutat)
+            platform::ui::error(mutatott);
+        return e;
+    };
+    if (!MentesNevek::ervenyes_fajlnev(nev))
+        return kudarc(QString::fromUtf8(kHibasNev) + nev, QString::fromUtf8(kHibasNev) + nev);
+
+    const QString alap = MentesNevek::mentes_mappa(m_b.munkakonyvtar);
+    const QString mappa = celmappa.isEmpty() ? alap : celmappa;
+    e.utvonal = QDir(mappa).filePath(nev);
+    const QString dump = MentesNevek::dump_fajl(m_b.munkakonyvtar);
+
+    varakozas(QString::fromUtf8(kFolyamatban));
+    try {
+        if (!QDir().mkpath(MentesNevek::munka_mappa(m_b.munkakonyvtar)))
+            throw FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
+                               .arg(MentesNevek::munka_mappa(m_b.munkakonyvtar)));
+        AdatbazisMentes(m_db).iras(dump);
+    } catch (const std::exception& x) {
+        varakozas({});
+        const QString hiba = QString::fromUtf8(x.what());
+        return kudarc(QString::fromUtf8(kSikertelen) + u'\r' + hiba, hiba);
+    }
+    varakozas({});
+
+    try {
+        if (!QDir().mkpath(mappa))
+            throw platform::zip::Error(QStringLiteral("A mappa nem hozható létre: %1").arg(mappa));
+        platform::zip::writeSingleEntry(e.utvonal, QString::fromLatin1(MentesNevek::kDumpNev),
+                                        dump);
+    } catch (const platform::zip::Error& x) {
+        return kudarc(QString::fromUtf8(kSikertelen), x.message());
+    }
+    e.sikeres = true;
+    const bool masik_mappa = QDir(mappa).canonicalPath() != QDir(alap).canonicalPath();
+    platform::ui::info(QString::fromUtf8(kSikeres) +
+                       (masik_mappa ? u'\r' + QDir::toNativeSeparators(e.utvonal) : QString()));
+    return e;
+}
+
+} // namespace shell

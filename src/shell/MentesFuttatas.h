@@ -1,0 +1,46 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Beallitasok.h"
+#include "shell/Varakozas.h"
+
+#include <QString>
+
+namespace shell {
+
+/// The backup run of the backup window, also used by the quick and the automatic backups:
+/// the database is dumped into "mentes_work", then packed as the one deflated entry
+/// "mydump1.sql" of an archive.
+class MentesFuttatas {
+public:
+    static constexpr auto kFolyamatban = "Adatok másolása folyamatban...";
+    static constexpr auto kSikeres = "Mentés sikeresen befejeződött.";
+    static constexpr auto kSikertelen = "Mentés nem sikerült.";
+    static constexpr auto kHibasNev = "Hibás mentési azonosító: ";
+
+    struct Eredmeny {
+        bool sikeres = false;
+        QString utvonal; ///< the archive's full path
+        QString hiba;
+    };
+
+    MentesFuttatas(platform::db::Connection& db, const Beallitasok& b, Varakozas varakozas = {})
+        : m_db(db), m_b(b), m_varakozas(std::move(varakozas))
+    {
+    }
+
+    /// Writes the archive `nev` into `celmappa` ("mentes" of the working directory when empty,
+    /// created when missing), replacing one of that name, and shows the outcome: the success
+    /// text (with the full path when the folder is not "mentes"), or the failure. With
+    /// `hibat_mutat` false a failure is only returned (the close of the program logs it).
+    Eredmeny futtatas(const QString& nev, const QString& celmappa = {}, bool hibat_mutat = true);
+
+private:
+    void varakozas(const QString& szoveg) const;
+
+    platform::db::Connection& m_db;
+    const Beallitasok& m_b;
+    Varakozas m_varakozas;
+};
+
+} // namespace shell

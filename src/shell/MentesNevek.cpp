@@ -1,0 +1,76 @@
+#include "shell/MentesNevek.h"
+
+#include "shell/Segedrutinok.h"
+
+#include <QDir>
+
+namespace shell {
+
+namespace {
+
+QString datum(const QDate& nap)
+{
+    return nullakkal_kiegeszit(nap.year() % 100, 2) + nullakkal_kiegeszit(nap.month(), 2) +
+           nullakkal_kiegeszit(nap.day(), 2);
+}
+
+QString ora_perc(const QTime& ido)
+{
+    return nullakkal_kiegeszit(ido.hour(), 2) + nullakkal_kiegeszit(ido.minute(), 2);
+}
+
+} // namespace
+
+QString MentesNevek::ablak_nev(const Beallitasok& b, const QDateTime& ido)
+{
+    return u'm' + datum(ido.date()) + u'_' + ora_perc(ido.time()) + b.mentes_kiegeszites + u'_' +
+           b.mentes_termekkod + QStringLiteral("_mdp") + b.mentes_verzio + QStringLiteral(".zip");
+}
+
+QString MentesNevek::gyors_nev(const Beallitasok& b, const QDateTime& ido)
+{
+    return u'A' + datum(ido.date()) + u'_' + ora_perc(ido.time()) + b.mentes_kiegeszites + u'_' +
+           b.mentes_termekkod + b.mentes_verzio + QStringLiteral(".zip");
+}
+
+QString MentesNevek::automatikus_nev(const Beallitasok& b, const QDate& nap)
+{
+    return u'A' + datum(nap) + u'_' + b.mentes_kiegeszites + u'_' + b.mentes_termekkod +
+           b.mentes_verzio + QStringLiteral(".zip");
+}
+
+QString MentesNevek::visszatoltesi_jel(const Beallitasok& b)
+{
+    return b.mentes_kiegeszites + u'_' + b.mentes_termekkod + QStringLiteral("_mdp") +
+           b.mentes_verzio.left(2);
+}
+
+QString MentesNevek::mentes_mappa(const QString& munkakonyvtar)
+{
+    return QDir(munkakonyvtar).filePath(QString::fromLatin1(kMentesMappa));
+}
+
+QString MentesNevek::munka_mappa(const QString& munkakonyvtar)
+{
+    return QDir(munkakonyvtar).filePath(QString::fromLatin1(kMunkaMappa));
+}
+
+QString MentesNevek::dump_fajl(const QString& munkakonyvtar)
+{
+    return QDir(munka_mappa(munkakonyvtar)).filePath(QString::fromLatin1(kDumpNev));
+}
+
+bool MentesNevek::mappak_letrehozasa(const QString& munkakonyvtar)
+{
+    const QDir dir(munkakonyvtar);
+    return dir.mkpath(QString::fromLatin1(kMentesMappa)) &&
+           dir.mkpath(QString::fromLatin1(kMunkaMappa));
+}
+
+bool MentesNevek::ervenyes_fajlnev(const QString& nev)
+{
+    return !nev.trimmed().isEmpty() && nev != QStringLiteral(".") && nev != QStringLiteral("..") &&
+           !nev.contains(u'/') && !nev.contains(u'\\') && !nev.contains(u':');
+}
+
+} // namespace shell

@@ -1,0 +1,102 @@
+#include "shell/AdatbazisBetoltes.h"
+#include "shell/Beallitasok.h"
+#include "shell/MentesNevek.h"
+#include "shell/windows/TFbetoltes_zip_sql.h"
+#include "shell/windows/Tfmentes_zip_sql.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using shell::AdatbazisBetoltes;
+
+namespace {
+
+QPushButton* gomb(QWidget* ablak, const QString& felirat)
+{
+    for (auto* g : ablak->findChildren<QPushButton*>()) {
+        if (g->text() == felirat)
+            return g;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MentesAblakTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        b.munkakonyvtar = mappa.filePath("munka");
+        QDir().mkpath(b.munkakonyvtar);
+        db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Ablak Ágnes')");
+    }
+
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+    QTemporaryDir mappa;
+    shell::Beallitasok b;
+    ScriptedMessages uzenetek;
+};
+
+TEST_F(MentesAblakTest, backup_window_proposes_a_name_and_writes_into_the_chosen_folder)
+{
+    const QString pendrive = mappa.filePath("pendrive");
+    QDir().mkpath(pendrive);
+    shell::Tfmentes_zip_sql ablak(db, b);
+    ablak.set_mappavalaszto([&] { return pendrive; });
+    ablak.show();
+    const QString nev = ablak.mentesnev()->text();
+
+    QTest::mouseClick(gomb(&ablak, "Mentés választott helyre"), Qt::LeftButton);
+    QTest::mouseClick(gomb(&ablak, "Mentés indítása"), Qt::LeftButton);
+
+    EXPECT_TRUE(QRegularExpression("^m\\d{6}_\\d{4}_kolvrx_mdp300\\.zip$").match(nev).hasMatch());
+    EXPECT_TRUE(QFileInfo(shell::MentesNevek::munka_mappa(b.munkakonyvtar)).isDir());
+    EXPECT_EQ(ablak.Edceldrv()->text(), QDir::toNativeSeparators(pendrive));
+    EXPECT_TRUE(QFileInfo::exists(pendrive + "/" + nev));
+    EXPECT_EQ(uzenetek.texts(), QStringList{"Mentés sikeresen befejeződött.\r" +
+                                            QDir::toNativeSeparators(pendrive + "/" + nev)});
+    EXPECT_FALSE(ablak.isVisible());
+}
+
+TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_must_end)
+{
+    shell::Tfmentes_zip_sql mentes(db, b);
+    mentes.mentesnev()->setText("m210826_1530_kolvrx_mdp300.zip");
+    QTest::mouseClick(gomb(&mentes, "Mentés indítása"), Qt::LeftButton);
+    db.exec("UPDATE ugyfelek SET NEV1 = 'más'");
+    uzenetek.clear();
+    const QString zip =
+        shell::MentesNevek::mentes_mappa(b.munkakonyvtar) + "/m210826_1530_kolvrx_mdp300.zip";
+    AdatbazisBetoltes::Kimenet kimenet{};
+    QTimer::singleShot(0, [&] {
+        auto* ablak = qobject_cast<shell::TFbetoltes_zip_sql*>(QApplication::activeModalWidget());
+        ASSERT_NE(ablak, nullptr);
+        EXPECT_EQ(ablak->tartalom()->text(), AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar));
+        QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton); // still the pattern
+        ablak->tartalom()->setText(QDir::toNativeSeparators(zip));
+        QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton);
+    });
+
+    kimenet = shell::TFbetoltes_zip_sql::megnyitas(nullptr, db, b);
+
+    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
+    EXPECT_EQ(
+        uzenetek.texts(),
+        (QStringList{"Ismeretlen adatmentés.\r" + AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar),
+                     "Betöltés sikeresen befejeződött.1 adatfile, a  1 adatfile-ből.",
+                     "A programot ujra kell inditani."}));
+    EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Ablak Ágnes");
+    EXPECT_TRUE(b.mentes_nelkuli_kilepes);
+}

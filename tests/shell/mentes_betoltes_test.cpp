@@ -1,0 +1,259 @@
+#include "mentes_minta.h"
+
+#include "shell/AdatbazisBetoltes.h"
+#include "shell/Beallitasok.h"
+#include "shell/MentesFuttatas.h"
+#include "shell/MentesNevek.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using shell::AdatbazisBetoltes;
+using shell::MentesNevek;
+
+namespace {
+
+QByteArray olvas(const QString& fajl)
+{
+    QFile f(fajl);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ir(const QString& fajl, const QByteArray& tartalom)
+{
+    QFile f(fajl);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(tartalom);
+}
+
+} // namespace
+
+class MentesBetoltesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.upgrade();
+        b.munkakonyvtar = mappa.filePath("munka");
+        QDir().mkpath(b.munkakonyvtar);
+        db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Eredeti Éva')");
+        mentes = shell::MentesFuttatas(db, b).futtatas("m210826_1530_kolvrx_mdp300.zip").utvonal;
+        dump = olvas(MentesNevek::dump_fajl(b.munkakonyvtar));
+        // changed since the backup: a failed restore must keep these
+        db.exec("UPDATE ugyfelek SET NEV1 = 'Módosított Mária'");
+        db.exec("UPDATE afakulcsok SET nev = 'módosított' WHERE id = 2"); // MyISAM
+        db.exec("INSERT INTO orszagok (kod, nev) VALUES ('XX', 'Új')");   // MyISAM
+        uzenetek.clear();
+    }
+
+    QString zip(const QString& nev) const { return mappa.filePath(nev); }
+
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+    QTemporaryDir mappa;
+    shell::Beallitasok b;
+    ScriptedMessages uzenetek;
+    QString mentes;
+    QByteArray dump;
+};
+
+TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_says_so)
+{
+    const QByteArray torolve =
+        "DROP TABLE IF EXISTS `afakulcsok`;\nDROP TABLE IF EXISTS `ugyfelek`;\n";
+    struct Eset {
+        const char* nev;
+        QList<QPair<QString, QByteArray>> bejegyzesek;
+        QString link;
+        const char* ok;
+    };
+    const QString kulso = "INSERT INTO `" + t.name() + "`.`ugyfelek` (KOD) VALUES ('x');\n";
+    const QList<Eset> esetek = {
+        {"script fails at its last statement",
+         {{"mydump1.sql", dump + "INSERT INTO `ugyfelek` (x"}},
+         {},
+         "SQL syntax"},
+        {"script drops tables, then fails",
+         {{"mydump1.sql", torolve + "INSERT INTO `ugyfelek` (KOD) VALUES ('1');"}},
+         {},
+         "doesn't exist"},
+        {"statement no backup holds", {{"mydump1.sql", dump + "SELEKT 1;"}}, {}, "nem való"},
+        {"script reaches into the live database",
+         {{"mydump1.sql", dump + kulso.toUtf8()}},
+         {},
+         "nem való"},
+        {"script drops a database",
+         {{"mydump1.sql", "DROP DATABASE `" + t.name().toUtf8() + "`;"}},
+         {},
+         "nem való"},
+        {"script without tables", {{"mydump1.sql", "SET NAMES utf8mb4;\n"}}, {}, "adattáblát"},
+        {"no dump in the archive", {{"masik.sql", dump}}, {}, "nincs mydump1.sql"},
+        {"entry leaving the folder",
+         {{"mydump1.sql", dump}, {"../kivul.txt", "x"}},
+         {},
+         "nem biztonságos"},
+        {"absolute entry",
+         {{"mydump1.sql", dump}, {"/tmp/abszolut.txt", "x"}},
+         {},
+         "nem biztonságos"},
+        {"dump as a link", {{"mydump1.sql", "/etc/passwd"}}, "mydump1.sql", "nem biztonságos"},
+    };
+    const auto elotte = adatbazis_allapot(db);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        zip_keszites(zip("hibas_kolvrx_mdp300.zip"), e.bejegyzesek, e.link);
+        uzenetek.clear();
+
+        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("hibas_kolvrx_mdp300.zip"));
+
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+        ASSERT_EQ(uzenetek.texts().size(), 1);
+        EXPECT_TRUE(uzenetek.texts()[0].startsWith(
+            "A betöltés nem sikerült.\rAz adatbázis nem változott.\r"));
+        EXPECT_TRUE(uzenetek.texts()[0].contains(QString::fromUtf8(e.ok)))
+            << uzenetek.texts()[0].toStdString();
+        EXPECT_EQ(adatbazis_allapot(db), elotte);
+        EXPECT_EQ(db.currentDatabase(), t.name());
+        EXPECT_TRUE(adatbazisok(db, t.name() + "_").isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(QDir(b.munkakonyvtar).filePath("kivul.txt")));
+    EXPECT_FALSE(QFile::exists("/tmp/abszolut.txt"));
+}
+
+TEST_F(MentesBetoltesTest, a_damaged_archive_is_refused_and_nothing_changes)
+{
+    const QByteArray ep = olvas(mentes);
+    QByteArray serult = ep;
+    for (qsizetype i = ep.size() / 3; i < ep.size() / 3 + 64; ++i)
+        serult[i] = char(~serult[i]);
+    const QList<QPair<const char*, QByteArray>> esetek = {
+        {"truncated", ep.left(ep.size() / 2)}, {"bytes changed", serult}, {"not a zip", dump}};
+    const auto elotte = adatbazis_allapot(db);
+    for (const auto& [nev, tartalom] : esetek) {
+        SCOPED_TRACE(nev);
+        ir(zip("serult.zip"), tartalom);
+        uzenetek.clear();
+
+        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("serult.zip"));
+
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+        ASSERT_EQ(uzenetek.texts().size(), 1);
+        EXPECT_TRUE(uzenetek.texts()[0].startsWith("A betöltés nem sikerült.\r"));
+        EXPECT_EQ(adatbazis_allapot(db), elotte);
+    }
+}
+
+TEST_F(MentesBetoltesTest, only_the_dump_is_extracted_from_an_archive_with_more_entries)
+{
+    zip_keszites(zip("tobb_kolvrx_mdp300.zip"),
+                 {{"olvass.txt", "szöveg"}, {"mydump1.sql", dump}, {"alma/korte.sql", "x"}});
+
+    const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("tobb_kolvrx_mdp300.zip"));
+
+    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
+    EXPECT_EQ(uzenetek.texts(),
+              QStringList{"Betöltés sikeresen befejeződött.1 adatfile, a  3 adatfile-ből."});
+    EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Eredeti Éva");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM orszagok WHERE kod = 'XX'").toInt(), 0);
+    EXPECT_EQ(QDir(MentesNevek::munka_mappa(b.munkakonyvtar))
+                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"mydump1.sql"});
+}
+
+TEST_F(MentesBetoltesTest, missing_file_or_pattern_is_an_unknown_backup)
+{
+    const QStringList nevek = {AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar),
+                               zip("nincs_ilyen_kolvrx_mdp300.zip"), zip("*")};
+    const auto elotte = adatbazis_allapot(db);
+    for (const QString& nev : nevek) {
+        uzenetek.clear();
+
+        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(nev);
+
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Ismeretlen);
+        EXPECT_EQ(uzenetek.texts(), QStringList{"Ismeretlen adatmentés.\r" + nev});
+    }
+    EXPECT_EQ(adatbazis_allapot(db), elotte);
+}
+
+TEST_F(MentesBetoltesTest, name_check_warns_only_about_names_without_the_restore_mark)
+{
+    const QString figyelmeztetes =
+        "Valóban ezt a mentést fájlt kivánja betölteni ?\rNem szerepel a megnevezésében a "
+        "_kolvrx_mdp30 kifejezés.\rElképzelhető hogy ez egy másik Dorvmark program mentése.";
+    struct Eset {
+        QString beirt;
+        QString marad;
+        bool figyelmeztet;
+    };
+    const QString kezdo = AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar);
+    const QList<Eset> esetek = {
+        {"/m/m210826_1530_kolvrx_mdp300.zip", "/m/m210826_1530_kolvrx_mdp300.zip", false},
+        {"\"/m/m210826_1530_kolvrx_mdp300.zip\"", "/m/m210826_1530_kolvrx_mdp300.zip", false},
+        {kezdo, kezdo, false},
+        {"/m/A210826__kolvrx300.zip", "/m/A210826__kolvrx300.zip", true},
+        {"/m/m210826_1530_kolvrx_mdp200.zip", "/m/m210826_1530_kolvrx_mdp200.zip", true},
+    };
+    for (const Eset& e : esetek) {
+        uzenetek.clear();
+
+        const QString marad = AdatbazisBetoltes(db, b).nev_ellenorzes(e.beirt);
+
+        EXPECT_EQ(marad, e.marad);
+        EXPECT_EQ(uzenetek.texts(), e.figyelmeztet ? QStringList{figyelmeztetes} : QStringList{})
+            << e.beirt.toStdString();
+    }
+}
+
+TEST_F(MentesBetoltesTest, an_automatic_backup_restores_despite_the_warning)
+{
+    const QString automatikus = shell::MentesFuttatas(db, b)
+                                    .futtatas(MentesNevek::automatikus_nev(b, {2021, 8, 26}))
+                                    .utvonal;
+    db.exec("DELETE FROM ugyfelek");
+    AdatbazisBetoltes betoltes(db, b);
+    const QString nev = betoltes.nev_ellenorzes(automatikus);
+    uzenetek.clear();
+
+    const auto kimenet = betoltes.beolvasas(nev);
+
+    EXPECT_TRUE(nev.endsWith("A210826__kolvrx300.zip"));
+    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
+    EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Módosított Mária");
+}
+
+TEST_F(MentesBetoltesTest, a_script_in_mysqldump_style_with_comments_and_locks_is_restored)
+{
+    const QByteArray szkript =
+        "-- MySQL dump 10.13\n"
+        "/*!40101 SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT */;\n"
+        "/*!40101 SET NAMES utf8mb4 */;\n"
+        "CREATE DATABASE /*!32312 IF NOT EXISTS*/ `kolv_netto_alt_41q`;\n"
+        "USE `kolv_netto_alt_41q`;\n"
+        "DROP TABLE IF EXISTS `ugyfelek`;\n"
+        "/* the customers */\n"
+        "CREATE TABLE `ugyfelek` (\n  `id` int NOT NULL AUTO_INCREMENT,\n"
+        "  `KOD` varchar(5) DEFAULT NULL,\n  `NEV1` varchar(80) DEFAULT NULL,\n"
+        "  PRIMARY KEY (`id`)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n"
+        "LOCK TABLES `ugyfelek` WRITE;\n"
+        "/*!40000 ALTER TABLE `ugyfelek` DISABLE KEYS */;\n"
+        "INSERT INTO `ugyfelek` VALUES (1,'00001','Régi; \\'Bt.\\''),(2,'00002',NULL);\n"
+        "/*!40000 ALTER TABLE `ugyfelek` ENABLE KEYS */;\n"
+        "UNLOCK TABLES;\n"
+        "/*!40101 SET CHARACTER_SET_CLIENT=@OLD_CHARACTER_SET_CLIENT */;\n";
+    zip_keszites(zip("idegen_kolvrx_mdp300.zip"), {{"mydump1.sql", szkript}});
+
+    const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("idegen_kolvrx_mdp300.zip"));
+
+    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
+    const auto sorok = db.select("SELECT KOD, NEV1 FROM ugyfelek ORDER BY id");
+    ASSERT_EQ(sorok.size(), 2);
+    EXPECT_EQ(sorok.row(0).text("NEV1"), "Régi; 'Bt.'");
+    EXPECT_TRUE(sorok.row(1).isNull("NEV1"));
+    EXPECT_EQ(db.scalar("SELECT nev FROM afakulcsok WHERE id = 2").toString(), "módosított");
+    EXPECT_TRUE(adatbazisok(db, "kolv_netto_alt_41q").isEmpty()); // CREATE DATABASE skipped
+}

@@ -1,0 +1,92 @@
+#include "shell/AdatbazisCsere.h"
+#include "shell/SqlSzkriptOlvaso.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using shell::AdatbazisCsere;
+using Besorolas = shell::AdatbazisCsere::Besorolas;
+
+namespace {
+
+QList<QByteArray> utasitasok(const QByteArray& szkript)
+{
+    QBuffer be;
+    be.setData(szkript);
+    be.open(QIODevice::ReadOnly);
+    shell::SqlSzkriptOlvaso olvaso(be);
+    QList<QByteArray> ki;
+    QByteArray ut;
+    while (olvaso.kovetkezo(ut))
+        ki << ut.trimmed();
+    return ki;
+}
+
+} // namespace
+
+TEST(SqlSzkriptOlvasoTest, splits_at_semicolons_outside_literals_and_drops_comments)
+{
+    struct Eset {
+        QByteArray szkript;
+        QList<QByteArray> utasitasok;
+    };
+    const QList<Eset> esetek = {
+        {"SET NAMES utf8mb4;\nSET X=1;", {"SET NAMES utf8mb4", "SET X=1"}},
+        {"INSERT INTO t VALUES ('a;b','c\\';d',\"e;\\\"f\");",
+         {"INSERT INTO t VALUES ('a;b','c\\';d',\"e;\\\"f\")"}},
+        {"INSERT INTO t VALUES ('it''s;');", {"INSERT INTO t VALUES ('it''s;')"}},
+        {"CREATE TABLE `a;b` (x int);", {"CREATE TABLE `a;b` (x int)"}},
+        {"-- comment; with semicolon\n# another;\nDROP TABLE x;", {"DROP TABLE x"}},
+        {"SELECT 1 /* inline; comment */ + 2;", {"SELECT 1   + 2"}},
+        {"/*!40101 SET NAMES utf8 */;\n/*M!100101 SET x=1 */;",
+         {"/*!40101 SET NAMES utf8 */", "/*M!100101 SET x=1 */"}},
+        {"SELECT 3--1;", {"SELECT 3--1"}}, // "--" without a blank is no comment
+        {";;\n  ;-- only comments\n", {}},
+        {"INSERT INTO t VALUES (1);\nINSERT INTO t VALUES (2", // cut short: still handed out
+         {"INSERT INTO t VALUES (1)", "INSERT INTO t VALUES (2"}},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(utasitasok(e.szkript), e.utasitasok) << e.szkript.toStdString();
+}
+
+TEST(SqlSzkriptOlvasoTest, statements_longer_than_a_read_block_stay_whole)
+{
+    const QByteArray hosszu = "INSERT INTO t VALUES ('" + QByteArray(9 << 20, 'x') + "')";
+    const QByteArray szkript = hosszu + ";\nSET A=1;\n" + hosszu + ";";
+
+    EXPECT_EQ(utasitasok(szkript), (QList<QByteArray>{hosszu, "SET A=1", hosszu}));
+}
+
+TEST(AdatbazisCsereTest, accepts_what_a_dump_holds_and_nothing_that_reaches_elsewhere)
+{
+    struct Eset {
+        QByteArray utasitas;
+        Besorolas varhato;
+    };
+    const QList<Eset> esetek = {
+        {"SET NAMES utf8mb4", Besorolas::Futtat},
+        {"/*!40101 SET @OLD_SQL_MODE=@@SQL_MODE */", Besorolas::Futtat},
+        {"DROP TABLE IF EXISTS `ugyfelek`", Besorolas::Futtat},
+        {"CREATE TABLE `t` (`a` decimal(5,2) DEFAULT 1.50 COMMENT 'a.b', `b` int)",
+         Besorolas::Futtat},
+        {"/*!40000 ALTER TABLE `t` DISABLE KEYS */", Besorolas::Futtat},
+        {"LOCK TABLES `t` WRITE", Besorolas::Futtat},
+        {"UNLOCK TABLES", Besorolas::Futtat},
+        {"INSERT INTO `t` VALUES ('x.y',1.5e0,NULL)", Besorolas::Futtat},
+        {"insert into t (a) values (1)", Besorolas::Futtat},
+        {"USE `kolv_netto_alt_41q`", Besorolas::Kihagy},
+        {"CREATE DATABASE /*!32312 IF NOT EXISTS*/ `x`", Besorolas::Kihagy},
+        {"INSERT INTO `kolv`.`t` VALUES (1)", Besorolas::Tilos},
+        {"INSERT INTO kolv . t VALUES (1)", Besorolas::Tilos},
+        {"DROP TABLE IF EXISTS `t`, `kolv`.`ugyfelek`", Besorolas::Tilos},
+        {"ALTER TABLE `t` RENAME TO `kolv`.`t`", Besorolas::Tilos},
+        {"CREATE TABLE t LIKE kolv.ugyfelek", Besorolas::Tilos},
+        {"DROP DATABASE `kolv`", Besorolas::Tilos},
+        {"RENAME TABLE `t` TO `u`", Besorolas::Tilos},
+        {"DELETE FROM `t`", Besorolas::Tilos},
+        {"GRANT ALL ON *.* TO x", Besorolas::Tilos},
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(AdatbazisCsere::besorolas(e.utasitas), e.varhato) << e.utasitas.toStdString();
+}
