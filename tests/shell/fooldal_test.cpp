@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,13 +49,23 @@ QLabel* labelWithText(QWidget* w, const QString& text)
     return nullptr;
 }
 
+// A working directory whose installation marks a developer's machine: no daily backup at close.
+QString developerDir(const QTemporaryDir& dir)
+{
+    QFile marker(dir.filePath("fejleszto"));
+    marker.open(QIODevice::WriteOnly);
+    QSettings ini(dir.filePath("muhely.ini"), QSettings::IniFormat);
+    ini.setValue("mentes/fejlesztoi_jelzo", dir.filePath("fejleszto"));
+    return dir.path();
+}
+
 } // namespace
 
 class FooldalTest : public ::testing::Test {
 protected:
     ScriptedMessages messages;
     QTemporaryDir dir;
-    shell::TFooldal fooldal{dir.path()};
+    shell::TFooldal fooldal{developerDir(dir)};
 };
 
 TEST_F(FooldalTest, shows_the_company_line_the_status_lines_and_the_environment)
@@ -205,4 +218,20 @@ TEST_F(FooldalTest, closing_the_settings_dialog_asks_for_a_restart_and_ends_the_
     EXPECT_EQ(messages.texts(),
               QStringList{"Programot a változtatások érvényesitéséhez ujra kell inditani."});
     EXPECT_FALSE(fooldal.isVisible());
+}
+
+TEST(FooldalZaras, closing_writes_the_days_backup_once)
+{
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+    const QString name = "A" + QDate::currentDate().toString("yyMMdd") + "__kolvrx300.zip";
+
+    for (int i = 0; i < 2; ++i) {
+        shell::TFooldal fooldal(dir.path());
+        fooldal.show();
+        QApplication::processEvents();
+        fooldal.close();
+    }
+
+    EXPECT_EQ(QDir(dir.filePath("mentes")).entryList({"*.zip"}), QStringList{name});
 }

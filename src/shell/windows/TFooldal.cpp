@@ -5,9 +5,13 @@
 #include "shell/Allapotsorok.h"
 #include "shell/FooldalMuveletek.h"
 #include "shell/InternetAllapot.h"
+#include "shell/MentesNevek.h"
+#include "shell/NapiMentes.h"
 #include "shell/windows/FooldalMenu.h"
 #include "report/ProgramPrinter.h"
 #include "shell/windows/Stilusok.h"
+#include "shell/windows/TFbetoltes_zip_sql.h"
+#include "shell/windows/Tfmentes_zip_sql.h"
 #include "shell/windows/TAboutBox.h"
 #include "shell/windows/TFregistracio.h"
 #include "shell/windows/Tdatumtolig.h"
@@ -17,6 +21,7 @@
 #include "ui/Messages.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -70,6 +75,7 @@ void TFooldal::hosszu_eletu_ablakok()
     m_naptar = new Tfnaptar(m_db, m_b, this);
     m_datumtolig = new Tdatumtolig(this);
     m_dolgozom = new Tdolgozom(this);
+    mentes_bekotese();
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("TFregistracio"), [this]() { beallitasok_ablak(); });
     bekot(QStringLiteral("Tfnaptar"), [this]() {
@@ -435,6 +441,40 @@ QString TFooldal::nav_online_bekuldes(const QString& kod, const QString& fajta)
            }, beallitas).nav_online_bekuldes(kod, fajta);
 }
 
+void TFooldal::varakozas(const QString& szoveg)
+{
+    if (szoveg.isEmpty()) {
+        m_dolgozom->hide();
+        return;
+    }
+    m_dolgozom->show();
+    m_dolgozom->allapot(szoveg);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFooldal::mentes_bekotese()
+{
+    MentesNevek::mappak_letrehozasa(m_b.munkakonyvtar);
+    NapiMentes::elozo_hibak_jelzese(m_b.munkakonyvtar);
+    const Varakozas v = [this](const QString& s) { varakozas(s); };
+    bekot(QStringLiteral("Tfmentes_zip_sql"),
+          [this, v]() { Tfmentes_zip_sql::megnyitas(this, m_db, m_b, v); });
+    bekot(QStringLiteral("gyors_mentes"), [this, v]() { NapiMentes(m_db, m_b, v).gyors_mentes(); });
+    // After a restore the program ends at once, without the daily backup.
+    m_menu->bekot(QStringLiteral("TFbetoltes_zip_sql"), [this, v]() {
+        TFbetoltes_zip_sql::megnyitas(this, m_db, m_b, v);
+        close();
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    });
+}
+
+void TFooldal::closeEvent(QCloseEvent* event)
+{
+    NapiMentes(m_db, m_b, [this](const QString& s) { varakozas(s); })
+        .zarasi_mentes(m_inditas.telepites().fejlesztoi_jelzo);
+    QMainWindow::closeEvent(event);
+}
+
 void TFooldal::beallitasok_ablak()
 {
     {
@@ -451,6 +491,8 @@ void TFooldal::vege()
     if (m_b.kell_hang)
         m_hangok.hang(QStringLiteral("vége"));
     TAboutBox(m_b, this).exec();
+    if (m_b.automatikus_mentes)
+        NapiMentes(m_db, m_b, [this](const QString& s) { varakozas(s); }).gyors_mentes();
     close();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/Hangjelzes.h"
 #include "shell/Muveletsor.h"
 #include "shell/Szolgaltatasok.h"
+#include "shell/Varakozas.h"
 #include "sound/Player.h"
 
 #include <QMainWindow>
@@ -60,6 +61,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,6 +81,8 @@ private:
     void hosszu_eletu_ablakok();
     void internet_allapot();
     void beallitasok_ablak();
+    void mentes_bekotese();
+    void varakozas(const QString& szoveg);
 
     platform::db::Connection m_db;
     Beallitasok m_b;
