@@ -1,5 +1,5 @@
 // Speed measurements of the program's logic (start-up; more as the program grows).
-// Usage: muhely_bench inditas <working dir>
+// Usage: muhely_inditas_bench inditas <working dir>
 #include "db/Connection.h"
 #include "db/EmbeddedServer.h"
 #include "shell/Inditas.h"
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3 || args[1] != QLatin1String("inditas")) {
-        out << "használat: muhely_bench inditas <munkakönyvtár>\n";
+        out << "használat: muhely_inditas_bench inditas <munkakönyvtár>\n";
         return 2;
     }
     platform::ui::setMessageHandler([&out](const platform::ui::Message& m) {

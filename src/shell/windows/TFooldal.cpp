@@ -75,6 +75,7 @@ void TFooldal::hosszu_eletu_ablakok()
     m_naptar = new Tfnaptar(m_db, m_b, this);
     m_datumtolig = new Tdatumtolig(this);
     m_dolgozom = new Tdolgozom(this);
+    torzsablakok_letrehozasa();
     mentes_bekotese();
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("TFregistracio"), [this]() { beallitasok_ablak(); });
@@ -83,6 +84,24 @@ void TFooldal::hosszu_eletu_ablakok()
         m_muveletsor_szoveg.hozzafuz(m_b.aktmuvelet);
         m_naptar->megnyitas();
     });
+}
+
+void TFooldal::torzsablakok_letrehozasa()
+{
+    m_torzsek = std::make_unique<masterdata::Torzsek>(m_db);
+    m_torzsablakok = std::make_unique<masterdata::windows::Torzsablakok>(
+        *m_torzsek, m_b, m_muveletsor_szoveg, [this](const QString& h) { m_hangok.hang(h); },
+        this);
+    for (const masterdata::windows::MenuRegister& r : masterdata::windows::menuRegiszterek()) {
+        masterdata::windows::RegisterAblak* ablak = &m_torzsablakok->ablak(r.torzs);
+        const QString darab = r.darab ? QString::fromUtf8(r.darab) : QString();
+        bekot(QString::fromLatin1(r.kulcs), [this, ablak, darab]() {
+            if (darab.isEmpty())
+                ablak->megnyitas();
+            else
+                breadcrumbbal(darab, [ablak]() { ablak->megnyitas(); });
+        });
+    }
 }
 
 void TFooldal::feluletet_epit()
@@ -479,6 +498,7 @@ void TFooldal::beallitasok_ablak()
 {
     {
         TFregistracio ablak(m_db, m_b, m_hangok, m_inditas.telepites().kezdeti_jelszo, this);
+        ablak.set_afakulcs_valaszto(m_torzsablakok->afakulcsValaszto());
         ablak.exec();
     }
     platform::ui::info(

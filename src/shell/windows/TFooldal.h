@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "masterdata/Torzsek.h"
+#include "masterdata/windows/Torzsablakok.h"
 #include "shell/Beallitasok.h"
 #include "shell/Inditas.h"
 #include "shell/Hangjelzes.h"
@@ -12,6 +14,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -39,6 +42,9 @@ public:
     FooldalMenu& menu() { return *m_menu; }
     Szolgaltatasok& szolgaltatasok() { return m_szolgaltatasok; }
     Hangjelzes& hangok() { return m_hangok; }
+    /// The long-lived register cursors and windows (after a successful start).
+    masterdata::Torzsek& torzsek() { return *m_torzsek; }
+    masterdata::windows::Torzsablakok& torzsablakok() { return *m_torzsablakok; }
     Tdatumtolig* datumtolig() { return m_datumtolig; }
     Tdolgozom* dolgozom() { return m_dolgozom; }
 
@@ -79,6 +85,7 @@ private:
     void nyomtato_valasztas();
     void vege();
     void hosszu_eletu_ablakok();
+    void torzsablakok_letrehozasa();
     void internet_allapot();
     void beallitasok_ablak();
     void mentes_bekotese();
@@ -113,6 +120,8 @@ private:
     Tfnaptar* m_naptar = nullptr;
     Tdatumtolig* m_datumtolig = nullptr;
     Tdolgozom* m_dolgozom = nullptr;
+    std::unique_ptr<masterdata::Torzsek> m_torzsek;
+    std::unique_ptr<masterdata::windows::Torzsablakok> m_torzsablakok;
 };
 
 } // namespace shell

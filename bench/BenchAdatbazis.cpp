@@ -1,0 +1,16 @@
+#include "BenchAdatbazis.h"
+
+#include "shell/Adatbazis.h"
+#include "shell/Tadat.h"
+
+platform::db::Connection& benchAdatbazis()
+{
+    static platform::db::Connection db;
+    if (!db.isOpen()) {
+        db.open(platform::db::ConnectionParams{});
+        db.exec(QStringLiteral("DROP DATABASE IF EXISTS `muhely_bench`"));
+        shell::Adatbazis::letrehozas_ha_hianyzik(db, QStringLiteral("muhely_bench"));
+        shell::Tadat(db).DataModuleCreate();
+    }
+    return db;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "db/Connection.h"
+
+/// The database of the benchmarks: one per run, with the program's full schema, on the
+/// embedded server that main() starts in a temporary folder.
+platform::db::Connection& benchAdatbazis();

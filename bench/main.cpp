@@ -1,0 +1,27 @@
+#include "db/EmbeddedServer.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir mappa;
+    platform::db::EmbeddedServer::Options options;
+    options.dataDir = mappa.filePath(QStringLiteral("data"));
+    options.fastDurability = true;
+    QString hiba;
+    if (!platform::db::EmbeddedServer::start(options, &hiba)) {
+        std::fprintf(stdout, "embedded server: %s\n", qPrintable(hiba));
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::db::EmbeddedServer::stop();
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "masterdata/Nezet.h"
+
+#include "db/Error.h"
+
+namespace masterdata {
+
+using platform::db::Params;
+
+namespace {
+
+QString where(const QString& feltetel)
+{
+    return feltetel.isEmpty() ? QString() : QStringLiteral(" WHERE ") + feltetel;
+}
+
+QString es(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
+        return b;
+    return b.isEmpty() ? a : a + QStringLiteral(" AND ") + b;
+}
+
+} // namespace
+
+Nezet::Nezet(const Leiro& leiro, QStringList oszlopok)
+    : m_leiro(leiro), m_oszlopok(std::move(oszlopok))
+{
+}
+
+bool Nezet::vanOszlop(const QString& nev) const
+{
+    return m_oszlopok.contains(nev, Qt::CaseInsensitive);
+}
+
+QString Nezet::oszlop(const QString& nev) const
+{
+    if (!vanOszlop(nev))
+        throw platform::db::Error(
+            QStringLiteral("Ismeretlen oszlop: %1.%2").arg(m_leiro.tabla, nev));
+    return QStringLiteral("t.") + platform::db::quoteIdentifier(nev);
+}
+
+QString Nezet::tabla() const
+{
+    return platform::db::quoteIdentifier(m_leiro.tabla);
+}
+
+QString Nezet::kulcs() const
+{
+    return oszlop(m_leiro.kulcs);
+}
+
+QString Nezet::feltetel(Params& p, bool szuroval) const
+{
+    QString out;
+    if (!kotesOszlop.isEmpty()) {
+        out = oszlop(kotesOszlop) + QStringLiteral(" = ?");
+        p.push_back(kotesErtek);
+    }
+    // A caption naming a column the table lacks filters nothing: every row stays in view.
+    if (!szuroval || toredek.isEmpty() || !vanOszlop(szuroOszlop))
+        return out;
+    const QString o = oszlop(szuroOszlop);
+    switch (m_leiro.szuroSzabaly) {
+    case SzuroSzabaly::KisbetusTartalmazas:
+        p.push_back(toredek.toLower());
+        return es(out, QStringLiteral("LOCATE(BINARY ?, LOWER(%1)) > 0").arg(o));
+    case SzuroSzabaly::NagybetusTartalmazas:
+        p.push_back(toredek.trimmed().toUpper());
+        return es(out, QStringLiteral("LOCATE(BINARY ?, UPPER(%1)) > 0").arg(o));
+    case SzuroSzabaly::PontosTartalmazas:
+        p.push_back(toredek);
+        return es(out, QStringLiteral("LOCATE(BINARY ?, %1) > 0").arg(o));
+    }
+    return out;
+}
+
+QString Nezet::sorrend() const
+{
+    return rend.isEmpty() ? kulcs() : oszlop(rend) + QStringLiteral(", ") + kulcs();
+}
+
+QString Nezet::oszlopLista() const
+{
+    QString out = QStringLiteral("t.*");
+    for (const QString& kifejezes : m_leiro.szamitottOszlopok)
+        out += QStringLiteral(", ") + kifejezes;
+    return out;
+}
+
+QString Nezet::kulcsok(Params& p) const
+{
+    return QStringLiteral("SELECT %1 FROM %2 t%3 ORDER BY %4")
+        .arg(kulcs(), tabla(), where(feltetel(p, false)), sorrend());
+}
+
+// Unordered: the order comes from the full key list, which saves sorting the matches.
+QString Nezet::szurtKulcsok(Params& p) const
+{
+    return QStringLiteral("SELECT %1 FROM %2 t%3").arg(kulcs(), tabla(), where(feltetel(p)));
+}
+
+QString Nezet::sorok(const QList<qlonglong>& kulcsLista, Params& p) const
+{
+    QStringList helyek;
+    for (qlonglong k : kulcsLista) {
+        helyek << QStringLiteral("?");
+        p.push_back(k);
+    }
+    return QStringLiteral("SELECT %1 FROM %2 t WHERE %3 IN (%4)")
+        .arg(oszlopLista(), tabla(), kulcs(), helyek.join(u','));
+}
+
+QString Nezet::elsoKulcs(const QString& oszlopNev, const QString& muvelet, const QVariant& ertek,
+                         Params& p) const
+{
+    const QString f = feltetel(p);
+    p.push_back(ertek);
+    const QString o = oszlop(oszlopNev);
+    return QStringLiteral("SELECT %1 FROM %2 t WHERE %3 ORDER BY %4, %1 LIMIT 1")
+        .arg(kulcs(), tabla(), es(f, muvelet.arg(o)), o);
+}
+
+QString Nezet::utolsoKod(bool csakNezet, Params& p) const
+{
+    const QString f = csakNezet ? feltetel(p) : QString();
+    return QStringLiteral("SELECT %1 FROM %2 t%3 ORDER BY %1 DESC, %4 DESC LIMIT 1")
+        .arg(oszlop(m_leiro.kodOszlop), tabla(), where(f), kulcs());
+}
+
+} // namespace masterdata

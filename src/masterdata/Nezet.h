@@ -1,0 +1,49 @@
+#pragma once
+
+#include "db/Result.h"
+#include "db/SqlText.h"
+#include "masterdata/Leiro.h"
+
+namespace masterdata {
+
+/// What a register cursor shows (order, fragment filter, link to a master row) and the
+/// statements that read it. Identifiers come only from the table's own column list;
+/// every value, the fragment included, is a bound parameter.
+class Nezet {
+public:
+    Nezet(const Leiro& leiro, QStringList oszlopok);
+
+    QString rend;         ///< order column; empty: table order
+    QString szuroOszlop;  ///< column of the fragment filter
+    QString toredek;      ///< the fragment in force; empty: no filter
+    QString kotesOszlop;  ///< the link column; empty: no link
+    QVariant kotesErtek;
+
+    bool vanOszlop(const QString& nev) const;
+    /// `t.`nev`` for a column of the table; throws for any other name.
+    QString oszlop(const QString& nev) const;
+
+    /// The keys of the rows in the view's order, the fragment filter left out.
+    QString kulcsok(platform::db::Params& p) const;
+    /// The keys of the rows the fragment filter keeps, in no particular order.
+    QString szurtKulcsok(platform::db::Params& p) const;
+    /// The rows with these keys, in no particular order.
+    QString sorok(const QList<qlonglong>& kulcsok, platform::db::Params& p) const;
+    /// The key of the first row, in the order of `oszlopNev`, whose value passes `muvelet`
+    /// (a condition with %1 for the column and one `?`).
+    QString elsoKulcs(const QString& oszlopNev, const QString& muvelet, const QVariant& ertek,
+                      platform::db::Params& p) const;
+    QString utolsoKod(bool csakNezet, platform::db::Params& p) const;
+
+private:
+    QString feltetel(platform::db::Params& p, bool szuroval = true) const;
+    QString sorrend() const;
+    QString oszlopLista() const;
+    QString tabla() const;
+    QString kulcs() const;
+
+    const Leiro& m_leiro;
+    QStringList m_oszlopok;
+};
+
+} // namespace masterdata

@@ -1,0 +1,87 @@
+#include "masterdata/RegisterModell.h"
+
+#include "masterdata/Kurzor.h"
+
+namespace masterdata {
+
+namespace {
+constexpr int kTartottLapok = 8;
+}
+
+RegisterModell::RegisterModell(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QObject* parent)
+    : QAbstractTableModel(parent), m_kurzor(kurzor), m_oszlopok(std::move(oszlopok)),
+      m_darab(kurzor.darab())
+{
+    connect(&m_kurzor, &Kurzor::nezetValtozott, this, &RegisterModell::ujraolvas);
+    connect(&m_kurzor, &Kurzor::adatValtozott, this, &RegisterModell::adatokValtoztak);
+}
+
+void RegisterModell::ujraolvas()
+{
+    beginResetModel();
+    m_lapok.clear();
+    m_lapSorrend.clear();
+    m_darab = m_kurzor.darab();
+    endResetModel();
+}
+
+void RegisterModell::adatokValtoztak()
+{
+    m_lapok.clear();
+    m_lapSorrend.clear();
+    if (m_darab > 0)
+        emit dataChanged(index(0, 0), index(m_darab - 1, columnCount() - 1));
+}
+
+int RegisterModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_darab;
+}
+
+int RegisterModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_oszlopok.size());
+}
+
+// The page holding `sor`; a few recent pages are kept, the oldest dropped first.
+const platform::db::Result& RegisterModell::lap(int sor) const
+{
+    const int szam = sor / kLap;
+    auto it = m_lapok.find(szam);
+    if (it != m_lapok.end())
+        return it.value();
+    if (m_lapSorrend.size() >= kTartottLapok)
+        m_lapok.remove(m_lapSorrend.takeFirst());
+    m_lapSorrend << szam;
+    return m_lapok.insert(szam, m_kurzor.blokk(szam * kLap, kLap)).value();
+}
+
+QVariant RegisterModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_darab || index.column() >= m_oszlopok.size())
+        return {};
+    const RacsOszlop& oszlop = m_oszlopok[index.column()];
+    if (role == Qt::TextAlignmentRole)
+        return int(oszlop.igazitas);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const platform::db::Result& r = lap(index.row());
+    const int sor = index.row() % kLap;
+    if (sor >= r.size())
+        return {};
+    const QVariant v = r.row(sor).value(oszlop.mezo);
+    if (role == Qt::EditRole)
+        return v;
+    return oszlop.formazo ? oszlop.formazo(v) : v.toString();
+}
+
+QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section < m_oszlopok.size() ? m_oszlopok[section].cim : QString();
+}
+
+} // namespace masterdata

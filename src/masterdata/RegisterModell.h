@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/Result.h"
+#include "masterdata/Leiro.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+namespace masterdata {
+
+class Kurzor;
+
+/// A grid model over a register cursor: the rows of the cursor's view, read page by page
+/// as the grid shows them, never the whole table.
+class RegisterModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kLap = 100;
+
+    RegisterModell(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    const QList<RacsOszlop>& oszlopok() const { return m_oszlopok; }
+
+private:
+    const platform::db::Result& lap(int sor) const;
+    void ujraolvas();
+    void adatokValtoztak();
+
+    Kurzor& m_kurzor;
+    QList<RacsOszlop> m_oszlopok;
+    int m_darab = 0;
+    mutable QHash<int, platform::db::Result> m_lapok;
+    mutable QList<int> m_lapSorrend;
+};
+
+} // namespace masterdata

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace masterdata::windows {
+
+/// The families of register windows: how rows are edited and what closing answers.
+enum class Csalad {
+    Soros,    ///< towns, countries: edit panel; Enter and Esc in the grid accept
+    Kodlista, ///< the code lists: edit panel or insert dialog; Enter answers, Esc cancels
+    Teljes,   ///< customers, suppliers, vehicles, catalogue: entry dialog, `mkodverem`
+};
+
+/// One field of the edit panel inside a window.
+struct PanelMezo {
+    enum class Fajta { Szoveg, Szam, UnioTag };
+    PanelMezo(QString oszlop_, QString felirat_, Fajta fajta_ = Fajta::Szoveg,
+              bool enterMent_ = false)
+        : oszlop(std::move(oszlop_)), felirat(std::move(felirat_)), fajta(fajta_),
+          enterMent(enterMent_)
+    {
+    }
+    QString oszlop;
+    QString felirat;
+    Fajta fajta = Fajta::Szoveg;
+    bool enterMent = false; ///< Enter here saves the row; elsewhere it moves to the next field
+};
+
+/// What a register window shows and which commands it offers, beside its table's Leiro.
+struct AblakLeiro {
+    QString osztaly;  ///< the window's object name, as the program knows it
+    QString cim;      ///< caption
+    Csalad csalad = Csalad::Kodlista;
+
+    QString keresoFelirat = QStringLiteral("Keresés:");
+    QString keresoSugo;
+    QString memoOszlop;
+    QString memoSugo;
+    /// Captions of the two order buttons; empty: the window has none.
+    QString rendKodFelirat;
+    QString rendNevFelirat;
+
+    QList<PanelMezo> panel;
+    QString panelCim;
+    int javitasFokusz = 1;        ///< the panel field that "Javítás" focuses
+    bool panelOkGomb = false;     ///< an "ok" that hides the panel without saving
+    bool beszuroDialogus = false; ///< new rows through the insert dialog Tfinsmod
+    bool duplaKattintasJavit = false;
+
+    /// Breadcrumb texts (ending in "->") while the insert dialog or the question is open.
+    QString ujMuveletsor;
+    QString torlesKerdes;
+    QString torlesMuveletsor;
+    bool okHang = false;      ///< the cue "bezar" on OK
+
+    QString ujFelirat = QStringLiteral("Új");
+    QString javitasFelirat = QStringLiteral("Javítás");
+    QString torlesFelirat = QStringLiteral("Törlés");
+    QString megseFelirat = QStringLiteral("Mégse");
+    QString okFelirat = QStringLiteral("OK");
+
+    // full registers
+    QString racsLapFelirat;     ///< caption of the grid's page
+    int aktivalasiFoindex = 0;  ///< order set on each activation (0: unchanged)
+    bool zarasSzuroKi = false;  ///< OK and cancel switch the filter off
+};
+
+} // namespace masterdata::windows

@@ -1,0 +1,167 @@
+#include "masterdata/windows/KezeloOszlop.h"
+
+#include "masterdata/Kurzor.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace masterdata::windows {
+
+namespace {
+const QColor kClaktiv = Qt::white;
+const QColor kClinaktiv = QColor(0xC0, 0xC0, 0xC0);
+} // namespace
+
+KezeloOszlop::KezeloOszlop(const AblakLeiro& leiro, Kurzor& kurzor, QWidget* parent)
+    : QWidget(parent), m_kurzor(kurzor)
+{
+    QStringList szuroFeliratok;
+    for (const SzuroMezo& m : m_kurzor.leiro().szuroMezok)
+        szuroFeliratok << m.felirat;
+
+    setFixedWidth(230);
+    auto* oszlop = new QVBoxLayout(this);
+    oszlop->setContentsMargins(0, 0, 0, 0);
+
+    QFrame* kereso = keret();
+    auto* kl = new QVBoxLayout(kereso);
+    kl->addWidget(new QLabel(leiro.keresoFelirat, kereso));
+    betuk = new QLineEdit(kereso);
+    betuk->setObjectName(QStringLiteral("betuk"));
+    betuk->setToolTip(leiro.keresoSugo);
+    kl->addWidget(betuk);
+    oszlop->addWidget(kereso);
+
+    if (!szuroFeliratok.isEmpty()) {
+        QFrame* szuro = keret();
+        auto* sl = new QVBoxLayout(szuro);
+        sl->addWidget(new QLabel(QStringLiteral("Szükités"), szuro));
+        msturomezonev = new QComboBox(szuro);
+        msturomezonev->setObjectName(QStringLiteral("msturomezonev"));
+        msturomezonev->addItems(szuroFeliratok);
+        mszuro = new QLineEdit(szuro);
+        mszuro->setObjectName(QStringLiteral("mszuro"));
+        sl->addWidget(msturomezonev);
+        sl->addWidget(mszuro);
+        oszlop->addWidget(szuro);
+    }
+
+    if (!leiro.rendKodFelirat.isEmpty()) {
+        QFrame* rend = keret();
+        auto* rl = new QVBoxLayout(rend);
+        sorszam = new QRadioButton(leiro.rendKodFelirat, rend);
+        sorszam->setObjectName(QStringLiteral("sorszam"));
+        vevonev = new QRadioButton(leiro.rendNevFelirat, rend);
+        vevonev->setObjectName(QStringLiteral("vevonev"));
+        for (QRadioButton* r : {sorszam, vevonev}) {
+            r->setAutoExclusive(false);
+            rl->addWidget(r);
+        }
+        oszlop->addWidget(rend);
+    }
+
+    auto* lepeget = new QGridLayout;
+    elso = gomb(QStringLiteral("|<"), QStringLiteral("Első sor"));
+    elozo = gomb(QStringLiteral("<"), QStringLiteral("Előző sor"));
+    kovetkezo = gomb(QStringLiteral(">"), QStringLiteral("Következő sor"));
+    utolso = gomb(QStringLiteral(">|"), QStringLiteral("Utolsó sor"));
+    lapVissza = gomb(QStringLiteral("<<"), QStringLiteral("Lapozás vissza"));
+    lapElore = gomb(QStringLiteral(">>"), QStringLiteral("Lapozás előre"));
+    lepeget->addWidget(elso, 0, 0);
+    lepeget->addWidget(elozo, 0, 1);
+    lepeget->addWidget(kovetkezo, 0, 2);
+    lepeget->addWidget(utolso, 0, 3);
+    lepeget->addWidget(lapVissza, 1, 0, 1, 2);
+    lepeget->addWidget(lapElore, 1, 2, 1, 2);
+    oszlop->addLayout(lepeget);
+
+    uj = gomb(leiro.ujFelirat);
+    javitas = gomb(leiro.javitasFelirat);
+    torles = gomb(leiro.torlesFelirat);
+    for (QPushButton* b : {uj, javitas, torles})
+        oszlop->addWidget(b);
+
+    tobbiGomb = new QVBoxLayout;
+    oszlop->addLayout(tobbiGomb);
+    oszlop->addStretch();
+    megse = gomb(leiro.megseFelirat);
+    ok = gomb(leiro.okFelirat);
+    megse->setObjectName(QStringLiteral("megse"));
+    ok->setObjectName(QStringLiteral("ok"));
+    oszlop->addWidget(megse);
+    oszlop->addWidget(ok);
+    keretekSzinezese(nullptr);
+    kapcsolas();
+}
+
+void KezeloOszlop::kapcsolas()
+{
+    if (mszuro) {
+        msturomezonev->setCurrentText(m_kurzor.szuroFelirat());
+        connect(msturomezonev, &QComboBox::currentTextChanged, this,
+                [this](const QString& f) { m_kurzor.szuroFeliratbol(f); });
+        connect(mszuro, &QLineEdit::returnPressed, this, [this] { m_kurzor.szur(mszuro->text()); });
+    }
+    if (sorszam) {
+        for (auto [gomb, foindex] : {std::pair{sorszam, 1}, std::pair{vevonev, 2}}) {
+            connect(gomb, &QRadioButton::clicked, this, [this, f = foindex] {
+                m_kurzor.rendez(f);
+                rendGombokFrissitese();
+                emit racsraFokusz();
+            });
+        }
+    }
+    const std::pair<QPushButton*, void (Kurzor::*)()> lepesek[] = {
+        {elso, &Kurzor::elso},           {elozo, &Kurzor::elozo},
+        {kovetkezo, &Kurzor::kovetkezo}, {utolso, &Kurzor::utolso},
+        {lapVissza, &Kurzor::lapVissza}, {lapElore, &Kurzor::lapElore}};
+    for (const auto& [gomb, lepes] : lepesek) {
+        connect(gomb, &QPushButton::clicked, this, [this, l = lepes] {
+            (m_kurzor.*l)();
+            emit racsraFokusz();
+        });
+    }
+}
+
+void KezeloOszlop::rendGombokFrissitese()
+{
+    if (!sorszam)
+        return;
+    sorszam->setChecked(m_kurzor.foindex() == 1);
+    vevonev->setChecked(m_kurzor.foindex() == 2);
+}
+
+QPushButton* KezeloOszlop::gomb(const QString& felirat, const QString& sugo)
+{
+    auto* b = new QPushButton(felirat, this);
+    // No button may take Enter from the search box or the filter.
+    b->setAutoDefault(false);
+    b->setToolTip(sugo);
+    return b;
+}
+
+QFrame* KezeloOszlop::keret()
+{
+    auto* f = new QFrame(this);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setAutoFillBackground(true);
+    m_keretek << f;
+    return f;
+}
+
+void KezeloOszlop::keretekSzinezese(QWidget* fokusz)
+{
+    for (QFrame* f : m_keretek) {
+        QPalette p = f->palette();
+        p.setColor(QPalette::Window, fokusz && f->isAncestorOf(fokusz) ? kClaktiv : kClinaktiv);
+        f->setPalette(p);
+    }
+}
+
+} // namespace masterdata::windows

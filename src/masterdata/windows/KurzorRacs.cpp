@@ -1,0 +1,50 @@
+#include "masterdata/windows/KurzorRacs.h"
+
+#include "masterdata/Kurzor.h"
+#include "masterdata/RegisterModell.h"
+
+#include <QHeaderView>
+
+namespace masterdata::windows {
+
+KurzorRacs::KurzorRacs(Kurzor& kurzor, QWidget* parent) : QTableView(parent), m_kurzor(kurzor)
+{
+    m_modell = new RegisterModell(m_kurzor, m_kurzor.leiro().racs, this);
+    setModel(m_modell);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < m_modell->oszlopok().size(); ++i) {
+        if (const int w = m_modell->oszlopok()[i].szelesseg; w > 0)
+            setColumnWidth(i, w);
+    }
+    connect(&m_kurzor, &Kurzor::aktualisValtozott, this, &KurzorRacs::aktualisMutatasa);
+    connect(m_modell, &QAbstractItemModel::modelReset, this, &KurzorRacs::aktualisMutatasa);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) {
+                if (!m_szinkron && i.isValid())
+                    m_kurzor.ugras(i.row());
+            });
+    aktualisMutatasa();
+}
+
+void KurzorRacs::aktualisMutatasa()
+{
+    m_szinkron = true;
+    const int i = m_kurzor.index();
+    if (i >= 0 && i < m_modell->rowCount()) {
+        const QModelIndex idx = m_modell->index(i, 0);
+        selectionModel()->setCurrentIndex(
+            idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(idx);
+    } else {
+        selectionModel()->clear();
+    }
+    m_szinkron = false;
+}
+
+} // namespace masterdata::windows

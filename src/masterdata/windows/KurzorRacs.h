@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTableView>
+
+namespace masterdata {
+class Kurzor;
+class RegisterModell;
+} // namespace masterdata
+
+namespace masterdata::windows {
+
+/// A grid on a register cursor: it shows the cursor's view page by page, follows its
+/// current row, and moves the cursor when the user selects another row.
+class KurzorRacs : public QTableView {
+    Q_OBJECT
+public:
+    explicit KurzorRacs(Kurzor& kurzor, QWidget* parent = nullptr);
+
+    Kurzor& kurzor() { return m_kurzor; }
+    RegisterModell* modell() const { return m_modell; }
+
+private:
+    void aktualisMutatasa();
+
+    Kurzor& m_kurzor;
+    RegisterModell* m_modell = nullptr;
+    bool m_szinkron = false;
+};
+
+} // namespace masterdata::windows

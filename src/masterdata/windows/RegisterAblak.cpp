@@ -1,0 +1,416 @@
+#include "masterdata/windows/RegisterAblak.h"
+
+#include "masterdata/windows/AdatbazisMuvelet.h"
+#include "masterdata/windows/KezeloOszlop.h"
+#include "masterdata/windows/KurzorRacs.h"
+#include "masterdata/windows/MemoKotes.h"
+#include "masterdata/windows/SzerkesztoPanel.h"
+#include "masterdata/windows/Tfinsmod.h"
+#include "ui/Messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <optional>
+
+namespace masterdata::windows {
+
+namespace {
+const QChar kEnter = QChar(13);
+const QChar kEsc = QChar(27);
+
+bool enter(const QKeyEvent* k)
+{
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+} // namespace
+
+RegisterAblak::RegisterAblak(Kurzor& kurzor, AblakLeiro leiro, shell::Beallitasok& beallitasok,
+                             shell::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent)
+    : QDialog(parent), m_b(beallitasok), m_muveletsor(muveletsor), m_kurzor(kurzor),
+      m_leiro(std::move(leiro)), m_hang(std::move(hang))
+{
+    setObjectName(m_leiro.osztaly);
+    setWindowTitle(m_leiro.cim);
+    epites();
+    kapcsolas();
+    parancsok();
+}
+
+RegisterAblak::~RegisterAblak() = default;
+
+void RegisterAblak::epites()
+{
+    auto* fo = new QHBoxLayout(this);
+    auto* bal = new QVBoxLayout;
+    fo->addLayout(bal, 1);
+    if (!m_leiro.panel.isEmpty()) {
+        m_panel = new SzerkesztoPanel(m_kurzor, m_leiro.panel, m_leiro.panelCim,
+                                      m_leiro.panelOkGomb, this);
+        bal->addWidget(m_panel);
+    }
+    m_racs = new KurzorRacs(m_kurzor, this);
+    m_racs->setObjectName(QStringLiteral("DBGrid1"));
+    if (m_leiro.csalad == Csalad::Teljes) {
+        m_lapok = new QTabWidget(this);
+        auto* lap = new QWidget(m_lapok);
+        auto* ll = new QVBoxLayout(lap);
+        ll->addWidget(m_racs);
+        m_lapok->addTab(lap, m_leiro.racsLapFelirat);
+        bal->addWidget(m_lapok, 1);
+    } else {
+        bal->addWidget(m_racs, 1);
+    }
+    m_alsoSav = new QVBoxLayout;
+    bal->addLayout(m_alsoSav);
+    if (!m_leiro.memoOszlop.isEmpty()) {
+        m_memo = new QPlainTextEdit(this);
+        m_memo->setObjectName(QStringLiteral("DBMemo1"));
+        m_memo->setToolTip(m_leiro.memoSugo);
+        m_memo->setMaximumHeight(90);
+        m_alsoSav->addWidget(m_memo);
+        m_memoKotes = new MemoKotes(m_memo, m_kurzor, m_leiro.memoOszlop);
+    }
+    m_kezelo = new KezeloOszlop(m_leiro, m_kurzor, this);
+    fo->addWidget(m_kezelo);
+    resize(820, 520);
+}
+
+void RegisterAblak::kapcsolas()
+{
+    KezeloOszlop* k = m_kezelo;
+    racsBillentyuk(m_racs);
+    if (m_leiro.csalad == Csalad::Kodlista)
+        k->ok->installEventFilter(this);
+    if (m_leiro.duplaKattintasJavit || m_leiro.csalad == Csalad::Teljes)
+        connect(m_racs, &QAbstractItemView::doubleClicked, this, &RegisterAblak::javitas);
+
+    connect(k->betuk, &QLineEdit::returnPressed, this, [this] {
+        m_racs->setFocus();
+        gepeles(betuk());
+    });
+    connect(k, &KezeloOszlop::racsraFokusz, m_racs, qOverload<>(&QWidget::setFocus));
+    connect(k->uj, &QPushButton::clicked, this, &RegisterAblak::uj);
+    connect(k->javitas, &QPushButton::clicked, this, &RegisterAblak::javitas);
+    connect(k->torles, &QPushButton::clicked, this, &RegisterAblak::torles);
+    connect(k->ok, &QPushButton::clicked, this, &RegisterAblak::ok);
+    connect(k->megse, &QPushButton::clicked, this, &RegisterAblak::reject);
+    if (m_panel)
+        connect(m_panel, &SzerkesztoPanel::bezarva, m_racs, qOverload<>(&QWidget::setFocus));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* most) {
+        if (isVisible())
+            m_kezelo->keretekSzinezese(most);
+    });
+}
+
+// The grid's menu: Ins new, Alt+Del delete, Alt+M modify. The inline and full registers
+// attach it to the whole window; the code lists only to the grid and the OK button, and
+// their Alt+M does nothing.
+void RegisterAblak::parancsok()
+{
+    const bool kodlista = m_leiro.csalad == Csalad::Kodlista;
+    const std::pair<QKeySequence, void (RegisterAblak::*)()> menu[] = {
+        {QKeySequence(Qt::Key_Insert), &RegisterAblak::uj},
+        {QKeySequence(Qt::ALT | Qt::Key_Delete), &RegisterAblak::torles},
+        {QKeySequence(Qt::ALT | Qt::Key_M), kodlista ? nullptr : &RegisterAblak::javitas}};
+    for (const auto& [billentyu, parancs] : menu) {
+        auto* a = new QAction(this);
+        a->setShortcut(billentyu);
+        if (parancs)
+            connect(a, &QAction::triggered, this, parancs);
+        if (kodlista) {
+            a->setShortcutContext(Qt::WidgetShortcut);
+            m_racs->addAction(a);
+            m_kezelo->ok->addAction(a);
+        } else {
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);
+        }
+    }
+}
+
+void RegisterAblak::racsBillentyuk(QAbstractItemView* racs)
+{
+    m_racsok << racs;
+    racs->installEventFilter(this);
+}
+
+int RegisterAblak::megnyitas()
+{
+    return exec();
+}
+
+Valasz RegisterAblak::valaszt(bool betukUrites)
+{
+    exec();
+    const Valasz v = valasz();
+    if (v.elfogadva && betukUrites)
+        m_kezelo->betuk->clear();
+    return v;
+}
+
+Valasz RegisterAblak::valasz()
+{
+    Valasz v;
+    v.betuk = betuk();
+    // An empty register has no row to hand over, whatever the button.
+    v.elfogadva = v.betuk != QLatin1String(Valasz::kMegszakitva) && !m_kurzor.ures();
+    if (v.elfogadva) {
+        v.kod = m_kurzor.kod();
+        v.sor = m_kurzor.sor();
+    }
+    return v;
+}
+
+QString RegisterAblak::betuk() const
+{
+    return m_kezelo->betuk->text();
+}
+
+void RegisterAblak::setBetuk(const QString& szoveg)
+{
+    m_kezelo->betuk->setText(szoveg);
+}
+
+void RegisterAblak::hang(const QString& nev)
+{
+    if (m_b.kell_hang && m_hang)
+        m_hang(nev);
+}
+
+void RegisterAblak::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        aktivalas(true);
+}
+
+void RegisterAblak::aktivalas(bool megnyitaskor)
+{
+    const bool szuroTorlese = m_leiro.csalad != Csalad::Teljes && m_kezelo->mszuro;
+    if (m_leiro.csalad == Csalad::Teljes && m_leiro.aktivalasiFoindex > 0)
+        m_kurzor.rendez(m_leiro.aktivalasiFoindex);
+    if (szuroTorlese) {
+        szuroKikapcsolas();
+    } else {
+        m_kurzor.frissit();
+    }
+    // Inline registers go to the code left in the search box each time; the code lists
+    // only when they are opened.
+    const bool betukre = m_leiro.csalad == Csalad::Soros
+                         || (m_leiro.csalad == Csalad::Kodlista && megnyitaskor);
+    if (betukre && !betuk().isEmpty())
+        m_kurzor.keres(m_kurzor.leiro().kodOszlop, betuk());
+    if (m_lapok)
+        m_lapok->setCurrentIndex(0);
+    m_kezelo->rendGombokFrissitese();
+    m_racs->setFocus();
+}
+
+void RegisterAblak::deaktivalas()
+{
+    if (m_memoKotes)
+        m_memoKotes->mentes();
+    if (m_leiro.csalad == Csalad::Teljes) {
+        m_kurzor.rendez(1);
+        m_b.mkodverem = m_kurzor.kod();
+    }
+}
+
+bool RegisterAblak::folotte(const std::function<bool()>& parbeszed)
+{
+    deaktivalas();
+    const bool eredmeny = parbeszed();
+    aktivalas(false);
+    return eredmeny;
+}
+
+void RegisterAblak::done(int eredmeny)
+{
+    // A panel left open is dropped: only Enter in its last field saves.
+    if (m_panel)
+        m_panel->elrejt();
+    deaktivalas();
+    QDialog::done(eredmeny);
+}
+
+void RegisterAblak::reject()
+{
+    setBetuk(QString::fromLatin1(Valasz::kMegszakitva));
+    if (m_leiro.zarasSzuroKi)
+        szuroKikapcsolas();
+    QDialog::reject();
+}
+
+void RegisterAblak::szuroKikapcsolas()
+{
+    if (m_kezelo->mszuro)
+        m_kezelo->mszuro->clear();
+    m_kurzor.szuroKi();
+}
+
+void RegisterAblak::ok()
+{
+    setBetuk(m_kurzor.kod());
+    if (m_leiro.okHang)
+        hang(QStringLiteral("bezar"));
+    if (m_leiro.zarasSzuroKi)
+        szuroKikapcsolas();
+    done(QDialog::Accepted);
+}
+
+void RegisterAblak::kilepesKoddal()
+{
+    setBetuk(m_kurzor.kod());
+    done(QDialog::Accepted);
+}
+
+void RegisterAblak::gepeles(const QString& szoveg)
+{
+    const Kurzor::Gepeles g = m_kurzor.gepeles(szoveg);
+    setBetuk(g.betuk);
+    if (!g.talalt)
+        hang(QStringLiteral("nincs"));
+}
+
+bool RegisterAblak::eventFilter(QObject* obj, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(obj, event);
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+        return false;
+    // The code lists' exit commands work from the OK button too; nothing else does.
+    if (m_leiro.csalad == Csalad::Kodlista && obj == m_kezelo->ok)
+        return (enter(k) || k->key() == Qt::Key_Escape) && racsBillentyu(m_racs, k);
+    if (auto* racs = qobject_cast<QAbstractItemView*>(obj); racs && m_racsok.contains(racs))
+        return racsBillentyu(racs, k);
+    return false;
+}
+
+bool RegisterAblak::racsBillentyu(QAbstractItemView*, const QKeyEvent* k)
+{
+    const bool kilep = enter(k) || k->key() == Qt::Key_Escape;
+    if (m_leiro.csalad == Csalad::Kodlista && kilep) {
+        // The grid menu's "Kilépés visszatérő értékkel" and "Kilépés érvénytelen adattal".
+        if (enter(k))
+            kilepesKoddal();
+        else
+            reject();
+        return true;
+    }
+    if (kilep) {
+        // Enter and Esc close as accepted; their character still goes to the search,
+        // which can match nothing, so the search box ends empty.
+        gepeles(betuk() + (enter(k) ? kEnter : kEsc));
+        done(QDialog::Accepted);
+        return true;
+    }
+    const QString szoveg = k->text();
+    if (szoveg.isEmpty() || !(szoveg[0].isPrint() || szoveg[0] == QChar(8)))
+        return false;
+    gepeles(betuk() + szoveg[0]);
+    return true;
+}
+
+void RegisterAblak::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the focused button; Esc outside the grid does nothing.
+    if (enter(event)) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
+            b->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void RegisterAblak::uj()
+{
+    if (m_leiro.csalad == Csalad::Teljes)
+        ujSor();
+    else if (m_leiro.beszuroDialogus)
+        ujBeszuroval();
+    else if (m_panel)
+        m_panel->uj();
+}
+
+void RegisterAblak::javitas()
+{
+    if (m_kurzor.ures())
+        return;
+    if (m_leiro.csalad == Csalad::Teljes)
+        sorJavitasa();
+    else if (m_panel)
+        m_panel->javitas(m_kurzor.id(), m_kurzor.sor(), m_leiro.javitasFokusz);
+}
+
+void RegisterAblak::torles()
+{
+    if (m_kurzor.ures())
+        return;
+    if (const QString tilalom = m_kurzor.torlesTilalom(); !tilalom.isEmpty()) {
+        platform::ui::warning(tilalom);
+        return;
+    }
+    if (m_leiro.csalad == Csalad::Teljes)
+        adatmuvelet = QStringLiteral("DEL");
+    // The row asked about is the one deleted, even if an activation moves the cursor.
+    const qlonglong kulcs = m_kurzor.id();
+    std::optional<shell::Muveletsor::Belepes> sor;
+    if (!m_leiro.torlesMuveletsor.isEmpty())
+        sor.emplace(m_muveletsor, m_leiro.torlesMuveletsor);
+    if (folotte([this] { return platform::ui::ask(m_leiro.torlesKerdes); }))
+        adatbazisMuvelet([&] { m_kurzor.torol(kulcs); });
+    m_racs->setFocus();
+}
+
+void RegisterAblak::ujBeszuroval()
+{
+    std::optional<shell::Muveletsor::Belepes> sor;
+    if (!m_leiro.ujMuveletsor.isEmpty())
+        sor.emplace(m_muveletsor, m_leiro.ujMuveletsor);
+    folotte([this] { return Tfinsmod::beszuras(this, m_kurzor); });
+    m_racs->setFocus();
+}
+
+// Full registers: the row is added with its code at once, so that the entry dialog works
+// on a stored row; cancelling the dialog removes it again.
+void RegisterAblak::ujSor()
+{
+    adatmuvelet = QStringLiteral("INS");
+    const Leiro& l = m_kurzor.leiro();
+    const UjSor u = l.ujSor ? l.ujSor(m_kurzor) : UjSor{};
+    if (!u.uzenet.isEmpty())
+        platform::ui::warning(u.uzenet);
+    if (!u.mehet)
+        return;
+    qlonglong kulcs = 0;
+    if (!adatbazisMuvelet([&] { kulcs = m_kurzor.beszur(u.ertekek); }))
+        return;
+    if (!folotte([this] { return bevitel(QStringLiteral("INS")); }))
+        adatbazisMuvelet([&] { m_kurzor.torol(kulcs); });
+    m_kurzor.rendez(m_kurzor.foindex());
+    m_racs->setFocus();
+}
+
+void RegisterAblak::sorJavitasa()
+{
+    adatmuvelet = QStringLiteral("MOD");
+    folotte([this] { return bevitel(QStringLiteral("MOD")); });
+    m_racs->setFocus();
+}
+
+bool RegisterAblak::bevitel(const QString&)
+{
+    return false;
+}
+
+} // namespace masterdata::windows

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "masterdata/Kurzor.h"
+#include "masterdata/Valasz.h"
+#include "masterdata/windows/AblakLeiro.h"
+#include "shell/Beallitasok.h"
+#include "shell/Muveletsor.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAbstractItemView;
+class QPlainTextEdit;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace masterdata::windows {
+
+class KezeloOszlop;
+class KurzorRacs;
+class MemoKotes;
+class SzerkesztoPanel;
+
+/// The register window: a grid on a long-lived register cursor with type-ahead search,
+/// fragment filter, order and paging, the data commands of its family, and the picker
+/// answer in `betuk`. Created once and reused; registers that need more (entry dialogs,
+/// further pages and buttons) derive from it and override the hooks.
+class RegisterAblak : public QDialog {
+    Q_OBJECT
+public:
+    /// Plays a sound cue by name ("nincs", "bezar").
+    using Hangjelzo = std::function<void(const QString&)>;
+
+    RegisterAblak(Kurzor& kurzor, AblakLeiro leiro, shell::Beallitasok& beallitasok,
+                  shell::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
+    ~RegisterAblak() override;
+
+    Kurzor& kurzor() { return m_kurzor; }
+    const AblakLeiro& ablakLeiro() const { return m_leiro; }
+
+    /// Opens the window modally for maintenance.
+    int megnyitas();
+    /// Opens the window modally as a picker and returns its answer; an accepted answer
+    /// empties `betuk` unless told otherwise, so that the next opening starts afresh.
+    Valasz valaszt(bool betukUrites = true);
+    QString betuk() const;
+    void setBetuk(const QString& szoveg);
+
+    /// "INS", "MOD" or "DEL": the data operation last started here (full registers).
+    QString adatmuvelet;
+
+    KurzorRacs* DBGrid1() const { return m_racs; }
+    KezeloOszlop* kezelo() const { return m_kezelo; }
+    SzerkesztoPanel* panel() const { return m_panel; }
+    QPlainTextEdit* DBMemo1() const { return m_memo; }
+
+    /// The commands, as the buttons, the menu keys and a double click start them.
+    void uj();
+    void javitas();
+    void torles();
+
+public slots:
+    void done(int eredmeny) override;
+    /// Closing the window any other way than OK counts as cancelling.
+    void reject() override;
+
+protected:
+    /// Each time the window becomes active: when opened (`megnyitaskor`) and when a dialog
+    /// opened over it has closed.
+    virtual void aktivalas(bool megnyitaskor);
+    /// Each time a dialog opens over the window, and when it closes.
+    virtual void deaktivalas();
+    /// Full registers: the entry dialog for `muvelet` ("INS" or "MOD") on the current row;
+    /// true when the user confirmed it.
+    virtual bool bevitel(const QString& muvelet);
+    virtual void ujSor();
+    virtual void sorJavitasa();
+
+    /// A key pressed in one of the window's grids; true when it was handled. The default
+    /// answers as the family's table says (type-ahead, Enter and Esc).
+    virtual bool racsBillentyu(QAbstractItemView* racs, const QKeyEvent* k);
+    /// The picker's answer once the window has closed: by default the cursor's current row,
+    /// unless `betuk` says the user cancelled.
+    virtual Valasz valasz();
+    /// The type-ahead on the window's cursor with `szoveg`; a miss empties `betuk` and
+    /// sounds "nincs".
+    void gepeles(const QString& szoveg);
+    /// Closes as accepted with the current row's code in `betuk`; OK also sounds "bezar".
+    void ok();
+    void kilepesKoddal();
+
+    /// Runs a dialog or question over the window, with deactivation and activation around.
+    bool folotte(const std::function<bool()>& parbeszed);
+    /// Another grid whose keys search, answer and close like the first one.
+    void racsBillentyuk(QAbstractItemView* racs);
+    /// Full registers: the page control whose first page holds the grid.
+    QTabWidget* lapok() const { return m_lapok; }
+    /// Under the grid: room for memos and buttons of a register.
+    QVBoxLayout* alsoSav() const { return m_alsoSav; }
+    void hang(const QString& nev);
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+    shell::Beallitasok& m_b;
+    shell::Muveletsor& m_muveletsor;
+
+private:
+    void epites();
+    void kapcsolas();
+    void parancsok();
+    void ujBeszuroval();
+    void szuroKikapcsolas();
+
+    Kurzor& m_kurzor;
+    AblakLeiro m_leiro;
+    Hangjelzo m_hang;
+    KurzorRacs* m_racs = nullptr;
+    QTabWidget* m_lapok = nullptr;
+    QVBoxLayout* m_alsoSav = nullptr;
+    QPlainTextEdit* m_memo = nullptr;
+    MemoKotes* m_memoKotes = nullptr;
+    KezeloOszlop* m_kezelo = nullptr;
+    SzerkesztoPanel* m_panel = nullptr;
+    QList<QAbstractItemView*> m_racsok;
+};
+
+} // namespace masterdata::windows

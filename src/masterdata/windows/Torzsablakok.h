@@ -1,0 +1,45 @@
+#pragma once
+
+#include "masterdata/Torzsek.h"
+#include "masterdata/windows/RegisterAblak.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace masterdata::windows {
+
+/// A register opened from the main menu: the menu entry's key and the breadcrumb text
+/// shown while it is open (empty: none).
+struct MenuRegister {
+    const char* kulcs;
+    Torzs torzs;
+    const char* darab;
+};
+
+/// The registers of this window set as the main menu opens them.
+QList<MenuRegister> menuRegiszterek();
+
+/// The register windows, created once at start-up over the long-lived cursors and reused
+/// for maintenance (opened from the main menu with its breadcrumb text) and as pickers.
+class Torzsablakok {
+public:
+    Torzsablakok(Torzsek& torzsek, shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor,
+                 RegisterAblak::Hangjelzo hang, QWidget* szulo = nullptr);
+    ~Torzsablakok();
+    Torzsablakok(const Torzsablakok&) = delete;
+    Torzsablakok& operator=(const Torzsablakok&) = delete;
+
+    RegisterAblak& ablak(Torzs torzs) { return *m_ablakok.at(torzs); }
+
+    /// The VAT key register as the settings dialog's picker: the picked key's `kod`, or
+    /// nothing when the user cancelled.
+    std::function<std::optional<QString>(QWidget*)> afakulcsValaszto();
+
+private:
+    std::map<Torzs, QPointer<RegisterAblak>> m_ablakok;
+};
+
+} // namespace masterdata::windows
