@@ -127,7 +127,8 @@ void BeallitasBetolto::system_plus_betoltese()
         const auto p = r.first();
         m_b.minden_szamla_bekuldendo = asFlag(p.value(QStringLiteral("logika10")));
         m_b.nav_helyes_nyomtathato = asFlag(p.value(QStringLiteral("logika11")));
-        m_b.elorehozas_napok = int(platform::roundHalfEven(asNumber(p.value(QStringLiteral("egesz10")))));
+        m_b.elorehozas_napok =
+            int(platform::roundHalfEven(asNumber(p.value(QStringLiteral("egesz10")))));
         m_b.auto_cikkszam = asFlag(p.value(QStringLiteral("logika12")));
         m_b.vtsz_nem_nyomtatando = asFlag(p.value(QStringLiteral("logika13")));
         m_b.nyomtatasi_rendszer = p.text(QStringLiteral("szoveg9")).left(5).trimmed();
