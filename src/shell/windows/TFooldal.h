@@ -89,6 +89,7 @@ private:
     void internet_allapot();
     void beallitasok_ablak();
     void mentes_bekotese();
+    void karbantartas_bekotese();
     void varakozas(const QString& szoveg);
 
     platform::db::Connection m_db;

@@ -2,17 +2,18 @@
 
 #include "nav/NavBekuldes.h"
 #include "nav/windows/Tshowmessage_naverror.h"
+#include "shell/Karbantartas.h"
 #include "shell/MentesNevek.h"
 #include "shell/NapiMentes.h"
 #include "shell/windows/FooldalMenu.h"
 #include "shell/windows/TAboutBox.h"
 #include "shell/windows/TFbetoltes_zip_sql.h"
+#include "shell/windows/TFdatabase_desktop.h"
 #include "shell/windows/TFregistracio.h"
 #include "shell/windows/Tdatumtolig.h"
 #include "shell/windows/Tdolgozom.h"
 #include "shell/windows/Tfmentes_zip_sql.h"
 #include "shell/windows/Tfnaptar.h"
-#include "ui/LayoutStore.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void TFooldal::hosszu_eletu_ablakok()
     m_dolgozom = new Tdolgozom(this);
     torzsablakok_letrehozasa();
     mentes_bekotese();
+    karbantartas_bekotese();
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("TFregistracio"), [this]() { beallitasok_ablak(); });
     bekot(QStringLiteral("Tfnaptar"), [this]() {
@@ -59,16 +61,43 @@ void TFooldal::torzsablakok_letrehozasa()
 void TFooldal::sajat_muveletek_bekotese()
 {
     m_menu->bekot(QStringLiteral("vege"), [this]() { vege(); });
-    m_menu->bekot(QStringLiteral("design_alapba_gomb"), []() {
-        platform::ui::LayoutStore::clear();
-        platform::ui::info(QStringLiteral("Vizuális beállítás alapértelmezések visszaállítva."));
-    });
+    m_menu->bekot(QStringLiteral("design_alapba_gomb"), []() { Karbantartas::design_alapba(); });
     connect(m_autmentes, &QPushButton::clicked, this, [this]() {
         m_b.automatikus_mentes = !m_b.automatikus_mentes;
         m_autmentes->setText(m_b.automatikus_mentes
                                  ? QStringLiteral("Automatikus mentés &bekapcsolva")
                                  : QStringLiteral("Automatikus mentés &kikapcsolva"));
     });
+}
+
+void TFooldal::karbantartas_bekotese()
+{
+    const Varakozas v = [this](const QString& s) { varakozas(s); };
+    using K = Karbantartas;
+    const auto kot = [this, v](const char* kulcs, bool (K::*muvelet)()) {
+        bekot(QString::fromLatin1(kulcs), [this, v, muvelet]() {
+            K k(m_db, m_b, m_muveletsor_szoveg, v);
+            (k.*muvelet)();
+        });
+    };
+    kot("evzaras", &K::evzaras);
+    kot("keszlet_ellenorzes", &K::keszlet_ellenorzes);
+    kot("torzsadatok_torlese", &K::torzsadatok_torlese);
+    kot("keszlet_nullazas", &K::keszlet_nullazas);
+    kot("cim_feltoltes", &K::cim_feltoltes);
+    kot("rendszamok_bevezetese", &K::rendszamok_bevezetese);
+    kot("dolgozokodok_bevezetese", &K::dolgozokodok_bevezetese);
+    kot("szerkezet_modositasok", &K::szerkezet_modositasok);
+    kot("indexeles", &K::indexeles);
+    bekot(QStringLiteral("nyito_keszlet"),
+          [this, v]() { K(m_db, m_b, m_muveletsor_szoveg, v).nyito_keszlet(); });
+    // Deleting the documents ends the program (the day's backup runs at close).
+    m_menu->bekot(QStringLiteral("bizonylatok_torlese"), [this, v]() {
+        if (K(m_db, m_b, m_muveletsor_szoveg, v).bizonylatok_torlese())
+            close();
+    });
+    bekot(QStringLiteral("TFdatabase_desktop"), [this]() { TFdatabase_desktop::mutat(this, m_db); });
+    bekot(QStringLiteral("design_alapba"), []() { Karbantartas::design_alapba(); });
 }
 
 void TFooldal::mentes_bekotese()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Beallitasok.h"
+
+#include <QString>
+
+namespace shell {
+
+/// The year close: the next year becomes the active one, every numbered document kind gets
+/// a placeholder header "<year>-00001" to be modified into the year's first document, and the
+/// counters of `system` start again. All of it in one transaction.
+class Evzaras {
+public:
+    static constexpr auto kNev = "Módositani kell!!";
+
+    Evzaras(platform::db::Connection& db, Beallitasok& b) : m_db(db), m_b(b) {}
+
+    /// Throws KarbantartasHiba (nothing written) when `AKTEV` is missing or not a year.
+    void lezaras();
+
+    /// Sets the document counters of the first `system` row: the kind counters (`bevkod`,
+    /// `elakod`, ...) to `kezdo`, the voucher counters to "00000" and `ATUTSORSZ` to "10000".
+    static void szamlalok(platform::db::Connection& db, const QString& kezdo);
+
+private:
+    platform::db::Connection& m_db;
+    Beallitasok& m_b;
+};
+
+} // namespace shell

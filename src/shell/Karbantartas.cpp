@@ -1,0 +1,222 @@
+#include "shell/Karbantartas.h"
+
+#include "db/Error.h"
+#include "shell/Atvezetesek.h"
+#include "shell/Evzaras.h"
+#include "shell/KarbantartasHiba.h"
+#include "shell/KeszletSzamitas.h"
+#include "shell/TablaJavitas.h"
+#include "ui/LayoutStore.h"
+#include "ui/Messages.h"
+
+#include <QScopeGuard>
+
+namespace shell {
+
+using platform::ui::ask;
+using platform::ui::info;
+
+namespace {
+
+bool s_fut = false;
+
+// Every document table and the logs that refer to documents, in this order.
+constexpr std::initializer_list<const char*> kBizonylatok = {
+    "mszkifej_valuta", "mktet_valuta", "mszkifej",    "mktet",       "mszkifej_fafa",
+    "mktet_fafa",      "ajanfej",      "ajtet",       "szallkifej",  "szktet",
+    "kulbefej",        "kbtet",        "munkalapfej", "munkalaptet", "nav_online_szamlak",
+    "pdf_naplo"};
+constexpr std::initializer_list<const char*> kTorzsadatok = {"ugyfelek", "eladok", "cikktorzs",
+                                                             "munkatorzs", "auto"};
+
+constexpr auto kStorno = "ALTER TABLE %1 MODIFY COLUMN `storno` varchar(25) DEFAULT NULL";
+constexpr auto kKesz = "Kész";
+
+} // namespace
+
+Karbantartas::Karbantartas(platform::db::Connection& db, Beallitasok& b, Muveletsor& muveletsor,
+                           Varakozas varakozas)
+    : m_db(db), m_b(b), m_muveletsor(muveletsor)
+{
+    if (varakozas)
+        m_varakozas = [this, v = std::move(varakozas)](const QString& szoveg) {
+            m_lathato = !szoveg.isEmpty();
+            v(szoveg);
+        };
+}
+
+bool Karbantartas::fut()
+{
+    return s_fut;
+}
+
+bool Karbantartas::futtat(const std::function<bool()>& muvelet)
+{
+    if (s_fut) {
+        platform::ui::warning(QString::fromUtf8(kFoglalt));
+        return false;
+    }
+    s_fut = true;
+    const auto szabad = qScopeGuard([] { s_fut = false; });
+    try {
+        const bool kesz = muvelet();
+        elrejtes();
+        return kesz;
+    } catch (const KarbantartasHiba& e) {
+        elrejtes();
+        platform::ui::warning(e.uzenet());
+    } catch (const platform::db::Error& e) {
+        elrejtes();
+        platform::ui::error(e.message());
+    }
+    return false;
+}
+
+void Karbantartas::elrejtes()
+{
+    if (m_lathato)
+        m_varakozas(QString());
+}
+
+void Karbantartas::torles(std::initializer_list<const char*> tablak)
+{
+    for (const char* t : tablak)
+        m_db.exec(QStringLiteral("DELETE FROM ") +
+                  platform::db::quoteIdentifier(QString::fromLatin1(t)));
+}
+
+bool Karbantartas::evzaras()
+{
+    return futtat([this]() {
+        if (!ask(QStringLiteral(" Valóban lezárja a tárgyévet ?")))
+            return false;
+        Evzaras(m_db, m_b).lezaras();
+        info(QStringLiteral("A következő év megnyitása megtörtént."));
+        return true;
+    });
+}
+
+bool Karbantartas::keszlet_ellenorzes()
+{
+    return futtat([this]() {
+        KeszletSzamitas(m_db, m_b, m_varakozas).ujraszamolas();
+        elrejtes();
+        info(QStringLiteral("A pillanatnyi készlet kiszámítása befejeződött."));
+        return true;
+    });
+}
+
+bool Karbantartas::nyito_keszlet(const QDate& ma)
+{
+    return futtat([this, ma]() {
+        if (!ask(QStringLiteral(" Valóban bevezeti a pillanatnyi készletet nyitóba ?")))
+            return false;
+        KeszletSzamitas(m_db, m_b, m_varakozas).nyitokeszlet(ma);
+        return true;
+    });
+}
+
+bool Karbantartas::bizonylatok_torlese()
+{
+    return futtat([this]() {
+        if (!ask(QStringLiteral(" Valóban törli a bizonylatokat ?")))
+            return false;
+        platform::db::Transaction tx(m_db);
+        torles(kBizonylatok);
+        Evzaras::szamlalok(m_db, QStringLiteral("00000"));
+        tx.commit();
+        info(QStringLiteral("A bizonylatok törlése megtörtént. A programot újra kell inditani."));
+        return true;
+    });
+}
+
+bool Karbantartas::torzsadatok_torlese()
+{
+    return futtat([this]() {
+        if (!ask(QStringLiteral(" Valóban alaphelyzetbe hozza az adatbázist ?")))
+            return false;
+        platform::db::Transaction tx(m_db);
+        torles(kTorzsadatok);
+        tx.commit();
+        info(QStringLiteral("A törzsadatok törlése megtörtént."));
+        return true;
+    });
+}
+
+bool Karbantartas::keszlet_nullazas()
+{
+    return futtat([this]() {
+        if (!ask(QStringLiteral(" Valóban törli a pillanatnyi készletet ?")))
+            return false;
+        m_db.exec(QStringLiteral("update cikktorzs set keszlet = 0"));
+        return true;
+    });
+}
+
+bool Karbantartas::cim_feltoltes()
+{
+    return futtat([this]() {
+        if (!ask(QStringLiteral(" Valóban valóban felülírja a A NAV export által megkövetelt\r"
+                                " cimnév adatmezőt a teljes cím adatmező tartalmával  ?")))
+            return false;
+        Atvezetesek(m_db, m_muveletsor).cimek();
+        info(QStringLiteral(" A címmezők feltöltése befejetződött."));
+        m_muveletsor.beallit(QString());
+        return true;
+    });
+}
+
+bool Karbantartas::fejbol(const Atvezetesek::Fejbol& atvezetes)
+{
+    return futtat([this, &atvezetes]() {
+        Atvezetesek(m_db, m_muveletsor, m_varakozas).fejbol(atvezetes);
+        elrejtes();
+        info(QString::fromUtf8(kKesz));
+        return true;
+    });
+}
+
+bool Karbantartas::rendszamok_bevezetese()
+{
+    return fejbol(Atvezetesek::kRendszamok);
+}
+
+bool Karbantartas::dolgozokodok_bevezetese()
+{
+    return fejbol(Atvezetesek::kDolgozok);
+}
+
+bool Karbantartas::szerkezet_modositasok()
+{
+    return futtat([this]() {
+        for (const char* t : {"mszkifej", "mszkifej_valuta"})
+            m_db.exec(QString::fromLatin1(kStorno).arg(QString::fromLatin1(t)));
+        info(QString::fromUtf8(kKesz));
+        return true;
+    });
+}
+
+bool Karbantartas::indexeles()
+{
+    return futtat([this]() {
+        const QStringList hibak = TablaJavitas(m_db, m_varakozas).futtatas();
+        elrejtes();
+        const QString kesz =
+            QStringLiteral("Adattáblák indexelése, javitása, optimalizálása befejeződött.");
+        if (hibak.isEmpty()) {
+            info(kesz);
+            return true;
+        }
+        platform::ui::warning(kesz + QStringLiteral("\rSikertelen műveletek:\r") +
+                              hibak.join(u'\r'));
+        return false;
+    });
+}
+
+void Karbantartas::design_alapba()
+{
+    platform::ui::LayoutStore::clear();
+    info(QStringLiteral("Vizuális beállítás alapértelmezések visszaállítva."));
+}
+
+} // namespace shell

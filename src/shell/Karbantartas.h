@@ -1,0 +1,62 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Atvezetesek.h"
+#include "shell/Beallitasok.h"
+#include "shell/Muveletsor.h"
+#include "shell/Varakozas.h"
+
+#include <QDate>
+
+#include <functional>
+#include <initializer_list>
+
+namespace shell {
+
+/// The operations of the "&Tecnikai programok" menu on the whole database. Each asks its
+/// question, runs, and shows its outcome; a database failure is shown and leaves the
+/// operation's transaction rolled back. While one of them runs (the loops let pending
+/// messages be processed) no other may start: the second is refused with a message.
+class Karbantartas {
+public:
+    static constexpr auto kFoglalt = "Egy karbantartó művelet még folyamatban van, "
+                                     "várja meg a végét.";
+
+    Karbantartas(platform::db::Connection& db, Beallitasok& b, Muveletsor& muveletsor,
+                 Varakozas varakozas = {});
+    Karbantartas(const Karbantartas&) = delete;
+    Karbantartas& operator=(const Karbantartas&) = delete;
+
+    /// Each returns true when the operation ran to its end.
+    bool evzaras();
+    bool keszlet_ellenorzes();
+    bool nyito_keszlet(const QDate& ma = QDate::currentDate());
+    /// True when the documents were deleted: the caller then ends the program.
+    bool bizonylatok_torlese();
+    bool torzsadatok_torlese();
+    bool keszlet_nullazas();
+    bool cim_feltoltes();
+    bool rendszamok_bevezetese();
+    bool dolgozokodok_bevezetese();
+    bool szerkezet_modositasok();
+    bool indexeles();
+    /// Returns every saved window and grid layout to its design.
+    static void design_alapba();
+
+    /// True while one of the operations runs.
+    static bool fut();
+
+private:
+    bool futtat(const std::function<bool()>& muvelet);
+    void torles(std::initializer_list<const char*> tablak);
+    void elrejtes();
+    bool fejbol(const Atvezetesek::Fejbol& atvezetes);
+
+    platform::db::Connection& m_db;
+    Beallitasok& m_b;
+    Muveletsor& m_muveletsor;
+    Varakozas m_varakozas;
+    bool m_lathato = false; ///< the please-wait window is shown
+};
+
+} // namespace shell

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Beallitasok.h"
+#include "shell/Varakozas.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+namespace shell {
+
+/// The stock of the parts catalogue rebuilt from the documents, and the current stock taken
+/// over as an opening receipt.
+class KeszletSzamitas {
+public:
+    KeszletSzamitas(platform::db::Connection& db, const Beallitasok& b, Varakozas varakozas = {})
+        : m_db(db), m_b(b), m_varakozas(std::move(varakozas))
+    {
+    }
+
+    /// `KESZLET` and `OKESZLET` of every part := its receipts less its invoices and delivery
+    /// notes, counting only documents whose header moves stock (`EGYEDIVEVO`).
+    void ujraszamolas();
+
+    /// Stops every document from counting for the stock and writes one stock-moving receipt
+    /// "Nyitókészlet" dated `ma` with an item per part in stock. Returns the receipt's number.
+    /// Throws KarbantartasHiba (nothing written) on a part whose VAT rate is not a number or a
+    /// last receipt number without a serial.
+    QString nyitokeszlet(const QDate& ma);
+
+private:
+    QHash<QString, double> mozgasok();
+    QString kovetkezo_bevetelezes();
+    void allapot(const platform::db::Row& cikk);
+
+    platform::db::Connection& m_db;
+    const Beallitasok& m_b;
+    Varakozas m_varakozas;
+};
+
+} // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "shell/Varakozas.h"
+
+#include <QStringList>
+
+namespace shell {
+
+/// "repair table" and "optimize table" on the program's busiest tables, in a fixed order.
+/// A table the server cannot repair or optimise does not stop the rest.
+class TablaJavitas {
+public:
+    TablaJavitas(platform::db::Connection& db, Varakozas varakozas = {})
+        : m_db(db), m_varakozas(std::move(varakozas))
+    {
+    }
+
+    /// Returns one line ("tábla: üzenet") per failed statement.
+    QStringList futtatas();
+
+private:
+    void utasitas(const QString& muvelet, const QString& tabla, QStringList& hibak);
+
+    platform::db::Connection& m_db;
+    Varakozas m_varakozas;
+};
+
+} // namespace shell

@@ -1,0 +1,198 @@
+#include "shell/TablaBongeszo.h"
+#include "shell/windows/TFdatabase_desktop.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using platform::ui::Answer;
+
+namespace {
+
+const QString kMegnyitasiHiba = "Adatábla megnyitási hiba.";
+const QString kRendezesiHiba = "Adatábla rendezési hiba.";
+
+} // namespace
+
+class DatabaseDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00003', 'Harmadik'), "
+                "('00001', 'Első'), ('00002', 'Második')");
+        ablak.show();
+    }
+
+    void kattint(const QString& felirat)
+    {
+        for (auto* g : ablak.findChildren<QAbstractButton*>()) {
+            if (g->text() == felirat) {
+                QTest::mouseClick(g, Qt::LeftButton);
+                return;
+            }
+        }
+        FAIL() << "nincs gomb: " << felirat.toStdString();
+    }
+    void megnyit(const QString& nev)
+    {
+        ablak.nev()->setText(nev);
+        kattint("Megnyitás");
+    }
+    void rendez(const QString& oszlop)
+    {
+        ablak.rendezes()->setEditText(oszlop);
+        kattint("Beállítás");
+    }
+    // The texts of one column as the grid shows them.
+    QStringList oszlop(const QString& nev)
+    {
+        const int o = int(modell().oszlopok().indexOf(nev));
+        QStringList out;
+        for (int r = 0; r < modell().rowCount(); ++r)
+            out << modell().index(r, o).data().toString();
+        return out;
+    }
+    QString ertek(const QString& sql) { return db.scalar(sql).toString(); }
+    shell::TablaBongeszo& modell() { return *ablak.modell(); }
+
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+    ScriptedMessages uzenetek;
+    shell::TFdatabase_desktop ablak{db};
+};
+
+TEST_F(DatabaseDesktopTest, only_a_table_of_the_database_opens)
+{
+    const QStringList rossz = {"nincs_ilyen", "ugyfelek; DROP TABLE auto", "ugyfelek`", "",
+                               "information_schema.tables", "ugyfelek WHERE 1=0"};
+    for (const QString& nev : rossz) {
+        megnyit("ugyfelek");
+        ASSERT_EQ(modell().rowCount(), 3);
+        uzenetek.clear();
+
+        megnyit(nev);
+
+        EXPECT_EQ(uzenetek.texts(), QStringList{kMegnyitasiHiba}) << nev.toStdString();
+        EXPECT_FALSE(modell().nyitva());
+        EXPECT_EQ(modell().columnCount(), 0);
+    }
+    EXPECT_TRUE(db.hasTable("auto"));
+}
+
+TEST_F(DatabaseDesktopTest, a_typed_name_opens_its_table_in_any_case)
+{
+    megnyit("  UgyFelek ");
+
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+    EXPECT_EQ(modell().tabla(), "ugyfelek");
+    EXPECT_EQ(modell().oszlopok(), db.columns("ugyfelek"));
+    EXPECT_EQ(oszlop("NEV1"), (QStringList{"Harmadik", "Első", "Második"}));
+    EXPECT_EQ(ablak.racs()->currentIndex().row(), 0);
+}
+
+TEST_F(DatabaseDesktopTest, the_order_comes_only_from_the_tables_own_columns)
+{
+    rendez("kod");
+    EXPECT_EQ(uzenetek.texts(), QStringList{kRendezesiHiba});
+    megnyit("ugyfelek");
+    uzenetek.clear();
+
+    rendez("kod");
+
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+    EXPECT_EQ(oszlop("KOD"), (QStringList{"00001", "00002", "00003"}));
+
+    const QStringList rosszak = {"NEV1 DESC", "kod; DROP TABLE auto", "nincs", "`kod`"};
+    for (const QString& rossz : rosszak) {
+        uzenetek.clear();
+
+        rendez(rossz);
+
+        EXPECT_EQ(uzenetek.texts(), QStringList{kRendezesiHiba}) << rossz.toStdString();
+        EXPECT_EQ(oszlop("KOD"), (QStringList{"00001", "00002", "00003"}));
+    }
+    EXPECT_TRUE(db.hasTable("auto"));
+
+    // `system` has no "kod" column.
+    megnyit("system");
+    uzenetek.clear();
+    rendez("kod");
+    EXPECT_EQ(uzenetek.texts(), QStringList{kRendezesiHiba});
+}
+
+TEST_F(DatabaseDesktopTest, edited_cells_are_written_by_the_rows_key)
+{
+    db.exec("INSERT INTO auto (KOD, NEV, ORG_SZAM) VALUES ('ABC-123', 'Első', 1), "
+            "('ABC-123', 'Második', 2)");
+    megnyit("auto");
+    const int nev = int(modell().oszlopok().indexOf("NEV"));
+    const int zold = int(modell().oszlopok().indexOf("ZOLD_LEJAR"));
+    const int szam = int(modell().oszlopok().indexOf("ORG_SZAM"));
+
+    EXPECT_TRUE(modell().setData(modell().index(1, nev), "Javított"));
+    EXPECT_TRUE(modell().setData(modell().index(1, zold), "2024.03.05."));
+
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(CONCAT_WS('|', NEV, ZOLD_LEJAR) ORDER BY id) FROM auto"),
+              "Első,Javított|2024-03-05");
+    EXPECT_EQ(modell().index(1, zold).data().toString(), "2024.03.05.");
+
+    EXPECT_TRUE(modell().setData(modell().index(1, zold), ""));
+    EXPECT_FALSE(modell().setData(modell().index(1, szam), "nem szám"));
+
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM auto WHERE ZOLD_LEJAR IS NULL"), "2");
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(ORG_SZAM ORDER BY id) FROM auto"), "1,2");
+    ASSERT_EQ(uzenetek.shown().size(), 1);
+    EXPECT_EQ(uzenetek.shown()[0].kind, platform::ui::MessageKind::Error);
+    EXPECT_EQ(modell().index(1, szam).data().toString(), "2");
+}
+
+TEST_F(DatabaseDesktopTest, the_navigator_adds_and_deletes_rows)
+{
+    megnyit("ugyfelek");
+
+    kattint("+");
+
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "4");
+    EXPECT_EQ(modell().rowCount(), 4);
+    EXPECT_EQ(ablak.racs()->currentIndex().row(), 3);
+
+    ablak.racs()->setCurrentIndex(modell().index(0, 0));
+    uzenetek.answerNext(Answer::No);
+    kattint("-");
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "4");
+
+    kattint("-");
+
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(NEV1 ORDER BY id) FROM ugyfelek"), "Első,Második");
+    EXPECT_EQ(oszlop("NEV1"), (QStringList{"Első", "Második", ""}));
+    EXPECT_EQ(uzenetek.texts(), (QStringList{"Törli a kijelölt sort?", "Törli a kijelölt sort?"}));
+}
+
+TEST_F(DatabaseDesktopTest, later_pages_show_every_row_once_after_changes)
+{
+    QStringList sorok;
+    for (int i = 0; i < 2 * shell::TablaBongeszo::kLap + 200; ++i)
+        sorok << QString("('%1', 'Tömeg')").arg(10000 + i);
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES " + sorok.join(','));
+    megnyit("ugyfelek");
+    rendez("kod");
+    ASSERT_EQ(modell().rowCount(), shell::TablaBongeszo::kLap);
+
+    // A deleted row pulls the later pages up, an added one sorts before the page end.
+    ASSERT_TRUE(modell().sorTorlese(10));
+    ASSERT_GE(modell().ujSor(), 0);
+    kattint(">|");
+
+    const QStringList idk = oszlop("id");
+    EXPECT_EQ(QSet<QString>(idk.begin(), idk.end()).size(), idk.size());
+    EXPECT_EQ(QString::number(idk.size()), ertek("SELECT COUNT(*) FROM ugyfelek"));
+    EXPECT_EQ(ablak.racs()->currentIndex().row(), idk.size() - 1);
+}
