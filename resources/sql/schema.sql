@@ -579,7 +579,7 @@ CREATE TABLE IF NOT EXISTS `eladok` (
   `r_ajto` varchar(5) DEFAULT NULL,
   `euadoszam` varchar(20) DEFAULT NULL,
   `informacio_nav` text DEFAULT NULL,
-  `nav_kategoria` varchar(25) DEFAULT NULL,
+  `nav_kategoria` varchar(30) DEFAULT NULL,
   KEY `eladok_kod` (`KOD`),
   KEY `eladok_nev1` (`NEV1`)
 );
@@ -661,7 +661,8 @@ CREATE TABLE IF NOT EXISTS `cikktorzs` (
   `SZURO` tinyint(1) DEFAULT NULL,
   KEY `cikktorzs_kod` (`KOD`),
   KEY `cikktorzs_nev` (`NEV`),
-  KEY `cikktorzs_vonalkod` (`VONALKOD`)
+  KEY `cikktorzs_vonalkod` (`VONALKOD`),
+  KEY `cikktorzs_gyarikod` (`GYARIKOD`)
 );
 
 -- Labour items, each optionally tied to an article of the catalogue.
@@ -695,7 +696,8 @@ CREATE TABLE IF NOT EXISTS `munkatorzs` (
   `SZURO` tinyint(1) DEFAULT NULL,
   KEY `munkatorzs_kod` (`KOD`),
   KEY `munkatorzs_agcikkszam` (`AGCIKKSZAM`),
-  KEY `munkatorzs_nev` (`NEV`)
+  KEY `munkatorzs_nev` (`NEV`),
+  KEY `munkatorzs_vonalkod` (`VONALKOD`)
 );
 
 -- Postcodes and towns.

@@ -15,7 +15,9 @@ using platform::db::Result;
 namespace {
 
 constexpr auto kUresKod = "Üres kóddal az adatsor nem menthető.";
-constexpr auto kTulHosszu = "A beírt szöveg túl hosszú: legfeljebb %1 karakter fér el.";
+constexpr auto kTulHosszu = "Túl hosszú a(z) \"%1\" mező: legfeljebb %2 karakter fér el.";
+constexpr auto kTartomanyon =
+    "A(z) \"%1\" mező értéke %2 és %3 közötti egész szám lehet.";
 constexpr auto kPrefix = "%1 LIKE ?";
 constexpr auto kPontos = "%1 = BINARY ?";
 
@@ -31,6 +33,17 @@ bool vanKulcs(const QVariantMap& ertekek, const QString& oszlop)
 bool azonos(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The first row of a result by column name (empty when there is none).
+QVariantMap elsoSor(const Result& r)
+{
+    QVariantMap out;
+    if (r.empty())
+        return out;
+    for (int i = 0; i < r.columnCount(); ++i)
+        out.insert(r.columns()[i], r.at(0, i));
+    return out;
 }
 
 } // namespace
@@ -61,12 +74,13 @@ QVariant Kurzor::ertek(const QString& oszlop) const
 
 QVariantMap Kurzor::sor() const
 {
-    QVariantMap out;
-    if (m_aktualis.empty())
-        return out;
-    for (int i = 0; i < m_aktualis.columnCount(); ++i)
-        out.insert(m_aktualis.columns()[i], m_aktualis.at(0, i));
-    return out;
+    return elsoSor(m_aktualis);
+}
+
+QVariantMap Kurzor::sorKulccsal(qlonglong kulcs) const
+{
+    Params p;
+    return elsoSor(m_db.select(m_nezet.sorok({kulcs}, p), p));
 }
 
 // The keys of the view in its order: the only thing read of every row. A filter keeps
@@ -336,16 +350,45 @@ void Kurzor::kotesKi()
     frissit();
 }
 
+void Kurzor::oszlopSzuro(const QString& oszlopNev, const QString& szoveg)
+{
+    m_nezet.oszlop(oszlopNev);
+    if (szoveg.isEmpty())
+        m_nezet.oszlopSzurok.remove(oszlopNev.toLower());
+    else
+        m_nezet.oszlopSzurok.insert(oszlopNev.toLower(), szoveg);
+    frissit();
+}
+
+void Kurzor::oszlopSzurokKi()
+{
+    if (m_nezet.oszlopSzurok.isEmpty())
+        return;
+    m_nezet.oszlopSzurok.clear();
+    frissit();
+}
+
 QString Kurzor::mentesiHiba(const QVariantMap& ertekek) const
 {
     for (auto it = ertekek.begin(); it != ertekek.end(); ++it) {
         if (m_leiro.uresKodNemMentheto && azonos(it.key(), m_leiro.kodOszlop)
             && it.value().toString().trimmed().isEmpty())
             return QString::fromUtf8(kUresKod);
+        const QString felirat = m_leiro.mezoFelirat(it.key()).trimmed();
         const int hossz = oszlopHossz(it.key());
         if (hossz > 0 && it.value().typeId() == QMetaType::QString
             && it.value().toString().size() > hossz)
-            return QString::fromUtf8(kTulHosszu).arg(hossz);
+            return QString::fromUtf8(kTulHosszu).arg(felirat).arg(hossz);
+        const auto hatar = m_egeszHatarok.constFind(it.key().toLower());
+        if (hatar != m_egeszHatarok.constEnd() && !it.value().isNull()
+            && it.value().typeId() != QMetaType::QString) {
+            const qlonglong ertek = it.value().toLongLong();
+            if (ertek < hatar->first || ertek > hatar->second)
+                return QString::fromUtf8(kTartomanyon)
+                    .arg(felirat)
+                    .arg(hatar->first)
+                    .arg(hatar->second);
+        }
     }
     return {};
 }
@@ -454,20 +497,35 @@ QString Kurzor::utolsoKod(bool csakNezet)
     return m_db.scalar(sql, p).toString();
 }
 
-int Kurzor::oszlopHossz(const QString& oszlopNev) const
+void Kurzor::oszlopokOlvasasa() const
 {
-    if (m_hosszok.isEmpty()) {
-        const Result r = m_db.select(
-            QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, DATA_TYPE "
-                           "FROM information_schema.COLUMNS "
-                           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = LOWER(?)"),
-            {m_leiro.tabla});
-        for (const auto sor : r) {
-            const bool szoveges = sor.text(QStringLiteral("DATA_TYPE")).endsWith(u"char");
-            m_hosszok.insert(sor.text(QStringLiteral("COLUMN_NAME")).toLower(),
-                             szoveges ? sor.value(1).toInt() : 0);
+    if (!m_hosszok.isEmpty())
+        return;
+    const Result r = m_db.select(
+        QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, DATA_TYPE, COLUMN_TYPE "
+                       "FROM information_schema.COLUMNS "
+                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = LOWER(?)"),
+        {m_leiro.tabla});
+    static const QHash<QString, int> egeszBitek = {{QStringLiteral("tinyint"), 8},
+                                                   {QStringLiteral("smallint"), 16},
+                                                   {QStringLiteral("mediumint"), 24},
+                                                   {QStringLiteral("int"), 32}};
+    for (const auto sor : r) {
+        const QString nev = sor.text(QStringLiteral("COLUMN_NAME")).toLower();
+        const QString tipus = sor.text(QStringLiteral("DATA_TYPE")).toLower();
+        m_hosszok.insert(nev, tipus.endsWith(u"char") ? sor.value(1).toInt() : 0);
+        // tinyint(1) holds the flags; any whole number still has to fit its type.
+        if (const int bitek = egeszBitek.value(tipus); bitek > 0) {
+            const bool elojeles = !sor.text(QStringLiteral("COLUMN_TYPE")).contains(u"unsigned");
+            const qlonglong felso = (1LL << (elojeles ? bitek - 1 : bitek)) - 1;
+            m_egeszHatarok.insert(nev, {elojeles ? -felso - 1 : 0, felso});
         }
     }
+}
+
+int Kurzor::oszlopHossz(const QString& oszlopNev) const
+{
+    oszlopokOlvasasa();
     return m_hosszok.value(oszlopNev.toLower(), 0);
 }
 

@@ -38,6 +38,11 @@ public:
     QVariantMap sor() const;
     /// Rows [elso, elso + db) of the view in its order.
     platform::db::Result blokk(int elso, int db) const;
+    /// The keys of the view's rows in its order.
+    const std::vector<qlonglong>& kulcsok() const { return m_kulcsok; }
+    /// The row with this key as the view reads it (computed columns included), by column
+    /// name as the table spells its columns; empty when there is no such row.
+    QVariantMap sorKulccsal(qlonglong kulcs) const;
 
     // moving; each stops at the ends
     void elso();
@@ -91,8 +96,16 @@ public:
     void kotes(const QString& oszlop, const QVariant& ertek);
     void kotesKi();
 
+    /// The column filters of a spreadsheet-style grid: a row stays when the lower-cased
+    /// text occurs in the column's lower-cased value; an empty text drops the column's filter.
+    void oszlopSzuro(const QString& oszlop, const QString& szoveg);
+    void oszlopSzurokKi();
+    const QMap<QString, QString>& oszlopSzurok() const { return m_nezet.oszlopSzurok; }
+
     // data
-    /// The reason a row with these values may not be saved; empty when it may.
+    /// The reason a row with these values may not be saved (an empty code, a text too long
+    /// or a whole number out of range for its column, named by its caption); empty when it
+    /// may.
     QString mentesiHiba(const QVariantMap& ertekek) const;
     /// Adds a row and makes it current; returns its key.
     qlonglong beszur(const QVariantMap& ertekek);
@@ -129,12 +142,14 @@ private:
     void aktualisBeallit(platform::db::Result sor, int index);
     qlonglong elsoKulcs(const QString& oszlopNev, const QString& muvelet, const QVariant& ertek);
     void rendezBelso(const QString& oszlop);
+    void oszlopokOlvasasa() const;
     void ellenorzottOszlopok(const QVariantMap& ertekek, bool* helyValtozhat) const;
 
     platform::db::Connection& m_db;
     Leiro m_leiro;
     Nezet m_nezet;
     mutable QHash<QString, int> m_hosszok;
+    mutable QHash<QString, std::pair<qlonglong, qlonglong>> m_egeszHatarok;
     int m_foindex = 1;
 
     std::vector<qlonglong> m_rendezett; ///< all keys in the view's order, filter left out

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,6 +87,9 @@ struct Leiro {
 
     /// Columns the register writes; anything else is refused.
     QStringList irhatoOszlopok;
+    /// The captions of the columns as the user knows them, for messages about a value
+    /// (lower-case column name -> caption); a column without one is named as it is.
+    QHash<QString, QString> mezoFeliratok;
     /// A row whose code is empty (after trimming) is never saved.
     bool uresKodNemMentheto = true;
     /// A non-empty text refuses deleting the row and says why.
@@ -107,6 +111,11 @@ struct Leiro {
         l.kezdoSzuroOszlop = nev;
         l.irhatoOszlopok = {kod, nev};
         return l;
+    }
+
+    QString mezoFelirat(const QString& oszlop) const
+    {
+        return mezoFeliratok.value(oszlop.toLower(), oszlop);
     }
 
     QList<GepelesiLepes> gepelesiLepesek() const

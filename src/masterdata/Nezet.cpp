@@ -57,6 +57,10 @@ QString Nezet::feltetel(Params& p, bool szuroval) const
         out = oszlop(kotesOszlop) + QStringLiteral(" = ?");
         p.push_back(kotesErtek);
     }
+    for (auto it = oszlopSzurok.begin(); it != oszlopSzurok.end(); ++it) {
+        p.push_back(it.value().toLower());
+        out = es(out, QStringLiteral("LOCATE(BINARY ?, LOWER(%1)) > 0").arg(oszlop(it.key())));
+    }
     // A caption naming a column the table lacks filters nothing: every row stays in view.
     if (!szuroval || toredek.isEmpty() || !vanOszlop(szuroOszlop))
         return out;

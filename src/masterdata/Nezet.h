@@ -4,6 +4,8 @@
 #include "db/SqlText.h"
 #include "masterdata/Leiro.h"
 
+#include <QMap>
+
 namespace masterdata {
 
 /// What a register cursor shows (order, fragment filter, link to a master row) and the
@@ -18,6 +20,8 @@ public:
     QString toredek;      ///< the fragment in force; empty: no filter
     QString kotesOszlop;  ///< the link column; empty: no link
     QVariant kotesErtek;
+    /// Column filters of a spreadsheet-style grid: lower-case column name -> text.
+    QMap<QString, QString> oszlopSzurok;
 
     bool vanOszlop(const QString& nev) const;
     /// `t.`nev`` for a column of the table; throws for any other name.

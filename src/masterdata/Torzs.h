@@ -16,6 +16,10 @@ enum class Torzs {
     Dolgozok,
     Szamlaszovegek,
     Afakulcsok,
+    Cikktorzs,
+    Ugyfelek,
+    Eladok,
+    Autok,
 };
 
 /// Every register, in the order the program creates them.
@@ -23,7 +27,8 @@ inline QList<Torzs> mindenTorzs()
 {
     return {Torzs::Varosok, Torzs::Orszagok,  Torzs::Itjsztj,  Torzs::Gyartok,
             Torzs::Tipusok, Torzs::Szinkodok, Torzs::Dolgozok, Torzs::Szamlaszovegek,
-            Torzs::Afakulcsok};
+            Torzs::Afakulcsok, Torzs::Cikktorzs, Torzs::Ugyfelek, Torzs::Eladok,
+            Torzs::Autok};
 }
 
 } // namespace masterdata

@@ -1,6 +1,8 @@
 #include "masterdata/Torzsleirok.h"
 
 #include "db/Connection.h"
+#include "masterdata/KatalogusLeirok.h"
+#include "masterdata/TeljesTorzsleirok.h"
 
 namespace masterdata {
 
@@ -135,6 +137,14 @@ Leiro torzsLeiro(Torzs torzs)
                         QStringLiteral("Kód"), QStringLiteral("Megnevezés"));
     case Torzs::Afakulcsok:
         return afakulcsok();
+    case Torzs::Cikktorzs:
+        return cikktorzsLeiro();
+    case Torzs::Ugyfelek:
+        return ugyfelekLeiro();
+    case Torzs::Eladok:
+        return eladokLeiro();
+    case Torzs::Autok:
+        return autokLeiro();
     }
     return {};
 }

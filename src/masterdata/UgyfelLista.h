@@ -12,6 +12,8 @@ namespace masterdata {
 class UgyfelLista : public platform::report::Layout {
 public:
     enum class Rendezes { Kod, Nev };
+    /// The list for the customer register's order: `foindex` 1 by code, any other by name.
+    static Rendezes rendezes(int foindex) { return foindex == 1 ? Rendezes::Kod : Rendezes::Nev; }
 
     UgyfelLista(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
                 Rendezes rendezes);

@@ -14,6 +14,16 @@ struct Valasz {
     QString kod;      ///< the chosen row's code
     QVariantMap sor;  ///< the chosen row's columns
     QString betuk;
+
+    /// A column of the chosen row, its name matched ignoring case.
+    QVariant mezo(const QString& oszlop) const
+    {
+        for (auto it = sor.begin(); it != sor.end(); ++it) {
+            if (it.key().compare(oszlop, Qt::CaseInsensitive) == 0)
+                return it.value();
+        }
+        return {};
+    }
 };
 
 } // namespace masterdata

@@ -50,6 +50,9 @@ TEST_F(MenuTest, the_main_menu_opens_each_register_with_its_breadcrumb_text)
         {"Dolgozók", "Tdolgozok", "->Dolgozók ->"},
         {"Számla szövegek", "Tszamlaszovegek", "->Számla szövegek ->"},
         {"0%-os ÁFa kulcsok", "TFafakulcsok", "->"},
+        {"&Vásárló Ügyfelek", "Tfugyfelek", "->"},
+        {"Eladó ügyfelek", "Teladok", "->Ügyféltörzs ->"},
+        {"Autók", "Tautok", "->Jármüvek ->"},
     };
     for (const Eset& e : esetek) {
         QAction* a = menupont(&fooldal, QString::fromUtf8(e.menupont));

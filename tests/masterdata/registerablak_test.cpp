@@ -8,6 +8,7 @@
 #include "masterdata/windows/Torzsablakok.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "Kozben.h"
 #include "TorzsAdatok.h"
 
 #include <QApplication>
@@ -26,18 +27,6 @@ using namespace masterdata;
 using namespace masterdata::windows;
 
 namespace {
-
-// Runs `lepes` once the window opened next is running its modal loop and is active, so
-// that its keyboard shortcuts work.
-void kozben(std::function<void()> lepes)
-{
-    QTimer::singleShot(0, qApp, [lepes = std::move(lepes)] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        }
-        lepes();
-    });
-}
 
 QLineEdit* szerkeszto(RegisterAblak& a, int i)
 {
@@ -85,11 +74,16 @@ public:
     QStringList bevitelek;
 
 protected:
-    bool bevitel(const QString& muvelet) override
+    bool bevitel(const QString& muvelet, SorSzerkesztes& sor) override
     {
-        bevitelek << muvelet + ':' + kurzor().kod() + ':' + m_b.mkodverem;
+        bevitelek << muvelet + ':' + sor.szoveg("KOD") + ':'
+                         + QString::number(db().scalar("SELECT COUNT(*) FROM ugyfelek").toInt());
+        if (jovahagy)
+            sor.ment();
         return jovahagy;
     }
+
+    platform::db::Connection& db() { return kurzor().db(); }
 };
 
 } // namespace
@@ -527,7 +521,7 @@ TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clea
     EXPECT_EQ(a.DBGrid1()->model()->rowCount(), 5);
 }
 
-TEST_F(RegisterAblakTest, a_full_register_removes_a_new_row_when_its_dialog_is_cancelled)
+TEST_F(RegisterAblakTest, a_full_register_stores_a_new_row_only_when_its_dialog_saves_it)
 {
     auto a = ugyfelek();
     kozben([&] {
@@ -542,9 +536,9 @@ TEST_F(RegisterAblakTest, a_full_register_removes_a_new_row_when_its_dialog_is_c
 
     a->megnyitas();
 
-    // The dialog works on the stored new row; cancelled, it is gone and its number reused.
-    EXPECT_EQ(a->bevitelek, (QStringList{"INS:00003:00003", "INS:00003:00003",
-                                         "MOD:00001:00001"}));
+    // The dialog of a new row works on a row not yet in the table; cancelled, nothing is
+    // stored and its number is offered again.
+    EXPECT_EQ(a->bevitelek, (QStringList{"INS:00003:2", "INS:00003:2", "MOD:00001:3"}));
     EXPECT_EQ(a->adatmuvelet, "MOD");
     EXPECT_EQ(db.scalar("SELECT GROUP_CONCAT(KOD ORDER BY KOD) FROM ugyfelek").toString(),
               "00001,00002,00003");

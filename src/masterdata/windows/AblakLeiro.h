@@ -1,7 +1,10 @@
 #pragma once
 
+#include "masterdata/Leiro.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace masterdata::windows {
 
@@ -37,9 +40,12 @@ struct AblakLeiro {
     QString keresoSugo;
     QString memoOszlop;
     QString memoSugo;
+    QString memoFelirat;  ///< a caption above the memo; empty: none
     /// Captions of the two order buttons; empty: the window has none.
     QString rendKodFelirat;
     QString rendNevFelirat;
+    /// Order buttons for `foindex` 3, 4, ... (the orders after the code and the name).
+    QStringList tovabbiRendFeliratok;
 
     QList<PanelMezo> panel;
     QString panelCim;
@@ -50,7 +56,10 @@ struct AblakLeiro {
 
     /// Breadcrumb texts (ending in "->") while the insert dialog or the question is open.
     QString ujMuveletsor;
+    QString javitasMuveletsor;
     QString torlesKerdes;
+    /// The question of the grid menu's delete (Alt+Del) when it differs from the button's.
+    QString torlesKerdesMenu;
     QString torlesMuveletsor;
     bool okHang = false;      ///< the cue "bezar" on OK
 
@@ -62,6 +71,11 @@ struct AblakLeiro {
 
     // full registers
     QString racsLapFelirat;     ///< caption of the grid's page
+    /// The spreadsheet-style second page ("XLS stílusú kezelés"); no columns: no such page.
+    QString xlsLapFelirat;
+    QList<RacsOszlop> xlsOszlopok;
+    bool xlsGepeles = true;     ///< keys typed in its grid search like the first grid's
+    bool xlsAlapba = false;     ///< an "Alapba" button restores its design column widths
     int aktivalasiFoindex = 0;  ///< order set on each activation (0: unchanged)
     bool zarasSzuroKi = false;  ///< OK and cancel switch the filter off
 };

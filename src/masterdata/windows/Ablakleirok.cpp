@@ -1,5 +1,8 @@
 #include "masterdata/windows/Ablakleirok.h"
 
+#include "masterdata/windows/TeljesAblakleirok.h"
+#include "masterdata/windows/Tfforaktar.h"
+
 namespace masterdata::windows {
 
 namespace {
@@ -144,6 +147,14 @@ AblakLeiro ablakLeiro(Torzs torzs)
                         "Uj tétel ->");
     case Torzs::Afakulcsok:
         return afakulcsok();
+    case Torzs::Cikktorzs:
+        return Tfforaktar::leiro();
+    case Torzs::Ugyfelek:
+        return ugyfelekAblak();
+    case Torzs::Eladok:
+        return eladokAblak();
+    case Torzs::Autok:
+        return autokAblak();
     }
     return {};
 }

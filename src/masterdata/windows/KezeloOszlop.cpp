@@ -55,14 +55,18 @@ KezeloOszlop::KezeloOszlop(const AblakLeiro& leiro, Kurzor& kurzor, QWidget* par
     if (!leiro.rendKodFelirat.isEmpty()) {
         QFrame* rend = keret();
         auto* rl = new QVBoxLayout(rend);
-        sorszam = new QRadioButton(leiro.rendKodFelirat, rend);
-        sorszam->setObjectName(QStringLiteral("sorszam"));
-        vevonev = new QRadioButton(leiro.rendNevFelirat, rend);
-        vevonev->setObjectName(QStringLiteral("vevonev"));
-        for (QRadioButton* r : {sorszam, vevonev}) {
+        const QStringList feliratok =
+            QStringList{leiro.rendKodFelirat, leiro.rendNevFelirat} + leiro.tovabbiRendFeliratok;
+        for (const QString& felirat : feliratok) {
+            auto* r = new QRadioButton(felirat, rend);
             r->setAutoExclusive(false);
             rl->addWidget(r);
+            rendGombok << r;
         }
+        sorszam = rendGombok[0];
+        vevonev = rendGombok[1];
+        sorszam->setObjectName(QStringLiteral("sorszam"));
+        vevonev->setObjectName(QStringLiteral("vevonev"));
         oszlop->addWidget(rend);
     }
 
@@ -108,14 +112,12 @@ void KezeloOszlop::kapcsolas()
                 [this](const QString& f) { m_kurzor.szuroFeliratbol(f); });
         connect(mszuro, &QLineEdit::returnPressed, this, [this] { m_kurzor.szur(mszuro->text()); });
     }
-    if (sorszam) {
-        for (auto [gomb, foindex] : {std::pair{sorszam, 1}, std::pair{vevonev, 2}}) {
-            connect(gomb, &QRadioButton::clicked, this, [this, f = foindex] {
-                m_kurzor.rendez(f);
-                rendGombokFrissitese();
-                emit racsraFokusz();
-            });
-        }
+    for (int i = 0; i < rendGombok.size(); ++i) {
+        connect(rendGombok[i], &QRadioButton::clicked, this, [this, f = i + 1] {
+            m_kurzor.rendez(f);
+            rendGombokFrissitese();
+            emit racsraFokusz();
+        });
     }
     const std::pair<QPushButton*, void (Kurzor::*)()> lepesek[] = {
         {elso, &Kurzor::elso},           {elozo, &Kurzor::elozo},
@@ -131,10 +133,8 @@ void KezeloOszlop::kapcsolas()
 
 void KezeloOszlop::rendGombokFrissitese()
 {
-    if (!sorszam)
-        return;
-    sorszam->setChecked(m_kurzor.foindex() == 1);
-    vevonev->setChecked(m_kurzor.foindex() == 2);
+    for (int i = 0; i < rendGombok.size(); ++i)
+        rendGombok[i]->setChecked(m_kurzor.foindex() == i + 1);
 }
 
 QPushButton* KezeloOszlop::gomb(const QString& felirat, const QString& sugo)

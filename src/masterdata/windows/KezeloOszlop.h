@@ -36,6 +36,8 @@ public:
     QLineEdit* mszuro = nullptr;
     QRadioButton* sorszam = nullptr;    ///< null when the register has no order buttons
     QRadioButton* vevonev = nullptr;
+    /// Every order button, the one of `foindex` n at n - 1 (`sorszam` and `vevonev` first).
+    QList<QRadioButton*> rendGombok;
     QPushButton* elso = nullptr;
     QPushButton* elozo = nullptr;
     QPushButton* kovetkezo = nullptr;

@@ -7,9 +7,15 @@
 
 namespace masterdata::windows {
 
-KurzorRacs::KurzorRacs(Kurzor& kurzor, QWidget* parent) : QTableView(parent), m_kurzor(kurzor)
+KurzorRacs::KurzorRacs(Kurzor& kurzor, QWidget* parent)
+    : KurzorRacs(kurzor, kurzor.leiro().racs, parent)
 {
-    m_modell = new RegisterModell(m_kurzor, m_kurzor.leiro().racs, this);
+}
+
+KurzorRacs::KurzorRacs(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QWidget* parent)
+    : QTableView(parent), m_kurzor(kurzor)
+{
+    m_modell = new RegisterModell(m_kurzor, std::move(oszlopok), this);
     setModel(m_modell);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -18,10 +24,7 @@ KurzorRacs::KurzorRacs(Kurzor& kurzor, QWidget* parent) : QTableView(parent), m_
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < m_modell->oszlopok().size(); ++i) {
-        if (const int w = m_modell->oszlopok()[i].szelesseg; w > 0)
-            setColumnWidth(i, w);
-    }
+    alapSzelessegek();
     connect(&m_kurzor, &Kurzor::aktualisValtozott, this, &KurzorRacs::aktualisMutatasa);
     connect(m_modell, &QAbstractItemModel::modelReset, this, &KurzorRacs::aktualisMutatasa);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -30,6 +33,14 @@ KurzorRacs::KurzorRacs(Kurzor& kurzor, QWidget* parent) : QTableView(parent), m_
                     m_kurzor.ugras(i.row());
             });
     aktualisMutatasa();
+}
+
+void KurzorRacs::alapSzelessegek()
+{
+    for (int i = 0; i < m_modell->oszlopok().size(); ++i) {
+        const int w = m_modell->oszlopok()[i].szelesseg;
+        setColumnWidth(i, w > 0 ? w : horizontalHeader()->defaultSectionSize());
+    }
 }
 
 void KurzorRacs::aktualisMutatasa()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/Leiro.h"
+
 #include <QTableView>
 
 namespace masterdata {
@@ -15,6 +17,11 @@ class KurzorRacs : public QTableView {
     Q_OBJECT
 public:
     explicit KurzorRacs(Kurzor& kurzor, QWidget* parent = nullptr);
+    /// A grid with its own columns (a second grid on the same cursor).
+    KurzorRacs(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QWidget* parent = nullptr);
+
+    /// Gives every column the width its descriptor says.
+    void alapSzelessegek();
 
     Kurzor& kurzor() { return m_kurzor; }
     RegisterModell* modell() const { return m_modell; }

@@ -1,23 +1,21 @@
 #include "masterdata/windows/RegisterAblak.h"
 
-#include "masterdata/windows/AdatbazisMuvelet.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/MemoKotes.h"
 #include "masterdata/windows/SzerkesztoPanel.h"
-#include "masterdata/windows/Tfinsmod.h"
-#include "ui/Messages.h"
+#include "masterdata/windows/XlsRacs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
-
-#include <optional>
 
 namespace masterdata::windows {
 
@@ -63,6 +61,8 @@ void RegisterAblak::epites()
         auto* ll = new QVBoxLayout(lap);
         ll->addWidget(m_racs);
         m_lapok->addTab(lap, m_leiro.racsLapFelirat);
+        if (!m_leiro.xlsOszlopok.isEmpty())
+            xlsLap();
         bal->addWidget(m_lapok, 1);
     } else {
         bal->addWidget(m_racs, 1);
@@ -70,6 +70,8 @@ void RegisterAblak::epites()
     m_alsoSav = new QVBoxLayout;
     bal->addLayout(m_alsoSav);
     if (!m_leiro.memoOszlop.isEmpty()) {
+        if (!m_leiro.memoFelirat.isEmpty())
+            m_alsoSav->addWidget(new QLabel(m_leiro.memoFelirat, this));
         m_memo = new QPlainTextEdit(this);
         m_memo->setObjectName(QStringLiteral("DBMemo1"));
         m_memo->setToolTip(m_leiro.memoSugo);
@@ -80,6 +82,28 @@ void RegisterAblak::epites()
     m_kezelo = new KezeloOszlop(m_leiro, m_kurzor, this);
     fo->addWidget(m_kezelo);
     resize(820, 520);
+}
+
+void RegisterAblak::xlsLap()
+{
+    auto* lap = new QWidget(m_lapok);
+    auto* ll = new QVBoxLayout(lap);
+    m_xls = new XlsRacs(m_kurzor, m_leiro.xlsOszlopok,
+                        m_leiro.osztaly + QStringLiteral(".rDBGrid1"), lap);
+    ll->addWidget(m_xls, 1);
+    if (m_leiro.xlsAlapba) {
+        auto* alapba = new QPushButton(QStringLiteral("Alapba"), lap);
+        alapba->setObjectName(QStringLiteral("alapba"));
+        alapba->setAutoDefault(false);
+        alapba->setToolTip(
+            QStringLiteral("Egyedi átméretezések törlése, alaphelyzetbe állítása"));
+        connect(alapba, &QPushButton::clicked, m_xls, &XlsRacs::alapba);
+        ll->addWidget(alapba, 0, Qt::AlignLeft);
+    }
+    m_lapok->addTab(lap, m_leiro.xlsLapFelirat);
+    if (m_leiro.xlsGepeles)
+        racsBillentyuk(m_xls->racs());
+    connect(m_xls->racs(), &QAbstractItemView::doubleClicked, this, &RegisterAblak::javitas);
 }
 
 void RegisterAblak::kapcsolas()
@@ -111,14 +135,16 @@ void RegisterAblak::kapcsolas()
 
 // The grid's menu: Ins new, Alt+Del delete, Alt+M modify. The inline and full registers
 // attach it to the whole window; the code lists only to the grid and the OK button, and
-// their Alt+M does nothing.
+// their Alt+M does nothing. The full registers' menu also points at the filter (Alt+K) and
+// at the order buttons (Alt+R, Alt+N).
 void RegisterAblak::parancsok()
 {
     const bool kodlista = m_leiro.csalad == Csalad::Kodlista;
-    const std::pair<QKeySequence, void (RegisterAblak::*)()> menu[] = {
-        {QKeySequence(Qt::Key_Insert), &RegisterAblak::uj},
-        {QKeySequence(Qt::ALT | Qt::Key_Delete), &RegisterAblak::torles},
-        {QKeySequence(Qt::ALT | Qt::Key_M), kodlista ? nullptr : &RegisterAblak::javitas}};
+    const std::pair<QKeySequence, std::function<void()>> menu[] = {
+        {QKeySequence(Qt::Key_Insert), [this] { uj(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_Delete), [this] { torlesMenubol(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_M),
+         kodlista ? std::function<void()>() : [this] { javitas(); }}};
     for (const auto& [billentyu, parancs] : menu) {
         auto* a = new QAction(this);
         a->setShortcut(billentyu);
@@ -132,6 +158,20 @@ void RegisterAblak::parancsok()
             a->setShortcutContext(Qt::WindowShortcut);
             addAction(a);
         }
+    }
+    if (m_leiro.csalad != Csalad::Teljes)
+        return;
+    const std::pair<QKeySequence, QWidget*> mutatok[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_K), m_kezelo->mszuro},
+        {QKeySequence(Qt::ALT | Qt::Key_R), m_kezelo->sorszam},
+        {QKeySequence(Qt::ALT | Qt::Key_N), m_kezelo->vevonev}};
+    for (const auto& [billentyu, cel] : mutatok) {
+        if (!cel)
+            continue;
+        auto* a = new QAction(this);
+        a->setShortcut(billentyu);
+        connect(a, &QAction::triggered, cel, qOverload<>(&QWidget::setFocus));
+        addAction(a);
     }
 }
 
@@ -207,10 +247,13 @@ void RegisterAblak::aktivalas(bool megnyitaskor)
                          || (m_leiro.csalad == Csalad::Kodlista && megnyitaskor);
     if (betukre && !betuk().isEmpty())
         m_kurzor.keres(m_kurzor.leiro().kodOszlop, betuk());
-    if (m_lapok)
+    if (m_lapok && megnyitaskor)
         m_lapok->setCurrentIndex(0);
     m_kezelo->rendGombokFrissitese();
-    m_racs->setFocus();
+    if (m_xls && m_lapok->currentIndex() == 1)
+        m_xls->racs()->setFocus();
+    else
+        m_racs->setFocus();
 }
 
 void RegisterAblak::deaktivalas()
@@ -236,6 +279,10 @@ void RegisterAblak::done(int eredmeny)
     // A panel left open is dropped: only Enter in its last field saves.
     if (m_panel)
         m_panel->elrejt();
+    // The spreadsheet page's column filters do not outlive the window: a caller opening
+    // it as a picker later would see rows missing for no visible reason.
+    if (m_xls)
+        m_xls->szurokTorlese();
     deaktivalas();
     QDialog::done(eredmeny);
 }
@@ -330,87 +377,6 @@ void RegisterAblak::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
-}
-
-void RegisterAblak::uj()
-{
-    if (m_leiro.csalad == Csalad::Teljes)
-        ujSor();
-    else if (m_leiro.beszuroDialogus)
-        ujBeszuroval();
-    else if (m_panel)
-        m_panel->uj();
-}
-
-void RegisterAblak::javitas()
-{
-    if (m_kurzor.ures())
-        return;
-    if (m_leiro.csalad == Csalad::Teljes)
-        sorJavitasa();
-    else if (m_panel)
-        m_panel->javitas(m_kurzor.id(), m_kurzor.sor(), m_leiro.javitasFokusz);
-}
-
-void RegisterAblak::torles()
-{
-    if (m_kurzor.ures())
-        return;
-    if (const QString tilalom = m_kurzor.torlesTilalom(); !tilalom.isEmpty()) {
-        platform::ui::warning(tilalom);
-        return;
-    }
-    if (m_leiro.csalad == Csalad::Teljes)
-        adatmuvelet = QStringLiteral("DEL");
-    // The row asked about is the one deleted, even if an activation moves the cursor.
-    const qlonglong kulcs = m_kurzor.id();
-    std::optional<shell::Muveletsor::Belepes> sor;
-    if (!m_leiro.torlesMuveletsor.isEmpty())
-        sor.emplace(m_muveletsor, m_leiro.torlesMuveletsor);
-    if (folotte([this] { return platform::ui::ask(m_leiro.torlesKerdes); }))
-        adatbazisMuvelet([&] { m_kurzor.torol(kulcs); });
-    m_racs->setFocus();
-}
-
-void RegisterAblak::ujBeszuroval()
-{
-    std::optional<shell::Muveletsor::Belepes> sor;
-    if (!m_leiro.ujMuveletsor.isEmpty())
-        sor.emplace(m_muveletsor, m_leiro.ujMuveletsor);
-    folotte([this] { return Tfinsmod::beszuras(this, m_kurzor); });
-    m_racs->setFocus();
-}
-
-// Full registers: the row is added with its code at once, so that the entry dialog works
-// on a stored row; cancelling the dialog removes it again.
-void RegisterAblak::ujSor()
-{
-    adatmuvelet = QStringLiteral("INS");
-    const Leiro& l = m_kurzor.leiro();
-    const UjSor u = l.ujSor ? l.ujSor(m_kurzor) : UjSor{};
-    if (!u.uzenet.isEmpty())
-        platform::ui::warning(u.uzenet);
-    if (!u.mehet)
-        return;
-    qlonglong kulcs = 0;
-    if (!adatbazisMuvelet([&] { kulcs = m_kurzor.beszur(u.ertekek); }))
-        return;
-    if (!folotte([this] { return bevitel(QStringLiteral("INS")); }))
-        adatbazisMuvelet([&] { m_kurzor.torol(kulcs); });
-    m_kurzor.rendez(m_kurzor.foindex());
-    m_racs->setFocus();
-}
-
-void RegisterAblak::sorJavitasa()
-{
-    adatmuvelet = QStringLiteral("MOD");
-    folotte([this] { return bevitel(QStringLiteral("MOD")); });
-    m_racs->setFocus();
-}
-
-bool RegisterAblak::bevitel(const QString&)
-{
-    return false;
 }
 
 } // namespace masterdata::windows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/Kurzor.h"
+#include "masterdata/SorSzerkesztes.h"
 #include "masterdata/Valasz.h"
 #include "masterdata/windows/AblakLeiro.h"
 #include "shell/Beallitasok.h"
@@ -21,6 +22,7 @@ class KezeloOszlop;
 class KurzorRacs;
 class MemoKotes;
 class SzerkesztoPanel;
+class XlsRacs;
 
 /// The register window: a grid on a long-lived register cursor with type-ahead search,
 /// fragment filter, order and paging, the data commands of its family, and the picker
@@ -51,6 +53,8 @@ public:
     QString adatmuvelet;
 
     KurzorRacs* DBGrid1() const { return m_racs; }
+    /// The spreadsheet-style page (null when the register has none).
+    XlsRacs* xlsRacs() const { return m_xls; }
     KezeloOszlop* kezelo() const { return m_kezelo; }
     SzerkesztoPanel* panel() const { return m_panel; }
     QPlainTextEdit* DBMemo1() const { return m_memo; }
@@ -71,11 +75,26 @@ protected:
     virtual void aktivalas(bool megnyitaskor);
     /// Each time a dialog opens over the window, and when it closes.
     virtual void deaktivalas();
-    /// Full registers: the entry dialog for `muvelet` ("INS" or "MOD") on the current row;
-    /// true when the user confirmed it.
-    virtual bool bevitel(const QString& muvelet);
+    /// Full registers: the entry dialog for `muvelet` ("INS" or "MOD") on `sor`, a new row
+    /// not yet in the table or the current row. The dialog saves the row itself (`sor.ment()`)
+    /// when the user confirms it and answers true; a new row the dialog did not save is
+    /// never stored, one it saved meanwhile is removed again when it answers false.
+    virtual bool bevitel(const QString& muvelet, SorSzerkesztes& sor);
     virtual void ujSor();
     virtual void sorJavitasa();
+    /// The code and defaults of a new row (and a message, or a refusal): by default what
+    /// the descriptor's `ujSor` says.
+    virtual UjSor ujSorErtekei();
+
+    /// The entry dialog of a flow: edits the row and saves it (`sor.ment()`) on confirm.
+    using Bevitel = std::function<bool(SorSzerkesztes& sor)>;
+    /// The data flows of a full register on any cursor of the window (the window's own or
+    /// a second one): they set `adatmuvelet`, show the breadcrumb piece, run the dialog or
+    /// question over the window, and answer whether the row was saved or deleted. A new
+    /// row is stored only by its confirmed dialog; cancelled, it leaves nothing behind.
+    bool ujSorFelvitele(Kurzor& kurzor, const UjSor& u, const Bevitel& dialogus);
+    bool sorModositasa(Kurzor& kurzor, const Bevitel& dialogus);
+    bool sorTorlese(Kurzor& kurzor, const QString& kerdes);
 
     /// A key pressed in one of the window's grids; true when it was handled. The default
     /// answers as the family's table says (type-ahead, Enter and Esc).
@@ -109,15 +128,19 @@ protected:
 
 private:
     void epites();
+    void xlsLap();
     void kapcsolas();
     void parancsok();
     void ujBeszuroval();
     void szuroKikapcsolas();
+    void torlesMenubol();
+    void torlesKerdessel(const QString& kerdes);
 
     Kurzor& m_kurzor;
     AblakLeiro m_leiro;
     Hangjelzo m_hang;
     KurzorRacs* m_racs = nullptr;
+    XlsRacs* m_xls = nullptr;
     QTabWidget* m_lapok = nullptr;
     QVBoxLayout* m_alsoSav = nullptr;
     QPlainTextEdit* m_memo = nullptr;

@@ -1,8 +1,34 @@
 #include "masterdata/windows/Torzsablakok.h"
 
 #include "masterdata/windows/Ablakleirok.h"
+#include "masterdata/windows/PartnerAblak.h"
+#include "masterdata/windows/Tautok.h"
+#include "masterdata/windows/Tfforaktar.h"
 
 namespace masterdata::windows {
+
+namespace {
+
+// The registers with a window of their own; the rest are the plain register window.
+RegisterAblak* ujAblak(Torzs t, Kurzor& kurzor, Torzsablakok& ablakok,
+                       shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor,
+                       const RegisterAblak::Hangjelzo& hang, QWidget* szulo)
+{
+    switch (t) {
+    case Torzs::Cikktorzs:
+        return new Tfforaktar(kurzor, beallitasok, muveletsor, hang, szulo);
+    case Torzs::Ugyfelek:
+    case Torzs::Eladok:
+        return new PartnerAblak(t == Torzs::Ugyfelek ? Partner::Vevo : Partner::Szallito, kurzor,
+                                ablakok, beallitasok, muveletsor, hang, szulo);
+    case Torzs::Autok:
+        return new Tautok(kurzor, ablakok, beallitasok, muveletsor, hang, szulo);
+    default:
+        return new RegisterAblak(kurzor, ablakLeiro(t), beallitasok, muveletsor, hang, szulo);
+    }
+}
+
+} // namespace
 
 QList<MenuRegister> menuRegiszterek()
 {
@@ -16,6 +42,10 @@ QList<MenuRegister> menuRegiszterek()
         {"Tszamlaszovegek", Torzs::Szamlaszovegek, "Számla szövegek ->"},
         {"TFafakulcsok", Torzs::Afakulcsok, nullptr},
         {"Tforszagok", Torzs::Orszagok, nullptr},
+        {"Tfforaktar", Torzs::Cikktorzs, nullptr},
+        {"Tfugyfelek", Torzs::Ugyfelek, nullptr},
+        {"Teladok", Torzs::Eladok, "Ügyféltörzs ->"},
+        {"Tautok", Torzs::Autok, "Jármüvek ->"},
     };
 }
 
@@ -23,10 +53,16 @@ Torzsablakok::Torzsablakok(Torzsek& torzsek, shell::Beallitasok& beallitasok,
                            shell::Muveletsor& muveletsor, RegisterAblak::Hangjelzo hang,
                            QWidget* szulo)
 {
-    for (Torzs t : mindenTorzs()) {
-        m_ablakok.emplace(t, new RegisterAblak(torzsek.kurzor(t), ablakLeiro(t), beallitasok,
-                                               muveletsor, hang, szulo));
-    }
+    for (Torzs t : mindenTorzs())
+        m_ablakok.emplace(
+            t, ujAblak(t, torzsek.kurzor(t), *this, beallitasok, muveletsor, hang, szulo));
+    // The catalogue's entry dialogs pick VTSZ codes from their register.
+    katalogus().setVtszLista(&ablak(Torzs::Itjsztj));
+}
+
+Tfforaktar& Torzsablakok::katalogus()
+{
+    return static_cast<Tfforaktar&>(ablak(Torzs::Cikktorzs));
 }
 
 Torzsablakok::~Torzsablakok()

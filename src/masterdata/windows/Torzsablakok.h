@@ -11,6 +11,8 @@
 
 namespace masterdata::windows {
 
+class Tfforaktar;
+
 /// A register opened from the main menu: the menu entry's key and the breadcrumb text
 /// shown while it is open (empty: none).
 struct MenuRegister {
@@ -33,6 +35,8 @@ public:
     Torzsablakok& operator=(const Torzsablakok&) = delete;
 
     RegisterAblak& ablak(Torzs torzs) { return *m_ablakok.at(torzs); }
+    /// The parts and labour catalogue, with its typed picker answer.
+    Tfforaktar& katalogus();
 
     /// The VAT key register as the settings dialog's picker: the picked key's `kod`, or
     /// nothing when the user cancelled.

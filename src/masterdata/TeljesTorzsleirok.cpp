@@ -1,0 +1,205 @@
+#include "masterdata/TeljesTorzsleirok.h"
+
+#include "masterdata/PartnerSzabalyok.h"
+#include "text/Dates.h"
+
+namespace masterdata {
+
+namespace {
+
+const Qt::Alignment kJobbra = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kKozepre = Qt::AlignCenter;
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString datum(const QVariant& v)
+{
+    return platform::dateText(v.toDate());
+}
+
+struct Mezo {
+    const char* oszlop;
+    const char* felirat;
+};
+
+// The columns the dialog writes, with the captions that name them in messages.
+void mezok(Leiro& l, std::initializer_list<Mezo> lista)
+{
+    l.irhatoOszlopok.clear();
+    for (const Mezo& m : lista) {
+        l.irhatoOszlopok << QString::fromLatin1(m.oszlop);
+        l.mezoFeliratok.insert(QString::fromLatin1(m.oszlop).toLower(), u8(m.felirat));
+    }
+}
+
+// Customers and suppliers: numbered by code, searched by code and name, filtered on the
+// lower-cased name, code, town or information.
+Leiro partnerLeiro(const char* tabla, const QString& kezdoRendezes)
+{
+    Leiro l = Leiro::alap(QString::fromLatin1(tabla), QStringLiteral("KOD"),
+                          QStringLiteral("NEV1"), kezdoRendezes);
+    l.laptetel = 7;
+    l.szuroMezok = {{u8("Cégh neve"), QStringLiteral("NEV1")},
+                    {u8("Sorszám"), QStringLiteral("KOD")},
+                    {u8("Település"), QStringLiteral("VAROS")},
+                    {u8("Információ"), QStringLiteral("INFORMACIO")}};
+    l.szuroSzabaly = SzuroSzabaly::KisbetusTartalmazas;
+    l.ujSor = partner::ujKod;
+    return l;
+}
+
+} // namespace
+
+Leiro ugyfelekLeiro()
+{
+    Leiro l = partnerLeiro("ugyfelek", QStringLiteral("NEV1"));
+    l.kezdoFoindex = 2;
+    l.szamitottOszlopok = {
+        QStringLiteral("CASE WHEN t.maganszemely THEN 'X' ELSE '' END AS cmaganszemely")};
+    l.racs = {{QStringLiteral("KOD"), u8("Sorsz."), 55},
+              {QStringLiteral("NEV1"), u8("Cég neve:"), 230},
+              {QStringLiteral("IRSZAM"), u8("Ir.szám"), 55},
+              {QStringLiteral("VAROS"), u8("Település"), 120},
+              {QStringLiteral("CIM"), u8("Címe"), 200},
+              {QStringLiteral("cmaganszemely"), u8("M.sz."), 40, kKozepre},
+              {QStringLiteral("FIZMOD"), u8("Fiz.mód"), 80},
+              {QStringLiteral("ATUT_HAT"), u8("Á.H."), 40, kJobbra},
+              {QStringLiteral("KEDVEZMENY"), u8("K.%"), 40, kJobbra},
+              {QStringLiteral("ADOSZAM"), u8("Adószám"), 110},
+              {QStringLiteral("nav_kategoria"), u8("NAV kategória"), 170}};
+    mezok(l, {{"KOD", "ssz"},
+              {"NEV1", "Cég neve"},
+              {"NEV2", "Alárendelt név információ"},
+              {"IRSZAM", "Irányítószám"},
+              {"VAROS", "Település"},
+              {"CIM", "Cim"},
+              {"TELEFON", "Telefon"},
+              {"TELEFON1", "Telefon 2"},
+              {"EMAIL", "Mail"},
+              {"WEB", "WEB"},
+              {"PENZ_INTEZ", "Bank"},
+              {"SZAMLASZAM", "Banki számlaszám"},
+              {"INFORMACIO", "Ügyfélhez rendelt információ"},
+              {"KEDVEZMENY", "Kedvezmény °%"},
+              {"FIZMOD", "Jellemző fizetési mód"},
+              {"ATUT_HAT", "Átut.hat.napokban"},
+              {"R_IRSZAM", "NAV irányítószám"},
+              {"R_VAROS", "NAV település"},
+              {"R_KERULET", "Kerület"},
+              {"R_CIMNEV", "Címnév "},
+              {"R_JELLEG", "Jelleg"},
+              {"R_HAZSZAM", "Házszám"},
+              {"R_EPULET", "Épület"},
+              {"R_LEPCSOHA", "Lépcsőház"},
+              {"R_SZINT", "Emelet"},
+              {"R_AJTO", "Ajtó"},
+              {"ADOSZAM", "Belföldi adószám:"},
+              {"euadoszam", "Közösségi (EU) adószám  "},
+              {"kulfoldi_adoszam", "Külföldi adószám"},
+              {"csoportos_adoszam", "Belföldi csop. adószám"},
+              {"ORSZAGKOD", "Ország kódja"},
+              {"ORSZAGNEV", "Ország megevezése"},
+              {"nav_kategoria", "NAV kategória"},
+              {"unios_tagallam", "Uniós tagállam"},
+              {"maganszemely", "A vevő magán- személy"},
+              {"informacio_nav", "NAV adószám információ"}});
+    return l;
+}
+
+Leiro eladokLeiro()
+{
+    Leiro l = partnerLeiro("eladok", QString());
+    l.szamitottOszlopok = {QStringLiteral(
+        "CASE WHEN t.adoszama_ervenyes THEN 'X' ELSE '' END AS cadoszama_ervenyes")};
+    l.racs = {{QStringLiteral("KOD"), u8("Sorszám"), 55},
+              {QStringLiteral("NEV1"), u8("Cég neve:"), 230},
+              {QStringLiteral("IRSZAM"), u8("irányítószám"), 70},
+              {QStringLiteral("VAROS"), u8("Település"), 120},
+              {QStringLiteral("CIM"), u8("Telephely"), 200},
+              {QStringLiteral("FIZMOD"), u8("Fiz.mód"), 80},
+              {QStringLiteral("ATUT_HAT"), u8("Átut. hatarideje"), 60, kJobbra},
+              {QStringLiteral("KEDVEZMENY"), u8("Kedv."), 40, kJobbra},
+              {QStringLiteral("cadoszama_ervenyes"), u8("A.h."), 40, kKozepre},
+              {QStringLiteral("ADOSZAM"), u8("Adószám"), 110}};
+    mezok(l, {{"KOD", "Sorszám"},
+              {"NEV1", "Cég neve"},
+              {"NEV2", "Alárendelt név információ"},
+              {"IRSZAM", "Ir.szám"},
+              {"VAROS", "Város"},
+              {"CIM", "Cim"},
+              {"TELEFON", "Telefon"},
+              {"TELEFAX", "Telefax"},
+              {"TELEFON2", "Telefon II"},
+              {"MAIL", "e-mail cime:"},
+              {"WEBSITE", "WEB site"},
+              {"PENZ_INTEZ", "Pénzintézet:"},
+              {"SZAMLASZAM", "Számlaszám"},
+              {"PENZINTEZ1", "Kapcsolattartó személy:"},
+              {"SZAMLASZ1", "Címe:"},
+              {"FIZMOD", "Jellemző fizetési mód"},
+              {"ATUT_HAT", "Jellemző fizetési határidő"},
+              {"INFORMACIO", "Ügyfélhez rendelt információ"},
+              {"ADOSZAM", "Adószám:"},
+              {"adoszama_ervenyes",
+               "A vevő  adószámának első 8 jegye érvényes ( online beküldendő része)"},
+              {"nav_kategoria", "NAV kategória"},
+              {"informacio_nav", "NAV adószám információ"}});
+    l.mezoFeliratok.insert(QStringLiteral("ut_adoszam_ell_datuma"),
+                           u8("Utolsó NAV adószám ellenőrzés dátuma"));
+    return l;
+}
+
+Leiro autokLeiro()
+{
+    Leiro l = Leiro::alap(QStringLiteral("auto"), QStringLiteral("KOD"), QStringLiteral("NEV"),
+                          QString());
+    l.rendezesek = {QStringLiteral("KOD"), QStringLiteral("NEV"), QStringLiteral("GYARTMANY"),
+                    QStringLiteral("TULAJKOD")};
+    l.laptetel = 7;
+    // "Település" is not offered: vehicles have no town.
+    l.szuroMezok = {{u8("Cégh neve"), QStringLiteral("NEV")},
+                    {u8("Sorszám"), QStringLiteral("KOD")},
+                    {u8("Információ"), QStringLiteral("INFORMACIO")}};
+    l.szuroSzabaly = SzuroSzabaly::PontosTartalmazas;
+    l.szamitottOszlopok = {QStringLiteral("(SELECT u.NEV1 FROM ugyfelek u WHERE u.KOD = "
+                                          "t.TULAJKOD ORDER BY u.id LIMIT 1) AS vevonev")};
+    l.racs = {{QStringLiteral("KOD"), u8("Rendszám"), 80},
+              {QStringLiteral("GYARTMANY"), u8("Gyártmány"), 120},
+              {QStringLiteral("NEV"), u8("Tipus"), 120},
+              {QStringLiteral("GYARTTIP"), u8("Gyárt.tip"), 90},
+              {QStringLiteral("TULAJKOD"), u8("Tulaj"), 50},
+              {QStringLiteral("GYARTASIEV"), u8("Gyártási év"), 80, kJobbra, datum},
+              {QStringLiteral("ALVAZSZAM"), u8("Alvázszám"), 150},
+              {QStringLiteral("MOTORSZAM"), u8("Motorszám"), 120},
+              {QStringLiteral("SZINKOD"), u8("Színkód"), 100},
+              {QStringLiteral("ZOLD_LEJAR"), u8("Zöldkártya lejár"), 90, kJobbra, datum},
+              {QStringLiteral("MUSZAK_LEJ"), u8("Müszaki lejár"), 90, kJobbra, datum},
+              {QStringLiteral("ORG_SZAM"), u8("Org.szám"), 80, kJobbra},
+              {QStringLiteral("GYUJT_SZAM"), u8("GYujt.szám"), 80}};
+    mezok(l, {{"KOD", "Forg.rendszám"},
+              {"TULAJKOD", "Tulajdonos"},
+              {"GYARTMANY", "Gyártány"},
+              {"NEV", "Tipus"},
+              {"GYARTTIP", "GYART.TIP"},
+              {"GYARTASIEV", "Gyártási idő"},
+              {"SZINKOD", "Színkód"},
+              {"ALVAZSZAM", "Alvázszám"},
+              {"MOTORSZAM", "Motorszám"},
+              {"GYUJT_SZAM", "Gyújtáskulcs száma"},
+              {"ORG_SZAM", "Organizácios szám"},
+              {"MUSZAK_LEJ", "Műszaki lejár"},
+              {"ZOLD_LEJAR", "Zöldkártya lejár"},
+              {"TAVVEZKOD", "Moto kód"},
+              {"RADIOKOD", "Üzemmód"},
+              {"CCM", "Telj.megn.:"},
+              {"OLAJCS_DAT", "Olajcsere (datum)"},
+              {"OLAJCS_KM", "Olajcsere ( Km )"},
+              {"INFORMACIO", "Megjegyzés:"}});
+    l.mezoFeliratok.insert(QStringLiteral("vevonev"), u8("Neve"));
+    return l;
+}
+
+} // namespace masterdata

@@ -1,0 +1,148 @@
+#include "masterdata/windows/PartnerAblak.h"
+
+#include "masterdata/Adoszamosztalyozas.h"
+#include "masterdata/UgyfelLista.h"
+#include "masterdata/windows/Ablakleirok.h"
+#include "masterdata/windows/AdatbazisMuvelet.h"
+#include "masterdata/windows/KezeloOszlop.h"
+#include "masterdata/windows/KurzorRacs.h"
+#include "masterdata/windows/MemoKotes.h"
+#include "masterdata/windows/TFbevelaimp.h"
+#include "masterdata/windows/Teladoimp.h"
+#include "masterdata/windows/UgyfelSugo.h"
+#include "report/ReportPreview.h"
+#include "shell/windows/Tdolgozom.h"
+#include "ui/Messages.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace masterdata::windows {
+
+namespace {
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+} // namespace
+
+PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
+                           shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor,
+                           Hangjelzo hang, QWidget* parent)
+    : RegisterAblak(kurzor,
+                    windows::ablakLeiro(fajta == Partner::Vevo ? Torzs::Ugyfelek : Torzs::Eladok),
+                    beallitasok, muveletsor, std::move(hang), parent),
+      m_fajta(fajta)
+{
+    if (fajta == Partner::Vevo)
+        m_dialogus = new TFbevelaimp(kurzor.leiro(), ablakok, this);
+    else
+        m_dialogus = new Teladoimp(kurzor.leiro(), ablakok, this);
+    alsoGombok();
+    if (fajta != Partner::Vevo)
+        return;
+    sugoLap();
+    m_listazas = new QPushButton(u8("Listázás"), this);
+    m_listazas->setObjectName(QStringLiteral("listazas"));
+    m_listazas->setAutoDefault(false);
+    kezelo()->tobbiGomb->addWidget(m_listazas);
+    connect(m_listazas, &QPushButton::clicked, this, [this] { listazas(u8("Nyomtatás")); });
+    // The grid menu's "Nyomtatás".
+    auto* nyomtatas = new QAction(this);
+    nyomtatas->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    connect(nyomtatas, &QAction::triggered, this, [this] { listazas(u8("Ügyféllista ")); });
+    addAction(nyomtatas);
+}
+
+void PartnerAblak::alsoGombok()
+{
+    alsoSav()->addWidget(new QLabel(u8("Sávval jelölt ügyfél NAV -adószám  informácó:"), this));
+    auto* navInfo = new QPlainTextEdit(this);
+    navInfo->setObjectName(QStringLiteral("DBM_nav_info"));
+    navInfo->setMaximumHeight(60);
+    alsoSav()->addWidget(navInfo);
+    m_navInfo = new MemoKotes(navInfo, kurzor(), QStringLiteral("informacio_nav"));
+
+    auto* sor = new QHBoxLayout;
+    m_osztalyozas = new QPushButton(u8("Belföldi adószám formai ellenörzése"), this);
+    m_osztalyozas->setObjectName(QStringLiteral("BitBadoszamell"));
+    m_mind = new QPushButton(u8("Mind ->"), this);
+    m_mind->setObjectName(QStringLiteral("BitBtn_mind"));
+    m_mind->setToolTip(u8("Teljes ügyféltörzs adószámának formai elleörzése"));
+    for (QPushButton* b : {m_osztalyozas, m_mind}) {
+        b->setAutoDefault(false);
+        sor->addWidget(b);
+    }
+    sor->addStretch();
+    alsoSav()->addLayout(sor);
+    connect(m_osztalyozas, &QPushButton::clicked, this, &PartnerAblak::osztalyozas);
+    connect(m_mind, &QPushButton::clicked, this, &PartnerAblak::mindOsztalyozasa);
+}
+
+void PartnerAblak::sugoLap()
+{
+    auto* sugo = new QTextBrowser(lapok());
+    sugo->setObjectName(QStringLiteral("sugo"));
+    sugo->setHtml(ugyfelSugo());
+    lapok()->addTab(sugo, u8("Segítség"));
+}
+
+void PartnerAblak::deaktivalas()
+{
+    m_navInfo->mentes();
+    RegisterAblak::deaktivalas();
+}
+
+bool PartnerAblak::bevitel(const QString& muvelet, SorSzerkesztes& sor)
+{
+    return m_dialogus->szerkeszt(muvelet, sor);
+}
+
+void PartnerAblak::osztalyozas()
+{
+    if (kurzor().ures())
+        return;
+    Adoszamosztalyozas o(kurzor(), m_fajta);
+    adatbazisMuvelet([&] { o.osztalyoz(kurzor().id()); });
+    DBGrid1()->setFocus();
+}
+
+void PartnerAblak::mindOsztalyozasa()
+{
+    shell::Tdolgozom varakozas(this);
+    Adoszamosztalyozas o(kurzor(), m_fajta);
+    const bool kesz = adatbazisMuvelet([&] {
+        o.mind([&varakozas](const QString& szoveg) {
+            if (szoveg.isEmpty()) {
+                varakozas.hide();
+                return;
+            }
+            varakozas.show();
+            varakozas.allapot(szoveg);
+        });
+    });
+    varakozas.hide();
+    if (kesz)
+        platform::ui::info(u8(Adoszamosztalyozas::kBefejezodott));
+}
+
+void PartnerAblak::listazas(const QString& muveletsorDarab)
+{
+    // The layout follows the order in force now, before the preview takes the activation.
+    const auto rendezes = UgyfelLista::rendezes(kurzor().foindex());
+    // The breadcrumb keeps this text after the preview; the main menu restores its own.
+    m_muveletsor.beallit(muveletsorDarab);
+    folotte([&] {
+        const UgyfelLista lista(kurzor().db(), m_b, rendezes);
+        platform::report::ReportPreview::preview(lista.keszit(), m_b.elonezet_nagyitas, this);
+        return true;
+    });
+}
+
+} // namespace masterdata::windows

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "masterdata/Partner.h"
+#include "masterdata/windows/RegisterAblak.h"
+
+class QPushButton;
+
+namespace masterdata::windows {
+
+class BeviteliAblak;
+class MemoKotes;
+class Torzsablakok;
+
+/// The customer (`Tfugyfelek`) and supplier (`Teladok`) windows: a full register with the
+/// entry dialog of its kind, the taxpayer classification of one row and of every row in
+/// view, and for customers the help page and the printed list.
+class PartnerAblak : public RegisterAblak {
+    Q_OBJECT
+public:
+    PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
+                 shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor, Hangjelzo hang,
+                 QWidget* parent = nullptr);
+
+    BeviteliAblak* dialogus() const { return m_dialogus; }
+    QPushButton* osztalyozasGomb() const { return m_osztalyozas; }
+    QPushButton* mindGomb() const { return m_mind; }
+    /// Customers only: "Listázás" (null for suppliers).
+    QPushButton* listazasGomb() const { return m_listazas; }
+
+    /// "Belföldi adószám formai ellenörzése": classifies the current row.
+    void osztalyozas();
+    /// "Mind ->": classifies every row in view, showing each in the please-wait window.
+    void mindOsztalyozasa();
+    /// Previews the customer list in the order of the register (`foindex` 1: by code,
+    /// otherwise by name), showing this text in the breadcrumb.
+    void listazas(const QString& muveletsorDarab);
+
+protected:
+    bool bevitel(const QString& muvelet, SorSzerkesztes& sor) override;
+    void deaktivalas() override;
+
+private:
+    void alsoGombok();
+    void sugoLap();
+
+    Partner m_fajta;
+    BeviteliAblak* m_dialogus = nullptr;
+    MemoKotes* m_navInfo = nullptr;
+    QPushButton* m_osztalyozas = nullptr;
+    QPushButton* m_mind = nullptr;
+    QPushButton* m_listazas = nullptr;
+};
+
+} // namespace masterdata::windows

@@ -1,0 +1,188 @@
+#include "masterdata/windows/TFbevelaimp.h"
+
+#include "masterdata/Adoszam.h"
+#include "masterdata/PartnerSzabalyok.h"
+#include "masterdata/windows/Torzsablakok.h"
+#include "masterdata/windows/Valasztok.h"
+#include "ui/Messages.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace masterdata::windows {
+
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+const QStringList& kategoriak()
+{
+    static const QStringList lista = {
+        u8("BJ  Belföldi jogi személy,  (van magar adószáma)"),
+        u8("MS  Magánszemély,  (földrajzilag független )"),
+        u8("UB Uniós jogi személy, ( egyedi adószám ) "),
+        u8("UK Unión kivüli jogi személy (egyedi adószám )")};
+    return lista;
+}
+
+} // namespace
+
+TFbevelaimp::TFbevelaimp(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent)
+    : BeviteliAblak(leiro, QStringLiteral("TFbevelaimp"),
+                    u8("Vásárló - beszállító ügyfél adatainak karbantartása"), parent),
+      m_ablakok(ablakok)
+{
+    auto* fo = new QVBoxLayout(this);
+    auto* oszlopok = new QHBoxLayout;
+    fo->addLayout(oszlopok);
+    oszlopok->addWidget(alapadatok());
+    auto* jobb = new QVBoxLayout;
+    oszlopok->addLayout(jobb);
+    jobb->addWidget(cimelemek());
+    jobb->addWidget(adoPanel());
+    fo->addWidget(gombsor());
+}
+
+QWidget* TFbevelaimp::alapadatok()
+{
+    auto* doboz = new QGroupBox(this);
+    auto* u = new QFormLayout(doboz);
+    auto* varos = gomb(QStringLiteral(">"), u8("Település választása"));
+    connect(varos, &QPushButton::clicked, this, &TFbevelaimp::varosValasztas);
+    mezo(u, {QStringLiteral("KOD"), Fajta::Szoveg, {}, true});
+    for (const char* o : {"NEV1", "NEV2"})
+        mezo(u, {QString::fromLatin1(o)});
+    mezo(u, {QStringLiteral("IRSZAM")}, varos);
+    for (const char* o : {"VAROS", "CIM", "TELEFON", "TELEFON1", "EMAIL", "WEB", "PENZ_INTEZ",
+                          "SZAMLASZAM", "KEDVEZMENY"})
+        mezo(u, {QString::fromLatin1(o)});
+    mezo(u, {QStringLiteral("FIZMOD"), Fajta::Lista, partner::fizetesiModok()});
+    mezo(u, {QStringLiteral("ATUT_HAT"), Fajta::Egesz});
+    mezo(u, {QStringLiteral("INFORMACIO"), Fajta::Memo});
+    return doboz;
+}
+
+QWidget* TFbevelaimp::cimelemek()
+{
+    auto* doboz = new QGroupBox(u8("Cím elemei ( NAV )"), this);
+    auto* u = new QFormLayout(doboz);
+    for (const char* o : {"R_KERULET", "R_CIMNEV", "R_JELLEG", "R_HAZSZAM", "R_EPULET",
+                          "R_LEPCSOHA", "R_SZINT", "R_AJTO"})
+        mezo(u, {QString::fromLatin1(o)});
+    auto* egyesit = gomb(u8("Címelemek egyesitése -> egysoros címbe"));
+    auto* masol = gomb(u8("Cím másolása a NAV cimnév mezőbe"));
+    egyesit->setObjectName(QStringLiteral("cimEgyesites"));
+    masol->setObjectName(QStringLiteral("cimMasolas"));
+    connect(egyesit, &QPushButton::clicked, this, &TFbevelaimp::cimEgyesites);
+    connect(masol, &QPushButton::clicked, this, &TFbevelaimp::cimMasolas);
+    u->addRow(egyesit);
+    u->addRow(masol);
+    return doboz;
+}
+
+QWidget* TFbevelaimp::adoPanel()
+{
+    auto* doboz = new QGroupBox(u8("Adószámok"), this);
+    auto* u = new QFormLayout(doboz);
+    auto* eu = gomb(QStringLiteral(">"), u8("HU + az adószám első nyolc jegye"));
+    auto* orszag = gomb(QStringLiteral(">"), u8("Ország választása"));
+    connect(eu, &QPushButton::clicked, this, &TFbevelaimp::euAdoszam);
+    connect(orszag, &QPushButton::clicked, this, &TFbevelaimp::orszagValasztas);
+    auto* adoszam = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("ADOSZAM")}));
+    mezo(u, {QStringLiteral("euadoszam")}, eu);
+    mezo(u, {QStringLiteral("kulfoldi_adoszam")});
+    auto* csoportos = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("csoportos_adoszam")}));
+    mezo(u, {QStringLiteral("ORSZAGKOD")}, orszag);
+    mezo(u, {QStringLiteral("ORSZAGNEV")});
+    mezo(u, {QStringLiteral("nav_kategoria"), Fajta::Lista, kategoriak()});
+    mezo(u, {QStringLiteral("unios_tagallam"), Fajta::Jelolo});
+    mezo(u, {QStringLiteral("maganszemely"), Fajta::Jelolo});
+    mezo(u, {QStringLiteral("informacio_nav"), Fajta::Memo});
+    connect(adoszam, &QLineEdit::editingFinished, this, &TFbevelaimp::adoszamElhagyasa);
+    connect(csoportos, &QLineEdit::editingFinished, this, &TFbevelaimp::csoportosElhagyasa);
+    return doboz;
+}
+
+void TFbevelaimp::megnyitaskor()
+{
+    szerkeszto(QStringLiteral("NEV1"))->setFocus();
+}
+
+bool TFbevelaimp::mentesElott(SorSzerkesztes& sor)
+{
+    if (const QString figyelmeztetes = partner::vevoOkSzabalyok(sor); !figyelmeztetes.isEmpty())
+        platform::ui::warning(figyelmeztetes);
+    return true;
+}
+
+void TFbevelaimp::varosValasztas()
+{
+    windows::varosValasztas(*this, m_ablakok.ablak(Torzs::Varosok));
+}
+
+void TFbevelaimp::orszagValasztas()
+{
+    RegisterAblak& orszagok = m_ablakok.ablak(Torzs::Orszagok);
+    const QString kod = szoveg(QStringLiteral("ORSZAGKOD"));
+    if (!kod.isEmpty())
+        orszagok.kurzor().keresPontosan(QStringLiteral("kod"), kod);
+    if (const auto v = valasztas(orszagok, {})) {
+        mutat(QStringLiteral("ORSZAGKOD"), v->kod);
+        mutat(QStringLiteral("ORSZAGNEV"), v->mezo(QStringLiteral("nev")));
+        mutat(QStringLiteral("unios_tagallam"),
+              int(v->mezo(QStringLiteral("uniotag")).toString() == QLatin1String("X")));
+    }
+}
+
+void TFbevelaimp::euAdoszam()
+{
+    if (kiolvas() && partner::euAdoszam(sor()))
+        mutat(QStringLiteral("euadoszam"), sor().ertek(QStringLiteral("euadoszam")));
+}
+
+void TFbevelaimp::cimEgyesites()
+{
+    if (kiolvas())
+        mutat(QStringLiteral("CIM"), partner::egysorosCim(sor()));
+}
+
+void TFbevelaimp::cimMasolas()
+{
+    if (!kiolvas())
+        return;
+    partner::cimMasolas(sor());
+    mutat(QStringLiteral("R_CIMNEV"), sor().ertek(QStringLiteral("R_CIMNEV")));
+}
+
+void TFbevelaimp::adoszamElhagyasa()
+{
+    const QString adoszam = szoveg(QStringLiteral("ADOSZAM"));
+    if (adoszam.isEmpty())
+        return;
+    mutat(QStringLiteral("unios_tagallam"), 1);
+    const QString hibak =
+        adoszam::adoszamell(adoszam, szoveg(QStringLiteral("csoportos_adoszam")));
+    if (!hibak.isEmpty())
+        platform::ui::warning(hibak);
+}
+
+void TFbevelaimp::csoportosElhagyasa()
+{
+    const QString csoportos = szoveg(QStringLiteral("csoportos_adoszam"));
+    if (csoportos.isEmpty())
+        return;
+    mutat(QStringLiteral("unios_tagallam"), 1);
+    const QString hibak = adoszam::adoszamell_csoportos(szoveg(QStringLiteral("ADOSZAM")),
+                                                        csoportos);
+    if (!hibak.isEmpty())
+        platform::ui::warning(hibak);
+}
+
+} // namespace masterdata::windows

@@ -1,0 +1,467 @@
+#include "masterdata/Torzsek.h"
+#include "masterdata/windows/KezeloOszlop.h"
+#include "masterdata/windows/KurzorRacs.h"
+#include "masterdata/windows/Tfcikkimp.h"
+#include "masterdata/windows/Tfforaktar.h"
+#include "masterdata/windows/TfforaktarMunkak.h"
+#include "masterdata/windows/Tfmunkaimp.h"
+#include "masterdata/windows/Torzsablakok.h"
+#include "shell/windows/TFooldal.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "TorzsAdatok.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace masterdata;
+using namespace masterdata::windows;
+
+namespace {
+
+// Runs `lepes` once the dialog opened next runs its modal loop and is active (the offscreen
+// platform may leave the window below it active at first: focus events need the dialog's).
+void amikorNyitva(std::function<void()> lepes)
+{
+    QTimer::singleShot(0, qApp, [lepes = std::move(lepes)] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (QApplication::activeWindow() != w)
+                w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+        }
+        lepes();
+    });
+}
+
+template <typename T>
+T* nyitott()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    auto* d = qobject_cast<T*>(w);
+    EXPECT_NE(d, nullptr) << (w ? qPrintable(w->objectName()) : "nincs ablak");
+    return d;
+}
+
+QString mezo(BeviteliAblak* d, const char* oszlop)
+{
+    return d->szoveg(oszlop);
+}
+
+void beir(BeviteliAblak* d, const char* oszlop, const QString& szoveg)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(d->szerkeszto(oszlop)))
+        e->setText(szoveg);
+    else if (auto* c = qobject_cast<QComboBox*>(d->szerkeszto(oszlop)))
+        c->setCurrentText(szoveg);
+}
+
+// Types a text key by key; QTest::keyClicks takes only ASCII.
+void gepel(QWidget* w, const QString& szoveg)
+{
+    for (const QChar c : szoveg)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
+QString fokuszban(QWidget* d)
+{
+    return d->focusWidget() ? d->focusWidget()->objectName() : QString();
+}
+
+} // namespace
+
+class KatalogusAblakTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.upgrade();
+        b.kell_hang = true;
+        sor.beallit("->Számla ->");
+        db.exec("INSERT INTO cikktorzs (KOD, NEV, AFA, ELADAR, TIPUS) VALUES "
+                "('00121', 'Olajszűrő', '27', 1000, 'A'), ('00122', 'Fékbetét', '27', 8000, 'A'),"
+                "('00123', 'Ablaktörlő', '5', 2000, 'B')");
+        db.exec("INSERT INTO munkatorzs (KOD, AGCIKKSZAM, NEV, AFA, ELADAR, KESZLET, TIPUS) "
+                "VALUES ('00001', '00121', 'Olajcsere', '27', 10000, 1.5, 'M'),"
+                "('00002', '00122', 'Fékcsere', '27', 12000, 2, 'M'),"
+                "('00003', '00122', 'Féktárcsa csere', '27', 12000, 3, 'A')");
+        tolt(db, "itjsztj", {{"8421", "Szűrő"}, {"8708", "Alkatrész"}});
+        torzsek = std::make_unique<Torzsek>(db);
+        ablakok = std::make_unique<Torzsablakok>(*torzsek, b, sor,
+                                                 [this](const QString& h) { hangok << h; });
+    }
+
+    Tfforaktar& k() { return ablakok->katalogus(); }
+    TfforaktarMunkak* m() { return k().munkaSav(); }
+    QString ertek(const QString& sql) { return db.scalar(sql).toString(); }
+
+    ScriptedMessages uzenetek;
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+    shell::Beallitasok b;
+    shell::Muveletsor sor;
+    QStringList hangok;
+    std::unique_ptr<Torzsek> torzsek;
+    std::unique_ptr<Torzsablakok> ablakok;
+};
+
+TEST_F(KatalogusAblakTest, the_answer_names_the_table_of_the_grid_that_last_had_the_focus)
+{
+    enum class Lepes { EnterAnyag, EnterMunka, EscAnyag, EscMunka, KilepesMunka,
+                       KilepesMunkaUtanAnyag, AltEnterMunka, Megse };
+    struct Eset {
+        Lepes lepes;
+        const char* szo;
+        bool elfogadva;
+        const char* kod;
+        const char* betuk;
+    } esetek[] = {
+        {Lepes::EnterAnyag, "anyag", true, "00122", "00122"},
+        {Lepes::EnterMunka, "munka", true, "00003", "00003"},
+        {Lepes::EscAnyag, "anyag", false, "", "xxx"},
+        {Lepes::EscMunka, "munka", false, "", "xxx"},
+        {Lepes::KilepesMunka, "munka", true, "00003", "00003"},
+        {Lepes::KilepesMunkaUtanAnyag, "anyag", true, "00122", "00122"},
+        // Alt+Enter leaves the search text as it stands.
+        {Lepes::AltEnterMunka, "munka", true, "00003", "fék"},
+        {Lepes::Megse, "anyag", false, "", "xxx"},
+    };
+    for (const Eset& e : esetek) {
+        k().kurzor().keresPontosan("KOD", "00122");
+        k().munkak().keresPontosan("KOD", "00003");
+        k().setBetuk({});
+        b.mkodverem.clear();
+        QString kozben;
+        amikorNyitva([&] {
+            KurzorRacs* anyag = k().DBGrid1();
+            KurzorRacs* munka = m()->DBGrid2();
+            const bool munkaval = QString(e.szo) == "munka";
+            (munkaval ? munka : anyag)->setFocus();
+            kozben = sor.szoveg();
+            switch (e.lepes) {
+            case Lepes::EnterAnyag:
+                QTest::keyClick(anyag, Qt::Key_Return);
+                break;
+            case Lepes::EnterMunka:
+                QTest::keyClick(munka, Qt::Key_Return);
+                break;
+            case Lepes::EscAnyag:
+                QTest::keyClick(anyag, Qt::Key_Escape);
+                break;
+            case Lepes::EscMunka:
+                QTest::keyClick(munka, Qt::Key_Escape);
+                break;
+            case Lepes::KilepesMunka:
+                k().kilepes()->click();
+                break;
+            case Lepes::KilepesMunkaUtanAnyag:
+                munka->setFocus();
+                anyag->setFocus();
+                k().kilepes()->click();
+                break;
+            case Lepes::AltEnterMunka:
+                k().setBetuk("fék");
+                QTest::keyClick(munka, Qt::Key_Return, Qt::AltModifier);
+                break;
+            case Lepes::Megse:
+                k().kezelo()->megse->click();
+                break;
+            }
+        });
+
+        const KatalogusValasz v = k().valasztas();
+
+        const QString eset = QString("%1").arg(int(e.lepes));
+        EXPECT_EQ(v.szo(), e.szo) << qPrintable(eset);
+        EXPECT_EQ(kozben, e.szo) << "the breadcrumb shows the word " << qPrintable(eset);
+        EXPECT_EQ(v.valasz.elfogadva, e.elfogadva) << qPrintable(eset);
+        EXPECT_EQ(v.valasz.kod, e.kod) << qPrintable(eset);
+        EXPECT_EQ(v.valasz.betuk, QString::fromUtf8(e.betuk)) << qPrintable(eset);
+        if (v.munka() && e.elfogadva) {
+            EXPECT_EQ(v.valasz.sor.value("NEV").toString(), "Féktárcsa csere");
+        }
+        EXPECT_EQ(sor.szoveg(), "->Számla ->") << qPrintable(eset);
+        EXPECT_EQ(b.mkodverem, "00122") << qPrintable(eset);
+        EXPECT_EQ(k().kurzor().foindex(), 1);
+    }
+}
+
+TEST_F(KatalogusAblakTest, keys_in_each_grid_search_its_own_table)
+{
+    QStringList lepesek;
+    amikorNyitva([&] {
+        KurzorRacs* anyag = k().DBGrid1();
+        KurzorRacs* munka = m()->DBGrid2();
+        QTest::keyClicks(anyag, "ol");
+        lepesek << k().betuk() + '=' + k().kurzor().kod();
+        QTest::keyClick(anyag, 'q');
+        lepesek << k().betuk() + '=' + k().kurzor().kod();
+        gepel(munka, "fékcs");
+        lepesek << m()->mbetuk()->text() + '=' + k().munkak().kod();
+        QTest::keyClick(munka, 'z');
+        lepesek << m()->mbetuk()->text() + '=' + k().munkak().kod();
+        // Enter in the labour search box searches the text as typed.
+        m()->mbetuk()->setText("féktár");
+        QTest::keyClick(m()->mbetuk(), Qt::Key_Return);
+        lepesek << m()->mbetuk()->text() + '=' + k().munkak().kod();
+        lepesek << k().valaszSzo();
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(lepesek, (QStringList{"ol=00121", "=00121", "fékcs=00002", "=00002",
+                                    "féktár=00003", "munka"}));
+    EXPECT_EQ(hangok, (QStringList{"nincs", "nincs"}));
+}
+
+TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_when_saved)
+{
+    b.auto_cikkszam = true;
+    QStringList uj;
+    QString javitasFokusz;
+    int szurve = 0;
+    amikorNyitva([&] {
+        k().kezelo()->mszuro->setText("fék");
+        QTest::keyClick(k().kezelo()->mszuro, Qt::Key_Return);
+        szurve = k().DBGrid1()->model()->rowCount();
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfcikkimp>();
+            uj << mezo(d, "KOD") << mezo(d, "AFA") << mezo(d, "MEGYSEG") << mezo(d, "TIPUS")
+               << fokuszban(d);
+            beir(d, "NEV", "Gyújtógyertya");
+            beir(d, "ELADAR", "1500");
+            d->okGomb()->click();
+        });
+        k().kezelo()->uj->click();
+        // Ins of the grid's menu (a shortcut: the window must be active again); cancelled,
+        // nothing is stored.
+        k().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&k()));
+        amikorNyitva([&] { nyitott<Tfcikkimp>()->megseGomb()->click(); });
+        QTest::keyClick(k().DBGrid1(), Qt::Key_Insert);
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfcikkimp>();
+            javitasFokusz = fokuszban(d) + ' ' + mezo(d, "KOD");
+            d->megseGomb()->click();
+        });
+        k().kezelo()->javitas->click();
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(szurve, 1);
+    EXPECT_EQ(uj, (QStringList{"00124", "27", "db", "A", "KOD"}));
+    EXPECT_EQ(javitasFokusz, "NEV 00124");
+    EXPECT_EQ(k().kezelo()->mszuro->text(), "");
+    EXPECT_EQ(k().DBGrid1()->model()->rowCount(), 4);
+    EXPECT_EQ(ertek("SELECT CONCAT_WS('|', NEV, AFA, MEGYSEG, TIPUS, ELADAR) FROM cikktorzs "
+                    "WHERE KOD = '00124'"),
+              "Gyújtógyertya|27|db|A|1500");
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM cikktorzs"), "4");
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+}
+
+TEST_F(KatalogusAblakTest, a_failed_automatic_code_is_said_and_left_to_the_user)
+{
+    b.auto_cikkszam = true;
+    db.exec("INSERT INTO cikktorzs (KOD, NEV) VALUES ('AB123', 'Kézi kód')");
+    QString kod;
+    amikorNyitva([&] {
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfcikkimp>();
+            kod = mezo(d, "KOD") + '|';
+            beir(d, "KOD", "00200");
+            beir(d, "NEV", "Kézzel számozott");
+            d->okGomb()->click();
+        });
+        k().kezelo()->uj->click();
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(uzenetek.texts(),
+              QStringList{"Nem tud a program sorszámot generálni.\r\rKézzel kell kitölteni."});
+    EXPECT_EQ(kod, "|");
+    EXPECT_EQ(ertek("SELECT NEV FROM cikktorzs WHERE KOD = '00200'"), "Kézzel számozott");
+}
+
+TEST_F(KatalogusAblakTest, a_hand_typed_code_of_another_row_is_warned_about_on_leaving_it)
+{
+    QStringList uzenetekLepesenkent;
+    const auto lepes = [&] {
+        uzenetekLepesenkent << QString::number(uzenetek.texts().size());
+    };
+    amikorNyitva([&] {
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfcikkimp>();
+            QWidget* kod = d->szerkeszto("KOD");
+            QTest::keyClicks(kod, "00121");
+            QTest::keyClick(kod, Qt::Key_Return);
+            lepes();
+            d->megseGomb()->click();
+        });
+        k().kezelo()->uj->click();
+        k().kurzor().keresPontosan("KOD", "00122");
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfcikkimp>();
+            QWidget* kod = d->szerkeszto("KOD");
+            kod->setFocus();
+            QTest::keyClick(kod, Qt::Key_Return); // its own code: no warning
+            lepes();
+            beir(d, "KOD", " 00121 ");
+            kod->setFocus();
+            QTest::keyClick(kod, Qt::Key_Return);
+            lepes();
+            d->megseGomb()->click();
+        });
+        k().kezelo()->javitas->click();
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(uzenetekLepesenkent, (QStringList{"1", "1", "2"}));
+    EXPECT_EQ(uzenetek.texts(),
+              (QStringList{"Ez a cikkszám már létezik.", "Ez a cikkszám már létezik."}));
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM cikktorzs WHERE KOD = '00121'"), "1");
+}
+
+TEST_F(KatalogusAblakTest, labour_of_one_part_follows_the_part_and_numbers_from_all_labour)
+{
+    b.auto_cikkszam = true;
+    QStringList lepesek;
+    QStringList dialogus;
+    amikorNyitva([&] {
+        const auto allapot = [&] {
+            lepesek << m()->kotesGomb()->text() + ' '
+                           + QString::number(m()->DBGrid2()->model()->rowCount());
+        };
+        k().kurzor().keresPontosan("KOD", "00122");
+        m()->kotesGomb()->click();
+        allapot();
+        k().kurzor().keresPontosan("KOD", "00121");
+        allapot();
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfmunkaimp>();
+            dialogus << mezo(d, "AGCIKKSZAM") << mezo(d, "KOD") << mezo(d, "AFA")
+                     << mezo(d, "MEGYSEG") << mezo(d, "TIPUS") << fokuszban(d);
+            beir(d, "NEV", "Szűrőház tisztítás");
+            beir(d, "ELADAR", "9000");
+            beir(d, "KESZLET", "0,5");
+            d->okGomb()->click();
+        });
+        m()->kezelo()->uj->click();
+        allapot();
+        lepesek << k().munkak().kod() + ' ' + k().valaszSzo();
+        m()->kotesGomb()->click();
+        allapot();
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(lepesek, (QStringList{"Az összes munkatevékenység 2", "Az összes munkatevékenység 1",
+                                    "Az összes munkatevékenység 2", "00004 munka",
+                                    "Adott anyag munkái 4"}));
+    EXPECT_EQ(dialogus, (QStringList{"00121", "00004", "27", "óra", "M", "NEV"}));
+    EXPECT_EQ(ertek("SELECT CONCAT_WS('|', AGCIKKSZAM, NEV, AFA, MEGYSEG, TIPUS, ELADAR, KESZLET) "
+                    "FROM munkatorzs WHERE KOD = '00004'"),
+              "00121|Szűrőház tisztítás|27|óra|M|9000|0.5");
+}
+
+TEST_F(KatalogusAblakTest, a_modified_labour_item_is_saved_as_labour_and_delete_asks_first)
+{
+    uzenetek.answerNext(platform::ui::Answer::No);
+    QString tipus;
+    amikorNyitva([&] {
+        k().munkak().keresPontosan("KOD", "00003");
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfmunkaimp>();
+            tipus = mezo(d, "TIPUS");
+            d->okGomb()->click();
+        });
+        m()->kezelo()->javitas->click();
+        tipus += ' ' + ertek("SELECT TIPUS FROM munkatorzs WHERE KOD = '00003'");
+        m()->kezelo()->torles->click(); // No
+        m()->kezelo()->torles->click(); // Yes
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(tipus, "M M");
+    EXPECT_EQ(uzenetek.texts(), (QStringList{" Valóban akarja törölni az adatsort ?",
+                                             " Valóban akarja törölni az adatsort ?"}));
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(KOD ORDER BY KOD) FROM munkatorzs"), "00001,00002");
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM cikktorzs"), "3");
+}
+
+TEST_F(KatalogusAblakTest, the_vtsz_button_picks_a_code_from_the_vtsz_register)
+{
+    QStringList lepesek;
+    amikorNyitva([&] {
+        k().kurzor().keresPontosan("KOD", "00121");
+        amikorNyitva([&] {
+            auto* d = nyitott<Tfcikkimp>();
+            beir(d, "ITJSZTJ", "842");
+            amikorNyitva([&] {
+                auto* lista = nyitott<RegisterAblak>();
+                lepesek << lista->objectName() + ' ' + lista->kurzor().kod();
+                lista->kezelo()->ok->click();
+            });
+            d->vtszGomb()->click();
+            lepesek << mezo(d, "ITJSZTJ") + ' ' + fokuszban(d);
+            amikorNyitva([&] { nyitott<RegisterAblak>()->kezelo()->megse->click(); });
+            d->vtszGomb()->click();
+            lepesek << mezo(d, "ITJSZTJ");
+            d->okGomb()->click();
+        });
+        k().kezelo()->javitas->click();
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(lepesek, (QStringList{"TFitjsztj 8421", "8421 ITJSZTJ", "8421"}));
+    EXPECT_EQ(ertek("SELECT ITJSZTJ FROM cikktorzs WHERE KOD = '00121'"), "8421");
+}
+
+TEST(KatalogusMenuTest, the_main_menu_opens_the_catalogue_and_gets_its_breadcrumb_back)
+{
+    ScriptedMessages uzenetek;
+    QTemporaryDir mappa;
+    shell::TFooldal fooldal{mappa.path()};
+    QAction* menupont = nullptr;
+    for (QAction* a : fooldal.findChildren<QAction*>()) {
+        if (a->text() == QString::fromUtf8("&Cikktörzs,föraktár készlet"))
+            menupont = a;
+    }
+    ASSERT_NE(menupont, nullptr);
+    QString ablak;
+    QString kozben;
+    amikorNyitva([&] {
+        auto* k = nyitott<Tfforaktar>();
+        ablak = k->objectName() + ' ' + k->windowTitle();
+        // A picture of the window for a look by eye when asked for.
+        if (const QByteArray kepMappa = qgetenv("MUHELY_KEPERNYOKEP"); !kepMappa.isEmpty())
+            k->grab().save(QString::fromLocal8Bit(kepMappa) + "/Tfforaktar.png");
+        kozben = fooldal.muveletsor().szoveg();
+        k->kezelo()->megse->click();
+    });
+
+    menupont->trigger();
+
+    EXPECT_EQ(ablak, "Tfforaktar Anyagok, tevékenységek");
+    EXPECT_EQ(kozben, "anyag");
+    EXPECT_EQ(fooldal.muveletsor().szoveg(), "->");
+}

@@ -1,0 +1,477 @@
+#include "masterdata/Torzsek.h"
+#include "masterdata/windows/BeviteliAblak.h"
+#include "masterdata/windows/KezeloOszlop.h"
+#include "masterdata/windows/KurzorRacs.h"
+#include "masterdata/windows/PartnerAblak.h"
+#include "masterdata/windows/Tautoimp.h"
+#include "masterdata/windows/Teladoimp.h"
+#include "masterdata/windows/TFbevelaimp.h"
+#include "masterdata/windows/Torzsablakok.h"
+#include "masterdata/windows/XlsRacs.h"
+#include "report/ReportPreview.h"
+#include "support/ScriptedMessages.h"
+#include "ui/LayoutStore.h"
+#include "support/TestDatabase.h"
+#include "Kozben.h"
+#include "TorzsAdatok.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace masterdata;
+using namespace masterdata::windows;
+
+namespace {
+
+BeviteliAblak* nyitottDialogus()
+{
+    return qobject_cast<BeviteliAblak*>(QApplication::activeModalWidget());
+}
+
+// A picture of a window for a look by eye when asked for.
+void kep(QWidget* w)
+{
+    const QByteArray mappa = qgetenv("MUHELY_KEPERNYOKEP");
+    if (!mappa.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(mappa) + '/' + w->objectName() + ".png");
+}
+
+QLineEdit* szerkeszto(BeviteliAblak* d, const char* oszlop)
+{
+    return qobject_cast<QLineEdit*>(d->szerkeszto(oszlop));
+}
+
+} // namespace
+
+class PartnerAblakTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.upgrade();
+        tolt(db, "varosok", {{"6720", "Szeged"}, {"6400", "Kiskunhalas"}, {"1011", "Budapest"}});
+        tolt(db, "gyartok", {{"003", "Opel"}, {"001", "Audi"}});
+        tolt(db, "szinkodok", {{"0001", "Fekete"}, {"9999", "Gyöngyházfényű metál ezüstszürke"}});
+        db.exec("INSERT INTO ugyfelek (KOD, NEV1, CIM, ADOSZAM) VALUES "
+                "('00001', 'Zeta Kft', 'Fő u. 1.', '12345676-2-13'), "
+                "('00002', 'Alfa Bt', 'Kő u. 2.', 'ATU12345678')");
+        torzsek = std::make_unique<Torzsek>(db);
+        ablakok = std::make_unique<Torzsablakok>(*torzsek, b, sor,
+                                                 [this](const QString& h) { hangok << h; });
+    }
+
+    RegisterAblak& ablak(Torzs t) { return ablakok->ablak(t); }
+    int darab(const char* tabla)
+    {
+        return db.scalar(QString("SELECT COUNT(*) FROM %1").arg(tabla)).toInt();
+    }
+
+    ScriptedMessages uzenetek;
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+    shell::Beallitasok b;
+    shell::Muveletsor sor;
+    QStringList hangok;
+    std::unique_ptr<Torzsek> torzsek;
+    std::unique_ptr<Torzsablakok> ablakok;
+};
+
+TEST_F(PartnerAblakTest, a_new_customer_is_stored_on_ok_with_the_defaults_and_the_warning)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    QString kozbenSor;
+    QString kod;
+    QString fokusz;
+    int kozbenDarab = -1;
+    kozben([&] {
+        BeviteliAblak* d = nyitottDialogus();
+        ASSERT_NE(d, nullptr);
+        kep(d);
+        kep(&a);
+        kozbenSor = sor.szoveg();
+        kozbenDarab = darab("ugyfelek");
+        kod = d->szoveg("KOD");
+        fokusz = d->focusWidget()->objectName();
+        // Enter moves on to the next field.
+        QTest::keyClicks(szerkeszto(d, "NEV1"), "Kovacs es Tarsa Kft");
+        QTest::keyClick(szerkeszto(d, "NEV1"), Qt::Key_Return);
+        QTest::keyClicks(d->focusWidget(), "emelet");
+        szerkeszto(d, "CIM")->setText("Tisza L. krt. 5.");
+        d->okGomb()->click();
+    });
+
+    a.uj();
+
+    EXPECT_EQ(kozbenSor, "->Uj ügyfél ->");
+    EXPECT_EQ(kozbenDarab, 2);
+    EXPECT_EQ(kod, "00003");
+    EXPECT_EQ(fokusz, "NEV1");
+    EXPECT_EQ(sor.szoveg(), "->");
+    ASSERT_EQ(uzenetek.texts().size(), 1);
+    EXPECT_TRUE(uzenetek.texts()[0].startsWith("Hiányos az ügyfél címadata."));
+    const auto r = db.select("SELECT NEV1, NEV2, CIM, ORSZAGKOD, ORSZAGNEV, FIZMOD, KEDVEZMENY "
+                             "FROM ugyfelek WHERE KOD = '00003'");
+    ASSERT_EQ(r.size(), 1);
+    QStringList ertekek;
+    for (int i = 0; i < 7; ++i)
+        ertekek << r.at(0, i).toString();
+    EXPECT_EQ(ertekek, (QStringList{"Kovacs es Tarsa Kft", "emelet", "Tisza L. krt. 5.", "HU",
+                                    "Hungary", "Átutalás", "0"}));
+    EXPECT_EQ(a.kurzor().kod(), "00003");
+    EXPECT_EQ(a.adatmuvelet, "INS");
+}
+
+TEST_F(PartnerAblakTest, cancelling_leaves_no_new_customer_and_restores_a_modified_one)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    kozben([&] {
+        szerkeszto(nyitottDialogus(), "NEV1")->setText("Elvetett Kft");
+        nyitottDialogus()->megseGomb()->click();
+    });
+    a.uj();
+    kozben([&] {
+        szerkeszto(nyitottDialogus(), "NEV1")->setText("Elvetett Kft");
+        QTest::keyClick(nyitottDialogus(), Qt::Key_Escape);
+    });
+    a.uj();
+    a.kurzor().keresPontosan("KOD", "00002");
+    QString javitaskor;
+    kozben([&] {
+        javitaskor = sor.szoveg();
+        szerkeszto(nyitottDialogus(), "NEV1")->setText("Átírt Bt");
+        szerkeszto(nyitottDialogus(), "CIM")->setText("");
+        nyitottDialogus()->megseGomb()->click();
+    });
+    a.javitas();
+
+    EXPECT_EQ(javitaskor, "->Ügyfél adatmodositás ->");
+    EXPECT_EQ(a.adatmuvelet, "MOD");
+    EXPECT_EQ(darab("ugyfelek"), 2);
+    EXPECT_EQ(db.scalar("SELECT CONCAT(NEV1, '|', CIM) FROM ugyfelek WHERE KOD = '00002'")
+                  .toString(),
+              "Alfa Bt|Kő u. 2.");
+    EXPECT_EQ(a.kurzor().nev(), "Alfa Bt");
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+}
+
+TEST_F(PartnerAblakTest, the_customer_dialog_refuses_a_value_too_long_for_its_field)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    a.kurzor().keresPontosan("KOD", "00001");
+    bool nyitvaMaradt = false;
+    kozben([&] {
+        BeviteliAblak* d = nyitottDialogus();
+        // The longest category of the list does not fit the column.
+        auto* kategoria = qobject_cast<QComboBox*>(d->szerkeszto("nav_kategoria"));
+        kategoria->setCurrentIndex(0);
+        d->okGomb()->click();
+        nyitvaMaradt = d->isVisible();
+        kategoria->setCurrentText("BJ Belföldi jogi személy");
+        d->okGomb()->click();
+    });
+
+    a.javitas();
+
+    EXPECT_TRUE(nyitvaMaradt);
+    EXPECT_TRUE(uzenetek.contains(
+        "Túl hosszú a(z) \"NAV kategória\" mező: legfeljebb 25 karakter fér el."));
+    EXPECT_EQ(db.scalar("SELECT nav_kategoria FROM ugyfelek WHERE KOD = '00001'").toString(),
+              "BJ Belföldi jogi személy");
+}
+
+TEST_F(PartnerAblakTest, the_customer_dialog_checks_tax_numbers_and_picks_town_and_country)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    a.kurzor().keresPontosan("KOD", "00001");
+    QString varosNyitaskor;
+    QStringList mezok;
+    kozben([&] {
+        auto* d = static_cast<TFbevelaimp*>(nyitottDialogus());
+        szerkeszto(d, "ADOSZAM")->setText("1234567-2-13");
+        szerkeszto(d, "csoportos_adoszam")->setText("17781441-5-41");
+        d->adoszamElhagyasa();
+        d->csoportosElhagyasa();
+        szerkeszto(d, "IRSZAM")->setText("64");
+        kozben([&] {
+            RegisterAblak& varosok = ablak(Torzs::Varosok);
+            varosNyitaskor = varosok.kurzor().nev();
+            varosok.kezelo()->ok->click();
+        });
+        d->varosValasztas();
+        szerkeszto(d, "ORSZAGKOD")->setText("CH");
+        kozben([&] { ablak(Torzs::Orszagok).kezelo()->ok->click(); });
+        d->orszagValasztas();
+        d->euAdoszam();
+        for (const char* o : {"IRSZAM", "VAROS", "ORSZAGKOD", "ORSZAGNEV", "unios_tagallam",
+                              "euadoszam"})
+            mezok << d->szoveg(o);
+        d->megseGomb()->click();
+    });
+
+    a.javitas();
+
+    EXPECT_EQ(uzenetek.texts(),
+              (QStringList{"Az első nyolc jegynél a 8 pozíció nem számjegyet tartalmaz.\r"
+                           "A tagoló kötjelek nincsenek, vagy rossz pozicióban vannak. \r"
+                           "Adószám tipus (10.-ik jegy) pozíció nem számjegyet tartalmaz.\r"
+                           "Adószám 10.-ik jegye nem 4-es ami kötelező ha van csoportos "
+                           "adószámmal is rendelkezik.\r"
+                           "Utolsó két jegy ( megyekód) nem számjegyet tartalmaz.\r"}));
+    EXPECT_EQ(varosNyitaskor, "Kiskunhalas");
+    // Switzerland is no member state; the EU number is made only for Hungarian customers.
+    EXPECT_EQ(mezok, (QStringList{"6400", "Kiskunhalas", "CH", "Svájc", "0", ""}));
+}
+
+TEST_F(PartnerAblakTest, suppliers_open_by_name_keep_an_empty_payment_and_classify_in_the_dialog)
+{
+    db.exec("INSERT INTO eladok (KOD, NEV1) VALUES ('00001', 'Zeta'), ('00002', 'Alfa')");
+    RegisterAblak& a = ablak(Torzs::Eladok);
+    a.kurzor().frissit();
+    QString elsoNyitaskor;
+    kozben([&] {
+        elsoNyitaskor = a.kurzor().blokk(0, 1).first().text("NEV1")
+                        + QString::number(a.kurzor().foindex());
+        a.kurzor().keresPontosan("KOD", "00001");
+        kozben([&] {
+            BeviteliAblak* d = nyitottDialogus();
+            szerkeszto(d, "NEV1")->setText("Zeta Kft");
+            d->okGomb()->click();
+        });
+        a.kezelo()->javitas->click();
+        kozben([&] {
+            auto* d = static_cast<Teladoimp*>(nyitottDialogus());
+            kep(d);
+            szerkeszto(d, "NEV1")->setText("Új beszállító");
+            szerkeszto(d, "ADOSZAM")->setText("HU12345676");
+            d->adoszamEllenorzes();
+            // The classification stored the row; cancelling removes it again.
+            EXPECT_EQ(darab("eladok"), 3);
+            EXPECT_EQ(d->szoveg("nav_kategoria"), "BK Belföldi cég,válalkozás");
+            EXPECT_EQ(d->szoveg("adoszama_ervenyes"), "1");
+            d->megseGomb()->click();
+        });
+        a.kezelo()->uj->click();
+        a.kezelo()->ok->click();
+    });
+
+    a.megnyitas();
+
+    EXPECT_EQ(elsoNyitaskor, "Alfa2");
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+    EXPECT_EQ(darab("eladok"), 2);
+    const auto r = db.select("SELECT NEV1, FIZMOD, KEDVEZMENY FROM eladok WHERE KOD = '00001'");
+    EXPECT_EQ(r.at(0, 0).toString(), "Zeta Kft");
+    EXPECT_TRUE(r.at(0, 1).toString().isEmpty());
+    EXPECT_TRUE(r.at(0, 2).toString().isEmpty());
+}
+
+TEST_F(PartnerAblakTest, all_classifies_every_customer_in_view_and_says_when_it_is_done)
+{
+    auto& a = static_cast<PartnerAblak&>(ablak(Torzs::Ugyfelek));
+
+    a.mindGomb()->click();
+
+    EXPECT_EQ(uzenetek.texts(), QStringList{"Az ellenőrzés befejeződött"});
+    EXPECT_EQ(db.scalar("SELECT GROUP_CONCAT(nav_kategoria ORDER BY KOD SEPARATOR '|') "
+                        "FROM ugyfelek")
+                  .toString(),
+              "BJ Belföldi jogi személy|UJ külföldi jogi személy");
+}
+
+TEST_F(PartnerAblakTest, the_customer_list_follows_the_order_of_the_register)
+{
+    auto& a = static_cast<PartnerAblak&>(ablak(Torzs::Ugyfelek));
+    QTemporaryDir mappa;
+    QStringList elsoSorok;
+    QStringList sorok;
+    const auto elonezet = [&] {
+        kozben([&] {
+            auto* p = qobject_cast<platform::report::ReportPreview*>(
+                QApplication::activeModalWidget());
+            ASSERT_NE(p, nullptr);
+            sorok << sor.szoveg();
+            const QString fajl = mappa.filePath("lista.csv");
+            p->setPathAsker([&](auto, const QString&) { return fajl; });
+            p->saveAs(platform::report::ExportFormat::Csv);
+            QFile f(fajl);
+            f.open(QIODevice::ReadOnly);
+            elsoSorok << QString::fromUtf8(f.readAll()).split('\n').value(1);
+            p->reject();
+        });
+    };
+    // Opened the first time by name; after the preview (which took the activation) by code.
+    elonezet();
+    a.listazasGomb()->click();
+    elonezet();
+    a.listazasGomb()->click();
+
+    ASSERT_EQ(elsoSorok.size(), 2);
+    EXPECT_TRUE(elsoSorok[0].startsWith("00002,Alfa Bt")) << elsoSorok[0].toStdString();
+    EXPECT_TRUE(elsoSorok[1].startsWith("00001,Zeta Kft")) << elsoSorok[1].toStdString();
+    EXPECT_EQ(sorok, (QStringList{"Nyomtatás", "Nyomtatás"}));
+}
+
+TEST_F(PartnerAblakTest, a_new_vehicle_warns_of_its_plate_and_stores_picked_names)
+{
+    db.exec("INSERT INTO auto (KOD) VALUES ('ABC123')");
+    RegisterAblak& a = ablak(Torzs::Autok);
+    a.kurzor().frissit();
+    QStringList mezok;
+    QString fokusz;
+    kozben([&] {
+        auto* d = static_cast<Tautoimp*>(nyitottDialogus());
+        kep(d);
+        kep(&a);
+        fokusz = d->focusWidget()->objectName();
+        szerkeszto(d, "KOD")->setText(" abc123");
+        d->rendszamElhagyasa();
+        szerkeszto(d, "KOD")->setText("XYZ-001");
+        szerkeszto(d, "TULAJKOD")->setText("00002");
+        kozben([&] { ablak(Torzs::Ugyfelek).kezelo()->ok->click(); });
+        d->tulajdonosValasztas();
+        kozben([&] {
+            ablak(Torzs::Gyartok).kurzor().keresPontosan("KOD", "003");
+            ablak(Torzs::Gyartok).kezelo()->ok->click();
+        });
+        d->gyartmanyValasztas();
+        // A cancelled list changes nothing; a colour whose "code name" is too long is refused.
+        kozben([&] { ablak(Torzs::Gyartok).kezelo()->megse->click(); });
+        d->gyartmanyValasztas();
+        szerkeszto(d, "SZINKOD")->setText("9999");
+        kozben([&] { ablak(Torzs::Szinkodok).kezelo()->ok->click(); });
+        d->szinValasztas();
+        szerkeszto(d, "ALVAZSZAM")->setText("wvw123");
+        for (const char* o : {"TULAJKOD", "vevonev", "GYARTMANY", "SZINKOD"})
+            mezok << d->szoveg(o);
+        d->okGomb()->click();
+    });
+
+    a.uj();
+
+    EXPECT_EQ(fokusz, "KOD");
+    EXPECT_EQ(uzenetek.texts(),
+              (QStringList{"Ez a rendszám már létezik.",
+                           "Túl hosszú a(z) \"Színkód\" mező: legfeljebb 20 karakter fér el."}));
+    EXPECT_EQ(mezok, (QStringList{"00002", "Alfa Bt", "003 Opel", "9999"}));
+    EXPECT_EQ(db.scalar("SELECT CONCAT(GYARTMANY, '|', ALVAZSZAM, '|', TULAJKOD) FROM auto "
+                        "WHERE KOD = 'XYZ-001'")
+                  .toString(),
+              "003 Opel|WVW123|00002");
+}
+
+TEST_F(PartnerAblakTest, a_vehicle_keeps_its_plate_when_modified_and_an_empty_plate_is_refused)
+{
+    db.exec("INSERT INTO auto (KOD) VALUES ('ABC123')");
+    RegisterAblak& a = ablak(Torzs::Autok);
+    a.kurzor().frissit();
+    bool csakOlvashato = false;
+    QString fokusz;
+    kozben([&] {
+        BeviteliAblak* d = nyitottDialogus();
+        csakOlvashato = szerkeszto(d, "KOD")->isReadOnly();
+        fokusz = d->focusWidget()->objectName();
+        d->megseGomb()->click();
+    });
+    a.javitas();
+    kozben([&] {
+        BeviteliAblak* d = nyitottDialogus();
+        d->okGomb()->click();
+        d->megseGomb()->click();
+    });
+    a.uj();
+
+    EXPECT_TRUE(csakOlvashato);
+    EXPECT_EQ(fokusz, "TULAJKOD");
+    EXPECT_EQ(uzenetek.texts(), QStringList{"Üres kóddal az adatsor nem menthető."});
+    EXPECT_EQ(darab("auto"), 1);
+}
+
+TEST_F(PartnerAblakTest, the_spreadsheet_page_filters_by_column_and_keeps_its_widths)
+{
+    QTemporaryDir mappa;
+    platform::ui::LayoutStore::setFile(mappa.filePath("ablakok.ini"));
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    XlsRacs* xls = a.xlsRacs();
+    ASSERT_NE(xls, nullptr);
+    int szurve = -1;
+    int elsoLapon = -1;
+    int szelesseg = -1;
+    kozben([&] {
+        a.findChild<QTabWidget*>()->setCurrentIndex(1);
+        xls->szuro(1)->setText("ALFA");
+        QTest::keyClick(xls->szuro(1), Qt::Key_Return);
+        szurve = xls->racs()->model()->rowCount();
+        elsoLapon = a.DBGrid1()->model()->rowCount();
+        xls->racs()->setColumnWidth(1, 321);
+        a.kezelo()->ok->click();
+    });
+    a.megnyitas();
+    xls->szurokTorlese();
+
+    // Another window over the same register reads the saved widths.
+    Torzsablakok masik(*torzsek, b, sor, {});
+    RegisterAblak& b2 = masik.ablak(Torzs::Ugyfelek);
+    kozben([&] {
+        b2.findChild<QTabWidget*>()->setCurrentIndex(1);
+        szelesseg = b2.xlsRacs()->racs()->columnWidth(1);
+        b2.findChild<QPushButton*>("alapba")->click();
+        b2.kezelo()->megse->click();
+    });
+    b2.megnyitas();
+
+    EXPECT_EQ(szurve, 1);
+    EXPECT_EQ(elsoLapon, 1);
+    EXPECT_EQ(a.kurzor().darab(), 2);
+    EXPECT_EQ(szelesseg, 321);
+    EXPECT_EQ(b2.xlsRacs()->racs()->columnWidth(1), 230);
+    platform::ui::LayoutStore::setFile({});
+}
+
+TEST_F(PartnerAblakTest, delete_asks_the_buttons_or_the_menus_question)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    QStringList sorok;
+    QObject::connect(&sor, &shell::Muveletsor::valtozott, [&](const QString& s) { sorok << s; });
+    uzenetek.answerNext(platform::ui::Answer::No);
+    uzenetek.answerNext(platform::ui::Answer::Yes);
+    kozben([&] {
+        a.kurzor().keresPontosan("KOD", "00002");
+        a.kezelo()->torles->click();
+        QTest::keyClick(a.DBGrid1(), Qt::Key_Delete, Qt::AltModifier);
+        a.kezelo()->megse->click();
+    });
+
+    a.megnyitas();
+
+    EXPECT_EQ(uzenetek.texts(), (QStringList{" Valóban akarja törölni az ügyfelet ?",
+                                             " Valoban akarja törölni az Ügyfelet ?"}));
+    EXPECT_EQ(sorok, (QStringList{"->Ügyfél törlése->", "->", "->Ügyfél törlése->", "->"}));
+    EXPECT_EQ(a.adatmuvelet, "DEL");
+    EXPECT_EQ(db.scalar("SELECT GROUP_CONCAT(KOD) FROM ugyfelek").toString(), "00001");
+}
+
+TEST_F(PartnerAblakTest, the_dialog_shows_the_memo_typed_just_before_it_opened)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    QString dialogusban;
+    kozben([&] {
+        a.kurzor().keresPontosan("KOD", "00001");
+        a.DBMemo1()->insertPlainText("hétfőn hív");
+        kozben([&] {
+            dialogusban = nyitottDialogus()->szoveg("INFORMACIO");
+            nyitottDialogus()->okGomb()->click();
+        });
+        a.kezelo()->javitas->click();
+        a.kezelo()->ok->click();
+    });
+
+    a.megnyitas();
+
+    EXPECT_EQ(dialogusban, "hétfőn hív");
+    EXPECT_EQ(db.scalar("SELECT INFORMACIO FROM ugyfelek WHERE KOD = '00001'").toString(),
+              "hétfőn hív");
+}
