@@ -1,9 +1,9 @@
 #include "nav/NavOnlineKliens.h"
 
-#include "crypto/Aes128Ecb.h"
 #include "db/Error.h"
 #include "db/SqlText.h"
 #include "nav/NaploKulcs.h"
+#include "nav/NavKornyezet.h"
 #include "nav/NavValasz.h"
 #include "nav/SemaValidalo.h"
 #include "nav/SzamlaAdatXml.h"
@@ -23,15 +23,7 @@ namespace nav {
 
 namespace {
 
-constexpr auto kTesztCim = "https://api-test.onlineszamla.nav.gov.hu";
-constexpr auto kElesCim = "https://api.onlineszamla.nav.gov.hu";
-constexpr int kTokenHossz = 48;
 constexpr int kHibaSzovegHossz = 600;
-
-QString kornyezet(const char* nev)
-{
-    return QString::fromLocal8Bit(qgetenv(nev));
-}
 
 } // namespace
 
@@ -50,12 +42,8 @@ NavOnlineKliens::NavOnlineKliens(platform::db::Connection& db,
         m_kb.xsdMappa = SemaValidalo::alapMappa();
     if (m_kb.kulcsFajl.isEmpty())
         m_kb.kulcsFajl = TechnikaiFelhasznalo::alapKulcsFajl();
-    if (m_kb.alapCim.isEmpty())
-        m_kb.alapCim = kornyezet("MUHELY_NAV_URL");
-    if (m_kb.alapCim.isEmpty())
-        m_kb.alapCim = QString::fromLatin1(m_b.nav_teszt ? kTesztCim : kElesCim);
-    if (m_kb.caFajl.isEmpty())
-        m_kb.caFajl = kornyezet("MUHELY_NAV_CAFILE");
+    m_kb.alapCim = NavKornyezet::alapCim(m_kb.alapCim, m_b.nav_teszt);
+    m_kb.caFajl = NavKornyezet::caFajl(m_kb.caFajl);
     if (!m_kb.caFajl.isEmpty() && !m_http->addCaFile(m_kb.caFajl))
         uzen(QStringLiteral("A megadott tanúsítványfájl nem olvasható: %1").arg(m_kb.caFajl));
     Rendszer_ellenorzes();
@@ -263,24 +251,21 @@ QByteArray NavOnlineKliens::BitBtn_aes128ecb_SyaAesClick()
     if (m_kodoltToken.isEmpty())
         throw NavHiba(QStringLiteral("Nincs érvényes NAV csere-kulcs (token): a kapcsolatfelvétel "
                                      "nem sikerült, a számla nem lett beküldve."));
-    const QByteArray kulcs = m_h.csereKulcs.toUtf8();
-    if (kulcs.size() != 16)
+    const NavKornyezet::Token t = NavKornyezet::tokenVisszafejtes(m_kodoltToken, m_h.csereKulcs);
+    switch (t.hiba) {
+    case NavKornyezet::TokenHiba::Nincs:
+        break;
+    case NavKornyezet::TokenHiba::KulcsHossz:
         throw NavHiba(QStringLiteral("A technikai felhasználó XML cserekulcsa nem 16 karakteres; "
                                      "a NAV csere-kulcs (token) nem fejthető vissza."));
-    const auto adat = QByteArray::fromBase64Encoding(m_kodoltToken.toLatin1(),
-                                                     QByteArray::AbortOnBase64DecodingErrors);
-    if (!adat || adat.decoded.size() < kTokenHossz || adat.decoded.size() % 16 != 0)
+    case NavKornyezet::TokenHiba::Formatum:
         throw NavHiba(QStringLiteral("A NAV csere-kulcsa (token) hibás vagy túl rövid, "
                                      "nem fejthető vissza."));
-    // Only the three token blocks; the padding block after them is not needed.
-    const auto nyilt = platform::crypto::aes128EcbDecrypt(kulcs, adat.decoded.left(kTokenHossz));
-    const bool olvashato = nyilt && std::all_of(nyilt->begin(), nyilt->end(), [](char c) {
-                               return c > 0x20 && c < 0x7f;
-                           });
-    if (!olvashato)
+    case NavKornyezet::TokenHiba::Olvashatatlan:
         throw NavHiba(QStringLiteral("A NAV csere-kulcsa (token) nem fejthető vissza: "
                                      "hibás a technikai felhasználó XML cserekulcsa?"));
-    return *nyilt;
+    }
+    return t.nyilt;
 }
 
 bool NavOnlineKliens::szamla_osszerakasa_xmlbe_eles_txt()

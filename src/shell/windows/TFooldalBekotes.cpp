@@ -1,6 +1,7 @@
 #include "shell/windows/TFooldal.h"
 
 #include "nav/NavBekuldes.h"
+#include "nav/windows/Tfnavonline_indy_user_test.h"
 #include "nav/windows/Tshowmessage_naverror.h"
 #include "shell/Karbantartas.h"
 #include "shell/MentesNevek.h"
@@ -31,6 +32,10 @@ void TFooldal::hosszu_eletu_ablakok()
     torzsablakok_letrehozasa();
     mentes_bekotese();
     karbantartas_bekotese();
+    bekot(QStringLiteral("Tfnavonline_indy_user_test"), [this]() {
+        utemezo_szunettel(
+            [this]() { nav::Tfnavonline_indy_user_test::megnyitas(this, m_db, m_b); });
+    });
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("TFregistracio"), [this]() { beallitasok_ablak(); });
     bekot(QStringLiteral("Tfnaptar"), [this]() {

@@ -1,0 +1,64 @@
+#include "nav/NavKornyezet.h"
+
+#include "crypto/Aes128Ecb.h"
+
+#include <algorithm>
+
+namespace nav {
+
+namespace {
+
+constexpr auto kTesztCim = "https://api-test.onlineszamla.nav.gov.hu";
+constexpr auto kElesCim = "https://api.onlineszamla.nav.gov.hu";
+constexpr int kTokenHossz = 48;
+
+QString kornyezet(const char* nev)
+{
+    return QString::fromLocal8Bit(qgetenv(nev));
+}
+
+} // namespace
+
+QString NavKornyezet::alapCim(const QString& megadott, bool teszt)
+{
+    if (!megadott.isEmpty())
+        return megadott;
+    const QString env = kornyezet("MUHELY_NAV_URL");
+    if (!env.isEmpty())
+        return env;
+    return QString::fromLatin1(teszt ? kTesztCim : kElesCim);
+}
+
+QString NavKornyezet::caFajl(const QString& megadott)
+{
+    return megadott.isEmpty() ? kornyezet("MUHELY_NAV_CAFILE") : megadott;
+}
+
+NavKornyezet::Token NavKornyezet::tokenVisszafejtes(const QString& kodolt, const QString& csereKulcs)
+{
+    Token t;
+    const QByteArray kulcs = csereKulcs.toUtf8();
+    if (kulcs.size() != 16) {
+        t.hiba = TokenHiba::KulcsHossz;
+        return t;
+    }
+    const auto adat = QByteArray::fromBase64Encoding(kodolt.toLatin1(),
+                                                     QByteArray::AbortOnBase64DecodingErrors);
+    if (!adat || adat.decoded.size() < kTokenHossz || adat.decoded.size() % 16 != 0) {
+        t.hiba = TokenHiba::Formatum;
+        return t;
+    }
+    // Only the three token blocks; the padding block after them is not needed.
+    const auto nyilt = platform::crypto::aes128EcbDecrypt(kulcs, adat.decoded.left(kTokenHossz));
+    const bool olvashato = nyilt && std::all_of(nyilt->begin(), nyilt->end(), [](char c) {
+                               return c > 0x20 && c < 0x7f;
+                           });
+    if (!olvashato) {
+        t.hiba = TokenHiba::Olvashatatlan;
+        return t;
+    }
+    t.nyilt = *nyilt;
+    return t;
+}
+
+} // namespace nav

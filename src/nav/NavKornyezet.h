@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace nav {
+
+/// Where the Online Invoice requests go and how the exchange token is opened; shared by the
+/// client and the connection test.
+class NavKornyezet {
+public:
+    /// The base address: the given one, else MUHELY_NAV_URL (tests), else the test or the
+    /// production service.
+    static QString alapCim(const QString& megadott, bool teszt);
+    /// An extra trusted certificate file: the given one, else MUHELY_NAV_CAFILE (tests).
+    static QString caFajl(const QString& megadott);
+
+    enum class TokenHiba { Nincs, KulcsHossz, Formatum, Olvashatatlan };
+    struct Token {
+        QByteArray nyilt;
+        TokenHiba hiba = TokenHiba::Nincs;
+    };
+    /// Decodes the base64 exchange token with the 16-character exchange key (AES-128-ECB);
+    /// never reads past the end of a short or broken token.
+    static Token tokenVisszafejtes(const QString& kodolt, const QString& csereKulcs);
+};
+
+} // namespace nav
