@@ -42,11 +42,18 @@ void NavBekuldes::halad(const QString& szoveg)
 
 bool NavBekuldes::internetnet_check()
 {
-    if (m_beallitas.internet)
-        m_b.internet_elerheto = m_beallitas.internet() && !m_b.internet_tiltva;
+    return internetnet_check(m_beallitas, m_b);
+}
+
+bool NavBekuldes::internetnet_check(const BekuldesBeallitas& beallitas,
+                                    shell::Beallitasok& beallitasok)
+{
+    if (beallitas.internet)
+        beallitasok.internet_elerheto = beallitas.internet() && !beallitasok.internet_tiltva;
     else
-        m_b.internet_elerheto = shell::InternetAllapot::lekerdez(m_b.internet_tiltva).kapcsolodva;
-    return m_b.internet_elerheto;
+        beallitasok.internet_elerheto =
+            shell::InternetAllapot::lekerdez(beallitasok.internet_tiltva).kapcsolodva;
+    return beallitasok.internet_elerheto;
 }
 
 bool NavBekuldes::elutasitva(const platform::db::Row& sor)
@@ -68,8 +75,13 @@ bool NavBekuldes::elutasitva(const platform::db::Row& sor)
 
 void NavBekuldes::varakozas()
 {
+    varakozas(m_beallitas.varakozasMs);
+}
+
+void NavBekuldes::varakozas(int ms)
+{
     QEventLoop loop;
-    QTimer::singleShot(m_beallitas.varakozasMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -36,6 +36,13 @@ public:
     /// a submission, or "" when the invoice was refused or there is no internet.
     QString nav_online_bekuldes(const QString& mbizod, const QString& mtipus);
 
+    /// The internet state by `beallitas.internet` (or the system) and the user's block;
+    /// recorded in `internet_elerheto`.
+    static bool internetnet_check(const BekuldesBeallitas& beallitas,
+                                  shell::Beallitasok& beallitasok);
+    /// Waits `ms` without taking user input (the window still repaints).
+    static void varakozas(int ms);
+
 private:
     bool internetnet_check();
     bool elutasitva(const platform::db::Row& sor);

@@ -2,6 +2,7 @@
 
 #include "nav/NavBekuldes.h"
 #include "nav/windows/Tfnavonline_indy_user_test.h"
+#include "nav/windows/Tnavonline_utemezo.h"
 #include "nav/windows/Tshowmessage_naverror.h"
 #include "shell/Karbantartas.h"
 #include "shell/MentesNevek.h"
@@ -36,6 +37,8 @@ void TFooldal::hosszu_eletu_ablakok()
         utemezo_szunettel(
             [this]() { nav::Tfnavonline_indy_user_test::megnyitas(this, m_db, m_b); });
     });
+    bekot(QStringLiteral("Tnavonline_utemezo"),
+          [this]() { nav::Tnavonline_utemezo::mutat(m_db, m_b, this); });
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("TFregistracio"), [this]() { beallitasok_ablak(); });
     bekot(QStringLiteral("Tfnaptar"), [this]() {
