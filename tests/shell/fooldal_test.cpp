@@ -235,3 +235,17 @@ TEST(FooldalZaras, closing_writes_the_days_backup_once)
 
     EXPECT_EQ(QDir(dir.filePath("mentes")).entryList({"*.zip"}), QStringList{name});
 }
+
+TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
+{
+    const QStringList built = {"Tfugyfelek", "Teladok", "Tautok", "Tfforaktar", "Tfnaptar",
+                               "TFvarosok", "TFafakulcsok", "TFregistracio", "evzaras",
+                               "indexeles", "TFdatabase_desktop", "Tfmentes_zip_sql",
+                               "TFbetoltes_zip_sql", "gyors_mentes", "Tfnavonline_indy_user_test",
+                               "Tnavonline_utemezo", "vege"};
+    for (const QString& key : built)
+        EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
+    for (const QString& key : {QString("Tfnav_export_krento"), QString("TEladasok"),
+                               QString("Tpdf_naplo"), QString("TFnavonline_indy")})
+        EXPECT_FALSE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
+}
