@@ -2,6 +2,7 @@
 
 #include "db/Error.h"
 #include "masterdata/Adoszam.h"
+#include "text/Utf8.h"
 
 #include <QHash>
 
@@ -13,10 +14,7 @@ namespace {
 
 constexpr int kCsomag = 500;
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 // A category left by an unknown supplier number ("??") is not kept by a new check.
 QString megtartott(const QString& kategoria)

@@ -1,6 +1,7 @@
 #include "masterdata/KatalogusLeirok.h"
 
 #include "text/Numbers.h"
+#include "text/Utf8.h"
 
 #include <QLocale>
 
@@ -36,10 +37,7 @@ QString szam(const QVariant& ertek, int tizedesek)
     return magyar().toString(platform::roundHalfEven(d, tizedesek), 'f', tizedesek);
 }
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 QList<SzuroMezo> szuroMezok()
 {

@@ -2,6 +2,7 @@
 
 #include "masterdata/PartnerSzabalyok.h"
 #include "text/Dates.h"
+#include "text/Utf8.h"
 
 namespace masterdata {
 
@@ -10,10 +11,7 @@ namespace {
 const Qt::Alignment kJobbra = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment kKozepre = Qt::AlignCenter;
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 QString datum(const QVariant& v)
 {

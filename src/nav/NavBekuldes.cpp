@@ -2,10 +2,11 @@
 
 #include "db/Error.h"
 #include "db/SqlText.h"
-#include "nav/SzamlaAdatXml.h"
 #include "nav/NavNaplo.h"
+#include "nav/SzamlaAdatXml.h"
 #include "shell/Beallitasok.h"
 #include "shell/InternetAllapot.h"
+#include "text/Utf8.h"
 #include "ui/Messages.h"
 
 #include <QEventLoop>
@@ -20,10 +21,7 @@ constexpr auto kMarBekuldott = "Már korábban beküldött vagy feldolgozás ala
 constexpr auto kOlvassaKi =
     "\r[Számla NAV státuszának lekérdezése] gomb segitségével ki kell olvasni az eredményt.";
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "nav/NavNaplo.h"
 #include "nav/SzamlaAdatXml.h"
 #include "shell/Beallitasok.h"
+#include "text/Utf8.h"
 
 #include <QScopeGuard>
 
@@ -26,10 +27,7 @@ constexpr auto kFejlec = "UPDATE %1 SET siker_bek = ?, nav_status = ? WHERE kod 
 constexpr int kMinMasodperc = 1;
 constexpr int kMaxMasodperc = 60;
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 bool vegleges(const QString& eredmeny)
 {

@@ -2,6 +2,7 @@
 
 #include "masterdata/windows/TeljesAblakleirok.h"
 #include "masterdata/windows/Tfforaktar.h"
+#include "text/Utf8.h"
 
 namespace masterdata::windows {
 
@@ -12,10 +13,7 @@ using Fajta = PanelMezo::Fajta;
 constexpr auto kAdatsorTorlese = " Valóban akarja törölni az adatsort ?";
 constexpr auto kItjTorlese = " Valóban akarja törölni az ITJ SZJ számot ?";
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 // Makes, types, colours, employees and note texts: insert dialog, panel for changes.
 AblakLeiro kodlista(const char* osztaly, const char* cim, const char* ujMuveletsor)

@@ -12,6 +12,7 @@
 #include "masterdata/windows/UgyfelSugo.h"
 #include "report/ReportPreview.h"
 #include "shell/windows/Tdolgozom.h"
+#include "text/Utf8.h"
 #include "ui/Messages.h"
 
 #include <QAction>
@@ -26,10 +27,7 @@
 namespace masterdata::windows {
 
 namespace {
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 } // namespace
 
 PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,

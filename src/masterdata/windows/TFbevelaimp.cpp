@@ -4,6 +4,7 @@
 #include "masterdata/PartnerSzabalyok.h"
 #include "masterdata/windows/Torzsablakok.h"
 #include "masterdata/windows/Valasztok.h"
+#include "text/Utf8.h"
 #include "ui/Messages.h"
 
 #include <QFormLayout>
@@ -17,10 +18,7 @@ namespace masterdata::windows {
 
 namespace {
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 const QStringList& kategoriak()
 {

@@ -3,6 +3,7 @@
 #include "masterdata/Jarmuvek.h"
 #include "masterdata/windows/Torzsablakok.h"
 #include "masterdata/windows/Valasztok.h"
+#include "text/Utf8.h"
 #include "ui/Messages.h"
 
 #include <QFormLayout>
@@ -15,10 +16,7 @@ namespace masterdata::windows {
 
 namespace {
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 } // namespace
 

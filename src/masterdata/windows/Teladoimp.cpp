@@ -5,6 +5,7 @@
 #include "masterdata/windows/AdatbazisMuvelet.h"
 #include "masterdata/windows/Torzsablakok.h"
 #include "masterdata/windows/Valasztok.h"
+#include "text/Utf8.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,10 +17,7 @@ namespace masterdata::windows {
 
 namespace {
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 } // namespace
 

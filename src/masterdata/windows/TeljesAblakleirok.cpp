@@ -1,15 +1,13 @@
 #include "masterdata/windows/TeljesAblakleirok.h"
 
 #include "masterdata/TeljesTorzsleirok.h"
+#include "text/Utf8.h"
 
 namespace masterdata::windows {
 
 namespace {
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 // What the full registers share: the entry dialog, the spreadsheet page, and the order at
 // each activation set by the register.

@@ -5,9 +5,10 @@
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/MemoKotes.h"
 #include "masterdata/windows/Tfcikkimp.h"
-#include "masterdata/windows/Tfmunkaimp.h"
 #include "masterdata/windows/TfforaktarMunkak.h"
+#include "masterdata/windows/Tfmunkaimp.h"
 #include "masterdata/windows/XlsRacs.h"
+#include "text/Utf8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,10 +29,7 @@ using Fajta = KatalogusValasz::Fajta;
 constexpr auto kTorlesKerdes = " Valóban akarja törölni az adatsort ?";
 constexpr auto kAgcikkszam = "AGCIKKSZAM";
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 bool enter(const QKeyEvent* k)
 {

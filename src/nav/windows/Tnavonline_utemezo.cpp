@@ -4,6 +4,7 @@
 #include "db/TableModel.h"
 #include "nav/windows/Tshowmessage_naverror.h"
 #include "shell/Beallitasok.h"
+#include "text/Utf8.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -27,10 +28,7 @@ namespace {
 constexpr int kKezdoIntervallumMs = 5000;
 constexpr int kKezdoPozicio = 6;
 
-QString u8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::u8;
 
 QLabel* cimke(const QString& nev, QWidget* szulo)
 {
