@@ -25,8 +25,13 @@ int main(int argc, char* argv[])
     {
         shell::TFooldal fooldal(munkakonyvtar);
         delete cimlap;
-        fooldal.show();
-        eredmeny = QApplication::exec();
+        // The start-up has said what went wrong; nothing may be written after it.
+        if (fooldal.beallitasok().sikeres_indulas) {
+            fooldal.show();
+            eredmeny = QApplication::exec();
+        } else {
+            eredmeny = 1;
+        }
     }
     platform::db::EmbeddedServer::stop();
     return eredmeny;

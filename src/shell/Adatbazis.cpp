@@ -2,6 +2,7 @@
 
 #include "db/EmbeddedServer.h"
 #include "db/Error.h"
+#include "shell/MentesNevek.h"
 #include "shell/Naptar.h"
 
 #include <QDir>
@@ -18,20 +19,46 @@ constexpr auto kVanIlyen = "SELECT SCHEMA_NAME FROM information_schema.SCHEMATA 
 
 bool Adatbazis::megnyitas(Connection& db, const QString& munkakonyvtar, QString* hiba)
 {
-    platform::db::EmbeddedServer::Options options;
+    using platform::db::EmbeddedServer;
+    EmbeddedServer::Options options;
     options.dataDir = QDir(munkakonyvtar).filePath(QStringLiteral("data"));
-    if (!platform::db::EmbeddedServer::start(options, hiba))
+    EmbeddedServer::Failure hibafajta = EmbeddedServer::Failure::None;
+    QString szoveg;
+    if (!EmbeddedServer::start(options, &szoveg, &hibafajta)) {
+        if (hiba)
+            *hiba = hibafajta == EmbeddedServer::Failure::Damaged
+                        ? serult_mappa_uzenet(munkakonyvtar, options.dataDir)
+                        : szoveg;
         return false;
+    }
     try {
         db.open(ConnectionParams{});
-        letrehozas_ha_hianyzik(db, QString::fromLatin1(kNev));
-        return true;
+        const QString nev = QString::fromLatin1(kNev);
+        // A database half made when the program was killed must not pass for a whole one.
+        if (db.select(QString::fromLatin1(kVanIlyen), {nev}).empty() &&
+            !EmbeddedServer::markCreating(hiba))
+            return false;
+        letrehozas_ha_hianyzik(db, nev);
+        return EmbeddedServer::finishCreation(hiba);
     } catch (const platform::db::Error& e) {
         if (hiba)
             *hiba = e.message();
         db.close();
         return false;
     }
+}
+
+QString Adatbazis::serult_mappa_uzenet(const QString& munkakonyvtar, const QString& adatmappa)
+{
+    const QString mentes = MentesNevek::legujabb_mentes(munkakonyvtar);
+    return QStringLiteral("Az adatbázis nem nyitható meg: az adatkönyvtár sérült vagy hiányos.\r%1\r"
+                          "A program a mappát nem törölte és nem írta felül.\r")
+               .arg(QDir::toNativeSeparators(QDir::cleanPath(QDir(adatmappa).absolutePath()))) +
+           (mentes.isEmpty()
+                ? QStringLiteral("A \"mentes\" mappában nincs adatmentés.")
+                : QStringLiteral("A legutóbbi adatmentés: %1").arg(QDir::toNativeSeparators(mentes))) +
+           QStringLiteral("\rA részletek a kiszolgáló naplójában: %1")
+               .arg(QDir::toNativeSeparators(platform::db::EmbeddedServer::errorLog()));
 }
 
 bool Adatbazis::letrehozas_ha_hianyzik(Connection& db, const QString& nev)

@@ -1,5 +1,6 @@
 #include "shell/AdatbazisCsere.h"
 
+#include "db/EmbeddedServer.h"
 #include "db/Error.h"
 #include "shell/Segedrutinok.h"
 #include "shell/SqlSzkriptOlvaso.h"
@@ -191,6 +192,7 @@ int AdatbazisCsere::betoltes(const QString& szkript)
     }
     eldobas(regi);
     eldobas(atmeneti);
+    platform::db::EmbeddedServer::syncDataDir();
     return darab;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Inditas.h"
 
+#include "db/EmbeddedServer.h"
 #include "db/Error.h"
 #include "shell/Adatbazis.h"
 #include "shell/BeallitasBetolto.h"
@@ -44,7 +45,9 @@ bool Inditas::letrehozas_nyitott_kapcsolaton(const QString& munkakonyvtar)
     // The upgrade runs before the settings are read, so a database that lacks new
     // settings columns starts at the first attempt.
     try {
-        Tadat(m_db).DataModuleCreate();
+        // The lookup tables are MyISAM: their files reach the disk only when written out.
+        if (Tadat(m_db).DataModuleCreate())
+            platform::db::EmbeddedServer::syncDataDir();
     } catch (const platform::db::Error& e) {
         platform::ui::error(e.message());
     }

@@ -3,6 +3,7 @@
 #include "shell/Segedrutinok.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace shell {
 
@@ -58,6 +59,13 @@ QString MentesNevek::munka_mappa(const QString& munkakonyvtar)
 QString MentesNevek::dump_fajl(const QString& munkakonyvtar)
 {
     return QDir(munka_mappa(munkakonyvtar)).filePath(QString::fromLatin1(kDumpNev));
+}
+
+QString MentesNevek::legujabb_mentes(const QString& munkakonyvtar)
+{
+    const QFileInfoList zipek = QDir(mentes_mappa(munkakonyvtar))
+                                    .entryInfoList({QStringLiteral("*.zip")}, QDir::Files, QDir::Time);
+    return zipek.isEmpty() ? QString() : zipek.first().absoluteFilePath();
 }
 
 bool MentesNevek::mappak_letrehozasa(const QString& munkakonyvtar)

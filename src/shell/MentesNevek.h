@@ -31,6 +31,8 @@ public:
     static QString mentes_mappa(const QString& munkakonyvtar);
     static QString munka_mappa(const QString& munkakonyvtar);
     static QString dump_fajl(const QString& munkakonyvtar);
+    /// The newest archive (by its time) in "mentes"; empty when there is none.
+    static QString legujabb_mentes(const QString& munkakonyvtar);
     /// Creates "mentes" and "mentes_work" when missing; false when either cannot be made.
     static bool mappak_letrehozasa(const QString& munkakonyvtar);
 

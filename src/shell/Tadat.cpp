@@ -106,17 +106,23 @@ constexpr auto kOrszagokSorok =
 
 } // namespace
 
-void Tadat::DataModuleCreate()
+bool Tadat::DataModuleCreate()
 {
-    oszlopok_potlasa();
-    if (!van_tabla(QStringLiteral("afakulcsok")))
+    bool valtozott = oszlopok_potlasa();
+    if (!van_tabla(QStringLiteral("afakulcsok"))) {
         afakulcsok_letrehozasa();
-    if (!van_tabla(QStringLiteral("orszagok")))
+        valtozott = true;
+    }
+    if (!van_tabla(QStringLiteral("orszagok"))) {
         orszagok_letrehozasa();
+        valtozott = true;
+    }
+    return valtozott;
 }
 
-void Tadat::oszlopok_potlasa()
+bool Tadat::oszlopok_potlasa()
 {
+    bool valtozott = false;
     for (const Potlas& p : potlasok()) {
         const QString tabla = QString::fromLatin1(p.tabla);
         // The probe must work: a missing table is not the upgrade's to repair.
@@ -127,11 +133,13 @@ void Tadat::oszlopok_potlasa()
         for (const QString& utasitas : p.utasitasok) {
             try {
                 m_db.exec(utasitas);
+                valtozott = true;
             } catch (const platform::db::Error&) {
                 break;
             }
         }
     }
+    return valtozott;
 }
 
 bool Tadat::van_tabla(const QString& nev)

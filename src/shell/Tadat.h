@@ -13,12 +13,13 @@ public:
     /// The idempotent schema upgrade: adds the columns later versions need, widens
     /// `fad_kod` and creates the lookup tables `afakulcsok` and `orszagok` when missing.
     /// A failing column statement is skipped; a failing probe or lookup table throws.
-    void DataModuleCreate();
+    /// True when it changed the schema.
+    bool DataModuleCreate();
 
     platform::db::Connection& tkerdes() { return m_db; }
 
 private:
-    void oszlopok_potlasa();
+    bool oszlopok_potlasa();
     void afakulcsok_letrehozasa();
     void orszagok_letrehozasa();
     bool van_tabla(const QString& nev);

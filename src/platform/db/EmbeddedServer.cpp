@@ -1,49 +1,184 @@
 #include "db/EmbeddedServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <mysql.h>
 
 namespace platform::db {
 
 namespace {
+
+constexpr auto kLockName = "muhely.lock";
+constexpr auto kLogName = "muhely_szerver.log";
+constexpr auto kCreatingMarker = "letrehozas_folyamatban";
+
 bool g_running = false;
 bool g_tried = false;
+bool g_creating = false;
+QString g_dataDir;
+QString g_errorLog;
 std::unique_ptr<QLockFile> g_lock;
+
+enum class FolderState { New, Existing, Damaged };
+
+bool syncPath(const QString& path, bool directory)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CLOEXEC | (directory ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// syncfs writes every file of the folder's file system: the server's files, the table
+// definitions and the folder entries alike.
+bool syncFileSystem(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool isOwnFile(const QString& name, const QString& logPath, const QString& dataDir)
+{
+    return name == QLatin1String(kLockName) || name == QLatin1String(kCreatingMarker) ||
+           QDir(dataDir).filePath(name) == logPath;
+}
+
+FolderState examine(const QString& dataDir, const QString& logPath)
+{
+    const QDir dir(dataDir);
+    if (dir.exists(QLatin1String(kCreatingMarker)))
+        return FolderState::New;
+    bool empty = true;
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!isOwnFile(name, logPath, dataDir))
+            empty = false;
+    }
+    if (empty)
+        return FolderState::New;
+    // Without its system tablespace the server would start a new one beside the old tables.
+    return dir.exists(QStringLiteral("ibdata1")) ? FolderState::Existing : FolderState::Damaged;
+}
+
+// What a killed earlier creation left behind; never called on a folder without the marker.
+bool removeLeftovers(const QString& dataDir, const QString& logPath)
+{
+    QDir dir(dataDir);
+    bool ok = true;
+    for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot)) {
+        if (isOwnFile(info.fileName(), logPath, dataDir))
+            continue;
+        if (info.isDir() && !info.isSymLink())
+            ok = QDir(info.filePath()).removeRecursively() && ok;
+        else
+            ok = QFile::remove(info.filePath()) && ok;
+    }
+    return ok;
+}
+
+bool writeMarker(const QString& dataDir)
+{
+    QFile marker(QDir(dataDir).filePath(QLatin1String(kCreatingMarker)));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    marker.write("A program ezt a mappát most hozza létre.\n");
+    marker.flush();
+    const bool ok = ::fsync(marker.handle()) == 0;
+    marker.close();
+    return ok && syncPath(dataDir, true);
+}
+
+// The server's files of a new folder are made by a child process that ends with a clean
+// shutdown: InnoDB's recovery cannot start from a system tablespace whose first pages never
+// reached the disk, which is what a kill during this process's first session would leave.
+bool createServerFiles(std::vector<char*>& argv)
+{
+    static const char* groups[] = {"embedded", "server", nullptr};
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        // Dies with the program, so a killed start leaves no writer behind in the folder.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(3);
+        const int rc = mysql_library_init(int(argv.size()), argv.data(), const_cast<char**>(groups));
+        if (rc == 0)
+            mysql_library_end();
+        ::_exit(rc == 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
-bool EmbeddedServer::start(const Options& options, QString* error)
+bool EmbeddedServer::start(const Options& options, QString* error, Failure* failure)
 {
     if (g_running)
         return true;
-    auto fail = [&](const QString& text) {
+    auto fail = [&](Failure kind, const QString& text) {
         if (error)
             *error = text;
+        if (failure)
+            *failure = kind;
         return false;
     };
+    if (failure)
+        *failure = Failure::None;
     if (g_tried)
-        return fail(QStringLiteral("Az adatbázis-kiszolgáló egy futás alatt csak egyszer indítható."));
+        return fail(Failure::AlreadyTried,
+                    QStringLiteral("Az adatbázis-kiszolgáló egy futás alatt csak egyszer indítható."));
 
     const QString dataDir = QDir::cleanPath(QDir(options.dataDir).absolutePath());
     const QFileInfo info(dataDir);
     if (info.exists() && !info.isDir())
-        return fail(QStringLiteral("Az adatkönyvtár helyén egy fájl áll: %1").arg(dataDir));
+        return fail(Failure::NotAFolder,
+                    QStringLiteral("Az adatkönyvtár helyén egy fájl áll: %1").arg(dataDir));
     if (!QDir().mkpath(dataDir))
-        return fail(QStringLiteral("Az adatkönyvtár nem hozható létre: %1").arg(dataDir));
+        return fail(Failure::NotWritable,
+                    QStringLiteral("Az adatkönyvtár nem hozható létre (nincs írási jog?): %1")
+                        .arg(dataDir));
 
-    auto lock = std::make_unique<QLockFile>(dataDir + QStringLiteral("/muhely.lock"));
+    auto lock = std::make_unique<QLockFile>(QDir(dataDir).filePath(QLatin1String(kLockName)));
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return fail(QStringLiteral("Az adatkönyvtárat egy másik program használja: %1").arg(dataDir));
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError)
+            return fail(Failure::InUse,
+                        QStringLiteral("Az adatkönyvtárat egy másik program használja: %1")
+                            .arg(dataDir));
+        return fail(Failure::NotWritable,
+                    QStringLiteral("Az adatkönyvtárba nem lehet írni (nincs írási jog): %1")
+                        .arg(dataDir));
+    }
 
-    const QString log = options.errorLog.isEmpty()
-                            ? dataDir + QStringLiteral("/muhely_szerver.log")
-                            : options.errorLog;
+    const QString log = options.errorLog.isEmpty() ? QDir(dataDir).filePath(QLatin1String(kLogName))
+                                                   : options.errorLog;
     std::vector<QByteArray> args = {
         "muhely",
         "--datadir=" + QFile::encodeName(dataDir),
@@ -52,6 +187,10 @@ bool EmbeddedServer::start(const Options& options, QString* error)
         "--collation-server=utf8mb4_hungarian_ci",
         "--default-storage-engine=InnoDB",
         "--innodb-log-file-size=8M",
+        // Tables live in the system tablespace: the embedded server logs a file-per-table
+        // tablespace under its absolute path, and its recovery cannot find such a file again,
+        // so a kill after CREATE or RENAME TABLE would leave a folder that no longer opens.
+        "--innodb-file-per-table=0",
         "--log-error=" + QFile::encodeName(log),
         "--skip-grant-tables",
         "--loose-skip-external-locking",
@@ -64,12 +203,31 @@ bool EmbeddedServer::start(const Options& options, QString* error)
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
-    static const char* groups[] = {"embedded", "server", nullptr};
+
+    g_errorLog = log;
+    const FolderState state = examine(dataDir, log);
+    if (state == FolderState::Damaged)
+        return fail(Failure::Damaged,
+                    QStringLiteral("Az adatkönyvtárból hiányzik az adatbázis fő adatfájlja (ibdata1): %1")
+                        .arg(dataDir));
     g_tried = true;
+    if (state == FolderState::New) {
+        if (!removeLeftovers(dataDir, log) || !writeMarker(dataDir))
+            return fail(Failure::NotWritable,
+                        QStringLiteral("Az adatkönyvtárba nem lehet írni (nincs írási jog): %1")
+                            .arg(dataDir));
+        if (!createServerFiles(argv) || !syncFileSystem(dataDir))
+            return fail(Failure::CreateFailed,
+                        QStringLiteral("Az új adatbázis nem hozható létre (%1).").arg(log));
+    }
+    static const char* groups[] = {"embedded", "server", nullptr};
     if (mysql_library_init(int(argv.size()), argv.data(), const_cast<char**>(groups)) != 0)
-        return fail(QStringLiteral("Az adatbázis-kiszolgáló nem indult el (%1).").arg(log));
+        return fail(state == FolderState::New ? Failure::CreateFailed : Failure::Damaged,
+                    QStringLiteral("Az adatbázis-kiszolgáló nem indult el (%1).").arg(log));
     g_lock = std::move(lock);
     g_running = true;
+    g_creating = state == FolderState::New;
+    g_dataDir = dataDir;
     return true;
 }
 
@@ -85,6 +243,56 @@ void EmbeddedServer::stop()
     mysql_library_end();
     g_running = false;
     g_lock.reset();
+}
+
+QString EmbeddedServer::dataDir()
+{
+    return g_running ? g_dataDir : QString();
+}
+
+QString EmbeddedServer::errorLog()
+{
+    return g_errorLog;
+}
+
+bool EmbeddedServer::creationPending()
+{
+    return g_running && g_creating;
+}
+
+bool EmbeddedServer::markCreating(QString* error)
+{
+    if (!g_running || g_creating)
+        return true;
+    if (!writeMarker(g_dataDir)) {
+        if (error)
+            *error = QStringLiteral("Az adatkönyvtárba nem lehet írni: %1").arg(g_dataDir);
+        return false;
+    }
+    g_creating = true;
+    return true;
+}
+
+bool EmbeddedServer::finishCreation(QString* error)
+{
+    if (!g_running || !g_creating)
+        return true;
+    const bool ok = syncFileSystem(g_dataDir) &&
+                    QFile::remove(QDir(g_dataDir).filePath(QLatin1String(kCreatingMarker))) &&
+                    syncPath(g_dataDir, true);
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("Az új adatbázis nem írható ki a lemezre: %1").arg(g_dataDir);
+        return false;
+    }
+    g_creating = false;
+    return true;
+}
+
+void EmbeddedServer::syncDataDir()
+{
+    if (g_running)
+        syncFileSystem(g_dataDir);
 }
 
 } // namespace platform::db

@@ -6,6 +6,11 @@ namespace platform::db {
 
 /// The MariaDB server that runs inside this process. It can be started once per process;
 /// its data folder is created when missing and is locked against a second program.
+///
+/// A new data folder is created durably: a child process creates the server's files and shuts
+/// the server down cleanly, so that every page is on disk before this process starts on the
+/// folder. Until `finishCreation()` the folder carries a marker; a folder found with the marker
+/// was never finished and is created afresh at the next start.
 class EmbeddedServer {
 public:
     struct Options {
@@ -14,12 +19,39 @@ public:
         bool fastDurability = false; ///< for tests: no flush at each commit
     };
 
-    /// Starts the server; false with `error` set when it cannot (for instance the data folder
-    /// is a file or another program uses it). Starting again after success is a no-op.
-    static bool start(const Options& options, QString* error);
+    enum class Failure {
+        None,
+        NotAFolder,   ///< a file stands where the data folder should be
+        NotWritable,  ///< the folder cannot be created or written
+        InUse,        ///< another program holds the folder
+        Damaged,      ///< the folder holds data the server cannot open; it was left as it is
+        CreateFailed, ///< a new folder could not be created
+        AlreadyTried, ///< the server was already started (and stopped or failed) in this process
+    };
+
+    /// Starts the server; false with `error` (and `failure`) set when it cannot. Starting again
+    /// after success is a no-op.
+    static bool start(const Options& options, QString* error, Failure* failure = nullptr);
     static bool isRunning();
     /// Stops the server at the end of the process; all connections must be closed before.
     static void stop();
+
+    /// The data folder of the running server (empty when it does not run).
+    static QString dataDir();
+    /// The server's own log file (also after a failed start).
+    static QString errorLog();
+
+    /// True while the folder carries the creation marker (set by start() on a new folder, or by
+    /// markCreating()).
+    static bool creationPending();
+    /// Marks the folder as being created: until finishCreation(), a kill makes the next start
+    /// create the folder afresh. Used before the program's database is created in a folder.
+    static bool markCreating(QString* error);
+    /// Writes every file of the folder to disk, then removes the creation marker.
+    static bool finishCreation(QString* error);
+    /// Writes every file of the data folder to disk (after steps that create or rename tables
+    /// outside InnoDB's log, such as MyISAM tables and table definitions).
+    static void syncDataDir();
 };
 
 } // namespace platform::db
