@@ -1,7 +1,7 @@
 #include "BenchAdatbazis.h"
 
 #include "shell/Adatbazis.h"
-#include "shell/Tadat.h"
+#include "shell/SemaFrissites.h"
 
 platform::db::Connection& benchAdatbazis()
 {
@@ -10,7 +10,7 @@ platform::db::Connection& benchAdatbazis()
         db.open(platform::db::ConnectionParams{});
         db.exec(QStringLiteral("DROP DATABASE IF EXISTS `muhely_bench`"));
         shell::Adatbazis::letrehozas_ha_hianyzik(db, QStringLiteral("muhely_bench"));
-        shell::Tadat(db).DataModuleCreate();
+        shell::SemaFrissites(db).DataModuleCreate();
     }
     return db;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 /// The database of the benchmarks: one per run, with the program's full schema, on the
 /// embedded server that main() starts in a temporary folder.

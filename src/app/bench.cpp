@@ -1,9 +1,9 @@
 // Speed measurements of the program's logic (start-up; more as the program grows).
 // Usage: muhely_inditas_bench inditas <working dir>
-#include "db/Connection.h"
-#include "db/EmbeddedServer.h"
-#include "shell/Inditas.h"
-#include "ui/Messages.h"
+#include "platform/db/Connection.h"
+#include "platform/db/EmbeddedServer.h"
+#include "app/Inditas.h"
+#include "platform/ui/Messages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,8 +27,8 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         platform::db::Connection db;
-        shell::Beallitasok b;
-        shell::Inditas inditas(db, b);
+        kozos::Beallitasok b;
+        app::Inditas inditas(db, b);
         const bool ok = inditas.letrehozas(args[2]);
         out << "indulás: " << timer.elapsed() << " ms (" << (ok ? "sikeres" : "sikertelen")
             << ")\n";

@@ -1,7 +1,7 @@
-#include "db/EmbeddedServer.h"
-#include "shell/windows/TFooldal.h"
-#include "shell/windows/Tcimlap.h"
-#include "shell/windows/UzenetAblak.h"
+#include "platform/db/EmbeddedServer.h"
+#include "app/windows/Fooldal.h"
+#include "app/windows/Cimlap.h"
+#include "kozos/windows/UzenetAblak.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,16 +14,16 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Műhely Ügyviteli Rendszer"));
     const QString munkakonyvtar = QDir::currentPath();
 
-    auto* cimlap = new shell::Tcimlap(munkakonyvtar);
+    auto* cimlap = new app::Cimlap(munkakonyvtar);
     cimlap->show();
     QApplication::processEvents();
     if (QStyle* stilus = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(stilus);
-    shell::uzenetablakok_telepitese();
+    kozos::uzenetablakok_telepitese();
 
     int eredmeny = 0;
     {
-        shell::TFooldal fooldal(munkakonyvtar);
+        app::Fooldal fooldal(munkakonyvtar);
         delete cimlap;
         // The start-up has said what went wrong; nothing may be written after it.
         if (fooldal.beallitasok().sikeres_indulas) {

@@ -1,6 +1,6 @@
 #include "masterdata/Adoszam.h"
 
-#include "shell/Szolgaltatasok.h"
+#include "kozos/Szolgaltatasok.h"
 
 #include <QStringList>
 
@@ -86,7 +86,7 @@ bool nyolcJegy(const QString& szoveg)
 
 bool ervenyes(const QString& szoveg)
 {
-    return nyolcJegy(szoveg) && shell::Szolgaltatasok::AdoszamEllenorzes(szoveg);
+    return nyolcJegy(szoveg) && kozos::Szolgaltatasok::AdoszamEllenorzes(szoveg);
 }
 
 } // namespace masterdata::adoszam

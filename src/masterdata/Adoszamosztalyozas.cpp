@@ -1,8 +1,8 @@
 #include "masterdata/Adoszamosztalyozas.h"
 
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "masterdata/Adoszam.h"
-#include "text/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <QHash>
 
@@ -133,7 +133,7 @@ void Adoszamosztalyozas::osztalyoz(qlonglong kulcs)
 
 // The rows are read in batches and each batch written in one transaction with one
 // statement per distinct result, so that thousands of rows take a moment, not minutes.
-void Adoszamosztalyozas::mind(const shell::Varakozas& varakozas)
+void Adoszamosztalyozas::mind(const kozos::Varakozas& varakozas)
 {
     const std::vector<qlonglong>& nezet = m_kurzor.kulcsok();
     const QList<qlonglong> kulcsok(nezet.begin(), nezet.end());

@@ -2,7 +2,7 @@
 
 #include "masterdata/Kurzor.h"
 #include "masterdata/Partner.h"
-#include "shell/Varakozas.h"
+#include "kozos/Varakozas.h"
 
 #include <QList>
 #include <QString>
@@ -47,7 +47,7 @@ public:
     void osztalyoz(qlonglong kulcs);
     /// Classifies every row of the cursor's view (its order and filter), each once; before
     /// each row `varakozas` gets its name and address. Re-reads the cursor at the end.
-    void mind(const shell::Varakozas& varakozas = {});
+    void mind(const kozos::Varakozas& varakozas = {});
 
 private:
     static QString helyek(const QList<qlonglong>& kulcsok, platform::db::Params& p);

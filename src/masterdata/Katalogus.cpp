@@ -1,6 +1,6 @@
 #include "masterdata/Katalogus.h"
 
-#include "db/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "masterdata/Kurzor.h"
 #include "masterdata/Sorszamozas.h"
 
@@ -17,7 +17,7 @@ constexpr auto kMasikSorKodja =
 
 } // namespace
 
-Katalogus::Katalogus(platform::db::Connection& db, const shell::Beallitasok& beallitasok)
+Katalogus::Katalogus(platform::db::Connection& db, const kozos::Beallitasok& beallitasok)
     : m_db(db), m_b(beallitasok)
 {
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "masterdata/Leiro.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 
 namespace masterdata {
 
@@ -19,7 +19,7 @@ public:
         "Kézzel kell kitölteni.";
     static constexpr auto kLetezoCikkszam = "Ez a cikkszám már létezik.";
 
-    Katalogus(platform::db::Connection& db, const shell::Beallitasok& beallitasok);
+    Katalogus(platform::db::Connection& db, const kozos::Beallitasok& beallitasok);
 
     /// A new part: the next automatic code (when `auto_cikkszam` is on), VAT "27", unit
     /// "db", type "A".
@@ -43,7 +43,7 @@ private:
     UjSor ujSor(Kurzor& k, const char* hiba) const;
 
     platform::db::Connection& m_db;
-    const shell::Beallitasok& m_b;
+    const kozos::Beallitasok& m_b;
 };
 
 } // namespace masterdata

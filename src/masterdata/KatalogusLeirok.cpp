@@ -1,7 +1,7 @@
 #include "masterdata/KatalogusLeirok.h"
 
-#include "text/Numbers.h"
-#include "text/Utf8.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Utf8.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "masterdata/Kurzor.h"
 
-#include "db/Error.h"
-#include "db/SqlText.h"
+#include "platform/db/Error.h"
+#include "platform/db/SqlText.h"
 
 #include <QSet>
 

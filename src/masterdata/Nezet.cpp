@@ -1,6 +1,6 @@
 #include "masterdata/Nezet.h"
 
-#include "db/Error.h"
+#include "platform/db/Error.h"
 
 namespace masterdata {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Result.h"
+#include "platform/db/Result.h"
 #include "masterdata/Leiro.h"
 
 #include <QAbstractTableModel>

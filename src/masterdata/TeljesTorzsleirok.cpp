@@ -1,8 +1,8 @@
 #include "masterdata/TeljesTorzsleirok.h"
 
 #include "masterdata/PartnerSzabalyok.h"
-#include "text/Dates.h"
-#include "text/Utf8.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Utf8.h"
 
 namespace masterdata {
 

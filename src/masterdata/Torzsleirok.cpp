@@ -1,6 +1,6 @@
 #include "masterdata/Torzsleirok.h"
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "masterdata/KatalogusLeirok.h"
 #include "masterdata/TeljesTorzsleirok.h"
 

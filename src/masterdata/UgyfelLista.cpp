@@ -1,7 +1,7 @@
 #include "masterdata/UgyfelLista.h"
 
-#include "report/Engine.h"
-#include "text/Dates.h"
+#include "platform/report/Engine.h"
+#include "platform/text/Dates.h"
 
 namespace masterdata {
 
@@ -26,7 +26,7 @@ TextStyle stilus(double meret, bool felkover, Qt::Alignment igazitas = Qt::Align
 
 } // namespace
 
-UgyfelLista::UgyfelLista(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
+UgyfelLista::UgyfelLista(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
                          Rendezes rendezes)
     : m_db(db), m_b(beallitasok), m_rendezes(rendezes)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "report/Document.h"
-#include "report/Layout.h"
-#include "shell/Beallitasok.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Document.h"
+#include "platform/report/Layout.h"
+#include "kozos/Beallitasok.h"
 
 namespace masterdata {
 
@@ -15,7 +15,7 @@ public:
     /// The list for the customer register's order: `foindex` 1 by code, any other by name.
     static Rendezes rendezes(int foindex) { return foindex == 1 ? Rendezes::Kod : Rendezes::Nev; }
 
-    UgyfelLista(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
+    UgyfelLista(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
                 Rendezes rendezes);
 
     /// Reads the customers and lays the list out, ready for the preview and the exports.
@@ -31,7 +31,7 @@ public:
 
 private:
     platform::db::Connection& m_db;
-    const shell::Beallitasok& m_b;
+    const kozos::Beallitasok& m_b;
     Rendezes m_rendezes;
 };
 

@@ -4,8 +4,8 @@
 #include "nav/NavKornyezet.h"
 #include "nav/NavValasz.h"
 #include "nav/SzamlaXmlMunka.h"
-#include "net/HttpsClient.h"
-#include "shell/Beallitasok.h"
+#include "platform/net/HttpsClient.h"
+#include "kozos/Beallitasok.h"
 
 #include <QDir>
 
@@ -23,7 +23,7 @@ bool csereKulcsNyitja(const QString& csereKulcs, const QString& kodolt)
 
 } // namespace
 
-KapcsolatTeszt::KapcsolatTeszt(const shell::Beallitasok& beallitasok, KliensBeallitasok kb,
+KapcsolatTeszt::KapcsolatTeszt(const kozos::Beallitasok& beallitasok, KliensBeallitasok kb,
                                int idokorlatMs)
     : m_b(beallitasok), m_kb(std::move(kb)), m_idokorlatMs(idokorlatMs),
       m_http(std::make_unique<platform::net::HttpsClient>())

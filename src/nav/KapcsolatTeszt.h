@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace shell {
+namespace kozos {
 struct Beallitasok;
 }
 namespace platform::net {
@@ -38,7 +38,7 @@ public:
     /// The test sets no time-out of its own; this bound keeps a silent server from hanging it.
     static constexpr int kAlapIdokorlatMs = 30000;
 
-    KapcsolatTeszt(const shell::Beallitasok& beallitasok, KliensBeallitasok kb = {},
+    KapcsolatTeszt(const kozos::Beallitasok& beallitasok, KliensBeallitasok kb = {},
                    int idokorlatMs = kAlapIdokorlatMs);
     ~KapcsolatTeszt();
     KapcsolatTeszt(const KapcsolatTeszt&) = delete;
@@ -59,7 +59,7 @@ private:
                                                  const Hitelesito& h) const;
     QString mappa() const;
 
-    const shell::Beallitasok& m_b;
+    const kozos::Beallitasok& m_b;
     KliensBeallitasok m_kb;
     int m_idokorlatMs;
     std::unique_ptr<platform::net::HttpsClient> m_http;

@@ -1,13 +1,13 @@
 #include "nav/NavBekuldes.h"
 
-#include "db/Error.h"
-#include "db/SqlText.h"
+#include "platform/db/Error.h"
+#include "platform/db/SqlText.h"
 #include "nav/NavNaplo.h"
 #include "nav/SzamlaAdatXml.h"
-#include "shell/Beallitasok.h"
-#include "shell/InternetAllapot.h"
-#include "text/Utf8.h"
-#include "ui/Messages.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/InternetAllapot.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Messages.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -25,7 +25,7 @@ using platform::u8;
 
 } // namespace
 
-NavBekuldes::NavBekuldes(platform::db::Connection& db, shell::Beallitasok& beallitasok,
+NavBekuldes::NavBekuldes(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
                          Haladas haladas, BekuldesBeallitas beallitas)
     : m_db(db), m_b(beallitasok), m_haladas(std::move(haladas)),
       m_beallitas(std::move(beallitas))
@@ -44,13 +44,13 @@ bool NavBekuldes::internetnet_check()
 }
 
 bool NavBekuldes::internetnet_check(const BekuldesBeallitas& beallitas,
-                                    shell::Beallitasok& beallitasok)
+                                    kozos::Beallitasok& beallitasok)
 {
     if (beallitas.internet)
         beallitasok.internet_elerheto = beallitas.internet() && !beallitasok.internet_tiltva;
     else
         beallitasok.internet_elerheto =
-            shell::InternetAllapot::lekerdez(beallitasok.internet_tiltva).kapcsolodva;
+            kozos::InternetAllapot::lekerdez(beallitasok.internet_tiltva).kapcsolodva;
     return beallitasok.internet_elerheto;
 }
 

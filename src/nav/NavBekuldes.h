@@ -1,13 +1,13 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "nav/NavOnlineKliens.h"
 
 #include <QString>
 
 #include <functional>
 
-namespace shell {
+namespace kozos {
 struct Beallitasok;
 }
 
@@ -28,7 +28,7 @@ public:
     /// Receives the please-wait texts "1/5 ..." to "5/5 ...".
     using Haladas = std::function<void(const QString&)>;
 
-    NavBekuldes(platform::db::Connection& db, shell::Beallitasok& beallitasok,
+    NavBekuldes(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
                 Haladas haladas = {}, BekuldesBeallitas beallitas = {});
 
     /// Reports invoice `mbizod` of kind `mtipus` ("BSZ", "DEV", "FAD"; "ESZ" is sent without
@@ -39,7 +39,7 @@ public:
     /// The internet state by `beallitas.internet` (or the system) and the user's block;
     /// recorded in `internet_elerheto`.
     static bool internetnet_check(const BekuldesBeallitas& beallitas,
-                                  shell::Beallitasok& beallitasok);
+                                  kozos::Beallitasok& beallitasok);
     /// Waits `ms` without taking user input (the window still repaints).
     static void varakozas(int ms);
 
@@ -50,7 +50,7 @@ private:
     void halad(const QString& szoveg);
 
     platform::db::Connection& m_db;
-    shell::Beallitasok& m_b;
+    kozos::Beallitasok& m_b;
     Haladas m_haladas;
     BekuldesBeallitas m_beallitas;
 };

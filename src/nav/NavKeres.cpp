@@ -1,7 +1,7 @@
 #include "nav/NavKeres.h"
 
-#include "crypto/Hash.h"
-#include "shell/Beallitasok.h"
+#include "platform/crypto/Hash.h"
+#include "kozos/Beallitasok.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +119,7 @@ void NavKeres::szoveg(QDomDocument& doc, std::initializer_list<int> ut, const QS
 }
 
 void NavKeres::kitolt(QDomDocument& doc, const Boritek& b, const Hitelesito& h,
-                      const shell::Beallitasok& be)
+                      const kozos::Beallitasok& be)
 {
     szoveg(doc, {0, 0}, b.requestId);
     szoveg(doc, {0, 1}, b.hosszu);

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-namespace shell {
+namespace kozos {
 struct Beallitasok;
 }
 
@@ -69,7 +69,7 @@ public:
 
     /// Fills root children 0 to 2 (header, user, software).
     static void kitolt(QDomDocument& doc, const Boritek& b, const Hitelesito& h,
-                       const shell::Beallitasok& beallitasok);
+                       const kozos::Beallitasok& beallitasok);
     /// Sets the text of the element at the index path under the root. Throws NavHiba.
     static void szoveg(QDomDocument& doc, std::initializer_list<int> ut, const QString& ertek);
     /// UTF-8 with the XML declaration.

@@ -1,6 +1,6 @@
 #include "nav/NavKornyezet.h"
 
-#include "crypto/Aes128Ecb.h"
+#include "platform/crypto/Aes128Ecb.h"
 
 #include <algorithm>
 

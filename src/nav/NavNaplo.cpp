@@ -1,7 +1,7 @@
 #include "nav/NavNaplo.h"
 
-#include "db/Error.h"
-#include "db/SqlText.h"
+#include "platform/db/Error.h"
+#include "platform/db/SqlText.h"
 
 #include <QStringList>
 

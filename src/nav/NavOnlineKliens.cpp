@@ -1,7 +1,7 @@
 #include "nav/NavOnlineKliens.h"
 
-#include "db/Error.h"
-#include "db/SqlText.h"
+#include "platform/db/Error.h"
+#include "platform/db/SqlText.h"
 #include "nav/NaploKulcs.h"
 #include "nav/NavKornyezet.h"
 #include "nav/NavValasz.h"
@@ -9,10 +9,10 @@
 #include "nav/SzamlaAdatXml.h"
 #include "nav/SzamlaXmlMunka.h"
 #include "nav/TranzakcioStatusz.h"
-#include "net/HttpsClient.h"
-#include "shell/Beallitasok.h"
-#include "text/Dates.h"
-#include "ui/Messages.h"
+#include "platform/net/HttpsClient.h"
+#include "kozos/Beallitasok.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +34,7 @@ struct NavOnlineKliens::Munka {
 };
 
 NavOnlineKliens::NavOnlineKliens(platform::db::Connection& db,
-                                 const shell::Beallitasok& beallitasok, KliensBeallitasok kb)
+                                 const kozos::Beallitasok& beallitasok, KliensBeallitasok kb)
     : m_db(db), m_b(beallitasok), m_kb(std::move(kb)), m_naplo(db),
       m_http(std::make_unique<platform::net::HttpsClient>())
 {

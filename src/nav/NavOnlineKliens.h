@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "nav/NavKeres.h"
 #include "nav/NavNaplo.h"
 #include "nav/TechnikaiFelhasznalo.h"
@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-namespace shell {
+namespace kozos {
 struct Beallitasok;
 }
 namespace platform::net {
@@ -44,7 +44,7 @@ public:
     using ValidalasiAblak = std::function<void(const QStringList& hibak)>;
 
     /// Loads the technical user and checks that the schemas and templates are present.
-    NavOnlineKliens(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
+    NavOnlineKliens(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
                     KliensBeallitasok kb = {});
     ~NavOnlineKliens();
     NavOnlineKliens(const NavOnlineKliens&) = delete;
@@ -99,7 +99,7 @@ private:
     static void irFajl(const QString& utvonal, const QByteArray& adat);
 
     platform::db::Connection& m_db;
-    const shell::Beallitasok& m_b;
+    const kozos::Beallitasok& m_b;
     KliensBeallitasok m_kb;
     NavNaplo m_naplo;
     Hitelesito m_h;

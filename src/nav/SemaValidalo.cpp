@@ -1,6 +1,6 @@
 #include "nav/SemaValidalo.h"
 
-#include "xml/SchemaSet.h"
+#include "platform/xml/SchemaSet.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "nav/SzamlaAdatXml.h"
 
-#include "db/Connection.h"
-#include "db/Error.h"
-#include "shell/Beallitasok.h"
-#include "shell/Szolgaltatasok.h"
-#include "text/Numbers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Szolgaltatasok.h"
+#include "platform/text/Numbers.h"
 
 #include <map>
 
@@ -151,7 +151,7 @@ struct Gyujto {
 // One build: the invoice read from the database and the text written from it.
 class Epites {
 public:
-    Epites(const shell::Beallitasok& b, const Row& fej, const Result& tetelek,
+    Epites(const kozos::Beallitasok& b, const Row& fej, const Result& tetelek,
            const Row& vevo, QString nullkulcs, QString nullkulcsErtelmezes)
         : m_b(b), m_fej(fej), m_tetelek(tetelek), m_vevo(vevo),
           m_nullkulcs(std::move(nullkulcs)), m_ertelmezes(std::move(nullkulcsErtelmezes))
@@ -303,7 +303,7 @@ private:
                 m_s.zar("lineModificationReference");
             }
             const QString megyseg = SzamlaAdatXml::SChk1(szoveg(t, "megyseg"));
-            const QString navEgyseg = shell::Szolgaltatasok::Me_Nav_Konv(megyseg);
+            const QString navEgyseg = kozos::Szolgaltatasok::Me_Nav_Konv(megyseg);
             m_s.elem("lineExpressionIndicator", QStringLiteral("true"));
             m_s.elem("lineDescription", SzamlaAdatXml::SChk1(szoveg(t, "nev")));
             const double mennyiseg = szam(t, "keszlet");
@@ -386,7 +386,7 @@ private:
         m_s.zar("invoiceSummary");
     }
 
-    const shell::Beallitasok& m_b;
+    const kozos::Beallitasok& m_b;
     const Row& m_fej;
     const Result& m_tetelek;
     const Row& m_vevo;
@@ -426,7 +426,7 @@ QString nullkulcsHiba(const QString& kod, const QString& kulcs)
 
 } // namespace
 
-SzamlaAdatXml::SzamlaAdatXml(platform::db::Connection& db, const shell::Beallitasok& beallitasok)
+SzamlaAdatXml::SzamlaAdatXml(platform::db::Connection& db, const kozos::Beallitasok& beallitasok)
     : m_db(db), m_beallitasok(beallitasok)
 {
 }

@@ -9,7 +9,7 @@
 namespace platform::db {
 class Connection;
 }
-namespace shell {
+namespace kozos {
 struct Beallitasok;
 }
 
@@ -36,7 +36,7 @@ struct SzamlaTablak {
 /// Builds the tax authority's invoice data XML (InvoiceData 3.0) of one stored invoice.
 class SzamlaAdatXml {
 public:
-    SzamlaAdatXml(platform::db::Connection& db, const shell::Beallitasok& beallitasok);
+    SzamlaAdatXml(platform::db::Connection& db, const kozos::Beallitasok& beallitasok);
 
     /// kod: the invoice's KOD; fajta: "BSZ", "DEV", "FAD" or "ESZ". Reads only; writes nothing.
     SzamlaXmlEredmeny epit(const QString& kod, const QString& fajta);
@@ -55,7 +55,7 @@ public:
 
 private:
     platform::db::Connection& m_db;
-    const shell::Beallitasok& m_beallitasok;
+    const kozos::Beallitasok& m_beallitasok;
 };
 
 } // namespace nav

@@ -1,9 +1,9 @@
 #include "nav/SzamlaXmlMunka.h"
 
-#include "db/Connection.h"
-#include "db/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "nav/SzamlaAdatXml.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -38,7 +38,7 @@ bool mappaLetrehozasa(const QString& utvonal)
 
 } // namespace
 
-SzamlaXmlMunka::SzamlaXmlMunka(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
+SzamlaXmlMunka::SzamlaXmlMunka(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
                                QString xsdMappa)
     : m_db(db), m_beallitasok(beallitasok), m_xsdMappa(std::move(xsdMappa))
 {

@@ -9,7 +9,7 @@
 namespace platform::db {
 class Connection;
 }
-namespace shell {
+namespace kozos {
 struct Beallitasok;
 }
 
@@ -33,7 +33,7 @@ struct SzamlaXmlMunkaEredmeny {
 class SzamlaXmlMunka {
 public:
     /// xsdMappa: the schema folder (SemaValidalo::alapMappa() in the program).
-    SzamlaXmlMunka(platform::db::Connection& db, const shell::Beallitasok& beallitasok,
+    SzamlaXmlMunka(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
                    QString xsdMappa);
 
     /// naploId: `nav_online_szamlak.id` of the current log row; the invoice number and kind are
@@ -52,7 +52,7 @@ public:
 
 private:
     platform::db::Connection& m_db;
-    const shell::Beallitasok& m_beallitasok;
+    const kozos::Beallitasok& m_beallitasok;
     QString m_xsdMappa;
     SemaValidalo m_validalo;
 };

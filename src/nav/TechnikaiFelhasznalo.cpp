@@ -1,6 +1,6 @@
 #include "nav/TechnikaiFelhasznalo.h"
 
-#include "crypto/SecretStore.h"
+#include "platform/crypto/SecretStore.h"
 
 namespace nav {
 

@@ -1,6 +1,6 @@
 #include "nav/TranzakcioStatusz.h"
 
-#include "db/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "nav/NavNaplo.h"
 
 namespace nav {

@@ -1,11 +1,11 @@
 #include "nav/Utemezo.h"
 
-#include "db/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "nav/NaploKulcs.h"
 #include "nav/NavNaplo.h"
 #include "nav/SzamlaAdatXml.h"
-#include "shell/Beallitasok.h"
-#include "text/Utf8.h"
+#include "kozos/Beallitasok.h"
+#include "platform/text/Utf8.h"
 
 #include <QScopeGuard>
 
@@ -37,7 +37,7 @@ bool vegleges(const QString& eredmeny)
 
 } // namespace
 
-Utemezo::Utemezo(platform::db::Connection& db, shell::Beallitasok& beallitasok,
+Utemezo::Utemezo(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
                  UtemezoBeallitas beallitas, Tevekenyseg tevekenyseg)
     : m_db(db), m_b(beallitasok), m_beallitas(std::move(beallitas)),
       m_tevekenyseg(std::move(tevekenyseg))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "db/Result.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Result.h"
 #include "nav/NavBekuldes.h"
 #include "nav/NavOnlineKliens.h"
 
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace shell {
+namespace kozos {
 struct Beallitasok;
 }
 
@@ -25,7 +25,7 @@ public:
     /// Receives the activity texts ("Számla beküldése folyamatban..." ...).
     using Tevekenyseg = std::function<void(const QString&)>;
 
-    Utemezo(platform::db::Connection& db, shell::Beallitasok& beallitasok,
+    Utemezo(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
             UtemezoBeallitas beallitas = {}, Tevekenyseg tevekenyseg = {});
 
     /// The unfinished rows, ordered by `id`: neither "Rendben..." nor "Elutas..." as result.
@@ -51,7 +51,7 @@ private:
     void jelez(const QString& szoveg);
 
     platform::db::Connection& m_db;
-    shell::Beallitasok& m_b;
+    kozos::Beallitasok& m_b;
     UtemezoBeallitas m_beallitas;
     Tevekenyseg m_tevekenyseg;
     quint32 m_kovetkezo = 0;

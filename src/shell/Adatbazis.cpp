@@ -1,7 +1,7 @@
 #include "shell/Adatbazis.h"
 
-#include "db/EmbeddedServer.h"
-#include "db/Error.h"
+#include "platform/db/EmbeddedServer.h"
+#include "platform/db/Error.h"
 #include "shell/MentesNevek.h"
 #include "shell/Naptar.h"
 

@@ -2,10 +2,10 @@
 
 #include "shell/AdatbazisCsere.h"
 #include "shell/MentesNevek.h"
-#include "shell/Segedrutinok.h"
-#include "shell/Szolgaltatasok.h"
-#include "ui/Messages.h"
-#include "zip/Zip.h"
+#include "kozos/Segedrutinok.h"
+#include "kozos/Szolgaltatasok.h"
+#include "platform/ui/Messages.h"
+#include "platform/zip/Zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ QString AdatbazisBetoltes::kezdo_szoveg(const QString& munkakonyvtar)
 
 QString AdatbazisBetoltes::nev_ellenorzes(const QString& szoveg)
 {
-    const QString nev = Szolgaltatasok::idezojel_vagas(szoveg);
+    const QString nev = kozos::Szolgaltatasok::idezojel_vagas(szoveg);
     const QString jel = MentesNevek::visszatoltesi_jel(m_b);
     if (!nev.contains(jel) && !nev.contains(QStringLiteral("*.zip")))
         platform::ui::warning(
@@ -49,10 +49,10 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
     int bejegyzesek = 0;
     try {
         if (!QDir().mkpath(MentesNevek::munka_mappa(m_b.munkakonyvtar)))
-            throw FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
+            throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
                                .arg(MentesNevek::munka_mappa(m_b.munkakonyvtar)));
         if (QFileInfo::exists(munka) && !QFile::remove(munka))
-            throw FajlHiba(QStringLiteral("A munkafájl nem törölhető: %1").arg(munka));
+            throw kozos::FajlHiba(QStringLiteral("A munkafájl nem törölhető: %1").arg(munka));
         bejegyzesek =
             platform::zip::extractEntry(fajl, QString::fromLatin1(MentesNevek::kDumpNev), munka);
         AdatbazisCsere(m_db).betoltes(munka);

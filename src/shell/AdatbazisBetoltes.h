@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Beallitasok.h"
-#include "shell/Varakozas.h"
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Varakozas.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ public:
     static constexpr auto kIsmeretlen = "Ismeretlen adatmentés.\r";
     static constexpr auto kUjrainditas = "A programot ujra kell inditani.";
 
-    AdatbazisBetoltes(platform::db::Connection& db, Beallitasok& b, Varakozas varakozas = {})
+    AdatbazisBetoltes(platform::db::Connection& db, kozos::Beallitasok& b, kozos::Varakozas varakozas = {})
         : m_db(db), m_b(b), m_varakozas(std::move(varakozas))
     {
     }
@@ -47,8 +47,8 @@ private:
     void varakozas(const QString& szoveg) const;
 
     platform::db::Connection& m_db;
-    Beallitasok& m_b;
-    Varakozas m_varakozas;
+    kozos::Beallitasok& m_b;
+    kozos::Varakozas m_varakozas;
 };
 
 } // namespace shell

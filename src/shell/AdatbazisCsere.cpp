@@ -1,9 +1,9 @@
 #include "shell/AdatbazisCsere.h"
 
-#include "db/EmbeddedServer.h"
-#include "db/Error.h"
-#include "shell/Segedrutinok.h"
-#include "shell/SqlSzkriptOlvaso.h"
+#include "platform/db/EmbeddedServer.h"
+#include "platform/db/Error.h"
+#include "kozos/Segedrutinok.h"
+#include "platform/db/SqlScriptReader.h"
 
 #include <QFile>
 
@@ -200,10 +200,10 @@ void AdatbazisCsere::szkript_futtatasa(const QString& szkript)
 {
     QFile fajl(szkript);
     if (!fajl.open(QIODevice::ReadOnly))
-        throw FajlHiba(QStringLiteral("Az SQL fájl nem nyitható meg: %1").arg(szkript));
-    SqlSzkriptOlvaso olvaso(fajl);
+        throw kozos::FajlHiba(QStringLiteral("Az SQL fájl nem nyitható meg: %1").arg(szkript));
+    platform::db::SqlScriptReader olvaso(fajl);
     QByteArray ut;
-    while (olvaso.kovetkezo(ut)) {
+    while (olvaso.next(ut)) {
         switch (besorolas(ut)) {
         case Besorolas::Kihagy: break;
         case Besorolas::Tilos:

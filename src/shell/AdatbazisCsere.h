@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +19,7 @@ public:
     explicit AdatbazisCsere(platform::db::Connection& db) : m_db(db) {}
 
     /// Runs the script file and moves its tables over; returns the number of tables.
-    /// Throws platform::db::Error or FajlHiba; the database is unchanged then.
+    /// Throws platform::db::Error or kozos::FajlHiba; the database is unchanged then.
     int betoltes(const QString& szkript);
 
     /// A backup holds settings, table structure and rows. USE and CREATE DATABASE are skipped

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Muveletsor.h"
-#include "shell/Varakozas.h"
+#include "platform/db/Connection.h"
+#include "kozos/Muveletsor.h"
+#include "kozos/Varakozas.h"
 
 namespace shell {
 
@@ -21,7 +21,7 @@ public:
     static const Fejbol kRendszamok; ///< the plate of domestic invoices into their items
     static const Fejbol kDolgozok;   ///< the employee of work sheets into their items
 
-    Atvezetesek(platform::db::Connection& db, Muveletsor& muveletsor, Varakozas varakozas = {})
+    Atvezetesek(platform::db::Connection& db, kozos::Muveletsor& muveletsor, kozos::Varakozas varakozas = {})
         : m_db(db), m_muveletsor(muveletsor), m_varakozas(std::move(varakozas))
     {
     }
@@ -37,8 +37,8 @@ private:
     void breadcrumb(const QString& szoveg);
 
     platform::db::Connection& m_db;
-    Muveletsor& m_muveletsor;
-    Varakozas m_varakozas;
+    kozos::Muveletsor& m_muveletsor;
+    kozos::Varakozas m_varakozas;
 };
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Beallitasok.h"
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ class Evzaras {
 public:
     static constexpr auto kNev = "Módositani kell!!";
 
-    Evzaras(platform::db::Connection& db, Beallitasok& b) : m_db(db), m_b(b) {}
+    Evzaras(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
     /// Throws KarbantartasHiba (nothing written) when `AKTEV` is missing or not a year.
     void lezaras();
@@ -25,7 +25,7 @@ public:
 
 private:
     platform::db::Connection& m_db;
-    Beallitasok& m_b;
+    kozos::Beallitasok& m_b;
 };
 
 } // namespace shell

@@ -1,13 +1,13 @@
 #include "shell/Karbantartas.h"
 
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "shell/Atvezetesek.h"
 #include "shell/Evzaras.h"
 #include "shell/KarbantartasHiba.h"
 #include "shell/KeszletSzamitas.h"
 #include "shell/TablaJavitas.h"
-#include "ui/LayoutStore.h"
-#include "ui/Messages.h"
+#include "platform/ui/LayoutStore.h"
+#include "platform/ui/Messages.h"
 
 #include <QScopeGuard>
 
@@ -34,8 +34,8 @@ constexpr auto kKesz = "Kész";
 
 } // namespace
 
-Karbantartas::Karbantartas(platform::db::Connection& db, Beallitasok& b, Muveletsor& muveletsor,
-                           Varakozas varakozas)
+Karbantartas::Karbantartas(platform::db::Connection& db, kozos::Beallitasok& b, kozos::Muveletsor& muveletsor,
+                           kozos::Varakozas varakozas)
     : m_db(db), m_b(b), m_muveletsor(muveletsor)
 {
     if (varakozas)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "shell/Atvezetesek.h"
-#include "shell/Beallitasok.h"
-#include "shell/Muveletsor.h"
-#include "shell/Varakozas.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Muveletsor.h"
+#include "kozos/Varakozas.h"
 
 #include <QDate>
 
@@ -22,8 +22,8 @@ public:
     static constexpr auto kFoglalt = "Egy karbantartó művelet még folyamatban van, "
                                      "várja meg a végét.";
 
-    Karbantartas(platform::db::Connection& db, Beallitasok& b, Muveletsor& muveletsor,
-                 Varakozas varakozas = {});
+    Karbantartas(platform::db::Connection& db, kozos::Beallitasok& b, kozos::Muveletsor& muveletsor,
+                 kozos::Varakozas varakozas = {});
     Karbantartas(const Karbantartas&) = delete;
     Karbantartas& operator=(const Karbantartas&) = delete;
 
@@ -53,9 +53,9 @@ private:
     bool fejbol(const Atvezetesek::Fejbol& atvezetes);
 
     platform::db::Connection& m_db;
-    Beallitasok& m_b;
-    Muveletsor& m_muveletsor;
-    Varakozas m_varakozas;
+    kozos::Beallitasok& m_b;
+    kozos::Muveletsor& m_muveletsor;
+    kozos::Varakozas m_varakozas;
     bool m_lathato = false; ///< the please-wait window is shown
 };
 

@@ -1,8 +1,8 @@
 #include "shell/KeszletSzamitas.h"
 
 #include "shell/KarbantartasHiba.h"
-#include "shell/Segedrutinok.h"
-#include "text/Numbers.h"
+#include "kozos/Segedrutinok.h"
+#include "platform/text/Numbers.h"
 
 #include <QRegularExpression>
 
@@ -91,14 +91,14 @@ QString KeszletSzamitas::kovetkezo_bevetelezes()
     int sorszam = 0;
     if (!utolso.trimmed().isEmpty()) {
         bool szam = false;
-        sorszam = szovegreszlet(utolso, 6, 5).trimmed().toInt(&szam);
+        sorszam = kozos::szovegreszlet(utolso, 6, 5).trimmed().toInt(&szam);
         if (!szam)
             throw KarbantartasHiba(
                 QStringLiteral("Az utolsó bevételezés számából (\"%1\") nem állapítható meg a "
                                "sorszám. A nyitókészlet nem készült el.")
                     .arg(utolso));
     }
-    return m_b.aktiv_ev + u'-' + nullakkal_kiegeszit(sorszam + 1, 5);
+    return m_b.aktiv_ev + u'-' + kozos::nullakkal_kiegeszit(sorszam + 1, 5);
 }
 
 QString KeszletSzamitas::nyitokeszlet(const QDate& ma)

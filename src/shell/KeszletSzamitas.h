@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Beallitasok.h"
-#include "shell/Varakozas.h"
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Varakozas.h"
 
 #include <QDate>
 #include <QHash>
@@ -14,7 +14,7 @@ namespace shell {
 /// over as an opening receipt.
 class KeszletSzamitas {
 public:
-    KeszletSzamitas(platform::db::Connection& db, const Beallitasok& b, Varakozas varakozas = {})
+    KeszletSzamitas(platform::db::Connection& db, const kozos::Beallitasok& b, kozos::Varakozas varakozas = {})
         : m_db(db), m_b(b), m_varakozas(std::move(varakozas))
     {
     }
@@ -35,8 +35,8 @@ private:
     void allapot(const platform::db::Row& cikk);
 
     platform::db::Connection& m_db;
-    const Beallitasok& m_b;
-    Varakozas m_varakozas;
+    const kozos::Beallitasok& m_b;
+    kozos::Varakozas m_varakozas;
 };
 
 } // namespace shell

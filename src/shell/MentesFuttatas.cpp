@@ -1,11 +1,11 @@
 #include "shell/MentesFuttatas.h"
 
-#include "shell/AdatbazisMentes.h"
+#include "platform/db/DumpWriter.h"
 #include "shell/MentesNevek.h"
-#include "shell/Segedrutinok.h"
-#include "ui/Messages.h"
-#include "zip/Error.h"
-#include "zip/Zip.h"
+#include "kozos/Segedrutinok.h"
+#include "platform/ui/Messages.h"
+#include "platform/zip/Error.h"
+#include "platform/zip/Zip.h"
 
 #include <QDir>
 
@@ -38,9 +38,9 @@ MentesFuttatas::Eredmeny MentesFuttatas::futtatas(const QString& nev, const QStr
     varakozas(QString::fromUtf8(kFolyamatban));
     try {
         if (!QDir().mkpath(MentesNevek::munka_mappa(m_b.munkakonyvtar)))
-            throw FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
+            throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
                                .arg(MentesNevek::munka_mappa(m_b.munkakonyvtar)));
-        AdatbazisMentes(m_db).iras(dump);
+        platform::db::DumpWriter(m_db).write(dump);
     } catch (const std::exception& x) {
         varakozas({});
         const QString hiba = QString::fromUtf8(x.what());

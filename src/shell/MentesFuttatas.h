@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Beallitasok.h"
-#include "shell/Varakozas.h"
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Varakozas.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ public:
         QString hiba;
     };
 
-    MentesFuttatas(platform::db::Connection& db, const Beallitasok& b, Varakozas varakozas = {})
+    MentesFuttatas(platform::db::Connection& db, const kozos::Beallitasok& b, kozos::Varakozas varakozas = {})
         : m_db(db), m_b(b), m_varakozas(std::move(varakozas))
     {
     }
@@ -39,8 +39,8 @@ private:
     void varakozas(const QString& szoveg) const;
 
     platform::db::Connection& m_db;
-    const Beallitasok& m_b;
-    Varakozas m_varakozas;
+    const kozos::Beallitasok& m_b;
+    kozos::Varakozas m_varakozas;
 };
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/MentesNevek.h"
 
-#include "shell/Segedrutinok.h"
+#include "kozos/Segedrutinok.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,36 +11,36 @@ namespace {
 
 QString datum(const QDate& nap)
 {
-    return nullakkal_kiegeszit(nap.year() % 100, 2) + nullakkal_kiegeszit(nap.month(), 2) +
-           nullakkal_kiegeszit(nap.day(), 2);
+    return kozos::nullakkal_kiegeszit(nap.year() % 100, 2) + kozos::nullakkal_kiegeszit(nap.month(), 2) +
+           kozos::nullakkal_kiegeszit(nap.day(), 2);
 }
 
 QString ora_perc(const QTime& ido)
 {
-    return nullakkal_kiegeszit(ido.hour(), 2) + nullakkal_kiegeszit(ido.minute(), 2);
+    return kozos::nullakkal_kiegeszit(ido.hour(), 2) + kozos::nullakkal_kiegeszit(ido.minute(), 2);
 }
 
 } // namespace
 
-QString MentesNevek::ablak_nev(const Beallitasok& b, const QDateTime& ido)
+QString MentesNevek::ablak_nev(const kozos::Beallitasok& b, const QDateTime& ido)
 {
     return u'm' + datum(ido.date()) + u'_' + ora_perc(ido.time()) + b.mentes_kiegeszites + u'_' +
            b.mentes_termekkod + QStringLiteral("_mdp") + b.mentes_verzio + QStringLiteral(".zip");
 }
 
-QString MentesNevek::gyors_nev(const Beallitasok& b, const QDateTime& ido)
+QString MentesNevek::gyors_nev(const kozos::Beallitasok& b, const QDateTime& ido)
 {
     return u'A' + datum(ido.date()) + u'_' + ora_perc(ido.time()) + b.mentes_kiegeszites + u'_' +
            b.mentes_termekkod + b.mentes_verzio + QStringLiteral(".zip");
 }
 
-QString MentesNevek::automatikus_nev(const Beallitasok& b, const QDate& nap)
+QString MentesNevek::automatikus_nev(const kozos::Beallitasok& b, const QDate& nap)
 {
     return u'A' + datum(nap) + u'_' + b.mentes_kiegeszites + u'_' + b.mentes_termekkod +
            b.mentes_verzio + QStringLiteral(".zip");
 }
 
-QString MentesNevek::visszatoltesi_jel(const Beallitasok& b)
+QString MentesNevek::visszatoltesi_jel(const kozos::Beallitasok& b)
 {
     return b.mentes_kiegeszites + u'_' + b.mentes_termekkod + QStringLiteral("_mdp") +
            b.mentes_verzio.left(2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,15 +18,15 @@ public:
 
     /// The backup window: "m" + YYMMDD + "_" + HHNN + kiegészítés + "_" + termékkód + "_mdp"
     /// + verzió + ".zip" (m210826_1530_kolvrx_mdp300.zip).
-    static QString ablak_nev(const Beallitasok& b, const QDateTime& ido);
+    static QString ablak_nev(const kozos::Beallitasok& b, const QDateTime& ido);
     /// The quick backup: "A" + YYMMDD + "_" + HHNN + kiegészítés + "_" + termékkód + verzió
     /// + ".zip" (A210826_1530_kolvrx300.zip).
-    static QString gyors_nev(const Beallitasok& b, const QDateTime& ido);
+    static QString gyors_nev(const kozos::Beallitasok& b, const QDateTime& ido);
     /// The day's automatic backup at close: "A" + YYMMDD + "_" + kiegészítés + "_" + termékkód
     /// + verzió + ".zip" (A210826__kolvrx300.zip).
-    static QString automatikus_nev(const Beallitasok& b, const QDate& nap);
+    static QString automatikus_nev(const kozos::Beallitasok& b, const QDate& nap);
     /// The mark of the backup window's archives that the restore looks for (_kolvrx_mdp30).
-    static QString visszatoltesi_jel(const Beallitasok& b);
+    static QString visszatoltesi_jel(const kozos::Beallitasok& b);
 
     static QString mentes_mappa(const QString& munkakonyvtar);
     static QString munka_mappa(const QString& munkakonyvtar);

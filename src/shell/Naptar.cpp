@@ -1,7 +1,7 @@
 #include "shell/Naptar.h"
 
-#include "db/Error.h"
-#include "text/Dates.h"
+#include "platform/db/Error.h"
+#include "platform/text/Dates.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Beallitasok.h"
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,7 @@ public:
     /// The columns the fragment filter can look in ("Dátum", "Névnap", "Információ").
     enum class Oszlop { Kod, Nev, Informacio };
 
-    Naptar(platform::db::Connection& db, Beallitasok& b) : m_db(db), m_b(b) {}
+    Naptar(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
     /// Writes the days with their name days into an empty `naptar1` (the initial database).
     static void kezdo_sorok(platform::db::Connection& db);
@@ -83,7 +83,7 @@ private:
     int lathato_sor(int index) const;
 
     platform::db::Connection& m_db;
-    Beallitasok& m_b;
+    kozos::Beallitasok& m_b;
     QVector<Nap> m_napok;        // key order
     QVector<int> m_nevsorrend;   // indexes of m_napok in name order
     QVector<int> m_lathato;      // indexes of m_napok in view, key order

@@ -1,10 +1,10 @@
 #include "shell/Regisztracio.h"
 
-#include "db/Error.h"
-#include "db/Result.h"
-#include "shell/SystemTabla.h"
-#include "text/Numbers.h"
-#include "ui/Messages.h"
+#include "platform/db/Error.h"
+#include "platform/db/Result.h"
+#include "kozos/SystemTabla.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Messages.h"
 
 #include <QStringList>
 
@@ -108,7 +108,7 @@ bool Regisztracio::hangfajl_beallitasa(const QVariant& hang_id, const QString& f
 
 void Regisztracio::alapba_allitas()
 {
-    SystemTabla(m_db).system_tabla_alaba_allitas();
+    kozos::SystemTabla(m_db).system_tabla_alaba_allitas();
     platform::ui::info(QStringLiteral("Alapértelmezések beállítása megtörtént."));
 }
 

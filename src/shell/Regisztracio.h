@@ -1,16 +1,16 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Beallitasok.h"
-#include "shell/Hangjelzes.h"
-#include "shell/JelszoKezeles.h"
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Hangjelzes.h"
+#include "kozos/JelszoKezeles.h"
 #include "shell/RegisztracioMezok.h"
 
 #include <QVariantMap>
 
 namespace shell {
 
-/// The work of the settings dialog `TFregistracio`: reading the settings row, the writes
+/// The work of the settings dialog `BeallitasAblak`: reading the settings row, the writes
 /// made at once (sound and password switches, the default reverse-charge text, the
 /// zero-rate VAT key, a cue's sound file), the reset and the save.
 class Regisztracio {
@@ -24,7 +24,7 @@ public:
 
     static constexpr auto kFadAlapSzoveg = "2007-évi ÁFA  törvény 142 paragrafusának b. pontja";
 
-    Regisztracio(platform::db::Connection& db, Beallitasok& b, Hangjelzes& hangok,
+    Regisztracio(platform::db::Connection& db, kozos::Beallitasok& b, kozos::Hangjelzes& hangok,
                  const QString& kezdeti_jelszo)
         : m_db(db), m_b(b), m_hangok(hangok), m_jelszo(db, b, kezdeti_jelszo) {}
 
@@ -35,7 +35,7 @@ public:
     /// Writes `KELLSOUND` at once, sets `kell_hang` and shows the message.
     void hangjelzesek(bool be);
 
-    JelszoKezeles& jelszo() { return m_jelszo; }
+    kozos::JelszoKezeles& jelszo() { return m_jelszo; }
 
     /// Writes the default reverse-charge text at once and returns it.
     QString fad_alap_szoveg();
@@ -63,9 +63,9 @@ private:
     void beallitasok_ujratoltese();
 
     platform::db::Connection& m_db;
-    Beallitasok& m_b;
-    Hangjelzes& m_hangok;
-    JelszoKezeles m_jelszo;
+    kozos::Beallitasok& m_b;
+    kozos::Hangjelzes& m_hangok;
+    kozos::JelszoKezeles m_jelszo;
 };
 
 } // namespace shell

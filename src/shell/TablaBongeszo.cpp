@@ -1,8 +1,8 @@
 #include "shell/TablaBongeszo.h"
 
-#include "db/Error.h"
-#include "text/Dates.h"
-#include "ui/Messages.h"
+#include "platform/db/Error.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Messages.h"
 
 #include <QDate>
 #include <QDateTime>

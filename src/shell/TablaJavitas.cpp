@@ -1,6 +1,6 @@
 #include "shell/TablaJavitas.h"
 
-#include "db/Error.h"
+#include "platform/db/Error.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "shell/Varakozas.h"
+#include "platform/db/Connection.h"
+#include "kozos/Varakozas.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@ namespace shell {
 /// A table the server cannot repair or optimise does not stop the rest.
 class TablaJavitas {
 public:
-    TablaJavitas(platform::db::Connection& db, Varakozas varakozas = {})
+    TablaJavitas(platform::db::Connection& db, kozos::Varakozas varakozas = {})
         : m_db(db), m_varakozas(std::move(varakozas))
     {
     }
@@ -23,7 +23,7 @@ private:
     void utasitas(const QString& muvelet, const QString& tabla, QStringList& hibak);
 
     platform::db::Connection& m_db;
-    Varakozas m_varakozas;
+    kozos::Varakozas m_varakozas;
 };
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "masterdata/Adoszam.h"
 #include "masterdata/Adoszamosztalyozas.h"
 #include "masterdata/Kurzor.h"

@@ -1,12 +1,12 @@
 #include "masterdata/Torzsek.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
-#include "masterdata/windows/Tfcikkimp.h"
-#include "masterdata/windows/Tfforaktar.h"
-#include "masterdata/windows/TfforaktarMunkak.h"
-#include "masterdata/windows/Tfmunkaimp.h"
+#include "masterdata/windows/CikkBevitel.h"
+#include "masterdata/windows/KatalogusAblak.h"
+#include "masterdata/windows/KatalogusAblakMunkak.h"
+#include "masterdata/windows/MunkaBevitel.h"
 #include "masterdata/windows/Torzsablakok.h"
-#include "shell/windows/TFooldal.h"
+#include "app/windows/Fooldal.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "TorzsAdatok.h"
@@ -98,15 +98,15 @@ protected:
                                                  [this](const QString& h) { hangok << h; });
     }
 
-    Tfforaktar& k() { return ablakok->katalogus(); }
-    TfforaktarMunkak* m() { return k().munkaSav(); }
+    KatalogusAblak& k() { return ablakok->katalogus(); }
+    KatalogusAblakMunkak* m() { return k().munkaSav(); }
     QString ertek(const QString& sql) { return db.scalar(sql).toString(); }
 
     ScriptedMessages uzenetek;
     TestDatabase t;
     platform::db::Connection& db = t.db();
-    shell::Beallitasok b;
-    shell::Muveletsor sor;
+    kozos::Beallitasok b;
+    kozos::Muveletsor sor;
     QStringList hangok;
     std::unique_ptr<Torzsek> torzsek;
     std::unique_ptr<Torzsablakok> ablakok;
@@ -233,7 +233,7 @@ TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_w
         QTest::keyClick(k().kezelo()->mszuro, Qt::Key_Return);
         szurve = k().DBGrid1()->model()->rowCount();
         amikorNyitva([&] {
-            auto* d = nyitott<Tfcikkimp>();
+            auto* d = nyitott<CikkBevitel>();
             uj << mezo(d, "KOD") << mezo(d, "AFA") << mezo(d, "MEGYSEG") << mezo(d, "TIPUS")
                << fokuszban(d);
             beir(d, "NEV", "Gyújtógyertya");
@@ -245,10 +245,10 @@ TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_w
         // nothing is stored.
         k().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&k()));
-        amikorNyitva([&] { nyitott<Tfcikkimp>()->megseGomb()->click(); });
+        amikorNyitva([&] { nyitott<CikkBevitel>()->megseGomb()->click(); });
         QTest::keyClick(k().DBGrid1(), Qt::Key_Insert);
         amikorNyitva([&] {
-            auto* d = nyitott<Tfcikkimp>();
+            auto* d = nyitott<CikkBevitel>();
             javitasFokusz = fokuszban(d) + ' ' + mezo(d, "KOD");
             d->megseGomb()->click();
         });
@@ -277,7 +277,7 @@ TEST_F(KatalogusAblakTest, a_failed_automatic_code_is_said_and_left_to_the_user)
     QString kod;
     amikorNyitva([&] {
         amikorNyitva([&] {
-            auto* d = nyitott<Tfcikkimp>();
+            auto* d = nyitott<CikkBevitel>();
             kod = mezo(d, "KOD") + '|';
             beir(d, "KOD", "00200");
             beir(d, "NEV", "Kézzel számozott");
@@ -303,7 +303,7 @@ TEST_F(KatalogusAblakTest, a_hand_typed_code_of_another_row_is_warned_about_on_l
     };
     amikorNyitva([&] {
         amikorNyitva([&] {
-            auto* d = nyitott<Tfcikkimp>();
+            auto* d = nyitott<CikkBevitel>();
             QWidget* kod = d->szerkeszto("KOD");
             QTest::keyClicks(kod, "00121");
             QTest::keyClick(kod, Qt::Key_Return);
@@ -313,7 +313,7 @@ TEST_F(KatalogusAblakTest, a_hand_typed_code_of_another_row_is_warned_about_on_l
         k().kezelo()->uj->click();
         k().kurzor().keresPontosan("KOD", "00122");
         amikorNyitva([&] {
-            auto* d = nyitott<Tfcikkimp>();
+            auto* d = nyitott<CikkBevitel>();
             QWidget* kod = d->szerkeszto("KOD");
             kod->setFocus();
             QTest::keyClick(kod, Qt::Key_Return); // its own code: no warning
@@ -352,7 +352,7 @@ TEST_F(KatalogusAblakTest, labour_of_one_part_follows_the_part_and_numbers_from_
         k().kurzor().keresPontosan("KOD", "00121");
         allapot();
         amikorNyitva([&] {
-            auto* d = nyitott<Tfmunkaimp>();
+            auto* d = nyitott<MunkaBevitel>();
             dialogus << mezo(d, "AGCIKKSZAM") << mezo(d, "KOD") << mezo(d, "AFA")
                      << mezo(d, "MEGYSEG") << mezo(d, "TIPUS") << fokuszban(d);
             beir(d, "NEV", "Szűrőház tisztítás");
@@ -386,7 +386,7 @@ TEST_F(KatalogusAblakTest, a_modified_labour_item_is_saved_as_labour_and_delete_
     amikorNyitva([&] {
         k().munkak().keresPontosan("KOD", "00003");
         amikorNyitva([&] {
-            auto* d = nyitott<Tfmunkaimp>();
+            auto* d = nyitott<MunkaBevitel>();
             tipus = mezo(d, "TIPUS");
             d->okGomb()->click();
         });
@@ -412,7 +412,7 @@ TEST_F(KatalogusAblakTest, the_vtsz_button_picks_a_code_from_the_vtsz_register)
     amikorNyitva([&] {
         k().kurzor().keresPontosan("KOD", "00121");
         amikorNyitva([&] {
-            auto* d = nyitott<Tfcikkimp>();
+            auto* d = nyitott<CikkBevitel>();
             beir(d, "ITJSZTJ", "842");
             amikorNyitva([&] {
                 auto* lista = nyitott<RegisterAblak>();
@@ -440,7 +440,7 @@ TEST(KatalogusMenuTest, the_main_menu_opens_the_catalogue_and_gets_its_breadcrum
 {
     ScriptedMessages uzenetek;
     QTemporaryDir mappa;
-    shell::TFooldal fooldal{mappa.path()};
+    app::Fooldal fooldal{mappa.path()};
     QAction* menupont = nullptr;
     for (QAction* a : fooldal.findChildren<QAction*>()) {
         if (a->text() == QString::fromUtf8("&Cikktörzs,föraktár készlet"))
@@ -450,7 +450,7 @@ TEST(KatalogusMenuTest, the_main_menu_opens_the_catalogue_and_gets_its_breadcrum
     QString ablak;
     QString kozben;
     amikorNyitva([&] {
-        auto* k = nyitott<Tfforaktar>();
+        auto* k = nyitott<KatalogusAblak>();
         ablak = k->objectName() + ' ' + k->windowTitle();
         // A picture of the window for a look by eye when asked for.
         if (const QByteArray kepMappa = qgetenv("MUHELY_KEPERNYOKEP"); !kepMappa.isEmpty())
@@ -461,7 +461,7 @@ TEST(KatalogusMenuTest, the_main_menu_opens_the_catalogue_and_gets_its_breadcrum
 
     menupont->trigger();
 
-    EXPECT_EQ(ablak, "Tfforaktar Anyagok, tevékenységek");
+    EXPECT_EQ(ablak, "KatalogusAblak Anyagok, tevékenységek");
     EXPECT_EQ(kozben, "anyag");
     EXPECT_EQ(fooldal.muveletsor().szoveg(), "->");
 }

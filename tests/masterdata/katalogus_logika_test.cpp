@@ -57,7 +57,7 @@ protected:
 
     TestDatabase t;
     platform::db::Connection& db = t.db();
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     Katalogus katalogus{db, b};
 };
 

@@ -1,4 +1,4 @@
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "masterdata/Kurzor.h"
 #include "masterdata/RegisterModell.h"
 #include "masterdata/Sorszamozas.h"

@@ -1,6 +1,6 @@
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/RegisterAblak.h"
-#include "shell/windows/TFooldal.h"
+#include "app/windows/Fooldal.h"
 #include "support/ScriptedMessages.h"
 #include "TorzsAdatok.h"
 
@@ -30,7 +30,7 @@ class MenuTest : public ::testing::Test {
 protected:
     ScriptedMessages uzenetek;
     QTemporaryDir mappa;
-    shell::TFooldal fooldal{mappa.path()};
+    app::Fooldal fooldal{mappa.path()};
 };
 
 TEST_F(MenuTest, the_main_menu_opens_each_register_with_its_breadcrumb_text)
@@ -52,7 +52,7 @@ TEST_F(MenuTest, the_main_menu_opens_each_register_with_its_breadcrumb_text)
         {"0%-os ÁFa kulcsok", "TFafakulcsok", "->"},
         {"&Vásárló Ügyfelek", "Tfugyfelek", "->"},
         {"Eladó ügyfelek", "Teladok", "->Ügyféltörzs ->"},
-        {"Autók", "Tautok", "->Jármüvek ->"},
+        {"Autók", "JarmuAblak", "->Jármüvek ->"},
     };
     for (const Eset& e : esetek) {
         QAction* a = menupont(&fooldal, QString::fromUtf8(e.menupont));

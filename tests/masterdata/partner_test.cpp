@@ -1,4 +1,4 @@
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "masterdata/Jarmuvek.h"
 #include "masterdata/PartnerSzabalyok.h"
 #include "masterdata/SorSzerkesztes.h"

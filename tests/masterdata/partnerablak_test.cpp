@@ -3,14 +3,14 @@
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/PartnerAblak.h"
-#include "masterdata/windows/Tautoimp.h"
-#include "masterdata/windows/Teladoimp.h"
-#include "masterdata/windows/TFbevelaimp.h"
+#include "masterdata/windows/JarmuBevitel.h"
+#include "masterdata/windows/EladoBevitel.h"
+#include "masterdata/windows/UgyfelBevitel.h"
 #include "masterdata/windows/Torzsablakok.h"
 #include "masterdata/windows/XlsRacs.h"
-#include "report/ReportPreview.h"
+#include "platform/ui/ReportPreview.h"
 #include "support/ScriptedMessages.h"
-#include "ui/LayoutStore.h"
+#include "platform/ui/LayoutStore.h"
 #include "support/TestDatabase.h"
 #include "Kozben.h"
 #include "TorzsAdatok.h"
@@ -73,8 +73,8 @@ protected:
     ScriptedMessages uzenetek;
     TestDatabase t;
     platform::db::Connection& db = t.db();
-    shell::Beallitasok b;
-    shell::Muveletsor sor;
+    kozos::Beallitasok b;
+    kozos::Muveletsor sor;
     QStringList hangok;
     std::unique_ptr<Torzsek> torzsek;
     std::unique_ptr<Torzsablakok> ablakok;
@@ -190,7 +190,7 @@ TEST_F(PartnerAblakTest, the_customer_dialog_checks_tax_numbers_and_picks_town_a
     QString varosNyitaskor;
     QStringList mezok;
     kozben([&] {
-        auto* d = static_cast<TFbevelaimp*>(nyitottDialogus());
+        auto* d = static_cast<UgyfelBevitel*>(nyitottDialogus());
         szerkeszto(d, "ADOSZAM")->setText("1234567-2-13");
         szerkeszto(d, "csoportos_adoszam")->setText("17781441-5-41");
         d->adoszamElhagyasa();
@@ -243,7 +243,7 @@ TEST_F(PartnerAblakTest, suppliers_open_by_name_keep_an_empty_payment_and_classi
         });
         a.kezelo()->javitas->click();
         kozben([&] {
-            auto* d = static_cast<Teladoimp*>(nyitottDialogus());
+            auto* d = static_cast<EladoBevitel*>(nyitottDialogus());
             kep(d);
             szerkeszto(d, "NEV1")->setText("Új beszállító");
             szerkeszto(d, "ADOSZAM")->setText("HU12345676");
@@ -290,7 +290,7 @@ TEST_F(PartnerAblakTest, the_customer_list_follows_the_order_of_the_register)
     QStringList sorok;
     const auto elonezet = [&] {
         kozben([&] {
-            auto* p = qobject_cast<platform::report::ReportPreview*>(
+            auto* p = qobject_cast<platform::ui::ReportPreview*>(
                 QApplication::activeModalWidget());
             ASSERT_NE(p, nullptr);
             sorok << sor.szoveg();
@@ -323,7 +323,7 @@ TEST_F(PartnerAblakTest, a_new_vehicle_warns_of_its_plate_and_stores_picked_name
     QStringList mezok;
     QString fokusz;
     kozben([&] {
-        auto* d = static_cast<Tautoimp*>(nyitottDialogus());
+        auto* d = static_cast<JarmuBevitel*>(nyitottDialogus());
         kep(d);
         kep(&a);
         fokusz = d->focusWidget()->objectName();
@@ -435,7 +435,7 @@ TEST_F(PartnerAblakTest, delete_asks_the_buttons_or_the_menus_question)
 {
     RegisterAblak& a = ablak(Torzs::Ugyfelek);
     QStringList sorok;
-    QObject::connect(&sor, &shell::Muveletsor::valtozott, [&](const QString& s) { sorok << s; });
+    QObject::connect(&sor, &kozos::Muveletsor::valtozott, [&](const QString& s) { sorok << s; });
     uzenetek.answerNext(platform::ui::Answer::No);
     uzenetek.answerNext(platform::ui::Answer::Yes);
     kozben([&] {

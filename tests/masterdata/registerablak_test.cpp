@@ -4,7 +4,7 @@
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/RegisterAblak.h"
 #include "masterdata/windows/SzerkesztoPanel.h"
-#include "masterdata/windows/Tfinsmod.h"
+#include "masterdata/windows/KodlistaBevitel.h"
 #include "masterdata/windows/Torzsablakok.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -103,7 +103,7 @@ protected:
         torzsek = std::make_unique<Torzsek>(db);
         ablakok = std::make_unique<Torzsablakok>(*torzsek, b, sor,
                                                  [this](const QString& h) { hangok << h; });
-        QObject::connect(&sor, &shell::Muveletsor::valtozott,
+        QObject::connect(&sor, &kozos::Muveletsor::valtozott,
                          [this](const QString& s) { sorok << s; });
     }
 
@@ -119,8 +119,8 @@ protected:
     ScriptedMessages uzenetek;
     TestDatabase t;
     platform::db::Connection& db = t.db();
-    shell::Beallitasok b;
-    shell::Muveletsor sor;
+    kozos::Beallitasok b;
+    kozos::Muveletsor sor;
     QStringList hangok;
     QStringList sorok;
     std::unique_ptr<Torzsek> torzsek;
@@ -359,9 +359,9 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
     QStringList fokusz;
     bool uresKodnalNyitva = false;
     kozben([&] {
-        // Ins: a new make through Tfinsmod, Enter from field to field.
+        // Ins: a new make through KodlistaBevitel, Enter from field to field.
         kozben([&] {
-            auto* d = qobject_cast<Tfinsmod*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             hely = d->pos();
             sorKozben = sor.szoveg();
@@ -376,14 +376,14 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
         QTest::keyClick(a.DBGrid1(), Qt::Key_Insert);
         // "X" cancels.
         kozben([&] {
-            auto* d = qobject_cast<Tfinsmod*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
             QTest::keyClicks(d->Edkod, "005");
             d->X->click();
         });
         a.kezelo()->uj->click();
         // An empty code is refused and the dialog stays; Esc leaves it.
         kozben([&] {
-            auto* d = qobject_cast<Tfinsmod*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
             d->Ednev->setText("név kód nélkül");
             d->OK->click();
             uresKodnalNyitva = d->isVisible();

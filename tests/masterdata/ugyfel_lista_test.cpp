@@ -1,5 +1,5 @@
 #include "masterdata/UgyfelLista.h"
-#include "report/Export.h"
+#include "platform/report/Export.h"
 #include "report_files.h"
 #include "support/TestDatabase.h"
 
@@ -81,7 +81,7 @@ protected:
     QString fajl(const QString& nev) const { return m_dir.filePath(nev); }
 
     TestDatabase m_t;
-    shell::Beallitasok m_b;
+    kozos::Beallitasok m_b;
     QTemporaryDir m_dir;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "nav/NavOnlineKliens.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 #include "support/FakeNav.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -46,7 +46,7 @@ protected:
     platform::db::Connection& db = t.db();
     QTemporaryDir munka;
     QTemporaryDir kulcsMappa;
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     ScriptedMessages uzenetek;
     FakeNav fake{QStringLiteral(MUHELY_NAV_SCHEMAS)};
 };

@@ -1,4 +1,4 @@
-#include "nav/windows/Tshowmessage_naverror.h"
+#include "nav/windows/SemaHibaAblak.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(Tshowmessage_naverror, lists_the_errors_and_closes_with_rendben)
+TEST(SemaHibaAblak, lists_the_errors_and_closes_with_rendben)
 {
     const QStringList hibak{"Hibás elemek listája:", "ErrorItem[0]:", " Sor: 12 Pos: 5",
                             " Hiba oka: rossz érték", " Hibás sor: <a>x</a>"};
     bool latott = false;
     QTimer::singleShot(0, [&] {
-        auto* ablak = qobject_cast<nav::Tshowmessage_naverror*>(QApplication::activeModalWidget());
+        auto* ablak = qobject_cast<nav::SemaHibaAblak*>(QApplication::activeModalWidget());
         ASSERT_NE(ablak, nullptr);
         latott = true;
         EXPECT_EQ(ablak->windowTitle(), "Program üzenet");
@@ -23,7 +23,7 @@ TEST(Tshowmessage_naverror, lists_the_errors_and_closes_with_rendben)
         QTest::mouseClick(ablak->findChild<QPushButton*>(), Qt::LeftButton);
     });
 
-    nav::Tshowmessage_naverror::mutat(hibak);
+    nav::SemaHibaAblak::mutat(hibak);
 
     EXPECT_TRUE(latott);
 }

@@ -3,7 +3,7 @@
 #include "nav/NavKeres.h"
 #include "nav/NavValasz.h"
 #include "nav/TechnikaiFelhasznalo.h"
-#include "shell/Tadat.h"
+#include "shell/SemaFrissites.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +151,7 @@ TEST_F(NavKliensTest, token_exchange_records_the_token_and_every_request_validat
 TEST_F(NavKliensTest, a_rejected_login_clears_the_token_and_says_why_without_secrets)
 {
     nav::TechnikaiFelhasznalo(db, kliensBeallitas().kulcsFajl)
-        .ment({fake.felhasznalo().login, "Rossz-Jelszo", fake.felhasznalo().alairoKulcs,
+        .ment({fake.felhasznalo().login, "Rossz-kozos::Jelszo", fake.felhasznalo().alairoKulcs,
                fake.felhasznalo().csereKulcs});
     ervenyesSzamla("2026-00001");
     const quint32 id = naploSor("2026-00001/BSZ");
@@ -164,7 +164,7 @@ TEST_F(NavKliensTest, a_rejected_login_clears_the_token_and_says_why_without_sec
     ASSERT_EQ(uzenetek.texts().size(), 1);
     EXPECT_TRUE(uzenetek.texts()[0].contains("HTTP 401"));
     EXPECT_TRUE(uzenetek.texts()[0].contains("INVALID_SECURITY_USER"));
-    EXPECT_FALSE(uzenetek.texts()[0].contains("Rossz-Jelszo"));
+    EXPECT_FALSE(uzenetek.texts()[0].contains("Rossz-kozos::Jelszo"));
     EXPECT_EQ(naplo(id, "tokenexchange"), "");
     EXPECT_EQ(naplo(id, "live_connect_start"), "");
     EXPECT_FALSE(naplo(id, "requestid").isEmpty());
@@ -327,7 +327,7 @@ TEST_F(NavKliensTest, the_upgrade_widens_the_log_and_user_columns_of_an_older_da
     db.exec("INSERT INTO nav_online_szamlak (szamlaszam, tranzakction_id) "
             "VALUES ('2021-00001/BSZ', 'ABCDEF123456')");
 
-    shell::Tadat(db).DataModuleCreate();
+    shell::SemaFrissites(db).DataModuleCreate();
 
     const auto szelesseg = [&](const char* tabla, const char* oszlop) {
         return db.scalar("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "

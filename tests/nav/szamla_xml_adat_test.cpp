@@ -1,7 +1,7 @@
 #include "nav/SemaValidalo.h"
 #include "nav/SzamlaAdatXml.h"
 #include "nav/SzamlaXmlMunka.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -63,9 +63,9 @@ const QList<Vevo>& vevok()
     return v;
 }
 
-shell::Beallitasok eladoBeallitasok(const QString& munkakonyvtar)
+kozos::Beallitasok eladoBeallitasok(const QString& munkakonyvtar)
 {
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     b.munkakonyvtar = munkakonyvtar;
     b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
     b.sajat_nev2 = QStringLiteral("Szerviz");
@@ -187,7 +187,7 @@ protected:
 
     platform::db::Connection& db;
     QTemporaryDir munkakonyvtar;
-    shell::Beallitasok b = eladoBeallitasok(munkakonyvtar.path());
+    kozos::Beallitasok b = eladoBeallitasok(munkakonyvtar.path());
     quint32 m_naploId = 0; ///< the log row of the last munka()
 };
 

@@ -1,7 +1,7 @@
 #include "NavTesztAlap.h"
 
-#include "crypto/SecretStore.h"
-#include "nav/windows/Tfnavonline_indy_user_test.h"
+#include "platform/crypto/SecretStore.h"
+#include "nav/windows/TechnikaiFelhasznaloAblak.h"
 #include "support/FakeNavValaszok.h"
 
 #include <QFile>
@@ -25,9 +25,9 @@ QByteArray fajl(const QString& utvonal)
 
 class TechnikaiFelhasznaloTest : public NavTesztAlap {
 protected:
-    std::unique_ptr<nav::Tfnavonline_indy_user_test> ablak()
+    std::unique_ptr<nav::TechnikaiFelhasznaloAblak> ablak()
     {
-        return std::make_unique<nav::Tfnavonline_indy_user_test>(db, b, kliensBeallitas());
+        return std::make_unique<nav::TechnikaiFelhasznaloAblak>(db, b, kliensBeallitas());
     }
     static QLineEdit* mezo(QWidget* w, const char* nev)
     {
@@ -90,7 +90,7 @@ TEST_F(TechnikaiFelhasznaloTest, saving_keeps_one_protected_row_and_reloading_br
     EXPECT_EQ(mezok(w.get()).jelszo, fake.felhasznalo().jelszo);
     for (const char* nev : {"Ed_tech_felh_jelszo", "Ed_xml_cserekulcs", "Ed_xml_alairo_kulcs"})
         EXPECT_EQ(mezo(w.get(), nev)->echoMode(), QLineEdit::Password) << nev;
-    const nav::Hitelesito uj{"ujfelh", "Uj-Jelszo-2", "uj-alairo-kulcs-0123456789ABCDEF",
+    const nav::Hitelesito uj{"ujfelh", "Uj-kozos::Jelszo-2", "uj-alairo-kulcs-0123456789ABCDEF",
                              "0123456789ABCDEF"};
     beir(w.get(), uj);
 
@@ -157,7 +157,7 @@ TEST_F(TechnikaiFelhasznaloTest, the_test_uses_the_typed_values_and_tells_what_w
                               "csere-kulcsa (token) nem fejthető vissza vele.";
     const Eset esetek[] = {
         {"helyes", [](nav::Hitelesito&) {}, Kep::Siker, "OK", "", ""},
-        {"rossz jelszó", [](nav::Hitelesito& h) { h.jelszo = "Rossz-Jelszo"; }, Kep::Hiba, "",
+        {"rossz jelszó", [](nav::Hitelesito& h) { h.jelszo = "Rossz-kozos::Jelszo"; }, Kep::Hiba, "",
          "Sikertelen kapcsolódás: \r", "INVALID_SECURITY_USER"},
         {"rossz felhasználó", [](nav::Hitelesito& h) { h.login = "masvalaki"; }, Kep::Hiba, "",
          "Sikertelen kapcsolódás: \r", "INVALID_SECURITY_USER"},
@@ -170,7 +170,7 @@ TEST_F(TechnikaiFelhasznaloTest, the_test_uses_the_typed_values_and_tells_what_w
     };
     // the stored row is a different user: the test must not read or change it
     nav::TechnikaiFelhasznalo(db, kliensBeallitas().kulcsFajl)
-        .ment({"tarolt", "Tarolt-Jelszo", "tarolt-alairo", "TaroltCsereKulc"});
+        .ment({"tarolt", "Tarolt-kozos::Jelszo", "tarolt-alairo", "TaroltCsereKulc"});
     const QString tarolva = tarolt().first().text("techn_user_password");
     for (const Eset& e : esetek) {
         nav::Hitelesito h = helyes();

@@ -1,7 +1,7 @@
 #include "NavTesztAlap.h"
 
 #include "nav/Utemezo.h"
-#include "nav/windows/Tnavonline_utemezo.h"
+#include "nav/windows/UtemezoAblak.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -228,7 +228,7 @@ TEST_F(NavUtemezoTest, an_invalid_invoice_shows_its_errors_on_every_visit)
 TEST_F(NavUtemezoTest, the_window_ticks_and_sets_its_interval_from_the_track_bar)
 {
     naploSor("2026-00001/BSZ", "TRANZ1", "Hiba!");
-    nav::Tnavonline_utemezo ablak(db, b, beallitas());
+    nav::UtemezoAblak ablak(db, b, beallitas());
     auto* idozito = ablak.findChild<QTimer*>("Timer1");
     auto* sav = ablak.findChild<QSlider*>("TrackBar1");
     auto* ciklus = ablak.findChild<QLabel*>("Lbekuldesi_ciklus");

@@ -1,7 +1,7 @@
-#include "db/Connection.h"
-#include "db/Error.h"
-#include "db/SqlText.h"
-#include "db/TableModel.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/TableModel.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>

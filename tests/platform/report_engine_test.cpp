@@ -1,6 +1,6 @@
-#include "report/Engine.h"
-#include "report/Export.h"
-#include "report/NumberMask.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Export.h"
+#include "platform/report/NumberMask.h"
 #include "report_files.h"
 
 #include <QDir>

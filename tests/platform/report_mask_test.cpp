@@ -1,4 +1,4 @@
-#include "report/NumberMask.h"
+#include "platform/report/NumberMask.h"
 
 #include <gtest/gtest.h>
 

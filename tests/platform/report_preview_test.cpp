@@ -1,5 +1,5 @@
-#include "report/Engine.h"
-#include "report/ReportPreview.h"
+#include "platform/report/Engine.h"
+#include "platform/ui/ReportPreview.h"
 #include "report_files.h"
 #include "support/ScriptedMessages.h"
 
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform::report;
+using platform::ui::ReportPreview;
 using platform::db::Result;
 
 namespace {

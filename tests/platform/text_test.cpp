@@ -1,5 +1,5 @@
-#include "text/Dates.h"
-#include "text/Numbers.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "shell/TablaBongeszo.h"
-#include "shell/windows/TFdatabase_desktop.h"
+#include "shell/windows/TablaBongeszoAblak.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -66,7 +66,7 @@ protected:
     TestDatabase t;
     platform::db::Connection& db = t.db();
     ScriptedMessages uzenetek;
-    shell::TFdatabase_desktop ablak{db};
+    shell::TablaBongeszoAblak ablak{db};
 };
 
 TEST_F(DatabaseDesktopTest, only_a_table_of_the_database_opens)

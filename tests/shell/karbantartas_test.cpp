@@ -1,9 +1,9 @@
 #include "shell/Evzaras.h"
 #include "shell/Karbantartas.h"
-#include "shell/Segedrutinok.h"
+#include "kozos/Segedrutinok.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
-#include "ui/LayoutStore.h"
+#include "platform/ui/LayoutStore.h"
 
 #include <QDate>
 #include <QMap>
@@ -42,7 +42,7 @@ protected:
                 "'00018', '00019', '00020', '00021', '00022')");
         b.aktiv_ev = "2021";
         b.aktiv_ev_szam = 2021;
-        QObject::connect(&sor, &shell::Muveletsor::valtozott,
+        QObject::connect(&sor, &kozos::Muveletsor::valtozott,
                          [this](const QString& s) { morzsak << s; });
     }
 
@@ -73,8 +73,8 @@ protected:
 
     TestDatabase t;
     platform::db::Connection& db = t.db();
-    shell::Beallitasok b;
-    shell::Muveletsor sor;
+    kozos::Beallitasok b;
+    kozos::Muveletsor sor;
     QStringList morzsak;
     QStringList allapotok;
     std::function<void()> varakozasKozben;
@@ -119,7 +119,7 @@ TEST_F(KarbantartasTest, year_close_opens_the_next_year_with_a_header_per_kind)
     // Each kind's next number is the second of the new year.
     for (const char* c :
          {"ajakod", "bevkod", "elakod", "szallkod", "mlapkod", "devkod", "FAD_KOD"})
-        EXPECT_EQ(shell::nullakkal_kiegeszit(s.text(c).toInt() + 1, 5), "00002") << c;
+        EXPECT_EQ(kozos::nullakkal_kiegeszit(s.text(c).toInt() + 1, 5), "00002") << c;
 }
 
 TEST_F(KarbantartasTest, year_close_leaves_nothing_half_done)

@@ -1,8 +1,8 @@
 #include "shell/AdatbazisBetoltes.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 #include "shell/MentesNevek.h"
-#include "shell/windows/TFbetoltes_zip_sql.h"
-#include "shell/windows/Tfmentes_zip_sql.h"
+#include "shell/windows/VisszatoltesAblak.h"
+#include "shell/windows/MentesAblak.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -45,7 +45,7 @@ protected:
     TestDatabase t;
     platform::db::Connection& db = t.db();
     QTemporaryDir mappa;
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     ScriptedMessages uzenetek;
 };
 
@@ -53,7 +53,7 @@ TEST_F(MentesAblakTest, backup_window_proposes_a_name_and_writes_into_the_chosen
 {
     const QString pendrive = mappa.filePath("pendrive");
     QDir().mkpath(pendrive);
-    shell::Tfmentes_zip_sql ablak(db, b);
+    shell::MentesAblak ablak(db, b);
     ablak.set_mappavalaszto([&] { return pendrive; });
     ablak.show();
     const QString nev = ablak.mentesnev()->text();
@@ -72,7 +72,7 @@ TEST_F(MentesAblakTest, backup_window_proposes_a_name_and_writes_into_the_chosen
 
 TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_must_end)
 {
-    shell::Tfmentes_zip_sql mentes(db, b);
+    shell::MentesAblak mentes(db, b);
     mentes.mentesnev()->setText("m210826_1530_kolvrx_mdp300.zip");
     QTest::mouseClick(gomb(&mentes, "Mentés indítása"), Qt::LeftButton);
     db.exec("UPDATE ugyfelek SET NEV1 = 'más'");
@@ -81,7 +81,7 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
         shell::MentesNevek::mentes_mappa(b.munkakonyvtar) + "/m210826_1530_kolvrx_mdp300.zip";
     AdatbazisBetoltes::Kimenet kimenet{};
     QTimer::singleShot(0, [&] {
-        auto* ablak = qobject_cast<shell::TFbetoltes_zip_sql*>(QApplication::activeModalWidget());
+        auto* ablak = qobject_cast<shell::VisszatoltesAblak*>(QApplication::activeModalWidget());
         ASSERT_NE(ablak, nullptr);
         EXPECT_EQ(ablak->tartalom()->text(), AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar));
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton); // still the pattern
@@ -89,7 +89,7 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton);
     });
 
-    kimenet = shell::TFbetoltes_zip_sql::megnyitas(nullptr, db, b);
+    kimenet = shell::VisszatoltesAblak::megnyitas(nullptr, db, b);
 
     EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
     EXPECT_EQ(

@@ -1,7 +1,7 @@
 #include "mentes_minta.h"
 
 #include "shell/AdatbazisBetoltes.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 #include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
 #include "support/ScriptedMessages.h"
@@ -55,7 +55,7 @@ protected:
     TestDatabase t;
     platform::db::Connection& db = t.db();
     QTemporaryDir mappa;
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     ScriptedMessages uzenetek;
     QString mentes;
     QByteArray dump;

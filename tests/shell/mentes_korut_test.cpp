@@ -1,12 +1,12 @@
 #include "mentes_minta.h"
 
 #include "shell/AdatbazisBetoltes.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 #include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
-#include "zip/Zip.h"
+#include "platform/zip/Zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,7 @@ protected:
     TestDatabase t;
     platform::db::Connection& db = t.db();
     QTemporaryDir mappa;
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     ScriptedMessages uzenetek;
 };
 

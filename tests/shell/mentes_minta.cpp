@@ -1,6 +1,6 @@
 #include "mentes_minta.h"
 
-#include "db/SqlText.h"
+#include "platform/db/SqlText.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "shell/AdatbazisBetoltes.h"
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 #include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
-#include "shell/NapiMentes.h"
+#include "app/NapiMentes.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -14,12 +14,12 @@
 #include <gtest/gtest.h>
 
 using shell::MentesNevek;
-using shell::NapiMentes;
-using Kimenet = shell::NapiMentes::Kimenet;
+using app::NapiMentes;
+using Kimenet = app::NapiMentes::Kimenet;
 
 TEST(MentesNevekTest, names_are_built_from_date_time_and_the_name_parts)
 {
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     struct Eset {
         QDateTime ido;
         const char* ablak;
@@ -64,7 +64,7 @@ protected:
     TestDatabase t;
     platform::db::Connection& db = t.db();
     QTemporaryDir mappa;
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     ScriptedMessages uzenetek;
     const QString jelzo = mappa.filePath("fejlesztoi_gep");
     const QDateTime most{{2021, 8, 26}, {15, 30, 5}};

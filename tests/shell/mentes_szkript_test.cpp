@@ -1,5 +1,5 @@
 #include "shell/AdatbazisCsere.h"
-#include "shell/SqlSzkriptOlvaso.h"
+#include "platform/db/SqlScriptReader.h"
 
 #include <QBuffer>
 
@@ -15,17 +15,17 @@ QList<QByteArray> utasitasok(const QByteArray& szkript)
     QBuffer be;
     be.setData(szkript);
     be.open(QIODevice::ReadOnly);
-    shell::SqlSzkriptOlvaso olvaso(be);
+    platform::db::SqlScriptReader olvaso(be);
     QList<QByteArray> ki;
     QByteArray ut;
-    while (olvaso.kovetkezo(ut))
+    while (olvaso.next(ut))
         ki << ut.trimmed();
     return ki;
 }
 
 } // namespace
 
-TEST(SqlSzkriptOlvasoTest, splits_at_semicolons_outside_literals_and_drops_comments)
+TEST(SqlScriptReaderTest, splits_at_semicolons_outside_literals_and_drops_comments)
 {
     struct Eset {
         QByteArray szkript;
@@ -50,7 +50,7 @@ TEST(SqlSzkriptOlvasoTest, splits_at_semicolons_outside_literals_and_drops_comme
         EXPECT_EQ(utasitasok(e.szkript), e.utasitasok) << e.szkript.toStdString();
 }
 
-TEST(SqlSzkriptOlvasoTest, statements_longer_than_a_read_block_stay_whole)
+TEST(SqlScriptReaderTest, statements_longer_than_a_read_block_stay_whole)
 {
     const QByteArray hosszu = "INSERT INTO t VALUES ('" + QByteArray(9 << 20, 'x') + "')";
     const QByteArray szkript = hosszu + ";\nSET A=1;\n" + hosszu + ";";

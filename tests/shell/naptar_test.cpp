@@ -1,6 +1,6 @@
-#include "shell/Beallitasok.h"
+#include "kozos/Beallitasok.h"
 #include "shell/Naptar.h"
-#include "shell/windows/Tfnaptar.h"
+#include "shell/windows/NaptarAblak.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using shell::Naptar;
-using shell::Tfnaptar;
+using shell::NaptarAblak;
 
 namespace {
 
@@ -56,7 +56,7 @@ class NaptarTest : public ::testing::Test {
 protected:
     TestDatabase t;
     platform::db::Connection& db = t.db();
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     Naptar naptar{db, b};
 };
 
@@ -231,7 +231,7 @@ TEST(NaptarEvek, offer_the_years_around_the_current_one_and_the_active_year)
         EXPECT_EQ(Naptar::evek(2026, e.aktiv_ev), e.evek) << e.aktiv_ev;
 }
 
-class TfnaptarTest : public ::testing::Test {
+class NaptarAblakTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -260,13 +260,13 @@ protected:
     }
 
     TestDatabase t;
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     ScriptedMessages uzenetek;
-    Tfnaptar w{t.db(), b};
+    NaptarAblak w{t.db(), b};
     QStringList hangok;
 };
 
-TEST_F(TfnaptarTest, the_weekday_column_follows_the_year_box)
+TEST_F(NaptarAblakTest, the_weekday_column_follows_the_year_box)
 {
     w.show();
 
@@ -281,7 +281,7 @@ TEST_F(TfnaptarTest, the_weekday_column_follows_the_year_box)
     EXPECT_EQ(b.aktiv_ev, "2021");
 }
 
-TEST_F(TfnaptarTest, a_blank_active_year_opens_on_the_current_year_and_ok_sets_it)
+TEST_F(NaptarAblakTest, a_blank_active_year_opens_on_the_current_year_and_ok_sets_it)
 {
     const QString iden = QString::number(QDate::currentDate().year());
     b.aktiv_ev = "";
@@ -298,7 +298,7 @@ TEST_F(TfnaptarTest, a_blank_active_year_opens_on_the_current_year_and_ok_sets_i
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(TfnaptarTest, typing_in_the_grid_searches_by_key_then_by_name_else_sounds_nincs)
+TEST_F(NaptarAblakTest, typing_in_the_grid_searches_by_key_then_by_name_else_sounds_nincs)
 {
     w.show();
 
@@ -325,7 +325,7 @@ TEST_F(TfnaptarTest, typing_in_the_grid_searches_by_key_then_by_name_else_sounds
     EXPECT_EQ(hangok, QStringList{"nincs"});
 }
 
-TEST_F(TfnaptarTest, the_fragment_filter_shows_the_matching_days_and_an_empty_one_all)
+TEST_F(NaptarAblakTest, the_fragment_filter_shows_the_matching_days_and_an_empty_one_all)
 {
     w.show();
 
@@ -345,7 +345,7 @@ TEST_F(TfnaptarTest, the_fragment_filter_shows_the_matching_days_and_an_empty_on
     EXPECT_EQ(latott_kodok().size(), 366);
 }
 
-TEST_F(TfnaptarTest, cancel_leaves_xxx_and_the_active_year_unchanged)
+TEST_F(NaptarAblakTest, cancel_leaves_xxx_and_the_active_year_unchanged)
 {
     w.show();
     w.cmbaktev()->setCurrentText("2020");
@@ -357,7 +357,7 @@ TEST_F(TfnaptarTest, cancel_leaves_xxx_and_the_active_year_unchanged)
     EXPECT_EQ(w.result(), QDialog::Rejected);
 }
 
-TEST_F(TfnaptarTest, notes_and_corrected_names_reach_the_table)
+TEST_F(NaptarAblakTest, notes_and_corrected_names_reach_the_table)
 {
     w.show();
     w.napra_all("03.15");
@@ -387,7 +387,7 @@ TEST_F(TfnaptarTest, notes_and_corrected_names_reach_the_table)
               "Zarva");
 }
 
-TEST_F(TfnaptarTest, the_next_opening_starts_on_the_day_chosen_the_first_time)
+TEST_F(NaptarAblakTest, the_next_opening_starts_on_the_day_chosen_the_first_time)
 {
     const auto kilep = [this](Qt::Key key) {
         QTimer::singleShot(0, &w, [this, key] { QTest::keyClick(w.DBGrid1(), key); });

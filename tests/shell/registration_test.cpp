@@ -1,7 +1,7 @@
-#include "shell/BeallitasBetolto.h"
-#include "shell/Jelszo.h"
+#include "kozos/BeallitasBetolto.h"
+#include "kozos/Jelszo.h"
 #include "shell/Regisztracio.h"
-#include "shell/windows/TFregistracio.h"
+#include "shell/windows/BeallitasAblak.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -33,7 +33,7 @@ class RegistrationTest : public ::testing::Test {
 protected:
     RegistrationTest()
     {
-        shell::BeallitasBetolto(db, b).mindet_betolt(); // writes the demonstration row
+        kozos::BeallitasBetolto(db, b).mindet_betolt(); // writes the demonstration row
         db.exec("INSERT INTO hang (KOD, NEV, HANGFILE) VALUES ('enter', 'Mentés', 'enter.wav'), "
                 "('üdv', 'Indulás', 'udv.wav')");
         messages.clear();
@@ -46,9 +46,9 @@ protected:
 
     TestDatabase t;
     platform::db::Connection& db = t.db();
-    shell::Beallitasok b;
+    kozos::Beallitasok b;
     FelvevoLejatszo lejatszo;
-    shell::Hangjelzes hangok{db, lejatszo};
+    kozos::Hangjelzes hangok{db, lejatszo};
     shell::Regisztracio r{db, b, hangok, kKezdeti};
     ScriptedMessages messages;
 };
@@ -73,7 +73,7 @@ TEST_F(RegistrationTest, the_password_switch_stores_the_initial_password_hashed_
 
     const QString tarolt = system("JELSZO").toString();
     EXPECT_EQ(system("KELLJELSZO").toInt(), 1);
-    EXPECT_TRUE(shell::Jelszo::egyezik(kKezdeti, tarolt));
+    EXPECT_TRUE(kozos::Jelszo::egyezik(kKezdeti, tarolt));
     EXPECT_FALSE(tarolt.contains(kKezdeti));
     EXPECT_EQ(b.tarolt_jelszo, tarolt);
 
@@ -118,7 +118,7 @@ TEST_F(RegistrationTest, an_accepted_new_password_is_stored_hashed_by_the_save)
     r.mentes(r.betolt(), false, true);
 
     const QString uj = system("JELSZO").toString();
-    EXPECT_TRUE(shell::Jelszo::egyezik("új-jelszó", uj));
+    EXPECT_TRUE(kozos::Jelszo::egyezik("új-jelszó", uj));
     EXPECT_FALSE(uj.contains("új-jelszó"));
     EXPECT_EQ(b.tarolt_jelszo, uj);
     EXPECT_TRUE(b.kell_jelszo);
@@ -223,7 +223,7 @@ TEST_F(RegistrationTest, the_fields_of_an_empty_system_plus_load_empty)
 
 class RegistrationDialogTest : public RegistrationTest {
 protected:
-    shell::TFregistracio dialog{db, b, hangok, kKezdeti};
+    shell::BeallitasAblak dialog{db, b, hangok, kKezdeti};
 
     template <typename T>
     T* elem(const char* nev)

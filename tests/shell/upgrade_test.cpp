@@ -1,5 +1,5 @@
-#include "db/Error.h"
-#include "shell/Tadat.h"
+#include "platform/db/Error.h"
+#include "shell/SemaFrissites.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

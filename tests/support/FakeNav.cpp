@@ -1,7 +1,7 @@
 #include "support/FakeNav.h"
 
-#include "crypto/Aes128Ecb.h"
-#include "crypto/Hash.h"
+#include "platform/crypto/Aes128Ecb.h"
+#include "platform/crypto/Hash.h"
 #include "support/FakeNavSema.h"
 #include "support/FakeNavTanusitvany.h"
 #include "support/FakeNavValaszok.h"

@@ -20,7 +20,7 @@ class FakeNavSzerver;
 /// The technical user the fake tax authority knows.
 struct FakeNavFelhasznalo {
     QString login = QStringLiteral("tesztfelh01");
-    QString jelszo = QStringLiteral("Titkos-Jelszo-1");
+    QString jelszo = QStringLiteral("Titkos-kozos::Jelszo-1");
     QString alairoKulcs = QStringLiteral("ac-ac3a-7f661bff7d342N43CYX4U9FG");
     QString csereKulcs = QStringLiteral("3F7A1C9E5B2D8F40");
     QString adoszam = QStringLiteral("12345678");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "support/TestDatabase.h"
 
-#include "db/SqlText.h"
+#include "platform/db/SqlText.h"
 #include "shell/Adatbazis.h"
-#include "shell/Tadat.h"
+#include "shell/SemaFrissites.h"
 
 #include <QCoreApplication>
 
@@ -35,5 +35,5 @@ TestDatabase::~TestDatabase()
 
 void TestDatabase::upgrade()
 {
-    shell::Tadat(m_db).DataModuleCreate();
+    shell::SemaFrissites(m_db).DataModuleCreate();
 }

@@ -1,4 +1,4 @@
-#include "db/EmbeddedServer.h"
+#include "platform/db/EmbeddedServer.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>

@@ -51,7 +51,7 @@ struct AblakLeiro {
     QString panelCim;
     int javitasFokusz = 1;        ///< the panel field that "Javítás" focuses
     bool panelOkGomb = false;     ///< an "ok" that hides the panel without saving
-    bool beszuroDialogus = false; ///< new rows through the insert dialog Tfinsmod
+    bool beszuroDialogus = false; ///< new rows through the insert dialog KodlistaBevitel
     bool duplaKattintasJavit = false;
 
     /// Breadcrumb texts (ending in "->") while the insert dialog or the question is open.

@@ -1,8 +1,8 @@
 #include "masterdata/windows/Ablakleirok.h"
 
 #include "masterdata/windows/TeljesAblakleirok.h"
-#include "masterdata/windows/Tfforaktar.h"
-#include "text/Utf8.h"
+#include "masterdata/windows/KatalogusAblak.h"
+#include "platform/text/Utf8.h"
 
 namespace masterdata::windows {
 
@@ -146,7 +146,7 @@ AblakLeiro ablakLeiro(Torzs torzs)
     case Torzs::Afakulcsok:
         return afakulcsok();
     case Torzs::Cikktorzs:
-        return Tfforaktar::leiro();
+        return KatalogusAblak::leiro();
     case Torzs::Ugyfelek:
         return ugyfelekAblak();
     case Torzs::Eladok:

@@ -1,7 +1,7 @@
 #include "masterdata/windows/AdatbazisMuvelet.h"
 
-#include "db/Error.h"
-#include "ui/Messages.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Messages.h"
 
 namespace masterdata::windows {
 

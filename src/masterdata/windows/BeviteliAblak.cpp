@@ -1,8 +1,8 @@
 #include "masterdata/windows/BeviteliAblak.h"
 
 #include "masterdata/windows/AdatbazisMuvelet.h"
-#include "text/Dates.h"
-#include "ui/Messages.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

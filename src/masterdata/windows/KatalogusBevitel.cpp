@@ -2,7 +2,7 @@
 
 #include "masterdata/Katalogus.h"
 #include "masterdata/windows/RegisterAblak.h"
-#include "ui/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

@@ -7,13 +7,13 @@
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/MemoKotes.h"
-#include "masterdata/windows/TFbevelaimp.h"
-#include "masterdata/windows/Teladoimp.h"
+#include "masterdata/windows/UgyfelBevitel.h"
+#include "masterdata/windows/EladoBevitel.h"
 #include "masterdata/windows/UgyfelSugo.h"
-#include "report/ReportPreview.h"
-#include "shell/windows/Tdolgozom.h"
-#include "text/Utf8.h"
-#include "ui/Messages.h"
+#include "platform/ui/ReportPreview.h"
+#include "kozos/windows/VarakozasAblak.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -31,7 +31,7 @@ using platform::u8;
 } // namespace
 
 PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
-                           shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor,
+                           kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
                            Hangjelzo hang, QWidget* parent)
     : RegisterAblak(kurzor,
                     windows::ablakLeiro(fajta == Partner::Vevo ? Torzs::Ugyfelek : Torzs::Eladok),
@@ -39,9 +39,9 @@ PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
       m_fajta(fajta)
 {
     if (fajta == Partner::Vevo)
-        m_dialogus = new TFbevelaimp(kurzor.leiro(), ablakok, this);
+        m_dialogus = new UgyfelBevitel(kurzor.leiro(), ablakok, this);
     else
-        m_dialogus = new Teladoimp(kurzor.leiro(), ablakok, this);
+        m_dialogus = new EladoBevitel(kurzor.leiro(), ablakok, this);
     alsoGombok();
     if (fajta != Partner::Vevo)
         return;
@@ -113,7 +113,7 @@ void PartnerAblak::osztalyozas()
 
 void PartnerAblak::mindOsztalyozasa()
 {
-    shell::Tdolgozom varakozas(this);
+    kozos::VarakozasAblak varakozas(this);
     Adoszamosztalyozas o(kurzor(), m_fajta);
     const bool kesz = adatbazisMuvelet([&] {
         o.mind([&varakozas](const QString& szoveg) {
@@ -138,7 +138,7 @@ void PartnerAblak::listazas(const QString& muveletsorDarab)
     m_muveletsor.beallit(muveletsorDarab);
     folotte([&] {
         const UgyfelLista lista(kurzor().db(), m_b, rendezes);
-        platform::report::ReportPreview::preview(lista.keszit(), m_b.elonezet_nagyitas, this);
+        platform::ui::ReportPreview::preview(lista.keszit(), m_b.elonezet_nagyitas, this);
         return true;
     });
 }

@@ -18,7 +18,7 @@ class PartnerAblak : public RegisterAblak {
     Q_OBJECT
 public:
     PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
-                 shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor, Hangjelzo hang,
+                 kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor, Hangjelzo hang,
                  QWidget* parent = nullptr);
 
     BeviteliAblak* dialogus() const { return m_dialogus; }

@@ -29,8 +29,8 @@ bool enter(const QKeyEvent* k)
 }
 } // namespace
 
-RegisterAblak::RegisterAblak(Kurzor& kurzor, AblakLeiro leiro, shell::Beallitasok& beallitasok,
-                             shell::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent)
+RegisterAblak::RegisterAblak(Kurzor& kurzor, AblakLeiro leiro, kozos::Beallitasok& beallitasok,
+                             kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent)
     : QDialog(parent), m_b(beallitasok), m_muveletsor(muveletsor), m_kurzor(kurzor),
       m_leiro(std::move(leiro)), m_hang(std::move(hang))
 {

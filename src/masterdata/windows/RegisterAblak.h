@@ -4,8 +4,8 @@
 #include "masterdata/SorSzerkesztes.h"
 #include "masterdata/Valasz.h"
 #include "masterdata/windows/AblakLeiro.h"
-#include "shell/Beallitasok.h"
-#include "shell/Muveletsor.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Muveletsor.h"
 
 #include <QDialog>
 
@@ -34,8 +34,8 @@ public:
     /// Plays a sound cue by name ("nincs", "bezar").
     using Hangjelzo = std::function<void(const QString&)>;
 
-    RegisterAblak(Kurzor& kurzor, AblakLeiro leiro, shell::Beallitasok& beallitasok,
-                  shell::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
+    RegisterAblak(Kurzor& kurzor, AblakLeiro leiro, kozos::Beallitasok& beallitasok,
+                  kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
     ~RegisterAblak() override;
 
     Kurzor& kurzor() { return m_kurzor; }
@@ -123,8 +123,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
 
-    shell::Beallitasok& m_b;
-    shell::Muveletsor& m_muveletsor;
+    kozos::Beallitasok& m_b;
+    kozos::Muveletsor& m_muveletsor;
 
 private:
     void epites();

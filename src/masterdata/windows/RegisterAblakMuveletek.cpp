@@ -3,8 +3,8 @@
 #include "masterdata/windows/AdatbazisMuvelet.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/SzerkesztoPanel.h"
-#include "masterdata/windows/Tfinsmod.h"
-#include "ui/Messages.h"
+#include "masterdata/windows/KodlistaBevitel.h"
+#include "platform/ui/Messages.h"
 
 #include <optional>
 
@@ -60,7 +60,7 @@ bool RegisterAblak::sorTorlese(Kurzor& kurzor, const QString& kerdes)
         adatmuvelet = QStringLiteral("DEL");
     // The row asked about is the one deleted, even if an activation moves the cursor.
     const qlonglong kulcs = kurzor.id();
-    std::optional<shell::Muveletsor::Belepes> sor;
+    std::optional<kozos::Muveletsor::Belepes> sor;
     if (!m_leiro.torlesMuveletsor.isEmpty())
         sor.emplace(m_muveletsor, m_leiro.torlesMuveletsor);
     return folotte([&kerdes] { return platform::ui::ask(kerdes); })
@@ -69,10 +69,10 @@ bool RegisterAblak::sorTorlese(Kurzor& kurzor, const QString& kerdes)
 
 void RegisterAblak::ujBeszuroval()
 {
-    std::optional<shell::Muveletsor::Belepes> sor;
+    std::optional<kozos::Muveletsor::Belepes> sor;
     if (!m_leiro.ujMuveletsor.isEmpty())
         sor.emplace(m_muveletsor, m_leiro.ujMuveletsor);
-    folotte([this] { return Tfinsmod::beszuras(this, m_kurzor); });
+    folotte([this] { return KodlistaBevitel::beszuras(this, m_kurzor); });
     m_racs->setFocus();
 }
 
@@ -107,7 +107,7 @@ bool RegisterAblak::ujSorFelvitele(Kurzor& kurzor, const UjSor& u, const Bevitel
         platform::ui::warning(u.uzenet);
     if (!u.mehet)
         return false;
-    std::optional<shell::Muveletsor::Belepes> sor;
+    std::optional<kozos::Muveletsor::Belepes> sor;
     if (!m_leiro.ujMuveletsor.isEmpty())
         sor.emplace(m_muveletsor, m_leiro.ujMuveletsor);
     SorSzerkesztes uj(kurzor, u.ertekek);
@@ -125,7 +125,7 @@ bool RegisterAblak::sorModositasa(Kurzor& kurzor, const Bevitel& dialogus)
     if (kurzor.ures())
         return false;
     adatmuvelet = QStringLiteral("MOD");
-    std::optional<shell::Muveletsor::Belepes> sor;
+    std::optional<kozos::Muveletsor::Belepes> sor;
     if (!m_leiro.javitasMuveletsor.isEmpty())
         sor.emplace(m_muveletsor, m_leiro.javitasMuveletsor);
     // Read once the window has saved its memo on deactivation, so the dialog shows it.

@@ -2,7 +2,7 @@
 
 #include "masterdata/Kurzor.h"
 #include "masterdata/windows/AdatbazisMuvelet.h"
-#include "ui/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "masterdata/windows/TeljesAblakleirok.h"
 
 #include "masterdata/TeljesTorzsleirok.h"
-#include "text/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace masterdata::windows {
 
@@ -81,7 +81,7 @@ AblakLeiro eladokAblak()
 
 AblakLeiro autokAblak()
 {
-    AblakLeiro a = teljes("Tautok", "Gépjármüvek és adataik", "Autók", "XLS stilusú kezelés");
+    AblakLeiro a = teljes("JarmuAblak", "Gépjármüvek és adataik", "Autók", "XLS stilusú kezelés");
     a.memoFelirat = u8("A sávvall jelölt járműhöz rendelt informácó: nyilvántartó lap");
     a.rendKodFelirat = u8("Rendszám");
     a.rendNevFelirat = u8("Tipus");

@@ -2,8 +2,8 @@
 
 #include "masterdata/windows/Ablakleirok.h"
 #include "masterdata/windows/PartnerAblak.h"
-#include "masterdata/windows/Tautok.h"
-#include "masterdata/windows/Tfforaktar.h"
+#include "masterdata/windows/JarmuAblak.h"
+#include "masterdata/windows/KatalogusAblak.h"
 
 namespace masterdata::windows {
 
@@ -11,18 +11,18 @@ namespace {
 
 // The registers with a window of their own; the rest are the plain register window.
 RegisterAblak* ujAblak(Torzs t, Kurzor& kurzor, Torzsablakok& ablakok,
-                       shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor,
+                       kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
                        const RegisterAblak::Hangjelzo& hang, QWidget* szulo)
 {
     switch (t) {
     case Torzs::Cikktorzs:
-        return new Tfforaktar(kurzor, beallitasok, muveletsor, hang, szulo);
+        return new KatalogusAblak(kurzor, beallitasok, muveletsor, hang, szulo);
     case Torzs::Ugyfelek:
     case Torzs::Eladok:
         return new PartnerAblak(t == Torzs::Ugyfelek ? Partner::Vevo : Partner::Szallito, kurzor,
                                 ablakok, beallitasok, muveletsor, hang, szulo);
     case Torzs::Autok:
-        return new Tautok(kurzor, ablakok, beallitasok, muveletsor, hang, szulo);
+        return new JarmuAblak(kurzor, ablakok, beallitasok, muveletsor, hang, szulo);
     default:
         return new RegisterAblak(kurzor, ablakLeiro(t), beallitasok, muveletsor, hang, szulo);
     }
@@ -42,15 +42,15 @@ QList<MenuRegister> menuRegiszterek()
         {"Tszamlaszovegek", Torzs::Szamlaszovegek, "Számla szövegek ->"},
         {"TFafakulcsok", Torzs::Afakulcsok, nullptr},
         {"Tforszagok", Torzs::Orszagok, nullptr},
-        {"Tfforaktar", Torzs::Cikktorzs, nullptr},
+        {"KatalogusAblak", Torzs::Cikktorzs, nullptr},
         {"Tfugyfelek", Torzs::Ugyfelek, nullptr},
         {"Teladok", Torzs::Eladok, "Ügyféltörzs ->"},
-        {"Tautok", Torzs::Autok, "Jármüvek ->"},
+        {"JarmuAblak", Torzs::Autok, "Jármüvek ->"},
     };
 }
 
-Torzsablakok::Torzsablakok(Torzsek& torzsek, shell::Beallitasok& beallitasok,
-                           shell::Muveletsor& muveletsor, RegisterAblak::Hangjelzo hang,
+Torzsablakok::Torzsablakok(Torzsek& torzsek, kozos::Beallitasok& beallitasok,
+                           kozos::Muveletsor& muveletsor, RegisterAblak::Hangjelzo hang,
                            QWidget* szulo)
 {
     for (Torzs t : mindenTorzs())
@@ -60,9 +60,9 @@ Torzsablakok::Torzsablakok(Torzsek& torzsek, shell::Beallitasok& beallitasok,
     katalogus().setVtszLista(&ablak(Torzs::Itjsztj));
 }
 
-Tfforaktar& Torzsablakok::katalogus()
+KatalogusAblak& Torzsablakok::katalogus()
 {
-    return static_cast<Tfforaktar&>(ablak(Torzs::Cikktorzs));
+    return static_cast<KatalogusAblak&>(ablak(Torzs::Cikktorzs));
 }
 
 Torzsablakok::~Torzsablakok()

@@ -11,7 +11,7 @@
 
 namespace masterdata::windows {
 
-class Tfforaktar;
+class KatalogusAblak;
 
 /// A register opened from the main menu: the menu entry's key and the breadcrumb text
 /// shown while it is open (empty: none).
@@ -28,7 +28,7 @@ QList<MenuRegister> menuRegiszterek();
 /// for maintenance (opened from the main menu with its breadcrumb text) and as pickers.
 class Torzsablakok {
 public:
-    Torzsablakok(Torzsek& torzsek, shell::Beallitasok& beallitasok, shell::Muveletsor& muveletsor,
+    Torzsablakok(Torzsek& torzsek, kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
                  RegisterAblak::Hangjelzo hang, QWidget* szulo = nullptr);
     ~Torzsablakok();
     Torzsablakok(const Torzsablakok&) = delete;
@@ -36,7 +36,7 @@ public:
 
     RegisterAblak& ablak(Torzs torzs) { return *m_ablakok.at(torzs); }
     /// The parts and labour catalogue, with its typed picker answer.
-    Tfforaktar& katalogus();
+    KatalogusAblak& katalogus();
 
     /// The VAT key register as the settings dialog's picker: the picked key's `kod`, or
     /// nothing when the user cancelled.

@@ -3,7 +3,7 @@
 #include "masterdata/Kurzor.h"
 #include "masterdata/RegisterModell.h"
 #include "masterdata/windows/KurzorRacs.h"
-#include "ui/LayoutStore.h"
+#include "platform/ui/LayoutStore.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "crypto/Aes128Ecb.h"
+#include "platform/crypto/Aes128Ecb.h"
 
 #include <openssl/evp.h>
 

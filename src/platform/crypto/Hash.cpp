@@ -1,4 +1,4 @@
-#include "crypto/Hash.h"
+#include "platform/crypto/Hash.h"
 
 #include <QCryptographicHash>
 

@@ -1,4 +1,4 @@
-#include "crypto/SecretStore.h"
+#include "platform/crypto/SecretStore.h"
 
 #include <QDir>
 #include <QFile>

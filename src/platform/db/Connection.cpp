@@ -1,6 +1,6 @@
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
-#include "db/Error.h"
+#include "platform/db/Error.h"
 
 #include <QDate>
 #include <QDateTime>

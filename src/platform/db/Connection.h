@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Result.h"
-#include "db/SqlText.h"
+#include "platform/db/Result.h"
+#include "platform/db/SqlText.h"
 
 #include <QString>
 #include <QStringList>

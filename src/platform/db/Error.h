@@ -18,4 +18,10 @@ private:
     unsigned m_code;
 };
 
+/// A file that a database script or dump is read from or written to failed.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
 } // namespace platform::db

@@ -1,4 +1,4 @@
-#include "db/Result.h"
+#include "platform/db/Result.h"
 
 namespace platform::db {
 

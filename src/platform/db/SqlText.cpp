@@ -1,6 +1,6 @@
-#include "db/SqlText.h"
+#include "platform/db/SqlText.h"
 
-#include "db/Error.h"
+#include "platform/db/Error.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "db/TableModel.h"
+#include "platform/db/TableModel.h"
 
 namespace platform::db {
 

@@ -1,4 +1,4 @@
-#include "net/HttpsClient.h"
+#include "platform/net/HttpsClient.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

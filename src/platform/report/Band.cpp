@@ -1,4 +1,4 @@
-#include "report/Band.h"
+#include "platform/report/Band.h"
 
 namespace platform::report {
 

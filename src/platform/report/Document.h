@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/Band.h"
-#include "report/PageSetup.h"
+#include "platform/report/Band.h"
+#include "platform/report/PageSetup.h"
 
 #include <QDateTime>
 #include <QString>

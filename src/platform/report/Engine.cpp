@@ -1,8 +1,8 @@
-#include "report/Engine.h"
+#include "platform/report/Engine.h"
 
-#include "report/NumberMask.h"
-#include "text/Dates.h"
-#include "text/Numbers.h"
+#include "platform/report/NumberMask.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Result.h"
-#include "report/Document.h"
-#include "report/Layout.h"
+#include "platform/db/Result.h"
+#include "platform/report/Document.h"
+#include "platform/report/Layout.h"
 
 namespace platform::report {
 

@@ -1,6 +1,6 @@
-#include "report/Export.h"
+#include "platform/report/Export.h"
 
-#include "report/Renderer.h"
+#include "platform/report/Renderer.h"
 
 #include <QDir>
 #include <QFileInfo>

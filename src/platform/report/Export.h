@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Document.h"
+#include "platform/report/Document.h"
 
 #include <QString>
 

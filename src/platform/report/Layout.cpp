@@ -1,6 +1,6 @@
-#include "report/Layout.h"
+#include "platform/report/Layout.h"
 
-#include "text/Numbers.h"
+#include "platform/text/Numbers.h"
 
 namespace platform::report {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Result.h"
-#include "report/Band.h"
-#include "report/PageSetup.h"
+#include "platform/db/Result.h"
+#include "platform/report/Band.h"
+#include "platform/report/PageSetup.h"
 
 #include <QDateTime>
 #include <QHash>

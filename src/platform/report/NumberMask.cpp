@@ -1,6 +1,6 @@
-#include "report/NumberMask.h"
+#include "platform/report/NumberMask.h"
 
-#include "text/Numbers.h"
+#include "platform/text/Numbers.h"
 
 #include <QRegularExpression>
 

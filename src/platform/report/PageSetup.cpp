@@ -1,4 +1,4 @@
-#include "report/PageSetup.h"
+#include "platform/report/PageSetup.h"
 
 #include <QPageSize>
 

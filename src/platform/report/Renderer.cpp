@@ -1,4 +1,4 @@
-#include "report/Renderer.h"
+#include "platform/report/Renderer.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>

@@ -1,4 +1,4 @@
-#include "sound/Player.h"
+#include "platform/sound/Player.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "text/Dates.h"
+#include "platform/text/Dates.h"
 
 namespace platform {
 

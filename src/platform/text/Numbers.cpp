@@ -1,4 +1,4 @@
-#include "text/Numbers.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 

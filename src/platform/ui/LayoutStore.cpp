@@ -1,4 +1,4 @@
-#include "ui/LayoutStore.h"
+#include "platform/ui/LayoutStore.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "xml/SchemaSet.h"
+#include "platform/xml/SchemaSet.h"
 
 #include <QFile>
 #include <QFileInfo>

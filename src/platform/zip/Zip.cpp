@@ -1,6 +1,6 @@
-#include "zip/Zip.h"
+#include "platform/zip/Zip.h"
 
-#include "zip/Error.h"
+#include "platform/zip/Error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,146 @@
+#include "app/Inditas.h"
+
+#include "platform/db/EmbeddedServer.h"
+#include "platform/db/Error.h"
+#include "shell/Adatbazis.h"
+#include "kozos/BeallitasBetolto.h"
+#include "kozos/InternetAllapot.h"
+#include "shell/SemaFrissites.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Messages.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+constexpr auto kBefejezetlenek =
+    "SELECT COUNT(*) FROM nav_online_szamlak "
+    "WHERE LEFT(COALESCE(result_kod, ''), 7) <> BINARY 'Rendben'";
+constexpr auto kAllandoInformacio =
+    "SELECT INFORMACIO FROM szamlaszoveg WHERE kod LIKE BINARY '000%' ORDER BY kod LIMIT 1";
+} // namespace
+
+bool Inditas::letrehozas(const QString& munkakonyvtar)
+{
+    m_b.sikeres_indulas = false;
+    m_b.munkakonyvtar = QDir::cleanPath(QDir(munkakonyvtar).absolutePath());
+    platform::setDateFormat(QStringLiteral("yyyy.MM.dd."));
+    if (!shell::Adatbazis::megnyitas(m_db, m_b.munkakonyvtar, &m_hiba)) {
+        platform::ui::error(m_hiba);
+        return false;
+    }
+    return letrehozas_nyitott_kapcsolaton(munkakonyvtar);
+}
+
+bool Inditas::letrehozas_nyitott_kapcsolaton(const QString& munkakonyvtar)
+{
+    m_b.sikeres_indulas = false;
+    m_b.munkakonyvtar = QDir::cleanPath(QDir(munkakonyvtar).absolutePath());
+    platform::setDateFormat(QStringLiteral("yyyy.MM.dd."));
+    m_b.elso_aktivalas = true;
+    m_telepites = kozos::Telepites::betolt(m_b.munkakonyvtar);
+    // The upgrade runs before the settings are read, so a database that lacks new
+    // settings columns starts at the first attempt.
+    try {
+        // The lookup tables are MyISAM: their files reach the disk only when written out.
+        if (shell::SemaFrissites(m_db).DataModuleCreate())
+            platform::db::EmbeddedServer::syncDataDir();
+    } catch (const platform::db::Error& e) {
+        platform::ui::error(e.message());
+    }
+    try {
+        beallitasok_es_allandok();
+    } catch (const platform::db::Error& e) {
+        m_hiba = e.message();
+        platform::ui::error(m_hiba);
+        return false;
+    }
+    m_b.sikeres_indulas = true;
+    return true;
+}
+
+void Inditas::beallitasok_es_allandok()
+{
+    kozos::BeallitasBetolto(m_db, m_b).system_betoltese();
+    m_b.program_nev = QStringLiteral("Műhely Ügyviteli Rendszer");
+    m_b.program_valtozat = QStringLiteral("Netto 3.0");
+    kozos::BeallitasBetolto(m_db, m_b).system1_betoltese();
+    m_b.hatterkep_sorszam = 0;
+    m_b.program_sor = QStringLiteral("Műhely Ügyviteli Rendszer 3.0 - számlázó program");
+    m_b.automatikus_mentes = true;
+    m_b.kell_kedvezmeny = false;
+    m_b.mentes_verzio = QStringLiteral("300");
+    m_b.mentes_utvonal.clear();
+    m_b.ketsoros_rejtes = true;
+
+    m_b.sajat_orszagkod = QStringLiteral("HU");
+    m_b.sajat_orszagnev = QStringLiteral("Hungary");
+    m_b.nav_ertekhatar = 100000;
+    m_b.nav_kotelezettseg_kezdete = QDate(2020, 7, 1);
+    m_b.lekerdezett_adoszam = m_telepites.lekerdezett_adoszam;
+    m_b.nav_szoftver_nev = QStringLiteral("MUHELY");
+    m_b.nav_szoftver_verzio = QStringLiteral("3.0.0");
+    m_b.nav_szoftver_azonosito = m_telepites.nav_szoftver_azonosito;
+    m_b.nav_csendes = false;
+    m_b.internet_tiltva = false;
+    m_b.internet_elerheto = kozos::InternetAllapot::lekerdez(m_b.internet_tiltva).kapcsolodva;
+    m_b.mentes_termekkod = QStringLiteral("kolvrx");
+    m_b.mentes_kiegeszites.clear();
+    m_b.nav_teszt = !QFileInfo::exists(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("online.conf")));
+    m_b.elonezet_nagyitas = QStringLiteral("fit");
+
+    m_b.raktar_kod = QStringLiteral("00001");
+    m_b.pdf_megjelenito = QDir(m_b.munkakonyvtar).filePath(QStringLiteral("szamlak/SumatraPDF.exe"));
+    m_b.megadott_jelszo = m_telepites.kezdeti_jelszo;
+    kozos::BeallitasBetolto(m_db, m_b).system_plus_betoltese();
+}
+
+bool Inditas::aktivalas()
+{
+    if (!m_b.sikeres_indulas) {
+        platform::ui::error(QString::fromUtf8(kKapcsolodasiHiba));
+        return false;
+    }
+    datumforma_ellenorzes();
+    if (m_b.elso_aktivalas) {
+        m_b.elso_aktivalas = false;
+        szamla_informacio_betoltese();
+    }
+    van_dolga_az_utemezonek();
+    return true;
+}
+
+void Inditas::datumforma_ellenorzes()
+{
+    const QString ma = platform::dateText(QDate::currentDate());
+    if (ma.size() != 11)
+        platform::ui::warning(QStringLiteral(
+            "Hibás az operációs rendszer dátum formátuma.\rÁllítsa be a magyar formátumot az "
+            "operációs rendszerben. (EEEE.HH.NN) \rIndítsa újra a programot."));
+    if (ma.size() < 5 || ma[4] != u'.')
+        platform::ui::warning(QStringLiteral(
+            "Hibás az operációs rendszer dátum formátumában az elválasztó jel (.)\rIndítsa újra a "
+            "programot."));
+}
+
+void Inditas::szamla_informacio_betoltese()
+{
+    m_b.szamla_informacio = m_db.scalar(QString::fromLatin1(kAllandoInformacio)).toString();
+}
+
+int Inditas::van_dolga_az_utemezonek()
+{
+    const int db = m_db.scalar(QString::fromLatin1(kBefejezetlenek)).toInt();
+    if (db >= 1)
+        platform::ui::info(
+            QStringLiteral("A program talált olyan nagy értékű számlát (") + QString::number(db)
+            + QStringLiteral(" Db.)\rmelynek beküldése kötelező az adóhatóság számára, és még nem "
+                             "fejeződött be.\r\rIndítsa el a feladatütemező pontot és biztostison "
+                             "időt hogy az automata\rmodul befejezhesse a beküldést."));
+    return db;
+}
+
+} // namespace app

@@ -1,0 +1,196 @@
+#include "app/windows/Fooldal.h"
+
+#include "platform/ui/ProgramPrinter.h"
+#include "app/Allapotsorok.h"
+#include "app/FooldalMuveletek.h"
+#include "kozos/InternetAllapot.h"
+#include "app/NapiMentes.h"
+#include "app/windows/FooldalMenu.h"
+#include "app/windows/Stilusok.h"
+#include "platform/ui/LayoutStore.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace app {
+
+Fooldal::Fooldal(const QString& munkakonyvtar, QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Műhely Ügyviteli Rendszer - Netto 3.0 [2026.12]"));
+    feluletet_epit();
+    sajat_muveletek_bekotese();
+    FormCreate(munkakonyvtar);
+}
+
+Fooldal::~Fooldal() = default;
+
+void Fooldal::FormCreate(const QString& munkakonyvtar)
+{
+    m_b.mkodverem.clear();
+    if (!m_inditas.letrehozas(munkakonyvtar))
+        return;
+    if (m_b.kell_hang)
+        m_hangok.hang(QStringLiteral("üdv"));
+    platform::ui::LayoutStore::setFile(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("ablakok.ini")));
+    feliratok_beallitasa();
+    kepek_betoltese();
+    stilus_inditaskor();
+    hosszu_eletu_ablakok();
+}
+
+void Fooldal::bekot(const QString& kulcs, std::function<void()> muvelet)
+{
+    m_menu->bekot(kulcs, [this, muvelet = std::move(muvelet)]() {
+        muvelet();
+        FormActivate();
+    });
+}
+
+void Fooldal::breadcrumbbal(const QString& darab, const std::function<void()>& megnyitas)
+{
+    m_b.aktmuvelet = darab;
+    const kozos::Muveletsor::Belepes belepes(m_muveletsor_szoveg, darab);
+    megnyitas();
+}
+
+void Fooldal::utemezo_szunettel(const std::function<void()>& megnyitas)
+{
+    const UtemezoSzunet szunet(m_szolgaltatasok);
+    megnyitas();
+}
+
+void Fooldal::feliratok_beallitasa()
+{
+    m_tulajdonos->setText(m_b.sajat_nev + u' ' + m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim);
+    const Allapotsorok s = Allapotsorok::keszit(m_b);
+    const QStringList sorok = {s.vonalkod,  s.negativ_keszlet, s.eladasi_ar, s.elrendezes,
+                               s.nullkulcs, s.telephely,       s.nyomtatasi_rendszer,
+                               s.cikkszam,  s.vtsz,
+                               s.minden_szamla
+                                   ? QStringLiteral("Minden számla beküldésre kerül ")
+                                   : QStringLiteral("Csak a törvény szerinti minimum kerül beküldésre"),
+                               QStringLiteral("Előrehozás:  ") + s.elorehozas};
+    for (int i = 0; i < m_allapotsorok.size() && i < sorok.size(); ++i)
+        m_allapotsorok[i]->setText(sorok[i]);
+    m_kornyezet->setText(s.kornyezet);
+    internet_allapot();
+    const QString nyomtato = platform::ui::programPrinter().printerName();
+    const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato);
+    m_nyomtato->setText(QString::number(index) + u' ' + nyomtato);
+}
+
+QString Fooldal::hatterkep_fajl() const
+{
+    return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("hatterkep%1.jpg").arg(m_b.hatterkep_sorszam));
+}
+
+void Fooldal::kepek_betoltese()
+{
+    // Pictures are optional: a missing file leaves the place empty.
+    const QPixmap hatter(hatterkep_fajl());
+    if (!hatter.isNull())
+        m_hatterkep->setPixmap(hatter.scaled(800, 500, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_hatterkep->setVisible(m_b.grafika_be);
+    m_grafika->setText(m_b.grafika_be ? QStringLiteral("Grafika (ki)") : QStringLiteral("Grafika (be)"));
+    if (m_b.kell_logo) {
+        const QPixmap logo(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("logo.jpg")));
+        if (!logo.isNull())
+            m_logo->setPixmap(logo.scaledToHeight(64, Qt::SmoothTransformation));
+    }
+}
+
+void Fooldal::stilus_inditaskor()
+{
+    if (m_b.stilus_nev.isEmpty())
+        return;
+    if (!Stilusok::alkalmaz(m_b.stilus_nev)) {
+        m_b.stilus_nev = QString::fromLatin1(FooldalMuveletek::kAlapStilus);
+        Stilusok::alkalmaz(m_b.stilus_nev);
+    }
+    m_stilusdoboz->setCurrentText(m_b.stilus_nev);
+    m_stilus->setText(QStringLiteral("Stilus: ") + m_b.stilus_nev);
+}
+
+void Fooldal::kovetkezo_hatterkep()
+{
+    m_b.hatterkep_sorszam = FooldalMuveletek::kovetkezo_hatterkep(m_b.hatterkep_sorszam);
+    const QPixmap kep(hatterkep_fajl());
+    if (!kep.isNull())
+        m_hatterkep->setPixmap(kep.scaled(m_hatterkep->size(), Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation));
+}
+
+void Fooldal::grafika_valtas()
+{
+    const bool be = FooldalMuveletek(m_db, m_b).grafika_valtas();
+    m_grafika->setText(be ? QStringLiteral("Grafika (ki)") : QStringLiteral("Grafika (be)"));
+    m_hatterkep->setVisible(be);
+}
+
+void Fooldal::nyomtato_valasztas()
+{
+    QPrinter& nyomtato = platform::ui::programPrinter();
+    QPrintDialog dialog(&nyomtato, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato.printerName());
+    m_nyomtato->setText(QString::number(index) + u' ' + nyomtato.printerName());
+}
+
+bool Fooldal::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool kep = watched == m_hatterkep
+                     && (event->type() == QEvent::MouseButtonRelease
+                         || event->type() == QEvent::MouseButtonDblClick);
+    const bool panel = watched != m_hatterkep && event->type() == QEvent::MouseButtonDblClick;
+    if (kep || panel)
+        kovetkezo_hatterkep();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Fooldal::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_elso_megjelenes) {
+        m_elso_megjelenes = false;
+        QTimer::singleShot(0, this, &Fooldal::FormActivate);
+    }
+}
+
+void Fooldal::FormActivate()
+{
+    if (!m_inditas.aktivalas()) {
+        close();
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+}
+
+void Fooldal::internet_allapot()
+{
+    const kozos::InternetAllapot a = m_szolgaltatasok.internetnet_check();
+    m_internet->setText(a.szoveg);
+    const auto ikon = m_b.internet_elerheto ? QStyle::SP_DialogApplyButton
+                                            : QStyle::SP_DialogCancelButton;
+    m_internet_ikon->setPixmap(style()->standardIcon(ikon).pixmap(16, 16));
+}
+
+void Fooldal::closeEvent(QCloseEvent* event)
+{
+    NapiMentes(m_db, m_b, [this](const QString& s) { varakozas(s); })
+        .zarasi_mentes(m_inditas.telepites().fejlesztoi_jelzo);
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
+
+namespace kozos {
+
+/// Loads the settings tables into the shared settings object at start-up.
+class BeallitasBetolto {
+public:
+    BeallitasBetolto(platform::db::Connection& db, Beallitasok& b) : m_db(db), m_b(b) {}
+
+    /// `system` (the demonstration row is written first when the table is empty),
+    /// `system1` (an empty row is appended when it has none) and `system_plus`.
+    void mindet_betolt();
+
+    void system_betoltese();
+    void system1_betoltese();
+    void system_plus_betoltese();
+
+private:
+    platform::db::Connection& m_db;
+    Beallitasok& m_b;
+};
+
+} // namespace kozos

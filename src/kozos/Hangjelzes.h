@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/sound/Player.h"
+
+#include <QString>
+
+namespace kozos {
+
+/// The sound cues ("üdv", "vége", "nincs", "bezar", "enter"): the wave file stored for
+/// the cue in `hang`. Callers test `kell_hang` first.
+class Hangjelzes {
+public:
+    Hangjelzes(platform::db::Connection& db, platform::sound::Player& lejatszo)
+        : m_db(db), m_lejatszo(lejatszo) {}
+
+    /// Plays the file of the cue named exactly `dallam`; an unknown cue plays nothing.
+    void hang(const QString& dallam);
+
+    /// The file stored for the cue named exactly `dallam` ("" when there is none).
+    QString hangfajl(const QString& dallam);
+
+private:
+    platform::db::Connection& m_db;
+    platform::sound::Player& m_lejatszo;
+};
+
+} // namespace kozos

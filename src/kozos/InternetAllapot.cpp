@@ -1,0 +1,56 @@
+#include "kozos/InternetAllapot.h"
+
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+
+namespace kozos {
+
+namespace {
+
+// Without a reachability backend, an interface that is up, not loopback and has an
+// address counts as a connection.
+bool van_aktiv_interfesz(bool* vezetek_nelkuli)
+{
+    *vezetek_nelkuli = false;
+    const auto lista = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& i : lista) {
+        const auto f = i.flags();
+        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning)
+            || (f & QNetworkInterface::IsLoopBack))
+            continue;
+        if (i.addressEntries().isEmpty())
+            continue;
+        *vezetek_nelkuli = i.type() == QNetworkInterface::Wifi;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+InternetAllapot InternetAllapot::lekerdez(bool tiltva)
+{
+    InternetAllapot a;
+    bool wifi = false;
+    bool kapcsolodva = false;
+    QNetworkInformation* info = QNetworkInformation::instance();
+    if (!info && QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        info = QNetworkInformation::instance();
+    if (info && info->supports(QNetworkInformation::Feature::Reachability)
+        && info->reachability() != QNetworkInformation::Reachability::Unknown) {
+        kapcsolodva = info->reachability() == QNetworkInformation::Reachability::Online
+                      || info->reachability() == QNetworkInformation::Reachability::Site;
+        van_aktiv_interfesz(&wifi);
+    } else {
+        kapcsolodva = van_aktiv_interfesz(&wifi);
+    }
+    const QString elotag = QStringLiteral("Az internet hozzáférés jelenlegi státusa: ");
+    if (kapcsolodva)
+        a.szoveg = elotag + (wifi ? QStringLiteral("WLAN ") : QStringLiteral("LAN "));
+    else
+        a.szoveg = elotag + QStringLiteral("Nincs internet elérés");
+    a.kapcsolodva = kapcsolodva && !tiltva;
+    return a;
+}
+
+} // namespace kozos

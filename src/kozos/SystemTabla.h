@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+
+namespace kozos {
+
+/// Writes of the one-row settings table `system`: the demonstration row and the reset.
+class SystemTabla {
+public:
+    explicit SystemTabla(platform::db::Connection& db) : m_db(db) {}
+
+    /// Empties `system` and writes the demonstration row (the year of `ma` in `AKTEV`).
+    void system_tabla_demoadatfeltoltes(const QDate& ma = QDate::currentDate());
+
+    /// Resets the option columns of the first row; company data and counters stay.
+    void system_tabla_alaba_allitas(const QDate& ma = QDate::currentDate());
+
+private:
+    platform::db::Connection& m_db;
+};
+
+} // namespace kozos

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace kozos {
+
+/// Moves a top-level window to the middle of the primary screen's free area.
+void kepernyo_kozepere(QWidget* ablak);
+
+} // namespace kozos

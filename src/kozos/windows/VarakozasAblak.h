@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace kozos {
+
+/// The please-wait window `dolgozom`: shown (not modal) while long work runs, with the
+/// current step in its status line `mitcsinalok` and a running clock.
+class VarakozasAblak : public QWidget {
+    Q_OBJECT
+public:
+    explicit VarakozasAblak(QWidget* parent = nullptr);
+
+    QLabel* mitcsinalok() const { return m_mitcsinalok; }
+    /// Sets the status line and lets the window repaint.
+    void allapot(const QString& szoveg);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ora_frissitese();
+
+    QLabel* m_mitcsinalok = nullptr;
+    QLabel* m_ora = nullptr;
+    QTimer* m_idozito = nullptr;
+};
+
+} // namespace kozos

@@ -1,0 +1,88 @@
+#include "masterdata/windows/EladoBevitel.h"
+
+#include "masterdata/Adoszamosztalyozas.h"
+#include "masterdata/PartnerSzabalyok.h"
+#include "masterdata/windows/AdatbazisMuvelet.h"
+#include "masterdata/windows/Torzsablakok.h"
+#include "masterdata/windows/Valasztok.h"
+#include "platform/text/Utf8.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace masterdata::windows {
+
+namespace {
+
+using platform::u8;
+
+} // namespace
+
+EladoBevitel::EladoBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent)
+    : BeviteliAblak(leiro, QStringLiteral("EladoBevitel"),
+                    u8("Szállitó ügyfél adatainak karbantartása"), parent),
+      m_ablakok(ablakok)
+{
+    auto* fo = new QVBoxLayout(this);
+    auto* oszlopok = new QHBoxLayout;
+    fo->addLayout(oszlopok);
+
+    auto* alap = new QGroupBox(this);
+    auto* u = new QFormLayout(alap);
+    auto* varos = gomb(QStringLiteral(">"), u8("Település választása"));
+    connect(varos, &QPushButton::clicked, this, &EladoBevitel::varosValasztas);
+    mezo(u, {QStringLiteral("KOD"), Fajta::Szoveg, {}, true});
+    for (const char* o : {"NEV1", "NEV2"})
+        mezo(u, {QString::fromLatin1(o)});
+    mezo(u, {QStringLiteral("IRSZAM")}, varos);
+    for (const char* o : {"VAROS", "CIM", "TELEFON", "TELEFAX", "TELEFON2", "MAIL", "WEBSITE",
+                          "PENZ_INTEZ", "SZAMLASZAM", "PENZINTEZ1", "SZAMLASZ1"})
+        mezo(u, {QString::fromLatin1(o)});
+    mezo(u, {QStringLiteral("FIZMOD"), Fajta::Lista, partner::fizetesiModok()});
+    mezo(u, {QStringLiteral("ATUT_HAT"), Fajta::Egesz});
+    mezo(u, {QStringLiteral("INFORMACIO"), Fajta::Memo});
+    oszlopok->addWidget(alap);
+
+    auto* ado = new QGroupBox(u8("Adószám"), this);
+    auto* a = new QFormLayout(ado);
+    auto* ellenorzes = gomb(u8("Adószám ellenőrzés"));
+    ellenorzes->setObjectName(QStringLiteral("adoszamEllenorzes"));
+    connect(ellenorzes, &QPushButton::clicked, this, &EladoBevitel::adoszamEllenorzes);
+    mezo(a, {QStringLiteral("ADOSZAM")});
+    a->addRow(ellenorzes);
+    mezo(a, {QStringLiteral("adoszama_ervenyes"), Fajta::Jelolo});
+    mezo(a, {QStringLiteral("ut_adoszam_ell_datuma"), Fajta::Datum, {}, true});
+    mezo(a, {QStringLiteral("nav_kategoria"), Fajta::Lista,
+             {u8("BK Belföldi cég,válalkozás"), u8("BM Belföldi magánszemély"),
+              u8("UB Uniós cégh, vállalkozás"), u8("UK Unión kivüli vásárló")}});
+    mezo(a, {QStringLiteral("informacio_nav"), Fajta::Memo});
+    oszlopok->addWidget(ado, 0, Qt::AlignTop);
+    fo->addWidget(gombsor());
+}
+
+void EladoBevitel::megnyitaskor()
+{
+    szerkeszto(QStringLiteral("NEV1"))->setFocus();
+}
+
+void EladoBevitel::varosValasztas()
+{
+    windows::varosValasztas(*this, m_ablakok.ablak(Torzs::Varosok));
+}
+
+// The classification works on the stored row, so the row is saved first; a new supplier
+// saved here is removed again if the dialog is then cancelled.
+void EladoBevitel::adoszamEllenorzes()
+{
+    if (!mentes())
+        return;
+    Adoszamosztalyozas osztalyozas(sor().kurzor(), Partner::Szallito);
+    adatbazisMuvelet([&] { osztalyozas.osztalyoz(sor().kulcs()); });
+    sor().ujraolvas();
+    betolt();
+}
+
+} // namespace masterdata::windows

@@ -1,0 +1,186 @@
+#include "masterdata/windows/UgyfelBevitel.h"
+
+#include "masterdata/Adoszam.h"
+#include "masterdata/PartnerSzabalyok.h"
+#include "masterdata/windows/Torzsablakok.h"
+#include "masterdata/windows/Valasztok.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Messages.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace masterdata::windows {
+
+namespace {
+
+using platform::u8;
+
+const QStringList& kategoriak()
+{
+    static const QStringList lista = {
+        u8("BJ  Belföldi jogi személy,  (van magar adószáma)"),
+        u8("MS  Magánszemély,  (földrajzilag független )"),
+        u8("UB Uniós jogi személy, ( egyedi adószám ) "),
+        u8("UK Unión kivüli jogi személy (egyedi adószám )")};
+    return lista;
+}
+
+} // namespace
+
+UgyfelBevitel::UgyfelBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent)
+    : BeviteliAblak(leiro, QStringLiteral("UgyfelBevitel"),
+                    u8("Vásárló - beszállító ügyfél adatainak karbantartása"), parent),
+      m_ablakok(ablakok)
+{
+    auto* fo = new QVBoxLayout(this);
+    auto* oszlopok = new QHBoxLayout;
+    fo->addLayout(oszlopok);
+    oszlopok->addWidget(alapadatok());
+    auto* jobb = new QVBoxLayout;
+    oszlopok->addLayout(jobb);
+    jobb->addWidget(cimelemek());
+    jobb->addWidget(adoPanel());
+    fo->addWidget(gombsor());
+}
+
+QWidget* UgyfelBevitel::alapadatok()
+{
+    auto* doboz = new QGroupBox(this);
+    auto* u = new QFormLayout(doboz);
+    auto* varos = gomb(QStringLiteral(">"), u8("Település választása"));
+    connect(varos, &QPushButton::clicked, this, &UgyfelBevitel::varosValasztas);
+    mezo(u, {QStringLiteral("KOD"), Fajta::Szoveg, {}, true});
+    for (const char* o : {"NEV1", "NEV2"})
+        mezo(u, {QString::fromLatin1(o)});
+    mezo(u, {QStringLiteral("IRSZAM")}, varos);
+    for (const char* o : {"VAROS", "CIM", "TELEFON", "TELEFON1", "EMAIL", "WEB", "PENZ_INTEZ",
+                          "SZAMLASZAM", "KEDVEZMENY"})
+        mezo(u, {QString::fromLatin1(o)});
+    mezo(u, {QStringLiteral("FIZMOD"), Fajta::Lista, partner::fizetesiModok()});
+    mezo(u, {QStringLiteral("ATUT_HAT"), Fajta::Egesz});
+    mezo(u, {QStringLiteral("INFORMACIO"), Fajta::Memo});
+    return doboz;
+}
+
+QWidget* UgyfelBevitel::cimelemek()
+{
+    auto* doboz = new QGroupBox(u8("Cím elemei ( NAV )"), this);
+    auto* u = new QFormLayout(doboz);
+    for (const char* o : {"R_KERULET", "R_CIMNEV", "R_JELLEG", "R_HAZSZAM", "R_EPULET",
+                          "R_LEPCSOHA", "R_SZINT", "R_AJTO"})
+        mezo(u, {QString::fromLatin1(o)});
+    auto* egyesit = gomb(u8("Címelemek egyesitése -> egysoros címbe"));
+    auto* masol = gomb(u8("Cím másolása a NAV cimnév mezőbe"));
+    egyesit->setObjectName(QStringLiteral("cimEgyesites"));
+    masol->setObjectName(QStringLiteral("cimMasolas"));
+    connect(egyesit, &QPushButton::clicked, this, &UgyfelBevitel::cimEgyesites);
+    connect(masol, &QPushButton::clicked, this, &UgyfelBevitel::cimMasolas);
+    u->addRow(egyesit);
+    u->addRow(masol);
+    return doboz;
+}
+
+QWidget* UgyfelBevitel::adoPanel()
+{
+    auto* doboz = new QGroupBox(u8("Adószámok"), this);
+    auto* u = new QFormLayout(doboz);
+    auto* eu = gomb(QStringLiteral(">"), u8("HU + az adószám első nyolc jegye"));
+    auto* orszag = gomb(QStringLiteral(">"), u8("Ország választása"));
+    connect(eu, &QPushButton::clicked, this, &UgyfelBevitel::euAdoszam);
+    connect(orszag, &QPushButton::clicked, this, &UgyfelBevitel::orszagValasztas);
+    auto* adoszam = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("ADOSZAM")}));
+    mezo(u, {QStringLiteral("euadoszam")}, eu);
+    mezo(u, {QStringLiteral("kulfoldi_adoszam")});
+    auto* csoportos = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("csoportos_adoszam")}));
+    mezo(u, {QStringLiteral("ORSZAGKOD")}, orszag);
+    mezo(u, {QStringLiteral("ORSZAGNEV")});
+    mezo(u, {QStringLiteral("nav_kategoria"), Fajta::Lista, kategoriak()});
+    mezo(u, {QStringLiteral("unios_tagallam"), Fajta::Jelolo});
+    mezo(u, {QStringLiteral("maganszemely"), Fajta::Jelolo});
+    mezo(u, {QStringLiteral("informacio_nav"), Fajta::Memo});
+    connect(adoszam, &QLineEdit::editingFinished, this, &UgyfelBevitel::adoszamElhagyasa);
+    connect(csoportos, &QLineEdit::editingFinished, this, &UgyfelBevitel::csoportosElhagyasa);
+    return doboz;
+}
+
+void UgyfelBevitel::megnyitaskor()
+{
+    szerkeszto(QStringLiteral("NEV1"))->setFocus();
+}
+
+bool UgyfelBevitel::mentesElott(SorSzerkesztes& sor)
+{
+    if (const QString figyelmeztetes = partner::vevoOkSzabalyok(sor); !figyelmeztetes.isEmpty())
+        platform::ui::warning(figyelmeztetes);
+    return true;
+}
+
+void UgyfelBevitel::varosValasztas()
+{
+    windows::varosValasztas(*this, m_ablakok.ablak(Torzs::Varosok));
+}
+
+void UgyfelBevitel::orszagValasztas()
+{
+    RegisterAblak& orszagok = m_ablakok.ablak(Torzs::Orszagok);
+    const QString kod = szoveg(QStringLiteral("ORSZAGKOD"));
+    if (!kod.isEmpty())
+        orszagok.kurzor().keresPontosan(QStringLiteral("kod"), kod);
+    if (const auto v = valasztas(orszagok, {})) {
+        mutat(QStringLiteral("ORSZAGKOD"), v->kod);
+        mutat(QStringLiteral("ORSZAGNEV"), v->mezo(QStringLiteral("nev")));
+        mutat(QStringLiteral("unios_tagallam"),
+              int(v->mezo(QStringLiteral("uniotag")).toString() == QLatin1String("X")));
+    }
+}
+
+void UgyfelBevitel::euAdoszam()
+{
+    if (kiolvas() && partner::euAdoszam(sor()))
+        mutat(QStringLiteral("euadoszam"), sor().ertek(QStringLiteral("euadoszam")));
+}
+
+void UgyfelBevitel::cimEgyesites()
+{
+    if (kiolvas())
+        mutat(QStringLiteral("CIM"), partner::egysorosCim(sor()));
+}
+
+void UgyfelBevitel::cimMasolas()
+{
+    if (!kiolvas())
+        return;
+    partner::cimMasolas(sor());
+    mutat(QStringLiteral("R_CIMNEV"), sor().ertek(QStringLiteral("R_CIMNEV")));
+}
+
+void UgyfelBevitel::adoszamElhagyasa()
+{
+    const QString adoszam = szoveg(QStringLiteral("ADOSZAM"));
+    if (adoszam.isEmpty())
+        return;
+    mutat(QStringLiteral("unios_tagallam"), 1);
+    const QString hibak =
+        adoszam::adoszamell(adoszam, szoveg(QStringLiteral("csoportos_adoszam")));
+    if (!hibak.isEmpty())
+        platform::ui::warning(hibak);
+}
+
+void UgyfelBevitel::csoportosElhagyasa()
+{
+    const QString csoportos = szoveg(QStringLiteral("csoportos_adoszam"));
+    if (csoportos.isEmpty())
+        return;
+    mutat(QStringLiteral("unios_tagallam"), 1);
+    const QString hibak = adoszam::adoszamell_csoportos(szoveg(QStringLiteral("ADOSZAM")),
+                                                        csoportos);
+    if (!hibak.isEmpty())
+        platform::ui::warning(hibak);
+}
+
+} // namespace masterdata::windows

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "masterdata/windows/BeviteliAblak.h"
+
+namespace masterdata::windows {
+
+class Torzsablakok;
+
+/// The customer's entry dialog: name, address with its parts for the tax authority, tax
+/// numbers with their layout checks, country, category and payment defaults.
+class UgyfelBevitel : public BeviteliAblak {
+    Q_OBJECT
+public:
+    UgyfelBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent = nullptr);
+
+    /// The buttons beside the fields, as the user presses them.
+    void varosValasztas();
+    void orszagValasztas();
+    void euAdoszam();
+    void cimEgyesites();
+    void cimMasolas();
+    /// Leaving the tax number or the group tax number: the layout check of that number.
+    void adoszamElhagyasa();
+    void csoportosElhagyasa();
+
+protected:
+    bool mentesElott(SorSzerkesztes& sor) override;
+    void megnyitaskor() override;
+
+private:
+    QWidget* alapadatok();
+    QWidget* cimelemek();
+    QWidget* adoPanel();
+
+    Torzsablakok& m_ablakok;
+};
+
+} // namespace masterdata::windows

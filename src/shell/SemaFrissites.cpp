@@ -1,0 +1,164 @@
+#include "shell/SemaFrissites.h"
+
+#include "platform/db/Error.h"
+
+#include <QStringList>
+
+namespace shell {
+
+namespace {
+
+struct Potlas {
+    const char* tabla;
+    const char* probaoszlop;
+    QStringList utasitasok; // a failed statement skips the ones after it
+};
+
+const QList<Potlas>& potlasok()
+{
+    static const QList<Potlas> lista = {
+        {"ugyfelek", "adoszama_ervenyes",
+         {"ALTER TABLE `ugyfelek` ADD COLUMN `adoszama_ervenyes` tinyint(1), "
+          "ADD COLUMN `online_koteles` tinyint(1), ADD COLUMN `maganszemely` tinyint(1), "
+          "ADD COLUMN `ut_adoszam_ell_datuma` datetime, ADD COLUMN `forgalom` DECIMAL(12,0)"}},
+        {"eladok", "adoszama_ervenyes",
+         {"ALTER TABLE `eladok` ADD COLUMN `adoszama_ervenyes` tinyint(1), "
+          "ADD COLUMN `online_koteles` tinyint(1), ADD COLUMN `maganszemely` tinyint(1), "
+          "ADD COLUMN `ut_adoszam_ell_datuma` datetime, ADD COLUMN `forgalom` DECIMAL(12,0)"}},
+        {"mktet", "rendszam", {"ALTER TABLE `mktet` ADD COLUMN `rendszam` varchar(10)"}},
+        {"system", "fadkod",
+         {"ALTER TABLE `system` ADD COLUMN `fadkod` varchar(5)",
+          "ALTER TABLE `system` MODIFY `fad_kod` varchar(5)"}},
+        {"ugyfelek", "csoportos_adoszam",
+         {"ALTER TABLE `ugyfelek` ADD COLUMN `csoportos_adoszam` varchar(25)"}},
+        {"ugyfelek", "unios_tagallam",
+         {"ALTER TABLE `ugyfelek` ADD COLUMN `unios_tagallam` tinyint(1)"}},
+        {"ugyfelek", "kulfoldi_adoszam",
+         {"ALTER TABLE `ugyfelek` ADD COLUMN `kulfoldi_adoszam` varchar(25)"}},
+        {"system", "mlapszoveg1",
+         {"ALTER TABLE `system` ADD COLUMN `mlapszoveg1` longtext, ADD COLUMN `mlapszoveg2` "
+          "longtext, ADD COLUMN `mlapszoveg3` longtext, ADD COLUMN `mlapszoveg4` longtext, "
+          "ADD COLUMN `mlapszoveg5` longtext"}},
+        {"nav_online_szamlak", "szelesitve",
+         {"ALTER TABLE `nav_online_szamlak` MODIFY `requestid` varchar(30) DEFAULT NULL, "
+          "MODIFY `bekuldes_kezdete` varchar(25) DEFAULT NULL, "
+          "MODIFY `last_result_time` varchar(25) DEFAULT NULL, "
+          "MODIFY `tranzakction_id` varchar(30) DEFAULT NULL, "
+          "ADD COLUMN `szelesitve` tinyint(1) DEFAULT 1"}},
+        {"nav_tech_user", "szelesitve",
+         {"ALTER TABLE `nav_tech_user` MODIFY `techn_user_password` varchar(255) DEFAULT NULL, "
+          "MODIFY `techn_user_signkey` varchar(255) DEFAULT NULL, "
+          "MODIFY `techn_user_changekey` varchar(255) DEFAULT NULL, "
+          "ADD COLUMN `szelesitve` tinyint(1) DEFAULT 1"}},
+        {"system", "jelszo_hash",
+         {"ALTER TABLE `system` MODIFY `JELSZO` varchar(128) DEFAULT NULL, "
+          "ADD COLUMN `jelszo_hash` tinyint(1) DEFAULT 1"}},
+    };
+    return lista;
+}
+
+constexpr auto kAfakulcsokTabla =
+    "CREATE TABLE `afakulcsok` (`id` int(10) unsigned NOT NULL AUTO_INCREMENT,"
+    "`kod` varchar(25) DEFAULT NULL,`nev` varchar(255) DEFAULT NULL,"
+    "`nev_hosszu` varchar(225) DEFAULT NULL,`regi_kodok` varchar(45) DEFAULT NULL,"
+    "PRIMARY KEY (`id`) ) ENGINE=MyISAM AUTO_INCREMENT=16 DEFAULT CHARSET=utf8;";
+
+constexpr auto kAfakulcsokSorok =
+    "INSERT INTO `afakulcsok` (`id`,`kod`,`nev`,`nev_hosszu`,`regi_kodok`) VALUES "
+    "(1,'AAM','Alanyi adómentes','Alanyi adómentes','AM'),"
+    "(2,'TAM','Tárgyi adómentes ill. a tevékenység közérdekű vagy speciális jellegére "
+    "tekintettel adómentes','',NULL),"
+    "(3,'KBAET','Adómentes Közösségen belüli termékértékesítés, új közlekedési eszköz "
+    "nélkül','',NULL),"
+    "(4,'KBAUK','Adómentes Közösségen belüli új közlekedési eszköz értékesítés','',NULL),"
+    "(5,'EAM','Adómentes termékértékesítés a Közösség területén kívülre (termékexport "
+    "harmadik országba)','',NULL),"
+    "(6,'NAM','Egyéb nemzetközi ügyletekhez kapcsolódó jogcímen megállapított "
+    "adómentesség','',NULL),"
+    "(7,'ATK','Áfa tárgyi hatályán kívül','',NULL),"
+    "(8,'THK','Területi hatályon kívül','',NULL),"
+    "(9,'EUFAD37','Áfa tv. 37. §-a alapján másik tagállamban teljesített, fordítottan "
+    "adózó ügylet','',NULL),"
+    "(10,'EUFADE','Másik tagállamban teljesített, nem az Áfa tv. 37. §-a alá tartozó, "
+    "fordítottan adózó ügylet','',NULL),"
+    "(11,'EUE','Másik tagállamban teljesített, nem fordítottan adózó ügylet','',NULL),"
+    "(12,'HO','Harmadik országban teljesített ügylet','',NULL),"
+    "(13,'UNKNOWN','3.0 előtti számlára hivatkozó, illetve előzmény nélküli módosító és "
+    "sztornó számla, nem megállapítható az érték.','',NULL),"
+    "(14,'NO_VAT_CHARGE','Nincs felszámított áfa a 17. § alapján','',NULL),"
+    "(15,'REFUNDABLE_VAT','Az áfa felszámítása a 11. vagy 14. § alapján ','',NULL),"
+    "(16,'NONREFUNDABLE_VAT','Az áfa felszámítása a 11. vagy 14. § alapján ','',NULL)";
+
+constexpr auto kOrszagokTabla =
+    "CREATE TABLE `orszagok` (`id` int(10) unsigned NOT NULL AUTO_INCREMENT,"
+    "`kod` varchar(3) DEFAULT NULL,`nev` varchar(80) DEFAULT NULL,"
+    "`uniotag` varchar(1) DEFAULT NULL,PRIMARY KEY (`id`) ) ENGINE=MyISAM AUTO_INCREMENT=20 "
+    "DEFAULT CHARSET=utf8;";
+
+constexpr auto kOrszagokSorok =
+    "INSERT INTO `orszagok` (`id`,`kod`,`nev`,`uniotag`) VALUES "
+    "(1,'HU','Magyarország','X'),(2,'RO','Románia','X'),(3,'PL','Lengyelország','X'),"
+    "(5,'EE','Észtország','X'),(6,'CH','Svájc','-'),(7,'DK','Dánia','X'),"
+    "(8,'RU','Oroszország','-'),(10,'DE','Németország','X'),(11,'SE','Svédország','X'),"
+    "(12,'UK','Egyesült Királyság','-'),(13,'NL','Hollandia','X'),(14,'BE','Belgium','X'),"
+    "(15,'NR','Norvégia','-'),(16,'SK','Szlovákia','X'),(17,'CZ','Csehország','X'),"
+    "(18,'HR','Horvátország','-'),(19,'BH','Bosnia Hercegovina','-')";
+
+} // namespace
+
+bool SemaFrissites::DataModuleCreate()
+{
+    bool valtozott = oszlopok_potlasa();
+    if (!van_tabla(QStringLiteral("afakulcsok"))) {
+        afakulcsok_letrehozasa();
+        valtozott = true;
+    }
+    if (!van_tabla(QStringLiteral("orszagok"))) {
+        orszagok_letrehozasa();
+        valtozott = true;
+    }
+    return valtozott;
+}
+
+bool SemaFrissites::oszlopok_potlasa()
+{
+    bool valtozott = false;
+    for (const Potlas& p : potlasok()) {
+        const QString tabla = QString::fromLatin1(p.tabla);
+        // The probe must work: a missing table is not the upgrade's to repair.
+        const auto proba = m_db.select(QStringLiteral("SELECT * FROM %1 LIMIT 1")
+                                           .arg(platform::db::quoteIdentifier(tabla)));
+        if (proba.hasColumn(QString::fromLatin1(p.probaoszlop)))
+            continue;
+        for (const QString& utasitas : p.utasitasok) {
+            try {
+                m_db.exec(utasitas);
+                valtozott = true;
+            } catch (const platform::db::Error&) {
+                break;
+            }
+        }
+    }
+    return valtozott;
+}
+
+bool SemaFrissites::van_tabla(const QString& nev)
+{
+    return m_db.tables().contains(nev, Qt::CaseInsensitive);
+}
+
+void SemaFrissites::afakulcsok_letrehozasa()
+{
+    m_db.exec(QStringLiteral("DROP TABLE IF EXISTS `afakulcsok`;"));
+    m_db.exec(QString::fromUtf8(kAfakulcsokTabla));
+    m_db.exec(QString::fromUtf8(kAfakulcsokSorok));
+}
+
+void SemaFrissites::orszagok_letrehozasa()
+{
+    m_db.exec(QStringLiteral("DROP TABLE IF EXISTS `orszagok`;"));
+    m_db.exec(QString::fromUtf8(kOrszagokTabla));
+    m_db.exec(QString::fromUtf8(kOrszagokSorok));
+}
+
+} // namespace shell

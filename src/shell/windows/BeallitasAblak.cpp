@@ -1,0 +1,232 @@
+#include "shell/windows/BeallitasAblak.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/Messages.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+// A database failure is shown and the dialog stays open with what the user typed.
+template <typename F>
+bool futtat(F&& muvelet)
+{
+    try {
+        muvelet();
+        return true;
+    } catch (const platform::db::Error& e) {
+        platform::ui::error(e.message());
+        return false;
+    }
+}
+
+} // namespace
+
+BeallitasAblak::BeallitasAblak(platform::db::Connection& db, kozos::Beallitasok& b, kozos::Hangjelzes& hangok,
+                             const QString& kezdeti_jelszo, QWidget* parent)
+    : QDialog(parent), m_db(db), m_b(b), m_logika(db, b, hangok, kezdeti_jelszo)
+{
+    setWindowTitle(QStringLiteral("Regisztrációs adatok beállitása"));
+    m_lapok = new QTabWidget(this);
+    m_lapok->addTab(gorgetheto(ceg_lap()), QStringLiteral("Regisztráció,cég adatok"));
+    m_lapok->addTab(adatbiztonsag_lap(), QStringLiteral("Adatbiztonság"));
+    m_lapok->addTab(hang_lap(), QStringLiteral("Hang"));
+    m_lapok->addTab(gorgetheto(szamla_lap()), QStringLiteral("Számla adatok"));
+    m_lapok->addTab(gorgetheto(egyeb_lap()), QStringLiteral("Egyéb"));
+    m_lapok->addTab(gorgetheto(mezos_lap(RegisztracioLap::Bizonylat)),
+                    QStringLiteral("Bizonylat jellemzők"));
+    m_lapok->addTab(mezos_lap(RegisztracioLap::Online), QStringLiteral("Online beállítás"));
+    m_lapok->addTab(mezos_lap(RegisztracioLap::Munkalap), QStringLiteral("Munkalap szövegek"));
+
+    auto* gombok = new QDialogButtonBox(this);
+    auto* ment = gombok->addButton(QStringLiteral("Kilépés a módosítás elmentésével"),
+                                   QDialogButtonBox::AcceptRole);
+    auto* elvet = gombok->addButton(QStringLiteral("Kilépés módositás átvezetése nélkül"),
+                                    QDialogButtonBox::RejectRole);
+    auto* alap = gombok->addButton(QStringLiteral("Alapba állitás"), QDialogButtonBox::ResetRole);
+    ment->setObjectName(QStringLiteral("mentes"));
+    elvet->setObjectName(QStringLiteral("elvetes"));
+    alap->setObjectName(QStringLiteral("alapba_allitas"));
+
+    auto* fo = new QVBoxLayout(this);
+    fo->addWidget(m_lapok, 1);
+    fo->addWidget(gombok);
+    resize(1020, 660);
+
+    connect(ment, &QPushButton::clicked, this, &BeallitasAblak::mentes);
+    connect(elvet, &QPushButton::clicked, this, &QDialog::reject);
+    connect(alap, &QPushButton::clicked, this, &BeallitasAblak::alapba_allitas);
+
+    betoltes();
+}
+
+void BeallitasAblak::betoltes()
+{
+    futtat([this] { m_mezok.betolt(m_logika.betolt()); });
+    m_hang_be->setChecked(m_b.kell_hang);
+    m_hang_ki->setChecked(!m_b.kell_hang);
+    m_jelszo_be->setChecked(m_b.kell_jelszo);
+    m_jelszo_ki->setChecked(!m_b.kell_jelszo);
+    jelszomezok_engedelyezese(m_b.kell_jelszo);
+    hangok_frissitese();
+}
+
+void BeallitasAblak::hangjelzes_valasztas(bool be)
+{
+    futtat([&] { m_logika.hangjelzesek(be); });
+}
+
+void BeallitasAblak::jelszovedelem_valasztas(bool be)
+{
+    jelszomezok_engedelyezese(be);
+    futtat([&] { m_logika.jelszo().vedelem(be); });
+}
+
+void BeallitasAblak::jelszomezok_engedelyezese(bool be)
+{
+    m_jelszomezok->setEnabled(be);
+}
+
+void BeallitasAblak::regi_jelszo_elhagyasa()
+{
+    m_logika.jelszo().regi_jelszo_ellenorzese(m_regi_jelszo->text());
+}
+
+void BeallitasAblak::jelszo_ervenyesitese()
+{
+    if (!m_logika.jelszo().jelszo_csere(m_regi_jelszo->text(), m_uj_jelszo->text(),
+                                        m_uj_jelszo_ujra->text()))
+        return;
+    m_regi_jelszo->clear();
+    m_uj_jelszo->clear();
+    m_uj_jelszo_ujra->clear();
+}
+
+void BeallitasAblak::hangok_frissitese()
+{
+    const int sor = m_hangok->currentIndex().isValid() ? m_hangok->currentIndex().row() : 0;
+    futtat([this] { m_hangmodell->setResult(m_logika.hangok()); });
+    if (m_hangmodell->rowCount() > 0)
+        m_hangok->setCurrentIndex(
+            m_hangmodell->index(std::min(sor, m_hangmodell->rowCount() - 1), 0));
+    hangsor_valtozott();
+}
+
+void BeallitasAblak::hangsor_valtozott()
+{
+    const QModelIndex i = m_hangok->currentIndex();
+    m_hangfajl->setText(i.isValid() ? m_hangmodell->value(i.row(), QStringLiteral("HANGFILE"))
+                                          .toString()
+                                    : QString());
+}
+
+void BeallitasAblak::hangfajl_elhagyasa()
+{
+    const QModelIndex i = m_hangok->currentIndex();
+    if (!i.isValid())
+        return;
+    const QVariant id = m_hangmodell->value(i.row(), QStringLiteral("id"));
+    if (m_hangmodell->value(i.row(), QStringLiteral("HANGFILE")).toString() == m_hangfajl->text())
+        return;
+    bool irva = false;
+    futtat([&] { irva = m_logika.hangfajl_beallitasa(id, m_hangfajl->text()); });
+    if (irva)
+        hangok_frissitese();
+}
+
+void BeallitasAblak::hangfajl_tallozas()
+{
+    const QString fajl = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Hangfájl"), m_b.munkakonyvtar, QStringLiteral("All files (*.wav)"));
+    if (fajl.isEmpty())
+        return;
+    // Inside the working directory the shorter relative path fits the column better.
+    const QString relativ = QDir(m_b.munkakonyvtar).relativeFilePath(fajl);
+    m_hangfajl->setText(relativ.startsWith(QLatin1String("..")) ? fajl : relativ);
+    hangfajl_elhagyasa();
+}
+
+void BeallitasAblak::fad_alap()
+{
+    QString szoveg;
+    if (!futtat([&] { szoveg = m_logika.fad_alap_szoveg(); }))
+        return;
+    if (auto* e = qobject_cast<QLineEdit*>(m_mezok.szerkeszto(QStringLiteral("FADSZOVEG"))))
+        e->setText(szoveg);
+}
+
+void BeallitasAblak::nullkulcs_valasztas()
+{
+    std::optional<QString> kod;
+    if (m_afakulcs_valaszto) {
+        kod = m_afakulcs_valaszto(this);
+    } else {
+        platform::db::Result kulcsok;
+        if (!futtat([&] { kulcsok = m_logika.afakulcsok(); }))
+            return;
+        QStringList tetelek;
+        for (const auto sor : kulcsok)
+            tetelek << sor.text(QStringLiteral("kod")) + QStringLiteral(" - ")
+                           + sor.text(QStringLiteral("nev"));
+        bool ok = false;
+        const QString valasztott = QInputDialog::getItem(
+            this, QStringLiteral("ÁFA kulcsok"), QStringLiteral("Nullás ÁFA kulcs:"), tetelek, 0,
+            false, &ok);
+        if (ok && tetelek.contains(valasztott))
+            kod = kulcsok.row(int(tetelek.indexOf(valasztott))).text(QStringLiteral("kod"));
+    }
+    if (!kod || !futtat([&] { m_logika.nullkulcs_beallitasa(*kod); }))
+        return;
+    if (auto* e = qobject_cast<QLineEdit*>(m_mezok.szerkeszto(QStringLiteral("szoveg10"))))
+        e->setText(*kod);
+}
+
+void BeallitasAblak::logo_betoltese()
+{
+    const QString fajl = QDir(m_b.munkakonyvtar).filePath(QStringLiteral("logo.jpg"));
+    const QPixmap kep(fajl);
+    if (kep.isNull()) {
+        platform::ui::error(QStringLiteral("Az embléma nem tölthető be: ") + fajl);
+        return;
+    }
+    m_logo->setPixmap(kep.scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    platform::ui::info(QStringLiteral("Az embléma betöltése megtörtént."));
+}
+
+bool BeallitasAblak::eventFilter(QObject* obj, QEvent* event)
+{
+    if (obj == m_logo && event->type() == QEvent::MouseButtonPress) {
+        logo_betoltese();
+        return true;
+    }
+    return QDialog::eventFilter(obj, event);
+}
+
+void BeallitasAblak::mentes()
+{
+    const Regisztracio::Adatok adatok = m_mezok.kiolvas();
+    if (futtat([&] { m_logika.mentes(adatok, m_hang_be->isChecked(), m_jelszo_be->isChecked()); }))
+        accept();
+}
+
+void BeallitasAblak::alapba_allitas()
+{
+    // The reset is written at once; the fields then show what it wrote.
+    if (futtat([this] { m_logika.alapba_allitas(); }))
+        futtat([this] { m_mezok.betolt(m_logika.betolt()); });
+}
+
+} // namespace shell

@@ -1,0 +1,104 @@
+#include "shell/windows/MentesAblak.h"
+
+#include "shell/MentesFuttatas.h"
+#include "shell/MentesNevek.h"
+#include "shell/windows/MentesFedoSav.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+MentesAblak::MentesAblak(platform::db::Connection& db, kozos::Beallitasok& b,
+                                   kozos::Varakozas varakozas, QWidget* parent)
+    : QDialog(parent), m_db(db), m_b(b), m_varakozas(std::move(varakozas))
+{
+    setWindowTitle(QStringLiteral("Adatok mentése merevlemezre zip formátumban"));
+    m_mentesnev = new QLineEdit(this);
+    m_mentesnev->setObjectName(QStringLiteral("mentesnev"));
+    m_Edceldrv = new QLineEdit(this);
+    m_Edceldrv->setObjectName(QStringLiteral("Edceldrv"));
+    m_Edceldrv->setReadOnly(true); // set by the two buttons only
+    m_sav = new MentesFedoSav(this);
+    auto* hdd = new QPushButton(QStringLiteral("Mentés HDD-re"), this);
+    auto* valasztott = new QPushButton(QStringLiteral("Mentés választott helyre"), this);
+    auto* inditas = new QPushButton(QStringLiteral("Mentés indítása"), this);
+    inditas->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* kilepes = new QPushButton(QStringLiteral("Kilépés"), this);
+
+    auto* urlap = new QFormLayout;
+    urlap->addRow(QStringLiteral("Mentési azonositó"), m_mentesnev);
+    urlap->addRow(QStringLiteral("A mentett adatok helye: "), m_Edceldrv);
+    auto* helyek = new QHBoxLayout;
+    helyek->addWidget(hdd);
+    helyek->addWidget(valasztott);
+    auto* also = new QHBoxLayout;
+    also->addWidget(inditas);
+    also->addStretch(1);
+    also->addWidget(kilepes);
+    auto* fo = new QVBoxLayout(this);
+    fo->addLayout(urlap);
+    fo->addLayout(helyek);
+    fo->addWidget(m_sav);
+    fo->addLayout(also);
+    resize(560, sizeHint().height());
+
+    connect(hdd, &QPushButton::clicked, this, &MentesAblak::mentes_hdd_re);
+    connect(valasztott, &QPushButton::clicked, this, &MentesAblak::mentes_valasztott_helyre);
+    connect(inditas, &QPushButton::clicked, this, &MentesAblak::SpeedButton1Click);
+    connect(kilepes, &QPushButton::clicked, this, &MentesAblak::reject);
+
+    m_valaszto = [this] {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Mentési hely tallózó"),
+                                                 MentesNevek::mentes_mappa(m_b.munkakonyvtar));
+    };
+    MentesNevek::mappak_letrehozasa(m_b.munkakonyvtar);
+    m_mentesnev->setText(MentesNevek::ablak_nev(m_b, QDateTime::currentDateTime()));
+}
+
+void MentesAblak::megnyitas(QWidget* parent, platform::db::Connection& db, kozos::Beallitasok& b,
+                                 kozos::Varakozas varakozas)
+{
+    MentesAblak ablak(db, b, std::move(varakozas), parent);
+    ablak.exec();
+}
+
+void MentesAblak::mentes_hdd_re()
+{
+    m_Edceldrv->setText(
+        QDir::toNativeSeparators(MentesNevek::mentes_mappa(m_b.munkakonyvtar) + u'/'));
+    m_sav->emeles();
+}
+
+void MentesAblak::mentes_valasztott_helyre()
+{
+    const QString mappa = m_valaszto ? m_valaszto() : QString();
+    if (mappa.isEmpty())
+        return;
+    m_Edceldrv->setText(QDir::toNativeSeparators(mappa));
+    m_sav->emeles();
+}
+
+void MentesAblak::SpeedButton1Click()
+{
+    const auto eredmeny =
+        MentesFuttatas(m_db, m_b, m_varakozas)
+            .futtatas(m_mentesnev->text(), QDir::fromNativeSeparators(m_Edceldrv->text()));
+    m_sav->leengedes();
+    if (eredmeny.sikeres)
+        accept();
+}
+
+void MentesAblak::reject()
+{
+    m_sav->leengedes();
+    QDialog::reject();
+}
+
+} // namespace shell

@@ -1,0 +1,251 @@
+#include "app/FooldalMuveletek.h"
+#include "app/windows/FooldalMenu.h"
+#include "app/windows/Fooldal.h"
+#include "support/ScriptedMessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+QStringList labelTexts(QWidget* w)
+{
+    QStringList out;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        out << l->text();
+    return out;
+}
+
+QStringList menuEntries(QMenu* menu, const QString& prefix = {})
+{
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            out << menuEntries(a->menu(), prefix + a->text() + " / ");
+        else if (!a->isSeparator())
+            out << prefix + a->text();
+    }
+    return out;
+}
+
+QLabel* labelWithText(QWidget* w, const QString& text)
+{
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == text)
+            return l;
+    return nullptr;
+}
+
+// A working directory whose installation marks a developer's machine: no daily backup at close.
+QString developerDir(const QTemporaryDir& dir)
+{
+    QFile marker(dir.filePath("fejleszto"));
+    marker.open(QIODevice::WriteOnly);
+    QSettings ini(dir.filePath("muhely.ini"), QSettings::IniFormat);
+    ini.setValue("mentes/fejlesztoi_jelzo", dir.filePath("fejleszto"));
+    return dir.path();
+}
+
+} // namespace
+
+class FooldalTest : public ::testing::Test {
+protected:
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+    app::Fooldal fooldal{developerDir(dir)};
+};
+
+TEST_F(FooldalTest, shows_the_company_line_the_status_lines_and_the_environment)
+{
+    fooldal.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(fooldal.beallitasok().sikeres_indulas);
+    const QStringList texts = labelTexts(&fooldal);
+    EXPECT_TRUE(texts.contains("DEMO KFT 9999 9999 Üveghegyen túl Seholsincs utca 42"));
+    EXPECT_TRUE(texts.contains("Online számla üzemmód:  TESZT"));
+    EXPECT_TRUE(texts.contains("Nyomtatási rendszer: QURPT"));
+    EXPECT_TRUE(texts.contains("Előrehozás:  0 nap"));
+    EXPECT_TRUE(texts.contains("->"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+
+    // A picture of the window for a look by eye when asked for.
+    const QByteArray shotDir = qgetenv("MUHELY_KEPERNYOKEP");
+    if (!shotDir.isEmpty())
+        fooldal.grab().save(QString::fromLocal8Bit(shotDir) + "/fooldal.png");
+}
+
+TEST_F(FooldalTest, the_menu_stands_in_order_and_unbuilt_entries_are_disabled)
+{
+    QStringList menus;
+    for (QAction* a : fooldal.menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"NAV export", "&Alapadatok", "Forgalmazás", "Munkalapok",
+                                  "Listák", "&Tecnikai programok", "Mentes", "&Vége"}));
+
+    QMenu* listak = fooldal.menuBar()->actions()[4]->menu();
+    const QStringList entries = menuEntries(listak);
+    EXPECT_EQ(entries[2], "Bizonylatlisták / Kiállitott számlák listája ( teljesités dátuma szerint )");
+    EXPECT_EQ(entries.last(), "Egy dolgozó munkaóra összesítése ( dátumtól, -ig )");
+    EXPECT_TRUE(menuEntries(fooldal.menuBar()->actions()[1]->menu()).contains("0%-os ÁFa kulcsok"));
+
+    QAction* vege = fooldal.menuBar()->actions().last();
+    EXPECT_EQ(vege->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_TRUE(vege->isEnabled());
+    for (QAction* a : fooldal.menuBar()->actions()[0]->menu()->actions())
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(FooldalTest, binding_an_entry_enables_it_and_its_panel_button)
+{
+    int opened = 0;
+    QPushButton* button = nullptr;
+    for (QPushButton* b : fooldal.findChildren<QPushButton*>())
+        if (b->text() == "Munkalapok")
+            button = b;
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+
+    fooldal.bekot("Tmunkalapok", [&]() { ++opened; });
+    button->click();
+
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(FooldalTest, the_breadcrumb_shows_the_register_while_it_is_open)
+{
+    QString whileOpen;
+
+    fooldal.breadcrumbbal("Ügyféltörzs ->", [&]() {
+        whileOpen = fooldal.muveletsor().szoveg();
+        EXPECT_NE(labelWithText(&fooldal, "->Ügyféltörzs ->"), nullptr);
+    });
+
+    EXPECT_EQ(whileOpen, "->Ügyféltörzs ->");
+    EXPECT_EQ(fooldal.muveletsor().szoveg(), "->");
+    EXPECT_EQ(fooldal.beallitasok().aktmuvelet, "Ügyféltörzs ->");
+}
+
+TEST_F(FooldalTest, the_scheduler_pauses_around_a_document_window_also_when_it_fails)
+{
+    auto& b = fooldal.beallitasok();
+    bool pausedInside = false;
+    bool quietInside = true;
+
+    EXPECT_THROW(fooldal.utemezo_szunettel([&]() {
+        pausedInside = b.utemezo_szunetel;
+        quietInside = b.nav_csendes;
+        throw std::runtime_error("hiba");
+    }), std::runtime_error);
+
+    EXPECT_TRUE(pausedInside);
+    EXPECT_FALSE(quietInside);
+    EXPECT_FALSE(b.utemezo_szunetel);
+    EXPECT_TRUE(b.nav_csendes);
+}
+
+TEST_F(FooldalTest, graphics_style_and_internet_switches_are_saved_and_shown)
+{
+    auto& db = fooldal.Database1();
+    auto& b = fooldal.beallitasok();
+    app::FooldalMuveletek m(db, b);
+    db.exec("DELETE FROM system1");
+
+    const bool first = m.grafika_valtas();
+    m.stilus_mentes("  Ocean Blue ");
+    const QString caption = m.internet_valtas();
+
+    EXPECT_NE(first, !first);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM system1").toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT SZORZO1 FROM system1").toInt(), first ? 1 : 0);
+    EXPECT_EQ(db.scalar("SELECT STRING1 FROM system1").toString(), "Ocean Blue");
+    EXPECT_EQ(b.stilus_nev, "Ocean Blue");
+    EXPECT_EQ(caption, "Internet engedélyezése");
+    EXPECT_TRUE(b.internet_tiltva);
+    EXPECT_FALSE(b.internet_elerheto);
+    EXPECT_EQ(m.internet_valtas(), "Internet letíltása");
+}
+
+TEST(Hatterkep, cycles_from_nine_back_to_zero)
+{
+    int n = 0;
+    QList<int> seen;
+    for (int i = 0; i < 10; ++i) {
+        n = app::FooldalMuveletek::kovetkezo_hatterkep(n);
+        seen << n;
+    }
+    EXPECT_EQ(seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+}
+
+TEST_F(FooldalTest, an_unknown_saved_style_falls_back_to_the_default_and_hu_counts_as_none)
+{
+    fooldal.Database1().exec("UPDATE system1 SET STRING1 = 'Nincs ilyen stílus'");
+    app::Fooldal unknown(dir.path());
+    EXPECT_EQ(unknown.beallitasok().stilus_nev, "Emerald Light Slate");
+    EXPECT_NE(labelWithText(&unknown, "Stilus: Emerald Light Slate"), nullptr);
+
+    fooldal.Database1().exec("UPDATE system1 SET STRING1 = 'HU régi stílus'");
+    app::Fooldal hu(dir.path());
+    EXPECT_EQ(hu.beallitasok().stilus_nev, "");
+}
+
+TEST_F(FooldalTest, closing_the_settings_dialog_asks_for_a_restart_and_ends_the_program)
+{
+    fooldal.show();
+    QApplication::processEvents();
+    messages.clear();
+    QTimer::singleShot(0, []() {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+
+    fooldal.menu().action("BeallitasAblak")->trigger();
+
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Programot a változtatások érvényesitéséhez ujra kell inditani."});
+    EXPECT_FALSE(fooldal.isVisible());
+}
+
+TEST(FooldalZaras, closing_writes_the_days_backup_once)
+{
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+    const QString name = "A" + QDate::currentDate().toString("yyMMdd") + "__kolvrx300.zip";
+
+    for (int i = 0; i < 2; ++i) {
+        app::Fooldal fooldal(dir.path());
+        fooldal.show();
+        QApplication::processEvents();
+        fooldal.close();
+    }
+
+    EXPECT_EQ(QDir(dir.filePath("mentes")).entryList({"*.zip"}), QStringList{name});
+}
+
+TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
+{
+    const QStringList built = {"Tfugyfelek", "Teladok", "JarmuAblak", "KatalogusAblak", "NaptarAblak",
+                               "TFvarosok", "TFafakulcsok", "BeallitasAblak", "evzaras",
+                               "indexeles", "TablaBongeszoAblak", "MentesAblak",
+                               "VisszatoltesAblak", "gyors_mentes", "TechnikaiFelhasznaloAblak",
+                               "UtemezoAblak", "vege"};
+    for (const QString& key : built)
+        EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
+    for (const QString& key : {QString("Tfnav_export_krento"), QString("TEladasok"),
+                               QString("Tpdf_naplo"), QString("TFnavonline_indy")})
+        EXPECT_FALSE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
+}

@@ -1,0 +1,203 @@
+#include "app/Allapotsorok.h"
+#include "app/Inditas.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "platform/text/Dates.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kReminder = QStringLiteral(
+    "A program talált olyan nagy értékű számlát (1 Db.)\rmelynek beküldése kötelező az "
+    "adóhatóság számára, és még nem fejeződött be.\r\rIndítsa el a feladatütemező pontot és "
+    "biztostison időt hogy az automata\rmodul befejezhesse a beküldést.");
+
+} // namespace
+
+class StartupTest : public ::testing::Test {
+protected:
+    TestDatabase t;
+    platform::db::Connection& db = t.db();
+    kozos::Beallitasok b;
+    app::Inditas inditas{db, b};
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+};
+
+TEST_F(StartupTest, an_empty_settings_table_gets_the_demonstration_row_and_the_start_succeeds)
+{
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+
+    EXPECT_TRUE(b.sikeres_indulas);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM `system`").toInt(), 1);
+    EXPECT_EQ(b.sajat_nev, "DEMO KFT");
+    EXPECT_EQ(b.aktiv_ev, QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(db.scalar("SELECT FAD_KOD FROM `system`").toString(), "00000");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM system1").toInt(), 1);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(StartupTest, a_database_without_the_work_sheet_texts_starts_at_the_first_attempt)
+{
+    db.exec("ALTER TABLE `system` DROP COLUMN mlapszoveg1, DROP COLUMN mlapszoveg2, "
+            "DROP COLUMN mlapszoveg3, DROP COLUMN mlapszoveg4, DROP COLUMN mlapszoveg5");
+    db.exec("INSERT INTO `system` (AKTEV, TULAJDONOS) VALUES ('2026', 'Régi Kft')");
+
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+
+    EXPECT_EQ(b.sajat_nev, "Régi Kft");
+    EXPECT_TRUE(db.hasColumn("system", "mlapszoveg2"));
+    EXPECT_TRUE(inditas.aktivalas());
+}
+
+TEST_F(StartupTest, the_environment_follows_online_conf)
+{
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    EXPECT_TRUE(b.nav_teszt);
+    EXPECT_EQ(app::Allapotsorok::keszit(b).kornyezet, "Online számla üzemmód:  TESZT");
+
+    QFile f(dir.filePath("online.conf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    EXPECT_FALSE(b.nav_teszt);
+    EXPECT_EQ(app::Allapotsorok::keszit(b).kornyezet, "Online számla üzemmód:  ÉLES");
+}
+
+TEST_F(StartupTest, the_reminder_counts_reports_without_a_result_beginning_with_rendben)
+{
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    for (const char* eredmeny : {"Rendben", "Rendben sk", "Elutasítva"})
+        db.exec("INSERT INTO nav_online_szamlak (szamlaszam, result_kod) VALUES (?, ?)",
+                {QString("2026-00001/BSZ"), QString::fromUtf8(eredmeny)});
+
+    EXPECT_TRUE(inditas.aktivalas());
+
+    EXPECT_EQ(messages.texts(), QStringList{kReminder});
+}
+
+TEST_F(StartupTest, the_reminder_also_counts_empty_results_and_stays_quiet_when_all_are_done)
+{
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    EXPECT_EQ(inditas.van_dolga_az_utemezonek(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    db.exec("INSERT INTO nav_online_szamlak (szamlaszam, result_kod) VALUES ('a', NULL), "
+            "('b', ''), ('c', 'rendben')");
+    EXPECT_EQ(inditas.van_dolga_az_utemezonek(), 3);
+}
+
+TEST_F(StartupTest, the_first_activation_reads_the_standing_invoice_note_once)
+{
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    db.exec("INSERT INTO szamlaszoveg (kod, INFORMACIO) VALUES ('000', 'Állandó szöveg')");
+
+    ASSERT_TRUE(inditas.aktivalas());
+    db.exec("UPDATE szamlaszoveg SET INFORMACIO = 'később'");
+    ASSERT_TRUE(inditas.aktivalas());
+
+    EXPECT_EQ(b.szamla_informacio, "Állandó szöveg");
+}
+
+TEST_F(StartupTest, a_changed_date_format_gives_both_warnings_at_each_activation)
+{
+    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.aktivalas());
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    platform::setDateFormat("yyyy-MM-dd");
+    inditas.aktivalas();
+    inditas.aktivalas();
+    platform::setDateFormat("yyyy.MM.dd.");
+
+    EXPECT_EQ(messages.texts().size(), 4);
+    EXPECT_TRUE(messages.texts()[0].startsWith("Hibás az operációs rendszer dátum formátuma."));
+    EXPECT_TRUE(messages.texts()[1].startsWith("Hibás az operációs rendszer dátum formátumában az elválasztó jel"));
+}
+
+TEST_F(StartupTest, a_failed_start_ends_at_the_first_activation_with_the_connection_message)
+{
+    db.exec("DROP TABLE `system`");
+
+    EXPECT_FALSE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    messages.clear();
+    EXPECT_FALSE(inditas.aktivalas());
+
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Nem sikerült rákapcsolódni az adatbázisra. \rA progamot újra kell indítani."});
+}
+
+// The embedded server starts once per process, so whole start-ups run in a probe program.
+class StartupProcessTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString run(QString* kimenet = nullptr)
+    {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QCoreApplication::applicationDirPath() + "/startup_probe", {dir.path()});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        if (kimenet)
+            *kimenet = out;
+        return out;
+    }
+};
+
+TEST_F(StartupProcessTest, the_first_start_creates_data_and_the_second_changes_nothing)
+{
+    QString elso;
+    run(&elso);
+    ASSERT_TRUE(elso.contains("SIKERES 1")) << elso.toStdString();
+    EXPECT_TRUE(QDir(dir.filePath("data")).exists());
+    QString masodik;
+    run(&masodik);
+
+    ASSERT_TRUE(masodik.contains("SIKERES 1")) << masodik.toStdString();
+    const auto szerkezet = [](const QString& out) { return out.section("SZERKEZET ", 1); };
+    EXPECT_EQ(szerkezet(elso), szerkezet(masodik));
+    EXPECT_FALSE(szerkezet(elso).isEmpty());
+}
+
+TEST_F(StartupProcessTest, a_data_folder_that_is_a_file_ends_with_the_connection_message)
+{
+    QFile f(dir.filePath("data"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("nem mappa");
+    f.close();
+
+    const QString out = run();
+
+    EXPECT_TRUE(out.contains("SIKERES 0")) << out.toStdString();
+    EXPECT_TRUE(out.contains("UZENET Nem sikerült rákapcsolódni az adatbázisra. \\rA progamot újra kell indítani."))
+        << out.toStdString();
+    QFile again(dir.filePath("data"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), "nem mappa");
+}
+
+TEST_F(StartupProcessTest, a_data_folder_in_use_by_another_program_is_refused)
+{
+    QDir(dir.path()).mkpath("data");
+    QLockFile lock(dir.filePath("data/muhely.lock"));
+    ASSERT_TRUE(lock.tryLock(0));
+    QElapsedTimer timer;
+    timer.start();
+
+    const QString out = run();
+
+    EXPECT_TRUE(out.contains("SIKERES 0")) << out.toStdString();
+    EXPECT_TRUE(out.contains("UZENET Nem sikerült rákapcsolódni")) << out.toStdString();
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_FALSE(QFile::exists(dir.filePath("data/ibdata1")));
+}

@@ -1,0 +1,178 @@
+#include "kozos/Datumtartomany.h"
+#include "app/windows/Nevjegy.h"
+#include "kozos/windows/DatumtartomanyAblak.h"
+#include "kozos/windows/VarakozasAblak.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using kozos::Datumtartomany;
+
+TEST(DateRangeTest, months_quarters_and_years_give_their_first_and_last_day)
+{
+    struct Eset {
+        kozos::Datumtartomany kapott;
+        QDate tol;
+        QDate ig;
+    };
+    const Eset esetek[] = {
+        {kozos::Datumtartomany::honap(2021, 2), {2021, 2, 1}, {2021, 2, 28}},
+        {kozos::Datumtartomany::honap(2024, 2), {2024, 2, 1}, {2024, 2, 29}},
+        {kozos::Datumtartomany::honap(2000, 2), {2000, 2, 1}, {2000, 2, 29}},
+        {kozos::Datumtartomany::honap(1900, 2), {1900, 2, 1}, {1900, 2, 28}},
+        {kozos::Datumtartomany::honap(2021, 4), {2021, 4, 1}, {2021, 4, 30}},
+        {kozos::Datumtartomany::honap(2021, 12), {2021, 12, 1}, {2021, 12, 31}},
+        {kozos::Datumtartomany::negyedev(2019, 1), {2019, 1, 1}, {2019, 3, 31}},
+        {kozos::Datumtartomany::negyedev(2019, 2), {2019, 4, 1}, {2019, 6, 30}},
+        {kozos::Datumtartomany::negyedev(2019, 3), {2019, 7, 1}, {2019, 9, 30}},
+        {kozos::Datumtartomany::negyedev(2019, 4), {2019, 10, 1}, {2019, 12, 31}},
+        {kozos::Datumtartomany::ev_egesze(2019), {2019, 1, 1}, {2019, 12, 31}},
+    };
+    for (const Eset& e : esetek) {
+        EXPECT_EQ(e.kapott.tol, e.tol) << e.tol.toString().toStdString();
+        EXPECT_EQ(e.kapott.ig, e.ig) << e.tol.toString().toStdString();
+    }
+}
+
+TEST(DateRangeTest, the_year_list_reaches_the_current_year_and_beyond)
+{
+    const QStringList ma = kozos::Datumtartomany::evek();
+    EXPECT_EQ(ma.first(), "1998");
+    EXPECT_TRUE(ma.contains("2030"));
+    EXPECT_TRUE(ma.contains(QString::number(QDate::currentDate().year() + 1)));
+
+    const QStringList kesobb = kozos::Datumtartomany::evek(QDate(2041, 6, 1));
+    EXPECT_EQ(kesobb.last(), "2046");
+}
+
+class DateRangeDialogTest : public ::testing::Test {
+protected:
+    kozos::DatumtartomanyAblak dialog;
+    QComboBox* ev = dialog.findChild<QComboBox*>("ev");
+    QComboBox* honapok = dialog.findChild<QComboBox*>("honapok");
+    QComboBox* negyedev = dialog.findChild<QComboBox*>("negyedev");
+    const int iden = QDate::currentDate().year();
+
+    // Chooses an item the way the keyboard does, which also announces the choice.
+    static void valaszt(QComboBox* box, int index)
+    {
+        box->setCurrentIndex(index - 1);
+        QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentIndex(), index);
+    }
+};
+
+TEST_F(DateRangeDialogTest, showing_it_gives_the_current_year_and_a_year_choice_its_whole_range)
+{
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Állitsa be a kezdő és záró dátumot");
+    EXPECT_EQ(ev->currentText(), QString::number(iden));
+    EXPECT_EQ(dialog.Datumtol(), QDate(iden, 1, 1));
+    EXPECT_EQ(dialog.Datumig(), QDate(iden, 12, 31));
+    EXPECT_EQ(dialog.fizmod(), "Nem érdekes");
+
+    valaszt(ev, int(ev->findText("2019")));
+
+    EXPECT_EQ(dialog.Datumtol(), QDate(2019, 1, 1));
+    EXPECT_EQ(dialog.Datumig(), QDate(2019, 12, 31));
+}
+
+TEST_F(DateRangeDialogTest, months_and_quarters_of_the_chosen_year)
+{
+    dialog.show();
+    valaszt(ev, int(ev->findText("2024")));
+    valaszt(honapok, 1);
+    EXPECT_EQ(honapok->currentText(), "02 Február");
+    EXPECT_EQ(dialog.Datumtol(), QDate(2024, 2, 1));
+    EXPECT_EQ(dialog.Datumig(), QDate(2024, 2, 29));
+
+    valaszt(ev, int(ev->findText("2019")));
+    valaszt(negyedev, 3);
+    EXPECT_EQ(negyedev->currentText(), "IV. Oktober  - December");
+    EXPECT_EQ(dialog.Datumtol(), QDate(2019, 10, 1));
+    EXPECT_EQ(dialog.Datumig(), QDate(2019, 12, 31));
+
+    valaszt(honapok, 11);
+    EXPECT_EQ(dialog.Datumtol(), QDate(2019, 12, 1));
+    EXPECT_EQ(dialog.Datumig(), QDate(2019, 12, 31));
+}
+
+TEST_F(DateRangeDialogTest, the_first_quarter_of_2019_and_a_second_showing_resets_the_dates)
+{
+    dialog.show();
+    valaszt(ev, int(ev->findText("2019")));
+    negyedev->setCurrentIndex(-1);
+    QTest::keyClick(negyedev, Qt::Key_Down);
+    EXPECT_EQ(negyedev->currentText(), "I.   Január    - Március");
+    EXPECT_EQ(dialog.Datumtol(), QDate(2019, 1, 1));
+    EXPECT_EQ(dialog.Datumig(), QDate(2019, 3, 31));
+    dialog.findChild<QPushButton*>("OK")->click();
+    EXPECT_FALSE(dialog.isVisible());
+
+    dialog.show();
+
+    EXPECT_EQ(ev->currentText(), QString::number(iden));
+    EXPECT_EQ(dialog.Datumtol(), QDate(iden, 1, 1));
+    EXPECT_EQ(dialog.Datumig(), QDate(iden, 12, 31));
+    EXPECT_EQ(negyedev->currentText(), "I.   Január    - Március");
+}
+
+TEST_F(DateRangeDialogTest, dates_typed_by_hand_are_taken_as_they_stand)
+{
+    dialog.show();
+    auto* tol = dialog.findChild<QDateEdit*>("Datumtol");
+    tol->setDate(QDate(2023, 5, 17));
+    dialog.findChild<QComboBox*>("fizmod")->setCurrentIndex(2);
+
+    EXPECT_EQ(dialog.Datumtol(), QDate(2023, 5, 17));
+    EXPECT_EQ(dialog.Datumig(), QDate(iden, 12, 31));
+    EXPECT_EQ(dialog.fizmod(), "Átutalás");
+    EXPECT_EQ(tol->text(), "2023.05.17.");
+}
+
+TEST(PleaseWaitTest, the_status_line_shows_the_current_step)
+{
+    kozos::VarakozasAblak dolgozom;
+    dolgozom.show();
+
+    dolgozom.allapot("1/5 Beküldés előkészítése...");
+
+    EXPECT_EQ(dolgozom.windowTitle(), "Várakozás");
+    EXPECT_EQ(dolgozom.mitcsinalok()->text(), "1/5 Beküldés előkészítése...");
+    EXPECT_FALSE(dolgozom.findChild<QLabel*>("ora")->text().isEmpty());
+    dolgozom.hide();
+}
+
+TEST(AboutBoxTest, shows_the_program_and_closes_with_ok_with_or_without_its_picture)
+{
+    QTemporaryDir dir;
+    kozos::Beallitasok b;
+    b.munkakonyvtar = dir.path();
+    b.program_nev = "Műhely";
+    b.program_valtozat = "Netto 3.0";
+    app::Nevjegy nelkule(b);
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::blue);
+    ASSERT_TRUE(kep.save(dir.filePath("nevjegy.jpg")));
+    app::Nevjegy keppel(b);
+
+    keppel.show();
+    keppel.findChild<QPushButton*>("OK")->click();
+
+    EXPECT_EQ(keppel.windowTitle(), "Impressum");
+    EXPECT_EQ(keppel.result(), QDialog::Accepted);
+    EXPECT_NE(keppel.findChild<QLabel*>("kep"), nullptr);
+    EXPECT_EQ(nelkule.findChild<QLabel*>("kep"), nullptr);
+    QStringList szovegek;
+    for (const QLabel* l : nelkule.findChildren<QLabel*>())
+        szovegek << l->text();
+    EXPECT_TRUE(szovegek.contains("Köszönöm hogy megtisztelte figyelmével programomat."));
+    EXPECT_TRUE(szovegek.contains("Műhely"));
+}
