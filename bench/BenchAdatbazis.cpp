@@ -9,8 +9,8 @@ platform::db::Connection& benchAdatbazis()
     if (!db.isOpen()) {
         db.open(platform::db::ConnectionParams{});
         db.exec(QStringLiteral("DROP DATABASE IF EXISTS `muhely_bench`"));
-        shell::Adatbazis::letrehozas_ha_hianyzik(db, QStringLiteral("muhely_bench"));
-        shell::SemaFrissites(db).DataModuleCreate();
+        shell::Adatbazis::letrehozasHaHianyzik(db, QStringLiteral("muhely_bench"));
+        shell::SemaFrissites(db).frissites();
     }
     return db;
 }

@@ -4,30 +4,30 @@
 
 namespace app {
 
-void FooldalMuveletek::system1_sor_biztositasa()
+void FooldalMuveletek::system1SorBiztositasa()
 {
     if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM system1")).toInt() == 0)
         m_db.exec(QStringLiteral("INSERT INTO system1 (STRING1) VALUES (NULL)"));
 }
 
-bool FooldalMuveletek::grafika_valtas()
+bool FooldalMuveletek::grafikaValtas()
 {
-    system1_sor_biztositasa();
+    system1SorBiztositasa();
     const bool be = !m_b.grafika_be;
     m_db.exec(QStringLiteral("UPDATE system1 SET SZORZO1 = ? ORDER BY id LIMIT 1"), {be ? 1 : 0});
     m_b.grafika_be = be;
     return be;
 }
 
-void FooldalMuveletek::stilus_mentes(const QString& nev)
+void FooldalMuveletek::stilusMentes(const QString& nev)
 {
-    system1_sor_biztositasa();
+    system1SorBiztositasa();
     const QString tiszta = nev.trimmed();
     m_db.exec(QStringLiteral("UPDATE system1 SET STRING1 = ? ORDER BY id LIMIT 1"), {tiszta});
     m_b.stilus_nev = tiszta;
 }
 
-QString FooldalMuveletek::internet_valtas()
+QString FooldalMuveletek::internetValtas()
 {
     m_b.internet_tiltva = !m_b.internet_tiltva;
     m_b.internet_elerheto = kozos::InternetAllapot::lekerdez(m_b.internet_tiltva).kapcsolodva;

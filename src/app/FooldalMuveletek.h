@@ -17,19 +17,19 @@ public:
     FooldalMuveletek(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
     /// The number of the next background picture: 0 after 9.
-    static int kovetkezo_hatterkep(int sorszam) { return sorszam >= 9 ? 0 : sorszam + 1; }
+    static int kovetkezoHatterkep(int sorszam) { return sorszam >= 9 ? 0 : sorszam + 1; }
 
     /// Turns the background picture on or off, saves it in `system1.SZORZO1`; returns `grafika_be`.
-    bool grafika_valtas();
+    bool grafikaValtas();
 
     /// Saves a style name (trimmed) into `system1.STRING1` and `stilus_nev`.
-    void stilus_mentes(const QString& nev);
+    void stilusMentes(const QString& nev);
 
     /// Blocks or allows the internet; returns the new caption of the button.
-    QString internet_valtas();
+    QString internetValtas();
 
 private:
-    void system1_sor_biztositasa();
+    void system1SorBiztositasa();
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;
@@ -39,8 +39,8 @@ private:
 /// go on when the scope ends (`utemezo_start`), also when it ends by an exception.
 class UtemezoSzunet {
 public:
-    explicit UtemezoSzunet(kozos::Szolgaltatasok& s) : m_s(s) { m_s.utemezo_stop(); }
-    ~UtemezoSzunet() { m_s.utemezo_start(); }
+    explicit UtemezoSzunet(kozos::Szolgaltatasok& s) : m_s(s) { m_s.utemezoStop(); }
+    ~UtemezoSzunet() { m_s.utemezoStart(); }
     UtemezoSzunet(const UtemezoSzunet&) = delete;
     UtemezoSzunet& operator=(const UtemezoSzunet&) = delete;
 

@@ -32,10 +32,10 @@ bool Inditas::letrehozas(const QString& munkakonyvtar)
         platform::ui::error(m_hiba);
         return false;
     }
-    return letrehozas_nyitott_kapcsolaton(munkakonyvtar);
+    return letrehozasNyitottKapcsolaton(munkakonyvtar);
 }
 
-bool Inditas::letrehozas_nyitott_kapcsolaton(const QString& munkakonyvtar)
+bool Inditas::letrehozasNyitottKapcsolaton(const QString& munkakonyvtar)
 {
     m_b.sikeres_indulas = false;
     m_b.munkakonyvtar = QDir::cleanPath(QDir(munkakonyvtar).absolutePath());
@@ -46,13 +46,13 @@ bool Inditas::letrehozas_nyitott_kapcsolaton(const QString& munkakonyvtar)
     // settings columns starts at the first attempt.
     try {
         // The lookup tables are MyISAM: their files reach the disk only when written out.
-        if (shell::SemaFrissites(m_db).DataModuleCreate())
+        if (shell::SemaFrissites(m_db).frissites())
             platform::db::EmbeddedServer::syncDataDir();
     } catch (const platform::db::Error& e) {
         platform::ui::error(e.message());
     }
     try {
-        beallitasok_es_allandok();
+        beallitasokEsAllandok();
     } catch (const platform::db::Error& e) {
         m_hiba = e.message();
         platform::ui::error(m_hiba);
@@ -62,12 +62,12 @@ bool Inditas::letrehozas_nyitott_kapcsolaton(const QString& munkakonyvtar)
     return true;
 }
 
-void Inditas::beallitasok_es_allandok()
+void Inditas::beallitasokEsAllandok()
 {
-    kozos::BeallitasBetolto(m_db, m_b).system_betoltese();
+    kozos::BeallitasBetolto(m_db, m_b).systemBetoltese();
     m_b.program_nev = QStringLiteral("Műhely Ügyviteli Rendszer");
     m_b.program_valtozat = QStringLiteral("Netto 3.0");
-    kozos::BeallitasBetolto(m_db, m_b).system1_betoltese();
+    kozos::BeallitasBetolto(m_db, m_b).system1Betoltese();
     m_b.hatterkep_sorszam = 0;
     m_b.program_sor = QStringLiteral("Műhely Ügyviteli Rendszer 3.0 - számlázó program");
     m_b.automatikus_mentes = true;
@@ -95,7 +95,7 @@ void Inditas::beallitasok_es_allandok()
     m_b.raktar_kod = QStringLiteral("00001");
     m_b.pdf_megjelenito = QDir(m_b.munkakonyvtar).filePath(QStringLiteral("szamlak/SumatraPDF.exe"));
     m_b.megadott_jelszo = m_telepites.kezdeti_jelszo;
-    kozos::BeallitasBetolto(m_db, m_b).system_plus_betoltese();
+    kozos::BeallitasBetolto(m_db, m_b).systemPlusBetoltese();
 }
 
 bool Inditas::aktivalas()
@@ -104,16 +104,16 @@ bool Inditas::aktivalas()
         platform::ui::error(QString::fromUtf8(kKapcsolodasiHiba));
         return false;
     }
-    datumforma_ellenorzes();
+    datumformaEllenorzes();
     if (m_b.elso_aktivalas) {
         m_b.elso_aktivalas = false;
-        szamla_informacio_betoltese();
+        szamlaInformacioBetoltese();
     }
-    van_dolga_az_utemezonek();
+    vanDolgaAzUtemezonek();
     return true;
 }
 
-void Inditas::datumforma_ellenorzes()
+void Inditas::datumformaEllenorzes()
 {
     const QString ma = platform::dateText(QDate::currentDate());
     if (ma.size() != 11)
@@ -126,12 +126,12 @@ void Inditas::datumforma_ellenorzes()
             "programot."));
 }
 
-void Inditas::szamla_informacio_betoltese()
+void Inditas::szamlaInformacioBetoltese()
 {
     m_b.szamla_informacio = m_db.scalar(QString::fromLatin1(kAllandoInformacio)).toString();
 }
 
-int Inditas::van_dolga_az_utemezonek()
+int Inditas::vanDolgaAzUtemezonek()
 {
     const int db = m_db.scalar(QString::fromLatin1(kBefejezetlenek)).toInt();
     if (db >= 1)

@@ -23,22 +23,22 @@ public:
     bool letrehozas(const QString& munkakonyvtar);
 
     /// The same steps on a connection that is already open (tests, other front ends).
-    bool letrehozas_nyitott_kapcsolaton(const QString& munkakonyvtar);
+    bool letrehozasNyitottKapcsolaton(const QString& munkakonyvtar);
 
     /// Checks of each activation; false when the program must end (start-up failed).
     bool aktivalas();
 
-    void datumforma_ellenorzes();
-    void szamla_informacio_betoltese();
+    void datumformaEllenorzes();
+    void szamlaInformacioBetoltese();
     /// Shows the reminder when a report is unfinished; returns the number of such rows.
-    int van_dolga_az_utemezonek();
+    int vanDolgaAzUtemezonek();
 
     const kozos::Telepites& telepites() const { return m_telepites; }
     /// The error of the last failed creation.
     const QString& hiba() const { return m_hiba; }
 
 private:
-    void beallitasok_es_allandok();
+    void beallitasokEsAllandok();
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;

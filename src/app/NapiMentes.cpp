@@ -20,23 +20,23 @@ bool hozzafuz(const QString& fajl, const QByteArray& szoveg)
 
 } // namespace
 
-NapiMentes::Kimenet NapiMentes::gyors_mentes(const QDateTime& most)
+NapiMentes::Kimenet NapiMentes::gyorsMentes(const QDateTime& most)
 {
-    const QString nev = shell::MentesNevek::gyors_nev(m_b, most);
-    if (QFileInfo::exists(QDir(shell::MentesNevek::mentes_mappa(m_b.munkakonyvtar)).filePath(nev)))
+    const QString nev = shell::MentesNevek::gyorsNev(m_b, most);
+    if (QFileInfo::exists(QDir(shell::MentesNevek::mentesMappa(m_b.munkakonyvtar)).filePath(nev)))
         return Kimenet::MarLetezik;
     return shell::MentesFuttatas(m_db, m_b, m_varakozas).futtatas(nev).sikeres ? Kimenet::Megirva
                                                                         : Kimenet::Sikertelen;
 }
 
-NapiMentes::Kimenet NapiMentes::zarasi_mentes(const QString& fejlesztoi_jelzo, const QDate& ma)
+NapiMentes::Kimenet NapiMentes::zarasiMentes(const QString& fejlesztoi_jelzo, const QDate& ma)
 {
     if (!m_b.sikeres_indulas || m_b.mentes_nelkuli_kilepes ||
         (!fejlesztoi_jelzo.isEmpty() && QFileInfo::exists(fejlesztoi_jelzo)))
         return Kimenet::Kihagyva;
-    const QString nev = shell::MentesNevek::automatikus_nev(m_b, ma);
+    const QString nev = shell::MentesNevek::automatikusNev(m_b, ma);
     try {
-        if (QFileInfo::exists(QDir(shell::MentesNevek::mentes_mappa(m_b.munkakonyvtar)).filePath(nev)))
+        if (QFileInfo::exists(QDir(shell::MentesNevek::mentesMappa(m_b.munkakonyvtar)).filePath(nev)))
             return Kimenet::MarLetezik;
         const auto e = shell::MentesFuttatas(m_db, m_b, m_varakozas).futtatas(nev, {}, false);
         if (e.sikeres)
@@ -62,7 +62,7 @@ void NapiMentes::naplozas(const QString& nev, const QString& hiba) const
     hozzafuz(dir.filePath(QString::fromLatin1(kJelzetlen)), sor);
 }
 
-QString NapiMentes::elozo_hibak_jelzese(const QString& munkakonyvtar)
+QString NapiMentes::elozoHibakJelzese(const QString& munkakonyvtar)
 {
     const QDir dir(munkakonyvtar);
     QFile jelzetlen(dir.filePath(QString::fromLatin1(kJelzetlen)));

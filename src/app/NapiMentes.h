@@ -26,17 +26,17 @@ public:
     }
 
     /// The archive of the current minute, unless it exists; shows the outcome.
-    Kimenet gyors_mentes(const QDateTime& most = QDateTime::currentDateTime());
+    Kimenet gyorsMentes(const QDateTime& most = QDateTime::currentDateTime());
 
     /// The day's archive, unless it exists, the start-up failed (`sikeres_indulas`), the file
     /// `fejlesztoi_jelzo` exists, or the run ends after a restore (`mentes_nelkuli_kilepes`).
     /// Never throws: a failure is written to "mentes_hiba.log" of the working directory and
     /// told at the next start (elozo_hibak_jelzese).
-    Kimenet zarasi_mentes(const QString& fejlesztoi_jelzo, const QDate& ma = QDate::currentDate());
+    Kimenet zarasiMentes(const QString& fejlesztoi_jelzo, const QDate& ma = QDate::currentDate());
 
     /// At start-up: tells the user, once, which automatic backups failed at earlier closes.
     /// Returns the text shown ("" when there was nothing to tell).
-    static QString elozo_hibak_jelzese(const QString& munkakonyvtar);
+    static QString elozoHibakJelzese(const QString& munkakonyvtar);
 
 private:
     void naplozas(const QString& nev, const QString& hiba) const;

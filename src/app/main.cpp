@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     if (QStyle* stilus = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(stilus);
-    kozos::uzenetablakok_telepitese();
+    kozos::uzenetablakokTelepitese();
 
     int eredmeny = 0;
     {

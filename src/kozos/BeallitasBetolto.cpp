@@ -21,19 +21,19 @@ int tetelszam(const QVariant& v)
 
 } // namespace
 
-void BeallitasBetolto::mindet_betolt()
+void BeallitasBetolto::mindetBetolt()
 {
-    system_betoltese();
-    system1_betoltese();
-    system_plus_betoltese();
+    systemBetoltese();
+    system1Betoltese();
+    systemPlusBetoltese();
 }
 
-void BeallitasBetolto::system_betoltese()
+void BeallitasBetolto::systemBetoltese()
 {
     const QString lekerdezes = QStringLiteral("SELECT * FROM `system` ORDER BY id LIMIT 1");
     auto r = m_db.select(lekerdezes);
     if (r.empty()) {
-        SystemTabla(m_db).system_tabla_demoadatfeltoltes();
+        SystemTabla(m_db).systemTablaDemoadatfeltoltes();
         r = m_db.select(lekerdezes);
     }
     const auto s = r.first();
@@ -89,16 +89,16 @@ void BeallitasBetolto::system_betoltese()
     m_b.kell_hang = asFlag(s.value(QStringLiteral("KELLSOUND")));
     m_b.kell_jelszo = asFlag(s.value(QStringLiteral("KELLJELSZO")));
     m_b.tarolt_jelszo = s.text(QStringLiteral("JELSZO"));
-    if (!m_b.tarolt_jelszo.isEmpty() && !Jelszo::hash_formaju(m_b.tarolt_jelszo)) {
+    if (!m_b.tarolt_jelszo.isEmpty() && !Jelszo::hashFormaju(m_b.tarolt_jelszo)) {
         // A password kept in clear by an older version is replaced by its hash.
-        m_b.tarolt_jelszo = Jelszo::hash_keszit(m_b.tarolt_jelszo);
+        m_b.tarolt_jelszo = Jelszo::hashKeszit(m_b.tarolt_jelszo);
         m_db.exec(QStringLiteral("UPDATE `system` SET JELSZO = ? WHERE id = ?"),
                   {m_b.tarolt_jelszo, s.value(QStringLiteral("id"))});
     }
     m_b.nullkulcs_ertelmezes = s.text(QStringLiteral("AKK_TAM")).left(3).trimmed();
 }
 
-void BeallitasBetolto::system1_betoltese()
+void BeallitasBetolto::system1Betoltese()
 {
     auto r = m_db.select(QStringLiteral("SELECT STRING1, SZORZO1 FROM `system1` LIMIT 1"));
     if (r.empty()) {
@@ -112,7 +112,7 @@ void BeallitasBetolto::system1_betoltese()
     m_b.grafika_be = asNumber(r.first().value(QStringLiteral("SZORZO1"))) == 1;
 }
 
-void BeallitasBetolto::system_plus_betoltese()
+void BeallitasBetolto::systemPlusBetoltese()
 {
     const auto r = m_db.select(QStringLiteral("SELECT * FROM `system_plus` LIMIT 1"));
     if (r.empty()) {

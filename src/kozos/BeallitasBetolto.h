@@ -12,11 +12,11 @@ public:
 
     /// `system` (the demonstration row is written first when the table is empty),
     /// `system1` (an empty row is appended when it has none) and `system_plus`.
-    void mindet_betolt();
+    void mindetBetolt();
 
-    void system_betoltese();
-    void system1_betoltese();
-    void system_plus_betoltese();
+    void systemBetoltese();
+    void system1Betoltese();
+    void systemPlusBetoltese();
 
 private:
     platform::db::Connection& m_db;

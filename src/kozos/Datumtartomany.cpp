@@ -4,7 +4,7 @@
 
 namespace kozos {
 
-Datumtartomany Datumtartomany::ev_egesze(int ev)
+Datumtartomany Datumtartomany::evEgesze(int ev)
 {
     return {QDate(ev, 1, 1), QDate(ev, 12, 31)};
 }

@@ -11,7 +11,7 @@ struct Datumtartomany {
     QDate tol;
     QDate ig;
 
-    static Datumtartomany ev_egesze(int ev);
+    static Datumtartomany evEgesze(int ev);
     /// `honap` 1 to 12.
     static Datumtartomany honap(int ev, int honap);
     /// `negyedev` 1 to 4.

@@ -58,7 +58,7 @@ bool szetbont(const QString& tarolt, Reszek* r)
 
 } // namespace
 
-QString Jelszo::hash_keszit(const QString& jelszo)
+QString Jelszo::hashKeszit(const QString& jelszo)
 {
     if (jelszo.isEmpty())
         return {};
@@ -83,7 +83,7 @@ bool Jelszo::egyezik(const QString& jelszo, const QString& tarolt)
     return CRYPTO_memcmp(szamolt.constData(), r.hash.constData(), kHashHossz) == 0;
 }
 
-bool Jelszo::hash_formaju(const QString& tarolt)
+bool Jelszo::hashFormaju(const QString& tarolt)
 {
     Reszek r;
     return szetbont(tarolt, &r);

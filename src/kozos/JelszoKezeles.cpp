@@ -12,7 +12,7 @@ constexpr auto kVedelem =
 
 void JelszoKezeles::vedelem(bool be)
 {
-    m_b.tarolt_jelszo = be ? Jelszo::hash_keszit(m_kezdeti) : QString();
+    m_b.tarolt_jelszo = be ? Jelszo::hashKeszit(m_kezdeti) : QString();
     m_db.exec(QString::fromLatin1(kVedelem), {be, m_b.tarolt_jelszo});
     // A new password accepted before the switch must not come back with the save.
     m_fuggo_hash.reset();
@@ -20,7 +20,7 @@ void JelszoKezeles::vedelem(bool be)
                           : QStringLiteral(" A jelszós védelem törölve. "));
 }
 
-bool JelszoKezeles::regi_jelszo_ellenorzese(const QString& regi)
+bool JelszoKezeles::regiJelszoEllenorzese(const QString& regi)
 {
     if (Jelszo::egyezik(regi, m_b.tarolt_jelszo))
         return true;
@@ -28,13 +28,13 @@ bool JelszoKezeles::regi_jelszo_ellenorzese(const QString& regi)
     return false;
 }
 
-bool JelszoKezeles::jelszo_csere(const QString& regi, const QString& uj, const QString& ujra)
+bool JelszoKezeles::jelszoCsere(const QString& regi, const QString& uj, const QString& ujra)
 {
     if (!Jelszo::egyezik(regi, m_b.tarolt_jelszo) || uj != ujra) {
         platform::ui::warning(QStringLiteral("Hibás a régi jelszó, csere megtagadva."));
         return false;
     }
-    m_fuggo_hash = Jelszo::hash_keszit(uj);
+    m_fuggo_hash = Jelszo::hashKeszit(uj);
     m_b.megadott_jelszo = uj;
     platform::ui::info(QStringLiteral("Az uj jelszó elfogadva."));
     return true;

@@ -20,15 +20,15 @@ public:
     void vedelem(bool be);
 
     /// Shows "Hibásan irta be az eddig érvényes jelszót" when `regi` is not the stored one.
-    bool regi_jelszo_ellenorzese(const QString& regi);
+    bool regiJelszoEllenorzese(const QString& regi);
 
     /// Accepts the new password when the old one is right and the two new entries agree;
     /// otherwise shows the refusal and changes nothing.
-    bool jelszo_csere(const QString& regi, const QString& uj, const QString& ujra);
+    bool jelszoCsere(const QString& regi, const QString& uj, const QString& ujra);
 
     /// The hash of the accepted new password, written by the dialog's save.
-    const std::optional<QString>& fuggo_hash() const { return m_fuggo_hash; }
-    const QString& kezdeti_jelszo() const { return m_kezdeti; }
+    const std::optional<QString>& fuggoHash() const { return m_fuggo_hash; }
+    const QString& kezdetiJelszo() const { return m_kezdeti; }
 
 private:
     platform::db::Connection& m_db;

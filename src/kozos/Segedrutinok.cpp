@@ -9,7 +9,7 @@
 
 namespace kozos {
 
-QString nullakkal_kiegeszit(qint64 ertek, int szelesseg)
+QString nullakkalKiegeszit(qint64 ertek, int szelesseg)
 {
     return QString::number(ertek).rightJustified(szelesseg, u'0');
 }
@@ -40,7 +40,7 @@ QString helyiertek(int p)
 
 } // namespace
 
-QString osszeg_betuvel(double osszeg)
+QString osszegBetuvel(double osszeg)
 {
     QString eredmeny;
     if (osszeg < 0) {
@@ -78,7 +78,7 @@ QString osszeg_betuvel(double osszeg)
     return eredmeny;
 }
 
-void fajl_masolas(const QString& forras, const QString& cel)
+void fajlMasolas(const QString& forras, const QString& cel)
 {
     QFile be(forras);
     if (!be.open(QIODevice::ReadOnly))

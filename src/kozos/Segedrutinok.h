@@ -15,7 +15,7 @@ public:
 
 /// The value in decimal, left-padded with "0" to `szelesseg`; a longer text is not cut
 /// and a minus sign stays behind the zeros (-5, 3 gives "0-5").
-QString nullakkal_kiegeszit(qint64 ertek, int szelesseg);
+QString nullakkalKiegeszit(qint64 ertek, int szelesseg);
 
 /// Five characters of `szoveg` padded with seven blanks, from `kezdet` (1-based);
 /// `hossz` is not looked at: callers take the five-digit serial of a document number.
@@ -23,10 +23,10 @@ QString szovegreszlet(const QString& szoveg, int kezdet, int hossz = 5);
 
 /// The amount written out in upper-case Hungarian words, rounded half to even
 /// ("MINUSZ" in front of a negative amount; zero gives an empty text).
-QString osszeg_betuvel(double osszeg);
+QString osszegBetuvel(double osszeg);
 
 /// Copies `forras` to `cel` (created or truncated) in blocks of 4096 bytes.
 /// Throws FajlHiba on a missing source, an unwritable target or a failed write.
-void fajl_masolas(const QString& forras, const QString& cel);
+void fajlMasolas(const QString& forras, const QString& cel);
 
 } // namespace kozos

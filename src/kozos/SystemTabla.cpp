@@ -40,7 +40,7 @@ constexpr auto kAlapbaAllitas =
 
 } // namespace
 
-void SystemTabla::system_tabla_demoadatfeltoltes(const QDate& ma)
+void SystemTabla::systemTablaDemoadatfeltoltes(const QDate& ma)
 {
     platform::db::Transaction tx{m_db};
     m_db.exec(QStringLiteral("DELETE FROM `system`"));
@@ -48,7 +48,7 @@ void SystemTabla::system_tabla_demoadatfeltoltes(const QDate& ma)
     tx.commit();
 }
 
-void SystemTabla::system_tabla_alaba_allitas(const QDate& ma)
+void SystemTabla::systemTablaAlabaAllitas(const QDate& ma)
 {
     const QVariant id = m_db.scalar(QStringLiteral("SELECT id FROM `system` ORDER BY id LIMIT 1"));
     if (id.isNull())

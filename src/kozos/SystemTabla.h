@@ -12,10 +12,10 @@ public:
     explicit SystemTabla(platform::db::Connection& db) : m_db(db) {}
 
     /// Empties `system` and writes the demonstration row (the year of `ma` in `AKTEV`).
-    void system_tabla_demoadatfeltoltes(const QDate& ma = QDate::currentDate());
+    void systemTablaDemoadatfeltoltes(const QDate& ma = QDate::currentDate());
 
     /// Resets the option columns of the first row; company data and counters stay.
-    void system_tabla_alaba_allitas(const QDate& ma = QDate::currentDate());
+    void systemTablaAlabaAllitas(const QDate& ma = QDate::currentDate());
 
 private:
     platform::db::Connection& m_db;

@@ -47,7 +47,7 @@ VevoAdatok VevoAdatok::sorbol(const platform::db::Row& sor)
     return v;
 }
 
-bool Szolgaltatasok::kotelezo_bekuldeni(const QDate& pmdatum, double mpafa,
+bool Szolgaltatasok::kotelezoBekuldeni(const QDate& pmdatum, double mpafa,
                                         const QString& mpavkod, const QString& mpadoszam)
 {
     const QDate d = pmdatum.addDays(-m_b.elorehozas_napok);
@@ -68,7 +68,7 @@ bool Szolgaltatasok::kotelezo_bekuldeni(const QDate& pmdatum, double mpafa,
     return std::fabs(mpafa) >= m_b.nav_ertekhatar;
 }
 
-QString Szolgaltatasok::Nav_szamla_status(const QString& pmkod_hosszu)
+QString Szolgaltatasok::navSzamlaStatusz(const QString& pmkod_hosszu)
 {
     const auto r = m_db.select(QString::fromLatin1(kNavNaplo), {pmkod_hosszu, pmkod_hosszu});
     if (r.empty())
@@ -79,7 +79,7 @@ QString Szolgaltatasok::Nav_szamla_status(const QString& pmkod_hosszu)
     return kod + u'\r' + r.first().text(QStringLiteral("result_message"));
 }
 
-QString Szolgaltatasok::szamla_kelte_ell(const QString& pmuvelet, const QDate& pdatum,
+QString Szolgaltatasok::szamlaKelteEll(const QString& pmuvelet, const QDate& pdatum,
                                          const QDate& ma)
 {
     enum class Eszrevetel { Nincs, Tartomanyon_kivul, Nem_mai, Visszadatalt };
@@ -157,7 +157,7 @@ bool Szolgaltatasok::AdoszamEllenorzes(const QString& AdoSzam)
     return AdoSzam[7].unicode() - u'0' == (10 - osszeg % 10) % 10;
 }
 
-bool Szolgaltatasok::nav_cim_ell(const VevoAdatok& vevo)
+bool Szolgaltatasok::navCimEll(const VevoAdatok& vevo)
 {
     for (const QString* mezo : {&vevo.irszam, &vevo.varos, &vevo.cim, &vevo.r_cimnev}) {
         if (mezo->trimmed().isEmpty()) {
@@ -171,7 +171,7 @@ bool Szolgaltatasok::nav_cim_ell(const VevoAdatok& vevo)
     return true;
 }
 
-QString Szolgaltatasok::Me_Nav_Konv(const QString& bemegyseg)
+QString Szolgaltatasok::meNavKonv(const QString& bemegyseg)
 {
     static const QList<std::pair<QString, QString>> kMegfeleltetes = {
         {QStringLiteral("Darab"), QStringLiteral("PIECE")},
@@ -196,7 +196,7 @@ QString Szolgaltatasok::Me_Nav_Konv(const QString& bemegyseg)
     return QStringLiteral("OWN");
 }
 
-void Szolgaltatasok::pdf_naploba(const QString& smkategoria, const QString& sPdfNev_Teljes,
+void Szolgaltatasok::pdfNaploba(const QString& smkategoria, const QString& sPdfNev_Teljes,
                                  const QString& sPdfNev, const QString& spd_fizmod,
                                  double smbr_ertek, double smafa_ertek, const QDate& smdatum,
                                  const VevoAdatok& vevo)
@@ -209,7 +209,7 @@ void Szolgaltatasok::pdf_naploba(const QString& smkategoria, const QString& sPdf
     tx.commit();
 }
 
-QString Szolgaltatasok::nullkulcsnev_kereses(const QString& pnullkulcs)
+QString Szolgaltatasok::nullkulcsnevKereses(const QString& pnullkulcs)
 {
     const auto r = m_db.select(QString::fromLatin1(kAfakulcsNeve), {pnullkulcs, pnullkulcs});
     if (r.empty())
@@ -217,7 +217,7 @@ QString Szolgaltatasok::nullkulcsnev_kereses(const QString& pnullkulcs)
     return r.first().text(QStringLiteral("nev"));
 }
 
-InternetAllapot Szolgaltatasok::internetnet_check()
+InternetAllapot Szolgaltatasok::internetnetCheck()
 {
     m_b.internet_elerheto = false;
     const InternetAllapot a = InternetAllapot::lekerdez(m_b.internet_tiltva);
@@ -225,26 +225,26 @@ InternetAllapot Szolgaltatasok::internetnet_check()
     return a;
 }
 
-QString Szolgaltatasok::idezojel_vagas(const QString& smnev)
+QString Szolgaltatasok::idezojelVagas(const QString& smnev)
 {
     if (smnev.startsWith(u'"'))
         return smnev.mid(1, smnev.size() - 2);
     return smnev;
 }
 
-void Szolgaltatasok::utemezo_stop()
+void Szolgaltatasok::utemezoStop()
 {
     m_b.utemezo_szunetel = true;
     m_b.nav_csendes = false;
 }
 
-void Szolgaltatasok::utemezo_start()
+void Szolgaltatasok::utemezoStart()
 {
     m_b.utemezo_szunetel = false;
     m_b.nav_csendes = true;
 }
 
-bool Szolgaltatasok::nav_kornyezet_eles() const
+bool Szolgaltatasok::navKornyezetEles() const
 {
     return QFileInfo::exists(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("online.conf")));
 }

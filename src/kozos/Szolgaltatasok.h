@@ -34,16 +34,16 @@ public:
 
     /// Must the invoice be reported? The customer's stored tax number replaces `mpadoszam`;
     /// an unknown (or empty) customer code shows a message and keeps `mpadoszam`.
-    bool kotelezo_bekuldeni(const QDate& pmdatum, double mpafa, const QString& mpavkod,
+    bool kotelezoBekuldeni(const QDate& pmdatum, double mpafa, const QString& mpavkod,
                             const QString& mpadoszam = {});
 
     /// "Nincs", "Rendben", or the stored result word, "\r" and the result message.
-    QString Nav_szamla_status(const QString& pmkod_hosszu);
+    QString navSzamlaStatusz(const QString& pmkod_hosszu);
 
     /// Warns about an implausible invoice date ("INS" new, "MOD" modified; only the
     /// first three characters count), against `elozo_szamla_datuma` and
     /// `kovetkezo_szamla_datuma`. Shows at most one message; returns it ("" when none).
-    QString szamla_kelte_ell(const QString& pmuvelet, const QDate& pdatum,
+    QString szamlaKelteEll(const QString& pmuvelet, const QDate& pdatum,
                              const QDate& ma = QDate::currentDate());
 
     /// Cash rounding to 0 or 5 forints; a negative amount keeps its sign.
@@ -55,30 +55,30 @@ public:
 
     /// Postal code, town, address line and public place name must all be filled;
     /// otherwise shows the message and answers false.
-    static bool nav_cim_ell(const VevoAdatok& vevo);
+    static bool navCimEll(const VevoAdatok& vevo);
 
     /// Unit of measure name to the NAV code (exact match; anything else is "OWN").
-    static QString Me_Nav_Konv(const QString& bemegyseg);
+    static QString meNavKonv(const QString& bemegyseg);
 
     /// Records a written PDF file in `pdf_naplo`, replacing an entry of the same file name.
-    void pdf_naploba(const QString& smkategoria, const QString& sPdfNev_Teljes,
+    void pdfNaploba(const QString& smkategoria, const QString& sPdfNev_Teljes,
                      const QString& sPdfNev, const QString& spd_fizmod, double smbr_ertek,
                      double smafa_ertek, const QDate& smdatum, const VevoAdatok& vevo);
 
     /// The meaning (`nev`) of a VAT key of `afakulcsok`, or the "unknown" text.
-    QString nullkulcsnev_kereses(const QString& pnullkulcs);
+    QString nullkulcsnevKereses(const QString& pnullkulcs);
 
     /// Asks the system about the network; sets `internet_elerheto` (false while the user
     /// blocks the internet). The result's text is the main window's status line.
-    InternetAllapot internetnet_check();
+    InternetAllapot internetnetCheck();
 
-    static QString idezojel_vagas(const QString& smnev);
+    static QString idezojelVagas(const QString& smnev);
 
-    void utemezo_stop();
-    void utemezo_start();
+    void utemezoStop();
+    void utemezoStart();
 
     /// "online.conf" in the working directory selects the production environment.
-    bool nav_kornyezet_eles() const;
+    bool navKornyezetEles() const;
 
 private:
     platform::db::Connection& m_db;

@@ -65,7 +65,7 @@ QString adoszamell(const QString& adoszam, const QString& csoportos)
     });
 }
 
-QString adoszamell_csoportos(const QString& adoszam, const QString& csoportos)
+QString adoszamellCsoportos(const QString& adoszam, const QString& csoportos)
 {
     return ellenorzes(csoportos, [&](QStringList& sorok) {
         if (hely(csoportos, 10) != u'5')

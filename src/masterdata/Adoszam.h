@@ -12,7 +12,7 @@ namespace adoszam {
 /// `csoportos` is the group tax number the partner also has (it requires type digit 4).
 QString adoszamell(const QString& adoszam, const QString& csoportos);
 /// The faults of a group tax number's layout (type digit 5, the tax number required too).
-QString adoszamell_csoportos(const QString& adoszam, const QString& csoportos);
+QString adoszamellCsoportos(const QString& adoszam, const QString& csoportos);
 
 /// The first eight characters are all digits (a shorter text fails).
 bool nyolcJegy(const QString& szoveg);

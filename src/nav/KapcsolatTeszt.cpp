@@ -49,7 +49,7 @@ QString KapcsolatTeszt::mappa() const
     return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("xml_most")) + u'/';
 }
 
-QByteArray KapcsolatTeszt::tokenexchange_rakdossze(const Hitelesito& h) const
+QByteArray KapcsolatTeszt::tokenexchangeRakdossze(const Hitelesito& h) const
 {
     const Boritek b = NavKeres::boritek(QStringLiteral("RD"), h);
     QDomDocument doc = NavKeres::sablon(QStringLiteral("TokenExchange.xml"));
@@ -57,11 +57,11 @@ QByteArray KapcsolatTeszt::tokenexchange_rakdossze(const Hitelesito& h) const
     return NavKeres::bajtok(doc);
 }
 
-KapcsolatTesztEredmeny KapcsolatTeszt::PngBitBtn1Click(const Hitelesito& h)
+KapcsolatTesztEredmeny KapcsolatTeszt::teszt(const Hitelesito& h)
 {
     KapcsolatTesztEredmeny e;
     try {
-        const QByteArray keres = tokenexchange_rakdossze(h);
+        const QByteArray keres = tokenexchangeRakdossze(h);
         if (!QDir().mkpath(mappa())
             || !SzamlaXmlMunka::munkafajlIras(mappa() + QLatin1String(kKeresFajl), keres)) {
             e.uzenet = QStringLiteral("A fájl nem írható: ") + mappa()
@@ -74,7 +74,7 @@ KapcsolatTesztEredmeny KapcsolatTeszt::PngBitBtn1Click(const Hitelesito& h)
         using S = platform::net::PostResult::Status;
         switch (r.status) {
         case S::Ok:
-            return Png_HandShake_to_memo(NavValasz::formaz(r.body).value_or(r.body), h);
+            return valaszFeldolgozasa(NavValasz::formaz(r.body).value_or(r.body), h);
         case S::HttpError:
             e.kep = KapcsolatTesztEredmeny::Kep::Hiba;
             e.uzenet = QStringLiteral("Sikertelen kapcsolódás: \r") + r.errorText + u' '
@@ -94,7 +94,7 @@ KapcsolatTesztEredmeny KapcsolatTeszt::PngBitBtn1Click(const Hitelesito& h)
     return e;
 }
 
-KapcsolatTesztEredmeny KapcsolatTeszt::Png_HandShake_to_memo(const QByteArray& valasz,
+KapcsolatTesztEredmeny KapcsolatTeszt::valaszFeldolgozasa(const QByteArray& valasz,
                                                              const Hitelesito& h) const
 {
     KapcsolatTesztEredmeny e;

@@ -44,10 +44,10 @@ public:
     KapcsolatTeszt(const KapcsolatTeszt&) = delete;
     KapcsolatTeszt& operator=(const KapcsolatTeszt&) = delete;
 
-    KapcsolatTesztEredmeny PngBitBtn1Click(const Hitelesito& h);
+    KapcsolatTesztEredmeny teszt(const Hitelesito& h);
 
     /// The request "TokenExchange_test.xml" with requestId letters "RD".
-    QByteArray tokenexchange_rakdossze(const Hitelesito& h) const;
+    QByteArray tokenexchangeRakdossze(const Hitelesito& h) const;
     /// The address of the token exchange in the environment in force.
     QString cim() const;
 
@@ -55,7 +55,7 @@ public:
     static constexpr auto kValaszFajl = "tokenexchane_test_result.xml";
 
 private:
-    KapcsolatTesztEredmeny Png_HandShake_to_memo(const QByteArray& valasz,
+    KapcsolatTesztEredmeny valaszFeldolgozasa(const QByteArray& valasz,
                                                  const Hitelesito& h) const;
     QString mappa() const;
 

@@ -38,12 +38,12 @@ void NavBekuldes::halad(const QString& szoveg)
         m_haladas(szoveg);
 }
 
-bool NavBekuldes::internetnet_check()
+bool NavBekuldes::internetnetCheck()
 {
-    return internetnet_check(m_beallitas, m_b);
+    return internetnetCheck(m_beallitas, m_b);
 }
 
-bool NavBekuldes::internetnet_check(const BekuldesBeallitas& beallitas,
+bool NavBekuldes::internetnetCheck(const BekuldesBeallitas& beallitas,
                                     kozos::Beallitasok& beallitasok)
 {
     if (beallitas.internet)
@@ -83,7 +83,7 @@ void NavBekuldes::varakozas(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString NavBekuldes::nav_online_bekuldes(const QString& mbizod, const QString& mtipus)
+QString NavBekuldes::navOnlineBekuldes(const QString& mbizod, const QString& mtipus)
 {
     halad(u8("1/5 Beküldés előkészítése..."));
     const auto tablak = SzamlaAdatXml::tablak(mtipus);
@@ -109,7 +109,7 @@ QString NavBekuldes::nav_online_bekuldes(const QString& mbizod, const QString& m
         kliens.aktualisSor(id);
 
         halad(u8("2/5 Számla tartalmi ellenőrzése( Validálás)..."));
-        kliens.szamla_osszerakasa_xmlbe_eles_txt();
+        kliens.szamlaOsszerakasaXmlbeElesTxt();
         if (naplo.szoveg(id, QStringLiteral("szamla_valid")) != u8("Valid")) {
             platform::ui::error(
                 u8("Lezárás, beküldés megszakítva mert a számla formailag hibás."));
@@ -127,19 +127,19 @@ QString NavBekuldes::nav_online_bekuldes(const QString& mbizod, const QString& m
             tx.commit();
         }
 
-        if (!internetnet_check()) {
+        if (!internetnetCheck()) {
             platform::ui::warning(u8("A beküldés jelenleg nem lehetséges mert nincs internet "
                                      "elérés.\rA feladatot átvette az ütemező."));
             return {};
         }
         // A failed step ends the run; the client has said why and the scheduler takes over.
         halad(u8("3/5 Kapcsolatfelvétel a NAV szerverével..."));
-        if (kliens.PngBitBtn_tokenexchangeClick()) {
+        if (kliens.tokenCsere()) {
             halad(u8("4/5 Számla elektronikus beküldése.."));
-            if (kliens.BitBtn_manageInvoice_elesClick()) {
+            if (kliens.szamlaBekuldes()) {
                 halad(u8("5/5 Várakozás a NAV feldolgozás eredményére..."));
                 varakozas();
-                kliens.BitBtn_QueryInvoiceStatusClick();
+                kliens.statuszLekerdezes();
             }
         }
         return naplo.szoveg(id, QStringLiteral("result_kod"));

@@ -34,17 +34,17 @@ public:
     /// Reports invoice `mbizod` of kind `mtipus` ("BSZ", "DEV", "FAD"; "ESZ" is sent without
     /// marking a header). Returns "Hiba" for invalid invoice data, the row's `result_kod` after
     /// a submission, or "" when the invoice was refused or there is no internet.
-    QString nav_online_bekuldes(const QString& mbizod, const QString& mtipus);
+    QString navOnlineBekuldes(const QString& mbizod, const QString& mtipus);
 
     /// The internet state by `beallitas.internet` (or the system) and the user's block;
     /// recorded in `internet_elerheto`.
-    static bool internetnet_check(const BekuldesBeallitas& beallitas,
+    static bool internetnetCheck(const BekuldesBeallitas& beallitas,
                                   kozos::Beallitasok& beallitasok);
     /// Waits `ms` without taking user input (the window still repaints).
     static void varakozas(int ms);
 
 private:
-    bool internetnet_check();
+    bool internetnetCheck();
     bool elutasitva(const platform::db::Row& sor);
     void varakozas();
     void halad(const QString& szoveg);

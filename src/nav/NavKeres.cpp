@@ -35,12 +35,12 @@ QString sablonUtvonal(const QString& nev)
 
 } // namespace
 
-QString NavKeres::datetostr_hosszu(const QDateTime& utc)
+QString NavKeres::datetostrHosszu(const QDateTime& utc)
 {
     return utc.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral(".000Z");
 }
 
-QString NavKeres::datetostr_rovid(const QDateTime& utc)
+QString NavKeres::datetostrRovid(const QDateTime& utc)
 {
     return utc.toUTC().toString(QStringLiteral("yyyyMMddHHmmss"));
 }
@@ -77,8 +77,8 @@ Boritek NavKeres::boritek(const QString& betuk, const Hitelesito& h,
 {
     Boritek b;
     b.requestId = requestId(betuk, most);
-    b.hosszu = datetostr_hosszu(most);
-    b.rovid = datetostr_rovid(most);
+    b.hosszu = datetostrHosszu(most);
+    b.rovid = datetostrRovid(most);
     b.passwordHash = nav_HashSHA512(h.jelszo);
     b.requestSignature = alairas(b.requestId, b.rovid, h.alairoKulcs, muveletHashek);
     return b;

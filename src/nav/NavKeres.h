@@ -53,8 +53,8 @@ public:
     /// Two letters, the time stamp to the millisecond, a counter and a random tail:
     /// unique per taxpayer, 26 characters of [A-Z0-9].
     static QString requestId(const QString& betuk, const QDateTime& utc);
-    static QString datetostr_hosszu(const QDateTime& utc);
-    static QString datetostr_rovid(const QDateTime& utc);
+    static QString datetostrHosszu(const QDateTime& utc);
+    static QString datetostrRovid(const QDateTime& utc);
     static QString nav_HashSHA512(const QString& szoveg);
     static QString nav_HashSHA3_512_b(const QString& szoveg);
     /// SHA3-512 of requestId + short time stamp + signing key (+ operation hashes).

@@ -46,7 +46,7 @@ NavOnlineKliens::NavOnlineKliens(platform::db::Connection& db,
     m_kb.caFajl = NavKornyezet::caFajl(m_kb.caFajl);
     if (!m_kb.caFajl.isEmpty() && !m_http->addCaFile(m_kb.caFajl))
         uzen(QStringLiteral("A megadott tanúsítványfájl nem olvasható: %1").arg(m_kb.caFajl));
-    Rendszer_ellenorzes();
+    rendszerEllenorzes();
     const TechnikaiFelhasznalo::Betoltes t = TechnikaiFelhasznalo(m_db, m_kb.kulcsFajl).betolt();
     m_h = t.adatok;
     if (t.olvashatatlan)
@@ -57,7 +57,7 @@ NavOnlineKliens::NavOnlineKliens(platform::db::Connection& db,
 
 NavOnlineKliens::~NavOnlineKliens() = default;
 
-void NavOnlineKliens::Rendszer_ellenorzes()
+void NavOnlineKliens::rendszerEllenorzes()
 {
     const QStringList semak{QStringLiteral("invoiceApi.xsd"), QStringLiteral("invoiceBase.xsd"),
                             QStringLiteral("invoiceData.xsd"),
@@ -195,7 +195,7 @@ QString NavOnlineKliens::elutasitas(const QString& muvelet, const QByteArray& va
         .arg(muvelet, v ? v->errorCode : QString(), v ? v->eredmenyUzenet : QString());
 }
 
-bool NavOnlineKliens::PngBitBtn_tokenexchangeClick()
+bool NavOnlineKliens::tokenCsere()
 {
     return muvelet([&] {
         const Munka m = munka();
@@ -246,7 +246,7 @@ bool NavOnlineKliens::handshakeOlvas(const QByteArray& valasz,
     return true;
 }
 
-QByteArray NavOnlineKliens::BitBtn_aes128ecb_SyaAesClick()
+QByteArray NavOnlineKliens::tokenVisszafejtes()
 {
     if (m_kodoltToken.isEmpty())
         throw NavHiba(QStringLiteral("Nincs érvényes NAV csere-kulcs (token): a kapcsolatfelvétel "
@@ -268,14 +268,14 @@ QByteArray NavOnlineKliens::BitBtn_aes128ecb_SyaAesClick()
     return t.nyilt;
 }
 
-bool NavOnlineKliens::szamla_osszerakasa_xmlbe_eles_txt()
+bool NavOnlineKliens::szamlaOsszerakasaXmlbeElesTxt()
 {
     return muvelet([&] {
         munka();
         m_mwork.clear();
         m_mbase_data.clear();
         SzamlaXmlMunka epito(m_db, m_b, m_kb.xsdMappa);
-        const SzamlaXmlMunkaEredmeny e = epito.szamla_osszerakasa_xmlbe_eles_txt(m_sorId);
+        const SzamlaXmlMunkaEredmeny e = epito.szamlaOsszerakasaXmlbeElesTxt(m_sorId);
         if (!e.ok) {
             m_naplo.ir(m_sorId, {{QStringLiteral("szamla_valid"), QStringLiteral("Hibás!")}});
             throw NavHiba(e.hiba);
@@ -311,7 +311,7 @@ QByteArray NavOnlineKliens::manageInvoice_rakdossze_eles(const Munka& m, QChar p
     m_naplo.ir(m_sorId, {{QStringLiteral("crcszam"), crc}});
     const QString szo = pmuvelet == u'S' ? QStringLiteral("STORNO") : QStringLiteral("CREATE");
     const QString muveletHash = NavKeres::nav_HashSHA3_512_b(szo + QString::fromLatin1(base));
-    const QByteArray token = BitBtn_aes128ecb_SyaAesClick();
+    const QByteArray token = tokenVisszafejtes();
 
     const Boritek b = NavKeres::boritek(QStringLiteral("ID"), m_h, {muveletHash});
     QDomDocument doc = NavKeres::sablon(QStringLiteral("manageInvoice.xml"));
@@ -326,9 +326,9 @@ QByteArray NavOnlineKliens::manageInvoice_rakdossze_eles(const Munka& m, QChar p
     return keres;
 }
 
-bool NavOnlineKliens::BitBtn_manageInvoice_elesClick()
+bool NavOnlineKliens::szamlaBekuldes()
 {
-    if (!szamla_osszerakasa_xmlbe_eles_txt())
+    if (!szamlaOsszerakasaXmlbeElesTxt())
         return false;
     return muvelet([&] {
         const Munka m = munka();
@@ -367,7 +367,7 @@ QByteArray NavOnlineKliens::queryInvoiceStatus_rakdossze(const QString& ptransac
     return NavKeres::bajtok(doc);
 }
 
-bool NavOnlineKliens::BitBtn_QueryInvoiceStatusClick()
+bool NavOnlineKliens::statuszLekerdezes()
 {
     return muvelet([&] {
         const Munka m = munka();

@@ -57,14 +57,14 @@ public:
     quint32 aktualisSor() const { return m_sorId; }
 
     /// Token exchange; true when a token is held afterwards.
-    bool PngBitBtn_tokenexchangeClick();
+    bool tokenCsere();
     /// Builds, validates and writes the invoice data; true when it is valid.
-    bool szamla_osszerakasa_xmlbe_eles_txt();
+    bool szamlaOsszerakasaXmlbeElesTxt();
     /// Submission of the current invoice; true when the service accepted it (transaction id
     /// stored on the row).
-    bool BitBtn_manageInvoice_elesClick();
+    bool szamlaBekuldes();
     /// Transaction status; true when a reply was read and applied.
-    bool BitBtn_QueryInvoiceStatusClick();
+    bool statuszLekerdezes();
 
     /// Base address + "/invoiceService/v3/" + the operation.
     QString cim(const QString& muvelet) const;
@@ -72,7 +72,7 @@ public:
     static QString datumIdo(const QDateTime& ido = QDateTime::currentDateTime());
 
     /// The last reply, reformatted (`rest_param_jott`).
-    const QByteArray& rest_param_jott() const { return m_valasz; }
+    const QByteArray& restParamJott() const { return m_valasz; }
     /// The last validation word: "OK" or "Hibás" (`mwork`).
     const QString& mwork() const { return m_mwork; }
 
@@ -82,9 +82,9 @@ private:
     Munka munka();
     bool muvelet(const std::function<bool()>& f);
     void uzen(const QString& szoveg) const;
-    void Rendszer_ellenorzes();
+    void rendszerEllenorzes();
 
-    QByteArray BitBtn_aes128ecb_SyaAesClick();
+    QByteArray tokenVisszafejtes();
     bool handshakeOlvas(const QByteArray& valasz, const QString& requestId);
     QByteArray manageInvoice_rakdossze_eles(const Munka& m, QChar pmuvelet);
     QByteArray queryInvoiceStatus_rakdossze(const QString& ptransaction_id);

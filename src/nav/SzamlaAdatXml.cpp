@@ -260,7 +260,7 @@ private:
         m_s.elem("invoiceDeliveryDate", datum(m_fej, "telj_dat"));
         m_s.elem("currencyCode", SzamlaAdatXml::SChk1(m_deviza));
         m_s.elem("exchangeRate", SzamlaAdatXml::nck(m_arfolyam));
-        m_s.elem("paymentMethod", SzamlaAdatXml::fizmod_fordito(szoveg(m_fej, "fizmod")));
+        m_s.elem("paymentMethod", SzamlaAdatXml::fizmodFordito(szoveg(m_fej, "fizmod")));
         m_s.elem("paymentDate", datum(m_fej, "fiz_hat"));
         m_s.elem("invoiceAppearance", QStringLiteral("PAPER"));
         m_s.zar("invoiceDetail");
@@ -303,7 +303,7 @@ private:
                 m_s.zar("lineModificationReference");
             }
             const QString megyseg = SzamlaAdatXml::SChk1(szoveg(t, "megyseg"));
-            const QString navEgyseg = kozos::Szolgaltatasok::Me_Nav_Konv(megyseg);
+            const QString navEgyseg = kozos::Szolgaltatasok::meNavKonv(megyseg);
             m_s.elem("lineExpressionIndicator", QStringLiteral("true"));
             m_s.elem("lineDescription", SzamlaAdatXml::SChk1(szoveg(t, "nev")));
             const double mennyiseg = szam(t, "keszlet");
@@ -527,7 +527,7 @@ QString SzamlaAdatXml::dtc(const QDate& datum)
     return datum.isValid() ? datum.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
-QString SzamlaAdatXml::fizmod_fordito(const QString& fizmod)
+QString SzamlaAdatXml::fizmodFordito(const QString& fizmod)
 {
     QString eredmeny = QStringLiteral("OTHER");
     if (fizmod.contains(QStringLiteral("utal")))

@@ -51,7 +51,7 @@ public:
     /// yyyy-MM-dd ("" for no date).
     static QString dtc(const QDate& datum);
     /// Payment mode text to the tax authority's payment method (the last match wins).
-    static QString fizmod_fordito(const QString& fizmod);
+    static QString fizmodFordito(const QString& fizmod);
 
 private:
     platform::db::Connection& m_db;

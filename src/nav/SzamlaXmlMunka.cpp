@@ -74,7 +74,7 @@ bool SzamlaXmlMunka::munkafajlIras(const QString& utvonal, const QByteArray& ada
     return f.commit();
 }
 
-SzamlaXmlMunkaEredmeny SzamlaXmlMunka::szamla_osszerakasa_xmlbe_eles_txt(quint32 naploId)
+SzamlaXmlMunkaEredmeny SzamlaXmlMunka::szamlaOsszerakasaXmlbeElesTxt(quint32 naploId)
 {
     QString szamlaszam;
     try {

@@ -39,7 +39,7 @@ public:
     /// naploId: `nav_online_szamlak.id` of the current log row; the invoice number and kind are
     /// read from its `szamlaszam` ("<KOD>/<kind>"). Updates `avkod`, `avnev`, `mindosszesen_ft`,
     /// `afa_ertek_ft` and `szamla_valid` ("Valid" / "Hibás!") of that row.
-    SzamlaXmlMunkaEredmeny szamla_osszerakasa_xmlbe_eles_txt(quint32 naploId);
+    SzamlaXmlMunkaEredmeny szamlaOsszerakasaXmlbeElesTxt(quint32 naploId);
 
     /// The invoice work folder of an invoice, with a trailing "/".
     static QString munkaMappa(const QString& munkakonyvtar, const QString& kod,

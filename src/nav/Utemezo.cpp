@@ -89,7 +89,7 @@ void Utemezo::latogat(quint32 id)
     if (sor.empty() || sor.first().text(QStringLiteral("szamlaszam")).trimmed().isEmpty())
         return;
     m_db.exec(QString::fromLatin1(kSzamlalo), {qulonglong(id)});
-    if (m_b.utemezo_szunetel || !NavBekuldes::internetnet_check(m_beallitas, m_b))
+    if (m_b.utemezo_szunetel || !NavBekuldes::internetnetCheck(m_beallitas, m_b))
         return;
 
     m_b.utemezo_szunetel = true;
@@ -113,7 +113,7 @@ void Utemezo::latogat(quint32 id)
 void Utemezo::lekerdezes(NavOnlineKliens& kliens, quint32 id)
 {
     jelez(u8("Feldolgozási eredmény kiolvasása folyamatban..."));
-    kliens.BitBtn_QueryInvoiceStatusClick();
+    kliens.statuszLekerdezes();
     NavNaplo naplo(m_db);
     if (naplo.szoveg(id, QStringLiteral("result_kod")) != u8("Rendben"))
         return;
@@ -129,10 +129,10 @@ void Utemezo::bekuldes(NavOnlineKliens& kliens)
 {
     jelez(u8("Számla beküldése folyamatban..."));
     // Without a token the submission could only fail: it waits for the next visit.
-    if (!kliens.PngBitBtn_tokenexchangeClick())
+    if (!kliens.tokenCsere())
         return;
     NavBekuldes::varakozas(m_beallitas.varakozasMs);
-    kliens.BitBtn_manageInvoice_elesClick();
+    kliens.szamlaBekuldes();
     NavBekuldes::varakozas(m_beallitas.varakozasMs);
 }
 

@@ -27,7 +27,7 @@ bool Adatbazis::megnyitas(Connection& db, const QString& munkakonyvtar, QString*
     if (!EmbeddedServer::start(options, &szoveg, &hibafajta)) {
         if (hiba)
             *hiba = hibafajta == EmbeddedServer::Failure::Damaged
-                        ? serult_mappa_uzenet(munkakonyvtar, options.dataDir)
+                        ? serultMappaUzenet(munkakonyvtar, options.dataDir)
                         : szoveg;
         return false;
     }
@@ -38,7 +38,7 @@ bool Adatbazis::megnyitas(Connection& db, const QString& munkakonyvtar, QString*
         if (db.select(QString::fromLatin1(kVanIlyen), {nev}).empty() &&
             !EmbeddedServer::markCreating(hiba))
             return false;
-        letrehozas_ha_hianyzik(db, nev);
+        letrehozasHaHianyzik(db, nev);
         return EmbeddedServer::finishCreation(hiba);
     } catch (const platform::db::Error& e) {
         if (hiba)
@@ -48,9 +48,9 @@ bool Adatbazis::megnyitas(Connection& db, const QString& munkakonyvtar, QString*
     }
 }
 
-QString Adatbazis::serult_mappa_uzenet(const QString& munkakonyvtar, const QString& adatmappa)
+QString Adatbazis::serultMappaUzenet(const QString& munkakonyvtar, const QString& adatmappa)
 {
-    const QString mentes = MentesNevek::legujabb_mentes(munkakonyvtar);
+    const QString mentes = MentesNevek::legujabbMentes(munkakonyvtar);
     return QStringLiteral("Az adatbázis nem nyitható meg: az adatkönyvtár sérült vagy hiányos.\r%1\r"
                           "A program a mappát nem törölte és nem írta felül.\r")
                .arg(QDir::toNativeSeparators(QDir::cleanPath(QDir(adatmappa).absolutePath()))) +
@@ -61,7 +61,7 @@ QString Adatbazis::serult_mappa_uzenet(const QString& munkakonyvtar, const QStri
                .arg(QDir::toNativeSeparators(platform::db::EmbeddedServer::errorLog()));
 }
 
-bool Adatbazis::letrehozas_ha_hianyzik(Connection& db, const QString& nev)
+bool Adatbazis::letrehozasHaHianyzik(Connection& db, const QString& nev)
 {
     if (!db.select(QString::fromLatin1(kVanIlyen), {nev}).empty()) {
         db.useDatabase(nev);
@@ -71,7 +71,7 @@ bool Adatbazis::letrehozas_ha_hianyzik(Connection& db, const QString& nev)
                 .arg(platform::db::quoteIdentifier(nev)));
     db.useDatabase(nev);
     try {
-        sema_letrehozasa(db);
+        semaLetrehozasa(db);
     } catch (...) {
         // A half-made database would pass for a complete one at the next start.
         db.exec(QStringLiteral("DROP DATABASE %1").arg(platform::db::quoteIdentifier(nev)));
@@ -80,7 +80,7 @@ bool Adatbazis::letrehozas_ha_hianyzik(Connection& db, const QString& nev)
     return true;
 }
 
-void Adatbazis::sema_letrehozasa(Connection& db)
+void Adatbazis::semaLetrehozasa(Connection& db)
 {
     QFile file(QStringLiteral(":/sql/schema.sql"));
     if (!file.open(QIODevice::ReadOnly))
@@ -88,7 +88,7 @@ void Adatbazis::sema_letrehozasa(Connection& db)
     const QStringList statements = platform::db::splitScript(QString::fromUtf8(file.readAll()));
     for (const QString& statement : statements)
         db.exec(statement);
-    Naptar::kezdo_sorok(db);
+    Naptar::kezdoSorok(db);
 }
 
 } // namespace shell

@@ -19,14 +19,14 @@ public:
 
     /// Creates the database `nev` when missing (Hungarian collation, every table of the
     /// initial schema) and selects it. True when it was created now.
-    static bool letrehozas_ha_hianyzik(platform::db::Connection& db, const QString& nev);
+    static bool letrehozasHaHianyzik(platform::db::Connection& db, const QString& nev);
 
     /// What the user is told when the data folder exists but cannot be opened: the folder, the
     /// newest backup archive of "mentes" (if any) and the server's log.
-    static QString serult_mappa_uzenet(const QString& munkakonyvtar, const QString& adatmappa);
+    static QString serultMappaUzenet(const QString& munkakonyvtar, const QString& adatmappa);
 
     /// Runs the initial schema (every table except the two the upgrade creates).
-    static void sema_letrehozasa(platform::db::Connection& db);
+    static void semaLetrehozasa(platform::db::Connection& db);
 };
 
 } // namespace shell

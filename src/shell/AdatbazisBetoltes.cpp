@@ -19,16 +19,16 @@ void AdatbazisBetoltes::varakozas(const QString& szoveg) const
         m_varakozas(szoveg);
 }
 
-QString AdatbazisBetoltes::kezdo_szoveg(const QString& munkakonyvtar)
+QString AdatbazisBetoltes::kezdoSzoveg(const QString& munkakonyvtar)
 {
-    return QDir::toNativeSeparators(MentesNevek::mentes_mappa(munkakonyvtar) + u'/') +
+    return QDir::toNativeSeparators(MentesNevek::mentesMappa(munkakonyvtar) + u'/') +
            QStringLiteral("*.zip");
 }
 
-QString AdatbazisBetoltes::nev_ellenorzes(const QString& szoveg)
+QString AdatbazisBetoltes::nevEllenorzes(const QString& szoveg)
 {
-    const QString nev = kozos::Szolgaltatasok::idezojel_vagas(szoveg);
-    const QString jel = MentesNevek::visszatoltesi_jel(m_b);
+    const QString nev = kozos::Szolgaltatasok::idezojelVagas(szoveg);
+    const QString jel = MentesNevek::visszatoltesiJel(m_b);
     if (!nev.contains(jel) && !nev.contains(QStringLiteral("*.zip")))
         platform::ui::warning(
             QStringLiteral("Valóban ezt a mentést fájlt kivánja betölteni ?\rNem szerepel a "
@@ -45,12 +45,12 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
         return Kimenet::Ismeretlen;
     }
     varakozas(QString::fromUtf8(kFolyamatban));
-    const QString munka = MentesNevek::dump_fajl(m_b.munkakonyvtar);
+    const QString munka = MentesNevek::dumpFajl(m_b.munkakonyvtar);
     int bejegyzesek = 0;
     try {
-        if (!QDir().mkpath(MentesNevek::munka_mappa(m_b.munkakonyvtar)))
+        if (!QDir().mkpath(MentesNevek::munkaMappa(m_b.munkakonyvtar)))
             throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
-                               .arg(MentesNevek::munka_mappa(m_b.munkakonyvtar)));
+                               .arg(MentesNevek::munkaMappa(m_b.munkakonyvtar)));
         if (QFileInfo::exists(munka) && !QFile::remove(munka))
             throw kozos::FajlHiba(QStringLiteral("A munkafájl nem törölhető: %1").arg(munka));
         bejegyzesek =

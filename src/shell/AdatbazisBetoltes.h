@@ -28,11 +28,11 @@ public:
     }
 
     /// The file box's first text: the full path of "mentes" followed by "*.zip".
-    static QString kezdo_szoveg(const QString& munkakonyvtar);
+    static QString kezdoSzoveg(const QString& munkakonyvtar);
 
     /// Leaving the file box: returns the text without surrounding double quotes, and warns
     /// (only warns) when it holds neither the restore mark nor "*.zip".
-    QString nev_ellenorzes(const QString& szoveg);
+    QString nevEllenorzes(const QString& szoveg);
 
     /// "Beolvasás": restores the archive `fajl` and shows the outcome. A missing file or a
     /// pattern with "*" is refused as unknown; a failure at any step leaves the database as it

@@ -166,7 +166,7 @@ int AdatbazisCsere::betoltes(const QString& szkript)
         // The rows of a table go in as one transaction (the next table's DDL commits it):
         // InnoDB then fills the empty table in bulk.
         m_db.exec(QStringLiteral("SET SESSION autocommit = 0"));
-        szkript_futtatasa(szkript);
+        szkriptFuttatasa(szkript);
         m_db.execScript("COMMIT");
         m_db.execScript("UNLOCK TABLES");
         visszaallitas();
@@ -184,7 +184,7 @@ int AdatbazisCsere::betoltes(const QString& szkript)
         darab = m_db.select(QString::fromLatin1(kTablak), {atmeneti}).size();
         if (darab == 0)
             throw Error(QStringLiteral("A mentés egyetlen adattáblát sem tartalmaz."));
-        tablak_athelyezese(cel, atmeneti, regi);
+        tablakAthelyezese(cel, atmeneti, regi);
     } catch (...) {
         eldobas(atmeneti);
         eldobas(regi);
@@ -196,7 +196,7 @@ int AdatbazisCsere::betoltes(const QString& szkript)
     return darab;
 }
 
-void AdatbazisCsere::szkript_futtatasa(const QString& szkript)
+void AdatbazisCsere::szkriptFuttatasa(const QString& szkript)
 {
     QFile fajl(szkript);
     if (!fajl.open(QIODevice::ReadOnly))
@@ -214,7 +214,7 @@ void AdatbazisCsere::szkript_futtatasa(const QString& szkript)
     }
 }
 
-void AdatbazisCsere::tablak_athelyezese(const QString& cel, const QString& forras,
+void AdatbazisCsere::tablakAthelyezese(const QString& cel, const QString& forras,
                                         const QString& regi)
 {
     QStringList meglevok;

@@ -28,8 +28,8 @@ public:
     static Besorolas besorolas(const QByteArray& utasitas);
 
 private:
-    void szkript_futtatasa(const QString& szkript);
-    void tablak_athelyezese(const QString& cel, const QString& forras, const QString& regi);
+    void szkriptFuttatasa(const QString& szkript);
+    void tablakAthelyezese(const QString& cel, const QString& forras, const QString& regi);
     void eldobas(const QString& adatbazis);
 
     platform::db::Connection& m_db;

@@ -96,7 +96,7 @@ bool Karbantartas::evzaras()
     });
 }
 
-bool Karbantartas::keszlet_ellenorzes()
+bool Karbantartas::keszletEllenorzes()
 {
     return futtat([this]() {
         KeszletSzamitas(m_db, m_b, m_varakozas).ujraszamolas();
@@ -106,7 +106,7 @@ bool Karbantartas::keszlet_ellenorzes()
     });
 }
 
-bool Karbantartas::nyito_keszlet(const QDate& ma)
+bool Karbantartas::nyitoKeszlet(const QDate& ma)
 {
     return futtat([this, ma]() {
         if (!ask(QStringLiteral(" Valóban bevezeti a pillanatnyi készletet nyitóba ?")))
@@ -116,7 +116,7 @@ bool Karbantartas::nyito_keszlet(const QDate& ma)
     });
 }
 
-bool Karbantartas::bizonylatok_torlese()
+bool Karbantartas::bizonylatokTorlese()
 {
     return futtat([this]() {
         if (!ask(QStringLiteral(" Valóban törli a bizonylatokat ?")))
@@ -130,7 +130,7 @@ bool Karbantartas::bizonylatok_torlese()
     });
 }
 
-bool Karbantartas::torzsadatok_torlese()
+bool Karbantartas::torzsadatokTorlese()
 {
     return futtat([this]() {
         if (!ask(QStringLiteral(" Valóban alaphelyzetbe hozza az adatbázist ?")))
@@ -143,7 +143,7 @@ bool Karbantartas::torzsadatok_torlese()
     });
 }
 
-bool Karbantartas::keszlet_nullazas()
+bool Karbantartas::keszletNullazas()
 {
     return futtat([this]() {
         if (!ask(QStringLiteral(" Valóban törli a pillanatnyi készletet ?")))
@@ -153,7 +153,7 @@ bool Karbantartas::keszlet_nullazas()
     });
 }
 
-bool Karbantartas::cim_feltoltes()
+bool Karbantartas::cimFeltoltes()
 {
     return futtat([this]() {
         if (!ask(QStringLiteral(" Valóban valóban felülírja a A NAV export által megkövetelt\r"
@@ -176,17 +176,17 @@ bool Karbantartas::fejbol(const Atvezetesek::Fejbol& atvezetes)
     });
 }
 
-bool Karbantartas::rendszamok_bevezetese()
+bool Karbantartas::rendszamokBevezetese()
 {
     return fejbol(Atvezetesek::kRendszamok);
 }
 
-bool Karbantartas::dolgozokodok_bevezetese()
+bool Karbantartas::dolgozokodokBevezetese()
 {
     return fejbol(Atvezetesek::kDolgozok);
 }
 
-bool Karbantartas::szerkezet_modositasok()
+bool Karbantartas::szerkezetModositasok()
 {
     return futtat([this]() {
         for (const char* t : {"mszkifej", "mszkifej_valuta"})
@@ -213,7 +213,7 @@ bool Karbantartas::indexeles()
     });
 }
 
-void Karbantartas::design_alapba()
+void Karbantartas::designAlapba()
 {
     platform::ui::LayoutStore::clear();
     info(QStringLiteral("Vizuális beállítás alapértelmezések visszaállítva."));

@@ -29,19 +29,19 @@ public:
 
     /// Each returns true when the operation ran to its end.
     bool evzaras();
-    bool keszlet_ellenorzes();
-    bool nyito_keszlet(const QDate& ma = QDate::currentDate());
+    bool keszletEllenorzes();
+    bool nyitoKeszlet(const QDate& ma = QDate::currentDate());
     /// True when the documents were deleted: the caller then ends the program.
-    bool bizonylatok_torlese();
-    bool torzsadatok_torlese();
-    bool keszlet_nullazas();
-    bool cim_feltoltes();
-    bool rendszamok_bevezetese();
-    bool dolgozokodok_bevezetese();
-    bool szerkezet_modositasok();
+    bool bizonylatokTorlese();
+    bool torzsadatokTorlese();
+    bool keszletNullazas();
+    bool cimFeltoltes();
+    bool rendszamokBevezetese();
+    bool dolgozokodokBevezetese();
+    bool szerkezetModositasok();
     bool indexeles();
     /// Returns every saved window and grid layout to its design.
-    static void design_alapba();
+    static void designAlapba();
 
     /// True while one of the operations runs.
     static bool fut();

@@ -85,7 +85,7 @@ void KeszletSzamitas::ujraszamolas()
     tx.commit();
 }
 
-QString KeszletSzamitas::kovetkezo_bevetelezes()
+QString KeszletSzamitas::kovetkezoBevetelezes()
 {
     const QString utolso = m_db.scalar(QString::fromLatin1(kUtolsoBevetelezes)).toString();
     int sorszam = 0;
@@ -98,7 +98,7 @@ QString KeszletSzamitas::kovetkezo_bevetelezes()
                                "sorszám. A nyitókészlet nem készült el.")
                     .arg(utolso));
     }
-    return m_b.aktiv_ev + u'-' + kozos::nullakkal_kiegeszit(sorszam + 1, 5);
+    return m_b.aktiv_ev + u'-' + kozos::nullakkalKiegeszit(sorszam + 1, 5);
 }
 
 QString KeszletSzamitas::nyitokeszlet(const QDate& ma)
@@ -114,7 +114,7 @@ QString KeszletSzamitas::nyitokeszlet(const QDate& ma)
                     .arg(cikk.text(QStringLiteral("KOD")), cikk.text(QStringLiteral("NEV")),
                          cikk.text(QStringLiteral("AFA"))));
     }
-    const QString kod = kovetkezo_bevetelezes();
+    const QString kod = kovetkezoBevetelezes();
     const QString hosszu = kod + QStringLiteral("/BEV") +
                            (m_b.telephely_kod.isEmpty() ? QString() : u'/' + m_b.telephely_kod);
 

@@ -31,7 +31,7 @@ public:
 
 private:
     QHash<QString, double> mozgasok();
-    QString kovetkezo_bevetelezes();
+    QString kovetkezoBevetelezes();
     void allapot(const platform::db::Row& cikk);
 
     platform::db::Connection& m_db;

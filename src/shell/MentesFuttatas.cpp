@@ -27,19 +27,19 @@ MentesFuttatas::Eredmeny MentesFuttatas::futtatas(const QString& nev, const QStr
             platform::ui::error(mutatott);
         return e;
     };
-    if (!MentesNevek::ervenyes_fajlnev(nev))
+    if (!MentesNevek::ervenyesFajlnev(nev))
         return kudarc(QString::fromUtf8(kHibasNev) + nev, QString::fromUtf8(kHibasNev) + nev);
 
-    const QString alap = MentesNevek::mentes_mappa(m_b.munkakonyvtar);
+    const QString alap = MentesNevek::mentesMappa(m_b.munkakonyvtar);
     const QString mappa = celmappa.isEmpty() ? alap : celmappa;
     e.utvonal = QDir(mappa).filePath(nev);
-    const QString dump = MentesNevek::dump_fajl(m_b.munkakonyvtar);
+    const QString dump = MentesNevek::dumpFajl(m_b.munkakonyvtar);
 
     varakozas(QString::fromUtf8(kFolyamatban));
     try {
-        if (!QDir().mkpath(MentesNevek::munka_mappa(m_b.munkakonyvtar)))
+        if (!QDir().mkpath(MentesNevek::munkaMappa(m_b.munkakonyvtar)))
             throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
-                               .arg(MentesNevek::munka_mappa(m_b.munkakonyvtar)));
+                               .arg(MentesNevek::munkaMappa(m_b.munkakonyvtar)));
         platform::db::DumpWriter(m_db).write(dump);
     } catch (const std::exception& x) {
         varakozas({});

@@ -18,26 +18,26 @@ public:
 
     /// The backup window: "m" + YYMMDD + "_" + HHNN + kiegészítés + "_" + termékkód + "_mdp"
     /// + verzió + ".zip" (m210826_1530_kolvrx_mdp300.zip).
-    static QString ablak_nev(const kozos::Beallitasok& b, const QDateTime& ido);
+    static QString ablakNev(const kozos::Beallitasok& b, const QDateTime& ido);
     /// The quick backup: "A" + YYMMDD + "_" + HHNN + kiegészítés + "_" + termékkód + verzió
     /// + ".zip" (A210826_1530_kolvrx300.zip).
-    static QString gyors_nev(const kozos::Beallitasok& b, const QDateTime& ido);
+    static QString gyorsNev(const kozos::Beallitasok& b, const QDateTime& ido);
     /// The day's automatic backup at close: "A" + YYMMDD + "_" + kiegészítés + "_" + termékkód
     /// + verzió + ".zip" (A210826__kolvrx300.zip).
-    static QString automatikus_nev(const kozos::Beallitasok& b, const QDate& nap);
+    static QString automatikusNev(const kozos::Beallitasok& b, const QDate& nap);
     /// The mark of the backup window's archives that the restore looks for (_kolvrx_mdp30).
-    static QString visszatoltesi_jel(const kozos::Beallitasok& b);
+    static QString visszatoltesiJel(const kozos::Beallitasok& b);
 
-    static QString mentes_mappa(const QString& munkakonyvtar);
-    static QString munka_mappa(const QString& munkakonyvtar);
-    static QString dump_fajl(const QString& munkakonyvtar);
+    static QString mentesMappa(const QString& munkakonyvtar);
+    static QString munkaMappa(const QString& munkakonyvtar);
+    static QString dumpFajl(const QString& munkakonyvtar);
     /// The newest archive (by its time) in "mentes"; empty when there is none.
-    static QString legujabb_mentes(const QString& munkakonyvtar);
+    static QString legujabbMentes(const QString& munkakonyvtar);
     /// Creates "mentes" and "mentes_work" when missing; false when either cannot be made.
-    static bool mappak_letrehozasa(const QString& munkakonyvtar);
+    static bool mappakLetrehozasa(const QString& munkakonyvtar);
 
     /// A name typed into the name box must stay a plain file name inside the target folder.
-    static bool ervenyes_fajlnev(const QString& nev);
+    static bool ervenyesFajlnev(const QString& nev);
 };
 
 } // namespace shell

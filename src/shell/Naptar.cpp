@@ -49,7 +49,7 @@ const QString& oszlop_szovege(const Naptar::Nap& nap, Naptar::Oszlop oszlop)
 
 } // namespace
 
-void Naptar::kezdo_sorok(Connection& db)
+void Naptar::kezdoSorok(Connection& db)
 {
     if (db.scalar(QString::fromLatin1(kSorokSzama)).toLongLong() > 0)
         return;
@@ -69,11 +69,11 @@ void Naptar::betoltes()
         m_napok.append({row.value("id").toLongLong(), row.text("KOD"), row.text("NEV"),
                         row.text("INFORMACIO")});
     }
-    nevsorrend_olvasasa();
-    szures_ki();
+    nevsorrendOlvasasa();
+    szuresKi();
 }
 
-void Naptar::nevsorrend_olvasasa()
+void Naptar::nevsorrendOlvasasa()
 {
     // The name order follows the database's collation (Hungarian order).
     QHash<qlonglong, int> index;
@@ -87,16 +87,16 @@ void Naptar::nevsorrend_olvasasa()
     }
 }
 
-int Naptar::kod_helye(const QString& kod) const
+int Naptar::kodHelye(const QString& kod) const
 {
-    for (int sor = 0; sor < sorok_szama(); ++sor) {
+    for (int sor = 0; sor < sorokSzama(); ++sor) {
         if (nap(sor).kod == kod)
             return sor;
     }
     return -1;
 }
 
-int Naptar::lathato_sor(int index) const
+int Naptar::lathatoSor(int index) const
 {
     const auto it = std::lower_bound(m_lathato.begin(), m_lathato.end(), index);
     return it != m_lathato.end() && *it == index ? int(it - m_lathato.begin()) : -1;
@@ -107,7 +107,7 @@ int Naptar::kereses(const QString& szoveg) const
     if (szoveg.isEmpty())
         return -1;
     if (szoveg.size() <= kKodKeresesHossz) {
-        for (int sor = 0; sor < sorok_szama(); ++sor) {
+        for (int sor = 0; sor < sorokSzama(); ++sor) {
             if (nap(sor).kod.startsWith(szoveg, Qt::CaseInsensitive))
                 return sor;
         }
@@ -115,7 +115,7 @@ int Naptar::kereses(const QString& szoveg) const
     if (szoveg.size() <= kNevKeresesHossz) {
         for (const int index : m_nevsorrend) {
             if (m_napok[index].nev.startsWith(szoveg, Qt::CaseInsensitive)) {
-                const int sor = lathato_sor(index);
+                const int sor = lathatoSor(index);
                 if (sor >= 0)
                     return sor;
             }
@@ -127,7 +127,7 @@ int Naptar::kereses(const QString& szoveg) const
 void Naptar::szures(const QString& toredek, Oszlop oszlop)
 {
     if (toredek.isEmpty()) {
-        szures_ki();
+        szuresKi();
         return;
     }
     m_lathato.clear();
@@ -138,14 +138,14 @@ void Naptar::szures(const QString& toredek, Oszlop oszlop)
     m_szurt = true;
 }
 
-void Naptar::szures_ki()
+void Naptar::szuresKi()
 {
     m_lathato.resize(m_napok.size());
     std::iota(m_lathato.begin(), m_lathato.end(), 0);
     m_szurt = false;
 }
 
-bool Naptar::oszlop_felirathoz(const QString& felirat, Oszlop* oszlop)
+bool Naptar::oszlopFelirathoz(const QString& felirat, Oszlop* oszlop)
 {
     for (const Felirat& f : kFeliratok) {
         if (felirat == QString::fromUtf8(f.szoveg)) {
@@ -156,7 +156,7 @@ bool Naptar::oszlop_felirathoz(const QString& felirat, Oszlop* oszlop)
     return false;
 }
 
-QStringList Naptar::oszlop_feliratok()
+QStringList Naptar::oszlopFeliratok()
 {
     QStringList out;
     for (const Felirat& f : kFeliratok)
@@ -164,7 +164,7 @@ QStringList Naptar::oszlop_feliratok()
     return out;
 }
 
-Naptar::Nap* Naptar::keres_id(qlonglong id)
+Naptar::Nap* Naptar::keresId(qlonglong id)
 {
     for (Nap& nap : m_napok) {
         if (nap.id == id)
@@ -173,22 +173,22 @@ Naptar::Nap* Naptar::keres_id(qlonglong id)
     return nullptr;
 }
 
-QString Naptar::nev_javitasa(qlonglong id, const QString& nev)
+QString Naptar::nevJavitasa(qlonglong id, const QString& nev)
 {
     if (nev.size() > kNevHossz)
         return QString::fromUtf8(kTulHosszuNev);
-    Nap* nap = keres_id(id);
+    Nap* nap = keresId(id);
     if (!nap || nap->nev == nev)
         return {};
     m_db.exec(QString::fromLatin1(kNevIrasa), {nev, id});
     nap->nev = nev;
-    nevsorrend_olvasasa();
+    nevsorrendOlvasasa();
     return {};
 }
 
-void Naptar::informacio_mentese(qlonglong id, const QString& informacio)
+void Naptar::informacioMentese(qlonglong id, const QString& informacio)
 {
-    Nap* nap = keres_id(id);
+    Nap* nap = keresId(id);
     if (!nap || nap->informacio == informacio)
         return;
     m_db.exec(QString::fromLatin1(kInformacioIrasa), {informacio, id});
@@ -228,7 +228,7 @@ QStringList Naptar::evek(int aktualis_ev, const QString& aktiv_ev)
     return out;
 }
 
-QString Naptar::aktiv_ev_beallitasa(const QString& ev)
+QString Naptar::aktivEvBeallitasa(const QString& ev)
 {
     if (!ervenyes_ev(ev))
         return QString::fromUtf8(kHibasEv);

@@ -33,17 +33,17 @@ public:
     Naptar(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
     /// Writes the days with their name days into an empty `naptar1` (the initial database).
-    static void kezdo_sorok(platform::db::Connection& db);
+    static void kezdoSorok(platform::db::Connection& db);
 
     /// Reads every day in key order; the filter is switched off.
     void betoltes();
 
     /// The days in view (all of them, or those the filter keeps), in key order.
-    int sorok_szama() const { return int(m_lathato.size()); }
+    int sorokSzama() const { return int(m_lathato.size()); }
     const Nap& nap(int sor) const { return m_napok[m_lathato[sor]]; }
 
     /// The row in view whose key equals `kod`, or -1.
-    int kod_helye(const QString& kod) const;
+    int kodHelye(const QString& kod) const;
 
     /// Type-ahead: the first day in key order whose key begins with `szoveg` (at most 5
     /// characters), else the first in name order whose name begins with it (at most 20),
@@ -53,17 +53,17 @@ public:
     /// Keeps in view the days whose column contains `toredek` (exact case); an empty
     /// fragment switches the filter off.
     void szures(const QString& toredek, Oszlop oszlop);
-    void szures_ki();
+    void szuresKi();
     bool szurt() const { return m_szurt; }
 
     /// The column of a caption of the column box; false for a caption that names none.
-    static bool oszlop_felirathoz(const QString& felirat, Oszlop* oszlop);
-    static QStringList oszlop_feliratok();
+    static bool oszlopFelirathoz(const QString& felirat, Oszlop* oszlop);
+    static QStringList oszlopFeliratok();
 
     /// Writes a corrected name of a day; the error text, or empty when it was written.
-    QString nev_javitasa(qlonglong id, const QString& nev);
+    QString nevJavitasa(qlonglong id, const QString& nev);
     /// Writes the note of a day (when it differs from the stored one).
-    void informacio_mentese(qlonglong id, const QString& informacio);
+    void informacioMentese(qlonglong id, const QString& informacio);
 
     /// The weekday of the day `kod` ("MM.dd") in year `ev`: "Hétfő" ... "Vasárnap";
     /// empty when they form no valid date ("02.29" in a year that is not a leap year).
@@ -75,12 +75,12 @@ public:
 
     /// OK of the window: the chosen year becomes `aktiv_ev` for the run (neither
     /// `aktiv_ev_szam` nor the stored year change). The error text, or empty.
-    QString aktiv_ev_beallitasa(const QString& ev);
+    QString aktivEvBeallitasa(const QString& ev);
 
 private:
-    Nap* keres_id(qlonglong id);
-    void nevsorrend_olvasasa();
-    int lathato_sor(int index) const;
+    Nap* keresId(qlonglong id);
+    void nevsorrendOlvasasa();
+    int lathatoSor(int index) const;
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;

@@ -2,7 +2,7 @@
 
 namespace shell {
 
-void NaptarModell::ev_beallitasa(const QString& ev)
+void NaptarModell::evBeallitasa(const QString& ev)
 {
     if (ev == m_ev)
         return;
@@ -17,7 +17,7 @@ void NaptarModell::frissites()
     endResetModel();
 }
 
-void NaptarModell::sor_valtozott(int sor)
+void NaptarModell::sorValtozott(int sor)
 {
     if (sor >= 0 && sor < rowCount())
         emit dataChanged(index(sor, 0), index(sor, ColumnCount - 1));
@@ -25,7 +25,7 @@ void NaptarModell::sor_valtozott(int sor)
 
 int NaptarModell::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_naptar.sorok_szama();
+    return parent.isValid() ? 0 : m_naptar.sorokSzama();
 }
 
 int NaptarModell::columnCount(const QModelIndex& parent) const

@@ -17,11 +17,11 @@ public:
         : QAbstractTableModel(parent), m_naptar(naptar) {}
 
     /// The year the weekdays are shown for.
-    void ev_beallitasa(const QString& ev);
+    void evBeallitasa(const QString& ev);
     /// Call after the days in view changed (load, filter).
     void frissites();
     /// Call after one day's name changed.
-    void sor_valtozott(int sor);
+    void sorValtozott(int sor);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

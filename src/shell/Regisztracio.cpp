@@ -46,7 +46,7 @@ Regisztracio::Rekord rekord_betoltese(platform::db::Connection& db, BeallitasTab
 {
     const auto r = db.select(QString::fromLatin1(lekerdezes));
     Regisztracio::Rekord rekord;
-    for (const Mezo& m : regisztracio_osszes_mezo())
+    for (const Mezo& m : regisztracioOsszesMezo())
         if (m.tabla == tabla)
             rekord[m.oszlopnev()] =
                 ertek(m, r.empty() ? QVariant() : r.first().value(m.oszlopnev()));
@@ -73,16 +73,16 @@ void Regisztracio::hangjelzesek(bool be)
                           : QStringLiteral(" Hangeffektusok kikapcsolva. "));
 }
 
-QString Regisztracio::fad_alap_szoveg()
+QString Regisztracio::fadAlapSzoveg()
 {
     const QString szoveg = QString::fromUtf8(kFadAlapSzoveg);
     m_db.exec(QString::fromLatin1(kFadSzoveg), {szoveg});
     return szoveg;
 }
 
-void Regisztracio::nullkulcs_beallitasa(const QString& kod)
+void Regisztracio::nullkulcsBeallitasa(const QString& kod)
 {
-    rekord_irasa(BeallitasTabla::SystemPlus, {{QStringLiteral("szoveg10"), kod}});
+    rekordIrasa(BeallitasTabla::SystemPlus, {{QStringLiteral("szoveg10"), kod}});
 }
 
 platform::db::Result Regisztracio::afakulcsok()
@@ -95,7 +95,7 @@ platform::db::Result Regisztracio::hangok()
     return m_db.select(QString::fromLatin1(kHangok));
 }
 
-bool Regisztracio::hangfajl_beallitasa(const QVariant& hang_id, const QString& fajl)
+bool Regisztracio::hangfajlBeallitasa(const QVariant& hang_id, const QString& fajl)
 {
     if (fajl.size() > kHangfajlHossz) {
         platform::ui::warning(QStringLiteral("A hangfájl útvonala legfeljebb %1 karakter lehet.")
@@ -106,13 +106,13 @@ bool Regisztracio::hangfajl_beallitasa(const QVariant& hang_id, const QString& f
     return true;
 }
 
-void Regisztracio::alapba_allitas()
+void Regisztracio::alapbaAllitas()
 {
-    kozos::SystemTabla(m_db).system_tabla_alaba_allitas();
+    kozos::SystemTabla(m_db).systemTablaAlabaAllitas();
     platform::ui::info(QStringLiteral("Alapértelmezések beállítása megtörtént."));
 }
 
-void Regisztracio::rekord_irasa(BeallitasTabla tabla, const Rekord& rekord)
+void Regisztracio::rekordIrasa(BeallitasTabla tabla, const Rekord& rekord)
 {
     // Column names come from the fixed field list (and the switches below), never from
     // the record's keys.
@@ -125,7 +125,7 @@ void Regisztracio::rekord_irasa(BeallitasTabla tabla, const Rekord& rekord)
         oszlopok << platform::db::quoteIdentifier(oszlop);
         ertekek.push_back(it.value());
     };
-    for (const Mezo& m : regisztracio_osszes_mezo())
+    for (const Mezo& m : regisztracioOsszesMezo())
         if (m.tabla == tabla && !m.csak_megjelenik)
             felvesz(m.oszlopnev());
     if (tabla == BeallitasTabla::System)
@@ -158,21 +158,21 @@ void Regisztracio::mentes(const Adatok& adatok, bool hang_be, bool jelszo_be)
     Rekord system = adatok.system;
     system[QStringLiteral("KELLSOUND")] = hang_be;
     system[QStringLiteral("KELLJELSZO")] = jelszo_be;
-    if (m_jelszo.fuggo_hash())
-        system[QStringLiteral("JELSZO")] = *m_jelszo.fuggo_hash();
+    if (m_jelszo.fuggoHash())
+        system[QStringLiteral("JELSZO")] = *m_jelszo.fuggoHash();
     {
         platform::db::Transaction tx{m_db};
-        rekord_irasa(BeallitasTabla::System, system);
-        rekord_irasa(BeallitasTabla::SystemPlus, adatok.system_plus);
+        rekordIrasa(BeallitasTabla::System, system);
+        rekordIrasa(BeallitasTabla::SystemPlus, adatok.system_plus);
         tx.commit();
     }
-    beallitasok_ujratoltese();
+    beallitasokUjratoltese();
     if (m_b.kell_hang)
         m_hangok.hang(QStringLiteral("enter"));
     platform::ui::info(QStringLiteral("Köszönjük hogy használja a programot."));
 }
 
-void Regisztracio::beallitasok_ujratoltese()
+void Regisztracio::beallitasokUjratoltese()
 {
     const auto r = m_db.select(QString::fromLatin1(kSystemSor));
     const auto s = r.first();
@@ -183,7 +183,7 @@ void Regisztracio::beallitasok_ujratoltese()
     m_b.kell_jelszo = flag("KELLJELSZO");
     m_b.kell_hang = flag("KELLSOUND");
     m_b.tarolt_jelszo = text("JELSZO");
-    m_b.megadott_jelszo = m_jelszo.kezdeti_jelszo();
+    m_b.megadott_jelszo = m_jelszo.kezdetiJelszo();
     m_b.kell_szamlaszoveg = flag("KELLSZOVEG");
     m_b.altalanos_szoveg = text("SZ_SZOVEG");
     m_b.kell_keses_szoveg = flag("KELLKESES");

@@ -38,10 +38,10 @@ public:
     kozos::JelszoKezeles& jelszo() { return m_jelszo; }
 
     /// Writes the default reverse-charge text at once and returns it.
-    QString fad_alap_szoveg();
+    QString fadAlapSzoveg();
 
     /// Writes the picked VAT key into `system_plus.szoveg10` at once.
-    void nullkulcs_beallitasa(const QString& kod);
+    void nullkulcsBeallitasa(const QString& kod);
 
     /// The VAT keys to pick the zero-rate meaning from (kod, nev).
     platform::db::Result afakulcsok();
@@ -49,18 +49,18 @@ public:
     /// The cues of `hang` (id, KOD, NEV, HANGFILE).
     platform::db::Result hangok();
     /// Writes a cue's sound file at once; refuses a path longer than the column.
-    bool hangfajl_beallitasa(const QVariant& hang_id, const QString& fajl);
+    bool hangfajlBeallitasa(const QVariant& hang_id, const QString& fajl);
 
     /// "Alapba állitás": the reset of the option columns, with its message.
-    void alapba_allitas();
+    void alapbaAllitas();
 
     /// "Kilépés a módosítás elmentésével": writes both rows (with the switches and an
     /// accepted new password) and reloads the settings the running program shows.
     void mentes(const Adatok& adatok, bool hang_be, bool jelszo_be);
 
 private:
-    void rekord_irasa(BeallitasTabla tabla, const Rekord& rekord);
-    void beallitasok_ujratoltese();
+    void rekordIrasa(BeallitasTabla tabla, const Rekord& rekord);
+    void beallitasokUjratoltese();
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;

@@ -118,7 +118,7 @@ const QList<Mezo> kMunkalap = {
 
 } // namespace
 
-const QList<Mezo>& regisztracio_mezok(RegisztracioLap lap)
+const QList<Mezo>& regisztracioMezok(RegisztracioLap lap)
 {
     switch (lap) {
     case RegisztracioLap::Ceg:
@@ -137,7 +137,7 @@ const QList<Mezo>& regisztracio_mezok(RegisztracioLap lap)
     return kMunkalap;
 }
 
-const QList<Mezo>& regisztracio_osszes_mezo()
+const QList<Mezo>& regisztracioOsszesMezo()
 {
     static const QList<Mezo> osszes = kCeg + kSzamla + kEgyeb + kBizonylat + kOnline + kMunkalap;
     return osszes;

@@ -25,9 +25,9 @@ struct Mezo {
     QString feliratszoveg() const { return QString::fromUtf8(felirat); }
 };
 
-const QList<Mezo>& regisztracio_mezok(RegisztracioLap lap);
+const QList<Mezo>& regisztracioMezok(RegisztracioLap lap);
 
 /// Every field of every page.
-const QList<Mezo>& regisztracio_osszes_mezo();
+const QList<Mezo>& regisztracioOsszesMezo();
 
 } // namespace shell

@@ -106,21 +106,21 @@ constexpr auto kOrszagokSorok =
 
 } // namespace
 
-bool SemaFrissites::DataModuleCreate()
+bool SemaFrissites::frissites()
 {
-    bool valtozott = oszlopok_potlasa();
-    if (!van_tabla(QStringLiteral("afakulcsok"))) {
-        afakulcsok_letrehozasa();
+    bool valtozott = oszlopokPotlasa();
+    if (!vanTabla(QStringLiteral("afakulcsok"))) {
+        afakulcsokLetrehozasa();
         valtozott = true;
     }
-    if (!van_tabla(QStringLiteral("orszagok"))) {
-        orszagok_letrehozasa();
+    if (!vanTabla(QStringLiteral("orszagok"))) {
+        orszagokLetrehozasa();
         valtozott = true;
     }
     return valtozott;
 }
 
-bool SemaFrissites::oszlopok_potlasa()
+bool SemaFrissites::oszlopokPotlasa()
 {
     bool valtozott = false;
     for (const Potlas& p : potlasok()) {
@@ -142,19 +142,19 @@ bool SemaFrissites::oszlopok_potlasa()
     return valtozott;
 }
 
-bool SemaFrissites::van_tabla(const QString& nev)
+bool SemaFrissites::vanTabla(const QString& nev)
 {
     return m_db.tables().contains(nev, Qt::CaseInsensitive);
 }
 
-void SemaFrissites::afakulcsok_letrehozasa()
+void SemaFrissites::afakulcsokLetrehozasa()
 {
     m_db.exec(QStringLiteral("DROP TABLE IF EXISTS `afakulcsok`;"));
     m_db.exec(QString::fromUtf8(kAfakulcsokTabla));
     m_db.exec(QString::fromUtf8(kAfakulcsokSorok));
 }
 
-void SemaFrissites::orszagok_letrehozasa()
+void SemaFrissites::orszagokLetrehozasa()
 {
     m_db.exec(QStringLiteral("DROP TABLE IF EXISTS `orszagok`;"));
     m_db.exec(QString::fromUtf8(kOrszagokTabla));

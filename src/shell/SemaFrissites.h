@@ -14,15 +14,15 @@ public:
     /// `fad_kod` and creates the lookup tables `afakulcsok` and `orszagok` when missing.
     /// A failing column statement is skipped; a failing probe or lookup table throws.
     /// True when it changed the schema.
-    bool DataModuleCreate();
+    bool frissites();
 
     platform::db::Connection& tkerdes() { return m_db; }
 
 private:
-    bool oszlopok_potlasa();
-    void afakulcsok_letrehozasa();
-    void orszagok_letrehozasa();
-    bool van_tabla(const QString& nev);
+    bool oszlopokPotlasa();
+    void afakulcsokLetrehozasa();
+    void orszagokLetrehozasa();
+    bool vanTabla(const QString& nev);
 
     platform::db::Connection& m_db;
 };

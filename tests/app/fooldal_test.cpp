@@ -146,7 +146,7 @@ TEST_F(FooldalTest, the_scheduler_pauses_around_a_document_window_also_when_it_f
     bool pausedInside = false;
     bool quietInside = true;
 
-    EXPECT_THROW(fooldal.utemezo_szunettel([&]() {
+    EXPECT_THROW(fooldal.utemezoSzunettel([&]() {
         pausedInside = b.utemezo_szunetel;
         quietInside = b.nav_csendes;
         throw std::runtime_error("hiba");
@@ -160,14 +160,14 @@ TEST_F(FooldalTest, the_scheduler_pauses_around_a_document_window_also_when_it_f
 
 TEST_F(FooldalTest, graphics_style_and_internet_switches_are_saved_and_shown)
 {
-    auto& db = fooldal.Database1();
+    auto& db = fooldal.kapcsolat();
     auto& b = fooldal.beallitasok();
     app::FooldalMuveletek m(db, b);
     db.exec("DELETE FROM system1");
 
-    const bool first = m.grafika_valtas();
-    m.stilus_mentes("  Ocean Blue ");
-    const QString caption = m.internet_valtas();
+    const bool first = m.grafikaValtas();
+    m.stilusMentes("  Ocean Blue ");
+    const QString caption = m.internetValtas();
 
     EXPECT_NE(first, !first);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM system1").toInt(), 1);
@@ -177,7 +177,7 @@ TEST_F(FooldalTest, graphics_style_and_internet_switches_are_saved_and_shown)
     EXPECT_EQ(caption, "Internet engedélyezése");
     EXPECT_TRUE(b.internet_tiltva);
     EXPECT_FALSE(b.internet_elerheto);
-    EXPECT_EQ(m.internet_valtas(), "Internet letíltása");
+    EXPECT_EQ(m.internetValtas(), "Internet letíltása");
 }
 
 TEST(Hatterkep, cycles_from_nine_back_to_zero)
@@ -185,7 +185,7 @@ TEST(Hatterkep, cycles_from_nine_back_to_zero)
     int n = 0;
     QList<int> seen;
     for (int i = 0; i < 10; ++i) {
-        n = app::FooldalMuveletek::kovetkezo_hatterkep(n);
+        n = app::FooldalMuveletek::kovetkezoHatterkep(n);
         seen << n;
     }
     EXPECT_EQ(seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
@@ -193,12 +193,12 @@ TEST(Hatterkep, cycles_from_nine_back_to_zero)
 
 TEST_F(FooldalTest, an_unknown_saved_style_falls_back_to_the_default_and_hu_counts_as_none)
 {
-    fooldal.Database1().exec("UPDATE system1 SET STRING1 = 'Nincs ilyen stílus'");
+    fooldal.kapcsolat().exec("UPDATE system1 SET STRING1 = 'Nincs ilyen stílus'");
     app::Fooldal unknown(dir.path());
     EXPECT_EQ(unknown.beallitasok().stilus_nev, "Emerald Light Slate");
     EXPECT_NE(labelWithText(&unknown, "Stilus: Emerald Light Slate"), nullptr);
 
-    fooldal.Database1().exec("UPDATE system1 SET STRING1 = 'HU régi stílus'");
+    fooldal.kapcsolat().exec("UPDATE system1 SET STRING1 = 'HU régi stílus'");
     app::Fooldal hu(dir.path());
     EXPECT_EQ(hu.beallitasok().stilus_nev, "");
 }

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         shell::Naptar naptar(db, b);
         naptar.betoltes();
         if (mod == QLatin1String("ir")) {
-            naptar.informacio_mentese(naptar.nap(0).id, a.value(3));
+            naptar.informacioMentese(naptar.nap(0).id, a.value(3));
             varakozas_a_leallitasra();
         }
         if (mod == QLatin1String("visszatolt")) {

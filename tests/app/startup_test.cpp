@@ -35,7 +35,7 @@ protected:
 
 TEST_F(StartupTest, an_empty_settings_table_gets_the_demonstration_row_and_the_start_succeeds)
 {
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
 
     EXPECT_TRUE(b.sikeres_indulas);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM `system`").toInt(), 1);
@@ -52,7 +52,7 @@ TEST_F(StartupTest, a_database_without_the_work_sheet_texts_starts_at_the_first_
             "DROP COLUMN mlapszoveg3, DROP COLUMN mlapszoveg4, DROP COLUMN mlapszoveg5");
     db.exec("INSERT INTO `system` (AKTEV, TULAJDONOS) VALUES ('2026', 'Régi Kft')");
 
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
 
     EXPECT_EQ(b.sajat_nev, "Régi Kft");
     EXPECT_TRUE(db.hasColumn("system", "mlapszoveg2"));
@@ -61,21 +61,21 @@ TEST_F(StartupTest, a_database_without_the_work_sheet_texts_starts_at_the_first_
 
 TEST_F(StartupTest, the_environment_follows_online_conf)
 {
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
     EXPECT_TRUE(b.nav_teszt);
     EXPECT_EQ(app::Allapotsorok::keszit(b).kornyezet, "Online számla üzemmód:  TESZT");
 
     QFile f(dir.filePath("online.conf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
     EXPECT_FALSE(b.nav_teszt);
     EXPECT_EQ(app::Allapotsorok::keszit(b).kornyezet, "Online számla üzemmód:  ÉLES");
 }
 
 TEST_F(StartupTest, the_reminder_counts_reports_without_a_result_beginning_with_rendben)
 {
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
     for (const char* eredmeny : {"Rendben", "Rendben sk", "Elutasítva"})
         db.exec("INSERT INTO nav_online_szamlak (szamlaszam, result_kod) VALUES (?, ?)",
                 {QString("2026-00001/BSZ"), QString::fromUtf8(eredmeny)});
@@ -87,18 +87,18 @@ TEST_F(StartupTest, the_reminder_counts_reports_without_a_result_beginning_with_
 
 TEST_F(StartupTest, the_reminder_also_counts_empty_results_and_stays_quiet_when_all_are_done)
 {
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
-    EXPECT_EQ(inditas.van_dolga_az_utemezonek(), 0);
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
+    EXPECT_EQ(inditas.vanDolgaAzUtemezonek(), 0);
     EXPECT_TRUE(messages.texts().isEmpty());
 
     db.exec("INSERT INTO nav_online_szamlak (szamlaszam, result_kod) VALUES ('a', NULL), "
             "('b', ''), ('c', 'rendben')");
-    EXPECT_EQ(inditas.van_dolga_az_utemezonek(), 3);
+    EXPECT_EQ(inditas.vanDolgaAzUtemezonek(), 3);
 }
 
 TEST_F(StartupTest, the_first_activation_reads_the_standing_invoice_note_once)
 {
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
     db.exec("INSERT INTO szamlaszoveg (kod, INFORMACIO) VALUES ('000', 'Állandó szöveg')");
 
     ASSERT_TRUE(inditas.aktivalas());
@@ -110,7 +110,7 @@ TEST_F(StartupTest, the_first_activation_reads_the_standing_invoice_note_once)
 
 TEST_F(StartupTest, a_changed_date_format_gives_both_warnings_at_each_activation)
 {
-    ASSERT_TRUE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    ASSERT_TRUE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
     ASSERT_TRUE(inditas.aktivalas());
     EXPECT_TRUE(messages.texts().isEmpty());
 
@@ -128,7 +128,7 @@ TEST_F(StartupTest, a_failed_start_ends_at_the_first_activation_with_the_connect
 {
     db.exec("DROP TABLE `system`");
 
-    EXPECT_FALSE(inditas.letrehozas_nyitott_kapcsolaton(dir.path()));
+    EXPECT_FALSE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
     messages.clear();
     EXPECT_FALSE(inditas.aktivalas());
 

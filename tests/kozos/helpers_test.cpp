@@ -12,7 +12,7 @@ TEST(HelpersTest, numbers_are_padded_with_zeros_but_never_cut)
         {7, 5, "00007"}, {123456, 5, "123456"}, {0, 2, "00"}, {-5, 3, "0-5"},
         {42, 0, "42"},   {99999, 5, "99999"},   {-12345, 3, "-12345"}};
     for (const auto& [ertek, szelesseg, vart] : esetek)
-        EXPECT_EQ(kozos::nullakkal_kiegeszit(ertek, szelesseg), vart) << ertek << "," << szelesseg;
+        EXPECT_EQ(kozos::nullakkalKiegeszit(ertek, szelesseg), vart) << ertek << "," << szelesseg;
 }
 
 TEST(HelpersTest, the_text_slice_is_always_five_characters_of_the_padded_text)
@@ -53,7 +53,7 @@ TEST(HelpersTest, amounts_are_written_out_in_upper_case_hungarian_words)
         {2000000000, "KETTŐMILLIÁRD"},
     };
     for (const auto& [osszeg, vart] : esetek)
-        EXPECT_EQ(kozos::osszeg_betuvel(osszeg), QString::fromUtf8(vart)) << osszeg;
+        EXPECT_EQ(kozos::osszegBetuvel(osszeg), QString::fromUtf8(vart)) << osszeg;
 }
 
 class FileCopyTest : public ::testing::Test {
@@ -83,7 +83,7 @@ TEST_F(FileCopyTest, copies_across_block_boundaries_and_truncates_a_longer_targe
     const QString forras = irj("forras.bin", adat);
     const QString cel = irj("cel.bin", QByteArray(5 * 4096, 'x'));
 
-    kozos::fajl_masolas(forras, cel);
+    kozos::fajlMasolas(forras, cel);
 
     EXPECT_EQ(olvas(cel), adat);
 }
@@ -93,7 +93,7 @@ TEST_F(FileCopyTest, an_empty_source_gives_an_empty_target)
     const QString forras = irj("ures.bin", {});
     const QString cel = dir.filePath("uj.bin");
 
-    kozos::fajl_masolas(forras, cel);
+    kozos::fajlMasolas(forras, cel);
 
     ASSERT_TRUE(QFile::exists(cel));
     EXPECT_TRUE(olvas(cel).isEmpty());
@@ -102,10 +102,10 @@ TEST_F(FileCopyTest, an_empty_source_gives_an_empty_target)
 TEST_F(FileCopyTest, a_missing_source_or_an_unwritable_target_raises)
 {
     const QString forras = irj("forras.bin", "abc");
-    EXPECT_THROW(kozos::fajl_masolas(dir.filePath("nincs.bin"), dir.filePath("cel.bin")),
+    EXPECT_THROW(kozos::fajlMasolas(dir.filePath("nincs.bin"), dir.filePath("cel.bin")),
                  kozos::FajlHiba);
     EXPECT_FALSE(QFile::exists(dir.filePath("cel.bin")));
-    EXPECT_THROW(kozos::fajl_masolas(forras, dir.filePath("nincs_mappa/cel.bin")),
+    EXPECT_THROW(kozos::fajlMasolas(forras, dir.filePath("nincs_mappa/cel.bin")),
                  kozos::FajlHiba);
-    EXPECT_THROW(kozos::fajl_masolas(forras, "/dev/full"), kozos::FajlHiba);
+    EXPECT_THROW(kozos::fajlMasolas(forras, "/dev/full"), kozos::FajlHiba);
 }

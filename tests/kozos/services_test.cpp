@@ -65,7 +65,7 @@ TEST_F(ServicesTest, the_reporting_rule_follows_dates_tax_number_and_vat)
     for (const Eset& e : esetek) {
         b.elorehozas_napok = e.napok;
 
-        const bool kell = sz.kotelezo_bekuldeni(platform::parseDate(e.datum), e.afa, e.vevo);
+        const bool kell = sz.kotelezoBekuldeni(platform::parseDate(e.datum), e.afa, e.vevo);
 
         EXPECT_EQ(kell, e.vart) << e.datum << " " << e.afa << " " << e.vevo << " " << e.napok;
     }
@@ -85,7 +85,7 @@ TEST_F(ServicesTest, an_unknown_or_empty_customer_code_shows_the_error_and_keeps
                           Eset{"A0001 ", "", false}, Eset{"X9999", "87654321", true}}) {
         messages.clear();
 
-        const bool kell = sz.kotelezo_bekuldeni(december, 27000, e.kod, e.adoszam);
+        const bool kell = sz.kotelezoBekuldeni(december, 27000, e.kod, e.adoszam);
 
         EXPECT_EQ(kell, e.vart) << "'" << e.kod << "'";
         EXPECT_EQ(messages.texts(), QStringList{kIsmeretlenVevo}) << "'" << e.kod << "'";
@@ -126,7 +126,7 @@ TEST_F(ServicesTest, units_of_measure_map_exactly_to_nav_codes)
         {"Saját", "OWN"},            {"darab", "OWN"},          {"Darab ", "OWN"},
         {"", "OWN"},                 {"óra", "OWN"},            {"Kg", "OWN"}};
     for (const auto& [egyseg, kod] : esetek)
-        EXPECT_EQ(kozos::Szolgaltatasok::Me_Nav_Konv(QString::fromUtf8(egyseg)), kod) << egyseg;
+        EXPECT_EQ(kozos::Szolgaltatasok::meNavKonv(QString::fromUtf8(egyseg)), kod) << egyseg;
 }
 
 TEST_F(ServicesTest, the_nav_status_of_an_invoice_comes_from_its_exact_log_row)
@@ -143,7 +143,7 @@ TEST_F(ServicesTest, the_nav_status_of_an_invoice_comes_from_its_exact_log_row)
         {"2021-00001/bsz", "Nincs"},
         {"", "Nincs"}};
     for (const auto& [kulcs, vart] : esetek)
-        EXPECT_EQ(sz.Nav_szamla_status(kulcs), QString::fromUtf8(vart)) << kulcs;
+        EXPECT_EQ(sz.navSzamlaStatusz(kulcs), QString::fromUtf8(vart)) << kulcs;
 }
 
 TEST_F(ServicesTest, invoice_date_warnings_give_at_most_one_of_three_findings)
@@ -186,7 +186,7 @@ TEST_F(ServicesTest, invoice_date_warnings_give_at_most_one_of_three_findings)
         b.kovetkezo_szamla_datuma = e.kovetkezo;
         messages.clear();
 
-        const QString uzenet = sz.szamla_kelte_ell(e.muvelet, e.datum, ma);
+        const QString uzenet = sz.szamlaKelteEll(e.muvelet, e.datum, ma);
 
         EXPECT_EQ(uzenet, e.vart) << e.muvelet << " " << e.datum.toString().toStdString();
         EXPECT_EQ(messages.texts(), e.vart.isEmpty() ? QStringList{} : QStringList{e.vart});
@@ -198,23 +198,23 @@ TEST_F(ServicesTest, the_zero_rate_key_meaning_is_looked_up_exactly)
     t.upgrade();
     const QString ismeretlen = "Hibás vagy ismeretlen 0% ÁFA kulcs értelmezés.";
 
-    EXPECT_EQ(sz.nullkulcsnev_kereses("AAM"), "Alanyi adómentes");
-    EXPECT_EQ(sz.nullkulcsnev_kereses("KBAUK"),
+    EXPECT_EQ(sz.nullkulcsnevKereses("AAM"), "Alanyi adómentes");
+    EXPECT_EQ(sz.nullkulcsnevKereses("KBAUK"),
               "Adómentes Közösségen belüli új közlekedési eszköz értékesítés");
     for (const char* kulcs : {"aam", "AA", "", "AAM ", "EUFAD"})
-        EXPECT_EQ(sz.nullkulcsnev_kereses(kulcs), ismeretlen) << kulcs;
+        EXPECT_EQ(sz.nullkulcsnevKereses(kulcs), ismeretlen) << kulcs;
 }
 
 TEST_F(ServicesTest, a_second_pdf_log_entry_of_the_same_file_replaces_the_first)
 {
     kozos::VevoAdatok vevo{"A0001", "Adós Kft", "Fő utca 1", "adós@pelda.hu", "1111", "Bp", "Fő"};
     kozos::VevoAdatok masik{"B0002", "Béla", "Kert 2", "bela@pelda.hu", "2222", "Győr", "Kert"};
-    sz.pdf_naploba("szamla", "/m/szamlak/2024-00001BSZ.pdf", "2024-00001BSZ.pdf", "Készpénz",
+    sz.pdfNaploba("szamla", "/m/szamlak/2024-00001BSZ.pdf", "2024-00001BSZ.pdf", "Készpénz",
                    12700, 2700, QDate(2024, 3, 1), vevo);
-    sz.pdf_naploba("szamla", "/m/szamlak/2024-00001bsz.pdf", "2024-00001bsz.pdf", "Készpénz", 1,
+    sz.pdfNaploba("szamla", "/m/szamlak/2024-00001bsz.pdf", "2024-00001bsz.pdf", "Készpénz", 1,
                    0, QDate(2024, 3, 1), vevo);
 
-    sz.pdf_naploba("dev_szamla", "/m/szamlak/2024-00001BSZ.pdf", "2024-00001BSZ.pdf",
+    sz.pdfNaploba("dev_szamla", "/m/szamlak/2024-00001BSZ.pdf", "2024-00001BSZ.pdf",
                    "Átutalás", 25400, 5400, QDate(2024, 3, 2), masik);
 
     const auto r = db.select("SELECT * FROM pdf_naplo WHERE kod = BINARY '2024-00001BSZ.pdf'");
@@ -243,7 +243,7 @@ TEST_F(ServicesTest, an_incomplete_customer_address_is_reported)
         "a cím.\rHa másképp nem megy, a cimnév mezőnek tartalmaznia kell a teljes cím "
         "tartalmat.\rA NAV elfogadja, de kéri törekedjenek a korrekt bontásra.";
     const kozos::VevoAdatok teljes{"A1", "Név", "Fő utca 1", "", "1111", "Budapest", "Fő"};
-    EXPECT_TRUE(kozos::Szolgaltatasok::nav_cim_ell(teljes));
+    EXPECT_TRUE(kozos::Szolgaltatasok::navCimEll(teljes));
     EXPECT_TRUE(messages.texts().isEmpty());
 
     using kozos::VevoAdatok;
@@ -254,7 +254,7 @@ TEST_F(ServicesTest, an_incomplete_customer_address_is_reported)
             v.*mezo = ertek;
             messages.clear();
 
-            EXPECT_FALSE(kozos::Szolgaltatasok::nav_cim_ell(v));
+            EXPECT_FALSE(kozos::Szolgaltatasok::navCimEll(v));
 
             EXPECT_EQ(messages.texts(), QStringList{hianyos});
         }
@@ -280,11 +280,11 @@ TEST_F(ServicesTest, the_customer_fields_come_from_a_register_row)
 
 TEST_F(ServicesTest, the_scheduler_pause_switches_quiet_mode_the_other_way)
 {
-    sz.utemezo_stop();
+    sz.utemezoStop();
     EXPECT_TRUE(b.utemezo_szunetel);
     EXPECT_FALSE(b.nav_csendes);
 
-    sz.utemezo_start();
+    sz.utemezoStart();
     EXPECT_FALSE(b.utemezo_szunetel);
     EXPECT_TRUE(b.nav_csendes);
 }
@@ -292,13 +292,13 @@ TEST_F(ServicesTest, the_scheduler_pause_switches_quiet_mode_the_other_way)
 TEST_F(ServicesTest, a_blocked_internet_answers_false_but_still_names_the_connection)
 {
     b.internet_tiltva = false;
-    const auto szabad = sz.internetnet_check();
+    const auto szabad = sz.internetnetCheck();
     EXPECT_EQ(b.internet_elerheto, szabad.kapcsolodva);
     EXPECT_TRUE(szabad.szoveg.startsWith("Az internet hozzáférés jelenlegi státusa: "));
 
     b.internet_tiltva = true;
     b.internet_elerheto = true;
-    const auto tiltott = sz.internetnet_check();
+    const auto tiltott = sz.internetnetCheck();
 
     EXPECT_FALSE(tiltott.kapcsolodva);
     EXPECT_FALSE(b.internet_elerheto);
@@ -307,26 +307,26 @@ TEST_F(ServicesTest, a_blocked_internet_answers_false_but_still_names_the_connec
 
 TEST_F(ServicesTest, quotes_around_a_file_name_are_cut)
 {
-    EXPECT_EQ(kozos::Szolgaltatasok::idezojel_vagas("\"/m/mentes/A240301.zip\""),
+    EXPECT_EQ(kozos::Szolgaltatasok::idezojelVagas("\"/m/mentes/A240301.zip\""),
               "/m/mentes/A240301.zip");
-    EXPECT_EQ(kozos::Szolgaltatasok::idezojel_vagas("/m/mentes/A240301.zip"),
+    EXPECT_EQ(kozos::Szolgaltatasok::idezojelVagas("/m/mentes/A240301.zip"),
               "/m/mentes/A240301.zip");
-    EXPECT_EQ(kozos::Szolgaltatasok::idezojel_vagas("a\"b\""), "a\"b\"");
-    EXPECT_EQ(kozos::Szolgaltatasok::idezojel_vagas("\""), "");
-    EXPECT_EQ(kozos::Szolgaltatasok::idezojel_vagas(""), "");
+    EXPECT_EQ(kozos::Szolgaltatasok::idezojelVagas("a\"b\""), "a\"b\"");
+    EXPECT_EQ(kozos::Szolgaltatasok::idezojelVagas("\""), "");
+    EXPECT_EQ(kozos::Szolgaltatasok::idezojelVagas(""), "");
 }
 
 TEST_F(ServicesTest, online_conf_in_the_working_directory_selects_production)
 {
     QTemporaryDir dir;
     b.munkakonyvtar = dir.path();
-    EXPECT_FALSE(sz.nav_kornyezet_eles());
+    EXPECT_FALSE(sz.navKornyezetEles());
 
     QFile f(dir.filePath("online.conf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
 
-    EXPECT_TRUE(sz.nav_kornyezet_eles());
+    EXPECT_TRUE(sz.navKornyezetEles());
 }
 
 TEST_F(ServicesTest, a_sound_cue_plays_the_file_stored_for_exactly_that_name)

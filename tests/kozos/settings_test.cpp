@@ -42,7 +42,7 @@ TEST_F(SettingsTest, the_demonstration_row_has_the_documented_values_and_a_zero_
 {
     db.exec("INSERT INTO `system` (TULAJDONOS, FAD_KOD) VALUES ('régi', 'FAD'), ('másik', '')");
 
-    kozos::SystemTabla(db).system_tabla_demoadatfeltoltes(QDate(2027, 3, 4));
+    kozos::SystemTabla(db).systemTablaDemoadatfeltoltes(QDate(2027, 3, 4));
 
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM `system`").toInt(), 1);
     oszlopok_egyeznek(db, {
@@ -83,7 +83,7 @@ TEST_F(SettingsTest, the_reset_writes_the_defaults_and_leaves_company_data_and_c
             "'x', '5', 10, 10, 0, 0, 0, 1, 2, 3, 4, 5, 6, 'x', '00007', '00008', '00009', "
             "'00010', 9, 9, '00017', '00003', '00004')");
 
-    kozos::SystemTabla(db).system_tabla_alaba_allitas(QDate(2026, 5, 6));
+    kozos::SystemTabla(db).systemTablaAlabaAllitas(QDate(2026, 5, 6));
 
     oszlopok_egyeznek(db, {
         {"AKK_TAM", "AKK"}, {"AKTEV", "2026"}, {"ALAIRAS", "Kiállító"}, {"KELLLOGO", 0},
@@ -111,7 +111,7 @@ TEST_F(SettingsTest, an_empty_system_plus_gives_the_print_system_default_and_eve
     b.vtsz_nem_nyomtatando = true;
     b.elorehozas_napok = 9;
 
-    betolto.mindet_betolt();
+    betolto.mindetBetolt();
 
     EXPECT_EQ(b.nyomtatasi_rendszer, "QURPT");
     EXPECT_EQ(b.elorehozas_napok, 0);
@@ -130,7 +130,7 @@ TEST_F(SettingsTest, the_day_offset_rounds_halves_to_even)
     for (const auto& [tarolt, napok] : esetek) {
         db.exec("UPDATE `system_plus` SET egesz10 = ?", {tarolt});
 
-        betolto.system_plus_betoltese();
+        betolto.systemPlusBetoltese();
 
         EXPECT_EQ(b.elorehozas_napok, napok) << tarolt;
     }
@@ -142,7 +142,7 @@ TEST_F(SettingsTest, system_plus_switches_and_texts_are_read_and_trimmed)
     db.exec("INSERT INTO `system_plus` (logika10, logika11, logika12, logika13, szoveg9, "
             "szoveg10) VALUES (1, 1, 1, 1, 'FORPT Fortress Report', '  AAM ')");
 
-    betolto.system_plus_betoltese();
+    betolto.systemPlusBetoltese();
 
     EXPECT_TRUE(b.minden_szamla_bekuldendo && b.nav_helyes_nyomtathato && b.auto_cikkszam
                 && b.vtsz_nem_nyomtatando);
@@ -155,7 +155,7 @@ TEST_F(SettingsTest, item_row_counts_of_zero_or_none_become_80)
     db.exec("INSERT INTO `system` (AKTEV, szl_tsz, dev_tsz, fad_tsz) "
             "VALUES ('2026', 0, NULL, 120)");
 
-    betolto.system_betoltese();
+    betolto.systemBetoltese();
 
     EXPECT_EQ(b.szl_tetelszam, 80);
     EXPECT_EQ(b.dev_tetelszam, 80);
@@ -170,13 +170,13 @@ TEST_F(SettingsTest, a_style_name_beginning_with_hu_counts_as_none)
         db.exec("INSERT INTO `system1` (STRING1, SZORZO1) VALUES (?, 1)",
                 {QString::fromUtf8(nev)});
 
-        betolto.system1_betoltese();
+        betolto.system1Betoltese();
 
         EXPECT_EQ(b.stilus_nev, QString::fromUtf8(vart)) << nev;
         EXPECT_TRUE(b.grafika_be);
     }
     db.exec("DELETE FROM `system1`");
-    betolto.system1_betoltese();
+    betolto.system1Betoltese();
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM `system1`").toInt(), 1);
     EXPECT_FALSE(b.grafika_be);
 }
@@ -185,7 +185,7 @@ TEST_F(SettingsTest, a_password_kept_in_clear_by_an_older_version_is_replaced_by
 {
     db.exec("INSERT INTO `system` (AKTEV, KELLJELSZO, JELSZO) VALUES ('2026', 1, 'titok')");
 
-    betolto.system_betoltese();
+    betolto.systemBetoltese();
 
     const QString tarolt = db.scalar("SELECT JELSZO FROM `system`").toString();
     EXPECT_TRUE(tarolt.startsWith("pbkdf2$")) << tarolt.toStdString();
@@ -201,7 +201,7 @@ TEST_F(SettingsTest, an_older_database_gets_a_password_column_wide_enough_for_th
     db.exec("INSERT INTO `system` (AKTEV, KELLJELSZO, JELSZO) VALUES ('2026', 1, 'titok')");
 
     t.upgrade();
-    betolto.system_betoltese();
+    betolto.systemBetoltese();
     t.upgrade();
 
     const QString tarolt = db.scalar("SELECT JELSZO FROM `system`").toString();
@@ -214,8 +214,8 @@ TEST_F(SettingsTest, an_older_database_gets_a_password_column_wide_enough_for_th
 
 TEST(JelszoTest, hashes_are_salted_and_only_the_right_password_matches)
 {
-    const QString a = kozos::Jelszo::hash_keszit("Műhely-2026");
-    const QString b = kozos::Jelszo::hash_keszit("Műhely-2026");
+    const QString a = kozos::Jelszo::hashKeszit("Műhely-2026");
+    const QString b = kozos::Jelszo::hashKeszit("Műhely-2026");
 
     EXPECT_NE(a, b);
     EXPECT_EQ(a.section('$', 0, 1), "pbkdf2$100000");

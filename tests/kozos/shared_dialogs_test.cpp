@@ -33,7 +33,7 @@ TEST(DateRangeTest, months_quarters_and_years_give_their_first_and_last_day)
         {kozos::Datumtartomany::negyedev(2019, 2), {2019, 4, 1}, {2019, 6, 30}},
         {kozos::Datumtartomany::negyedev(2019, 3), {2019, 7, 1}, {2019, 9, 30}},
         {kozos::Datumtartomany::negyedev(2019, 4), {2019, 10, 1}, {2019, 12, 31}},
-        {kozos::Datumtartomany::ev_egesze(2019), {2019, 1, 1}, {2019, 12, 31}},
+        {kozos::Datumtartomany::evEgesze(2019), {2019, 1, 1}, {2019, 12, 31}},
     };
     for (const Eset& e : esetek) {
         EXPECT_EQ(e.kapott.tol, e.tol) << e.tol.toString().toStdString();

@@ -73,7 +73,7 @@ TEST(AdoszamTest, the_group_number_needs_type_5_and_a_tax_number_beside_it)
         {"  ", "1778144-5-41", {kPoz.arg(8), kKotojel, kTipus, kNem5, kAdoszamKell, kMegye}},
     };
     for (const Eset& e : esetek) {
-        EXPECT_EQ(adoszam::adoszamell_csoportos(e.adoszam, e.csoportos), sorok(e.sorok))
+        EXPECT_EQ(adoszam::adoszamellCsoportos(e.adoszam, e.csoportos), sorok(e.sorok))
             << e.csoportos;
     }
 }

@@ -140,7 +140,7 @@ TEST_F(KatalogusAblakTest, the_answer_names_the_table_of_the_grid_that_last_had_
         b.mkodverem.clear();
         QString kozben;
         amikorNyitva([&] {
-            KurzorRacs* anyag = k().DBGrid1();
+            KurzorRacs* anyag = k().racs();
             KurzorRacs* munka = m()->DBGrid2();
             const bool munkaval = QString(e.szo) == "munka";
             (munkaval ? munka : anyag)->setFocus();
@@ -197,7 +197,7 @@ TEST_F(KatalogusAblakTest, keys_in_each_grid_search_its_own_table)
 {
     QStringList lepesek;
     amikorNyitva([&] {
-        KurzorRacs* anyag = k().DBGrid1();
+        KurzorRacs* anyag = k().racs();
         KurzorRacs* munka = m()->DBGrid2();
         QTest::keyClicks(anyag, "ol");
         lepesek << k().betuk() + '=' + k().kurzor().kod();
@@ -231,7 +231,7 @@ TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_w
     amikorNyitva([&] {
         k().kezelo()->mszuro->setText("fék");
         QTest::keyClick(k().kezelo()->mszuro, Qt::Key_Return);
-        szurve = k().DBGrid1()->model()->rowCount();
+        szurve = k().racs()->model()->rowCount();
         amikorNyitva([&] {
             auto* d = nyitott<CikkBevitel>();
             uj << mezo(d, "KOD") << mezo(d, "AFA") << mezo(d, "MEGYSEG") << mezo(d, "TIPUS")
@@ -246,7 +246,7 @@ TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_w
         k().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&k()));
         amikorNyitva([&] { nyitott<CikkBevitel>()->megseGomb()->click(); });
-        QTest::keyClick(k().DBGrid1(), Qt::Key_Insert);
+        QTest::keyClick(k().racs(), Qt::Key_Insert);
         amikorNyitva([&] {
             auto* d = nyitott<CikkBevitel>();
             javitasFokusz = fokuszban(d) + ' ' + mezo(d, "KOD");
@@ -262,7 +262,7 @@ TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_w
     EXPECT_EQ(uj, (QStringList{"00124", "27", "db", "A", "KOD"}));
     EXPECT_EQ(javitasFokusz, "NEV 00124");
     EXPECT_EQ(k().kezelo()->mszuro->text(), "");
-    EXPECT_EQ(k().DBGrid1()->model()->rowCount(), 4);
+    EXPECT_EQ(k().racs()->model()->rowCount(), 4);
     EXPECT_EQ(ertek("SELECT CONCAT_WS('|', NEV, AFA, MEGYSEG, TIPUS, ELADAR) FROM cikktorzs "
                     "WHERE KOD = '00124'"),
               "Gyújtógyertya|27|db|A|1500");

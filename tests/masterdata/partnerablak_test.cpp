@@ -405,7 +405,7 @@ TEST_F(PartnerAblakTest, the_spreadsheet_page_filters_by_column_and_keeps_its_wi
         xls->szuro(1)->setText("ALFA");
         QTest::keyClick(xls->szuro(1), Qt::Key_Return);
         szurve = xls->racs()->model()->rowCount();
-        elsoLapon = a.DBGrid1()->model()->rowCount();
+        elsoLapon = a.racs()->model()->rowCount();
         xls->racs()->setColumnWidth(1, 321);
         a.kezelo()->ok->click();
     });
@@ -441,7 +441,7 @@ TEST_F(PartnerAblakTest, delete_asks_the_buttons_or_the_menus_question)
     kozben([&] {
         a.kurzor().keresPontosan("KOD", "00002");
         a.kezelo()->torles->click();
-        QTest::keyClick(a.DBGrid1(), Qt::Key_Delete, Qt::AltModifier);
+        QTest::keyClick(a.racs(), Qt::Key_Delete, Qt::AltModifier);
         a.kezelo()->megse->click();
     });
 

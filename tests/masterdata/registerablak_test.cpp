@@ -167,7 +167,7 @@ TEST_F(RegisterAblakTest, each_family_answers_ok_cancel_enter_esc_and_alt_enter_
         b.mkodverem.clear();
         bool nyitvaMaradt = false;
         kozben([&] {
-            QTableView* racs = a.DBGrid1();
+            QTableView* racs = a.racs();
             switch (e.zaras) {
             case Zaras::Ok:
                 a.kezelo()->ok->click();
@@ -214,7 +214,7 @@ TEST_F(RegisterAblakTest, keys_typed_in_the_grid_search_and_a_miss_sounds_nincs)
     RegisterAblak& a = ablak(Torzs::Varosok);
     QStringList lepesek;
     kozben([&] {
-        QTableView* racs = a.DBGrid1();
+        QTableView* racs = a.racs();
         QTest::keyClicks(racs, "64");
         lepesek << a.betuk() + '=' + a.kurzor().nev();
         QTest::keyClick(racs, 'z');
@@ -318,7 +318,7 @@ TEST_F(RegisterAblakTest, delete_asks_the_registers_question_and_no_deletes_noth
             kozben([&] {
                 k.keresPontosan(k.leiro().kodOszlop, e.kod);
                 // Alt+Del of the grid's menu, as the button.
-                QTest::keyClick(a.DBGrid1(), Qt::Key_Delete, Qt::AltModifier);
+                QTest::keyClick(a.racs(), Qt::Key_Delete, Qt::AltModifier);
                 a.kezelo()->megse->click();
             });
 
@@ -373,7 +373,7 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
             fokusz << (d->focusWidget() == d->OK ? "OK" : "?");
             QTest::keyClick(d->OK, Qt::Key_Return);
         });
-        QTest::keyClick(a.DBGrid1(), Qt::Key_Insert);
+        QTest::keyClick(a.racs(), Qt::Key_Insert);
         // "X" cancels.
         kozben([&] {
             auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
@@ -456,7 +456,7 @@ TEST_F(RegisterAblakTest, countries_store_x_or_dash_from_the_union_check_box)
     auto* unio = qobject_cast<QCheckBox*>(a.panel()->mezo(2));
     bool huBejelolve = false;
     kozben([&] {
-        QTest::keyClick(a.DBGrid1(), Qt::Key_Insert);
+        QTest::keyClick(a.racs(), Qt::Key_Insert);
         QTest::keyClicks(szerkeszto(a, 0), "AT");
         QTest::keyClick(szerkeszto(a, 0), Qt::Key_Return);
         QTest::keyClicks(szerkeszto(a, 1), "Ausztria");
@@ -464,7 +464,7 @@ TEST_F(RegisterAblakTest, countries_store_x_or_dash_from_the_union_check_box)
         QTest::keyClick(unio, Qt::Key_Return);
 
         a.kurzor().keresPontosan("kod", "HU");
-        QTest::keyClick(a.DBGrid1(), Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(a.racs(), Qt::Key_M, Qt::AltModifier);
         huBejelolve = unio->isChecked();
         unio->setChecked(false);
         QTest::keyClick(unio, Qt::Key_Return);
@@ -485,7 +485,7 @@ TEST_F(RegisterAblakTest, an_employees_commission_is_edited_in_the_panel)
     RegisterAblak& a = ablak(Torzs::Dolgozok);
     kozben([&] {
         // A double click on the grid opens the panel on the row.
-        emit a.DBGrid1()->doubleClicked(a.DBGrid1()->model()->index(0, 1));
+        emit a.racs()->doubleClicked(a.racs()->model()->index(0, 1));
         szerkeszto(a, 2)->setText("12,5");
         QTest::keyClick(szerkeszto(a, 2), Qt::Key_Return);
         a.kezelo()->megse->click();
@@ -505,10 +505,10 @@ TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clea
         a.kezelo()->msturomezonev->setCurrentText("Név");
         QTest::keyClicks(a.kezelo()->mszuro, " SZEG ");
         QTest::keyClick(a.kezelo()->mszuro, Qt::Key_Return);
-        szurve = a.DBGrid1()->model()->rowCount();
+        szurve = a.racs()->model()->rowCount();
         a.kezelo()->msturomezonev->setCurrentText("IR.szám");
         QTest::keyClick(a.kezelo()->mszuro, Qt::Key_Return);
-        szurveKod = a.DBGrid1()->model()->rowCount();
+        szurveKod = a.racs()->model()->rowCount();
         a.kezelo()->ok->click();
     });
     a.megnyitas();
@@ -518,7 +518,7 @@ TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clea
     EXPECT_EQ(szurve, 1);
     EXPECT_EQ(szurveKod, 0);
     EXPECT_EQ(a.kezelo()->mszuro->text(), "");
-    EXPECT_EQ(a.DBGrid1()->model()->rowCount(), 5);
+    EXPECT_EQ(a.racs()->model()->rowCount(), 5);
 }
 
 TEST_F(RegisterAblakTest, a_full_register_stores_a_new_row_only_when_its_dialog_saves_it)
@@ -526,11 +526,11 @@ TEST_F(RegisterAblakTest, a_full_register_stores_a_new_row_only_when_its_dialog_
     auto a = ugyfelek();
     kozben([&] {
         a->jovahagy = false;
-        QTest::keyClick(a->DBGrid1(), Qt::Key_Insert);
+        QTest::keyClick(a->racs(), Qt::Key_Insert);
         a->jovahagy = true;
         a->kezelo()->uj->click();
         a->kurzor().keresPontosan("KOD", "00001");
-        QTest::keyClick(a->DBGrid1(), Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(a->racs(), Qt::Key_M, Qt::AltModifier);
         a->kezelo()->megse->click();
     });
 
@@ -566,7 +566,7 @@ TEST_F(RegisterAblakTest, the_vat_key_picker_gives_the_settings_dialog_the_chose
     auto valaszto = ablakok->afakulcsValaszto();
     RegisterAblak& a = ablak(Torzs::Afakulcsok);
     kozben([&] {
-        QTest::keyClicks(a.DBGrid1(), "eue");
+        QTest::keyClicks(a.racs(), "eue");
         a.kezelo()->ok->click();
     });
     EXPECT_EQ(valaszto(nullptr), std::optional<QString>("EUE"));

@@ -21,7 +21,7 @@ protected:
         be.internet = [this] { return vanInternet; };
         be.validalasiAblak = [this](const QStringList& hibak) { validalasiHibak << hibak; };
         return nav::NavBekuldes(db, b, [this](const QString& s) { haladas << s; }, be)
-            .nav_online_bekuldes(kod, fajta);
+            .navOnlineBekuldes(kod, fajta);
     }
 
     bool vanInternet = true;

@@ -39,7 +39,7 @@ TEST(NavKeres, the_authoritys_sample_requests_carry_our_signature)
                             "queryTaxpayer.xml", "queryInvoiceCheck.xml", "manageInvoice.xml"}) {
         const auto k =
             FakeNavKivonat::olvas(fajl(minta(QStringLiteral("samples/") + QLatin1String(nev))));
-        const QString rovid = nav::NavKeres::datetostr_rovid(
+        const QString rovid = nav::NavKeres::datetostrRovid(
             QDateTime::fromString(k.ertek("timestamp"), Qt::ISODateWithMs));
         QStringList muveletHashek;
         for (const auto& [szo, adat] : k.muveletek)
@@ -73,8 +73,8 @@ TEST(NavKeres, request_ids_stay_unique_within_one_millisecond)
         latott.insert(id);
     }
     EXPECT_EQ(latott.size(), 2000);
-    EXPECT_EQ(nav::NavKeres::datetostr_hosszu(most), "2026-03-02T19:05:07.000Z");
-    EXPECT_EQ(nav::NavKeres::datetostr_rovid(most), "20260302190507");
+    EXPECT_EQ(nav::NavKeres::datetostrHosszu(most), "2026-03-02T19:05:07.000Z");
+    EXPECT_EQ(nav::NavKeres::datetostrRovid(most), "20260302190507");
 }
 
 TEST(NavValasz, reads_elements_by_local_name_whatever_the_prefix)
@@ -131,7 +131,7 @@ TEST_F(NavKliensTest, token_exchange_records_the_token_and_every_request_validat
     nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
     kliens.aktualisSor(id);
 
-    EXPECT_TRUE(kliens.PngBitBtn_tokenexchangeClick());
+    EXPECT_TRUE(kliens.tokenCsere());
 
     const QList<FakeNavKeres> keresek = fake.keresek();
     ASSERT_EQ(keresek.size(), 1);
@@ -159,7 +159,7 @@ TEST_F(NavKliensTest, a_rejected_login_clears_the_token_and_says_why_without_sec
     nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
     kliens.aktualisSor(id);
 
-    EXPECT_FALSE(kliens.PngBitBtn_tokenexchangeClick());
+    EXPECT_FALSE(kliens.tokenCsere());
 
     ASSERT_EQ(uzenetek.texts().size(), 1);
     EXPECT_TRUE(uzenetek.texts()[0].contains("HTTP 401"));
@@ -190,8 +190,8 @@ TEST_F(NavKliensTest, a_short_or_broken_token_is_refused_and_nothing_is_sent)
         nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
         kliens.aktualisSor(id);
 
-        EXPECT_TRUE(kliens.PngBitBtn_tokenexchangeClick()) << e.nev;
-        EXPECT_FALSE(kliens.BitBtn_manageInvoice_elesClick()) << e.nev;
+        EXPECT_TRUE(kliens.tokenCsere()) << e.nev;
+        EXPECT_FALSE(kliens.szamlaBekuldes()) << e.nev;
 
         EXPECT_FALSE(muveletek().contains("manageInvoice")) << e.nev;
         ASSERT_EQ(uzenetek.texts().size(), 1) << e.nev;
@@ -214,8 +214,8 @@ TEST_F(NavKliensTest, submission_signs_the_operation_and_records_the_transaction
         nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
         kliens.aktualisSor(id);
 
-        ASSERT_TRUE(kliens.PngBitBtn_tokenexchangeClick());
-        EXPECT_TRUE(kliens.BitBtn_manageInvoice_elesClick());
+        ASSERT_TRUE(kliens.tokenCsere());
+        EXPECT_TRUE(kliens.szamlaBekuldes());
 
         const QString mappa = munka.filePath("xml_most/" + e.kod + "BSZ/");
         const QByteArray base = fajl(mappa + "szamla_base64_encode1.txt").trimmed();
@@ -241,8 +241,8 @@ TEST_F(NavKliensTest, an_unknown_kind_in_the_log_touches_no_table_and_sends_noth
     nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
     kliens.aktualisSor(id);
 
-    EXPECT_FALSE(kliens.PngBitBtn_tokenexchangeClick());
-    EXPECT_FALSE(kliens.BitBtn_QueryInvoiceStatusClick());
+    EXPECT_FALSE(kliens.tokenCsere());
+    EXPECT_FALSE(kliens.statuszLekerdezes());
 
     EXPECT_TRUE(fake.keresek().isEmpty());
     ASSERT_EQ(uzenetek.texts().size(), 2);
@@ -256,9 +256,9 @@ TEST_F(NavKliensTest, work_files_are_for_the_user_only_and_hold_no_secret)
     const quint32 id = naploSor("2026-00001/BSZ");
     nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
     kliens.aktualisSor(id);
-    ASSERT_TRUE(kliens.PngBitBtn_tokenexchangeClick());
-    ASSERT_TRUE(kliens.BitBtn_manageInvoice_elesClick());
-    ASSERT_TRUE(kliens.BitBtn_QueryInvoiceStatusClick());
+    ASSERT_TRUE(kliens.tokenCsere());
+    ASSERT_TRUE(kliens.szamlaBekuldes());
+    ASSERT_TRUE(kliens.statuszLekerdezes());
 
     const auto fajlok = munkaFajlok();
     EXPECT_EQ(fajlok.size(), 8);
@@ -298,8 +298,8 @@ TEST_F(NavKliensTest, the_technical_user_is_stored_protected_and_old_plain_rows_
     ervenyesSzamla("2026-00001");
     nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
     kliens.aktualisSor(naploSor("2026-00001/BSZ"));
-    EXPECT_TRUE(kliens.PngBitBtn_tokenexchangeClick());
-    EXPECT_TRUE(kliens.BitBtn_manageInvoice_elesClick());
+    EXPECT_TRUE(kliens.tokenCsere());
+    EXPECT_TRUE(kliens.szamlaBekuldes());
     EXPECT_TRUE(uzenetek.texts().isEmpty());
 }
 
@@ -327,7 +327,7 @@ TEST_F(NavKliensTest, the_upgrade_widens_the_log_and_user_columns_of_an_older_da
     db.exec("INSERT INTO nav_online_szamlak (szamlaszam, tranzakction_id) "
             "VALUES ('2021-00001/BSZ', 'ABCDEF123456')");
 
-    shell::SemaFrissites(db).DataModuleCreate();
+    shell::SemaFrissites(db).frissites();
 
     const auto szelesseg = [&](const char* tabla, const char* oszlop) {
         return db.scalar("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
@@ -378,7 +378,7 @@ TEST_F(NavKliensTest, a_server_certificate_that_is_not_trusted_is_refused)
     nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
     kliens.aktualisSor(naploSor("2026-00001/BSZ"));
 
-    EXPECT_FALSE(kliens.PngBitBtn_tokenexchangeClick());
+    EXPECT_FALSE(kliens.tokenCsere());
 
     ASSERT_EQ(uzenetek.texts().size(), 1);
     EXPECT_TRUE(uzenetek.texts()[0].startsWith(

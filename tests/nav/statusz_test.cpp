@@ -48,7 +48,7 @@ protected:
     {
         nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
         kliens.aktualisSor(id);
-        return kliens.BitBtn_QueryInvoiceStatusClick();
+        return kliens.statuszLekerdezes();
     }
 };
 

@@ -166,7 +166,7 @@ protected:
         rogzit(sz);
         m_naploId = naplosor(sz);
         nav::SzamlaXmlMunka m(db, b, QStringLiteral(MUHELY_NAV_SCHEMAS));
-        return m.szamla_osszerakasa_xmlbe_eles_txt(m_naploId);
+        return m.szamlaOsszerakasaXmlbeElesTxt(m_naploId);
     }
 
     nav::SzamlaXmlEredmeny epit(const Szamla& sz)
@@ -360,7 +360,7 @@ TEST_F(SzamlaXmlTest, an_empty_or_unknown_zero_rate_key_stops_the_build_and_writ
 
         nav::SzamlaXmlMunka m(db, b, MUHELY_NAV_SCHEMAS);
 
-        const auto e = m.szamla_osszerakasa_xmlbe_eles_txt(sor);
+        const auto e = m.szamlaOsszerakasaXmlbeElesTxt(sor);
 
         EXPECT_FALSE(e.ok);
         EXPECT_TRUE(e.hiba.startsWith("A(z) 2026-00020 számú számlán 0 %-os ÁFA kulcsú tétel van"))
@@ -525,10 +525,10 @@ TEST_F(SzamlaXmlTest, the_work_files_are_readable_by_the_user_only_and_overwritt
     rogzit(sz);
     const quint32 sor = naplosor(sz);
     nav::SzamlaXmlMunka m(db, b, MUHELY_NAV_SCHEMAS);
-    m.szamla_osszerakasa_xmlbe_eles_txt(sor);
+    m.szamlaOsszerakasaXmlbeElesTxt(sor);
     db.exec("UPDATE mktet SET NEV = 'Átírt tétel' WHERE KOD = '2026-00070'");
 
-    const auto e = m.szamla_osszerakasa_xmlbe_eles_txt(sor);
+    const auto e = m.szamlaOsszerakasaXmlbeElesTxt(sor);
 
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(e.mappa, QDir(b.munkakonyvtar).filePath("xml_most/2026-00070BSZ/"));
@@ -545,7 +545,7 @@ TEST_F(SzamlaXmlTest, a_missing_log_row_stops_with_a_message)
 {
     nav::SzamlaXmlMunka m(db, b, MUHELY_NAV_SCHEMAS);
 
-    const auto e = m.szamla_osszerakasa_xmlbe_eles_txt(99);
+    const auto e = m.szamlaOsszerakasaXmlbeElesTxt(99);
 
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.hiba, "A NAV napló 99. sora nem található.");
@@ -568,5 +568,5 @@ TEST(SzamlaXmlSzoveg, payment_modes_are_matched_case_sensitively_and_the_last_ma
         {"Utalvány", "VOUCHER"},  {"utalvány", "VOUCHER"}, {"KÉSZPÉNZ", "OTHER"},
         {"Utánvét", "OTHER"},     {"", "OTHER"}};
     for (const auto& [fizmod, vart] : esetek)
-        EXPECT_EQ(nav::SzamlaAdatXml::fizmod_fordito(QString::fromUtf8(fizmod)), vart) << fizmod;
+        EXPECT_EQ(nav::SzamlaAdatXml::fizmodFordito(QString::fromUtf8(fizmod)), vart) << fizmod;
 }

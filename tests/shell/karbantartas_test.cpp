@@ -119,7 +119,7 @@ TEST_F(KarbantartasTest, year_close_opens_the_next_year_with_a_header_per_kind)
     // Each kind's next number is the second of the new year.
     for (const char* c :
          {"ajakod", "bevkod", "elakod", "szallkod", "mlapkod", "devkod", "FAD_KOD"})
-        EXPECT_EQ(kozos::nullakkal_kiegeszit(s.text(c).toInt() + 1, 5), "00002") << c;
+        EXPECT_EQ(kozos::nullakkalKiegeszit(s.text(c).toInt() + 1, 5), "00002") << c;
 }
 
 TEST_F(KarbantartasTest, year_close_leaves_nothing_half_done)
@@ -156,13 +156,13 @@ TEST_F(KarbantartasTest, a_no_answer_changes_nothing)
         std::function<bool()> muvelet;
     } esetek[] = {
         {" Valóban lezárja a tárgyévet ?", [&] { return k.evzaras(); }},
-        {" Valóban bevezeti a pillanatnyi készletet nyitóba ?", [&] { return k.nyito_keszlet(); }},
-        {" Valóban törli a bizonylatokat ?", [&] { return k.bizonylatok_torlese(); }},
-        {" Valóban alaphelyzetbe hozza az adatbázist ?", [&] { return k.torzsadatok_torlese(); }},
-        {" Valóban törli a pillanatnyi készletet ?", [&] { return k.keszlet_nullazas(); }},
+        {" Valóban bevezeti a pillanatnyi készletet nyitóba ?", [&] { return k.nyitoKeszlet(); }},
+        {" Valóban törli a bizonylatokat ?", [&] { return k.bizonylatokTorlese(); }},
+        {" Valóban alaphelyzetbe hozza az adatbázist ?", [&] { return k.torzsadatokTorlese(); }},
+        {" Valóban törli a pillanatnyi készletet ?", [&] { return k.keszletNullazas(); }},
         {" Valóban valóban felülírja a A NAV export által megkövetelt\r cimnév adatmezőt a "
          "teljes cím adatmező tartalmával  ?",
-         [&] { return k.cim_feltoltes(); }},
+         [&] { return k.cimFeltoltes(); }},
     };
     const auto elotte = pillanatkep(db);
     for (const auto& e : esetek) {
@@ -195,7 +195,7 @@ TEST_F(KarbantartasTest, recomputation_counts_only_stock_moving_documents)
     bizonylat("mszkifej_fafa", "mktet_fafa", "2021-00001", true, "B2", {1});
     bizonylat("szallkifej", "szktet", "2021-00001", true, "B2", {2});
 
-    EXPECT_TRUE(k.keszlet_ellenorzes());
+    EXPECT_TRUE(k.keszletEllenorzes());
 
     EXPECT_EQ(oszlop("SELECT CONCAT(KOD, '=', KESZLET, '/', OKESZLET) FROM cikktorzs ORDER BY id"),
               (QStringList{"A1=5/5", "a1=6/6", "B2=2/2", "C3=0/0"}));
@@ -215,7 +215,7 @@ TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
     bizonylat("mszkifej_valuta", "mktet_valuta", "2023-00001", true, "Z9", {1});
     bizonylat("szallkifej", "szktet", "2023-00001", true, "Z9", {1});
 
-    EXPECT_TRUE(k.nyito_keszlet(QDate(2024, 1, 2)));
+    EXPECT_TRUE(k.nyitoKeszlet(QDate(2024, 1, 2)));
 
     const auto fej = db.select("SELECT * FROM kulbefej");
     ASSERT_EQ(fej.size(), 1);
@@ -243,7 +243,7 @@ TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
               (QStringList{"A1 Ablaktörlő", "N0 Nincs készleten", "Z9 Zárócsavar", ""}));
 
     // The opening receipt carries exactly the current stock.
-    EXPECT_TRUE(k.keszlet_ellenorzes());
+    EXPECT_TRUE(k.keszletEllenorzes());
 
     EXPECT_EQ(oszlop("SELECT CONCAT(KOD, '=', KESZLET) FROM cikktorzs ORDER BY id"),
               (QStringList{"Z9=-2", "A1=5", "N0=0"}));
@@ -267,7 +267,7 @@ TEST_F(KarbantartasTest, opening_stock_numbers_after_the_last_receipt)
         db.exec("INSERT INTO kulbefej (KOD) VALUES ('2020-00099'), (?)", {QString(e.utolso)});
         b.telephely_kod = e.telephely;
 
-        EXPECT_TRUE(k.nyito_keszlet());
+        EXPECT_TRUE(k.nyitoKeszlet());
 
         EXPECT_EQ(oszlop("SELECT CONCAT(KOD, ' ', KOD_HOSSZU) FROM kulbefej ORDER BY id DESC "
                          "LIMIT 1"),
@@ -282,7 +282,7 @@ TEST_F(KarbantartasTest, opening_stock_refuses_before_writing_anything)
     bizonylat("mszkifej", "mktet", "2021-00001", true, "A1", {1});
     const auto elotte = pillanatkep(db);
 
-    EXPECT_FALSE(k.nyito_keszlet());
+    EXPECT_FALSE(k.nyitoKeszlet());
 
     EXPECT_EQ(pillanatkep(db), elotte);
     EXPECT_EQ(uzenetek.texts().last(), "A(z) H7 (Hibás ÁFA) cikk ÁFA kulcsa nem szám: \"x\". "
@@ -292,7 +292,7 @@ TEST_F(KarbantartasTest, opening_stock_refuses_before_writing_anything)
     db.exec("INSERT INTO kulbefej (KOD) VALUES ('2021-abcde')");
     const auto elotte2 = pillanatkep(db);
 
-    EXPECT_FALSE(k.nyito_keszlet());
+    EXPECT_FALSE(k.nyitoKeszlet());
 
     EXPECT_EQ(pillanatkep(db), elotte2);
     EXPECT_EQ(uzenetek.shown().last().kind, platform::ui::MessageKind::Warning);
@@ -308,7 +308,7 @@ TEST_F(KarbantartasTest, deleting_documents_empties_them_and_restarts_every_coun
         db.exec("INSERT INTO " + tabla + " () VALUES ()");
     cikk("A1", "Megmarad", 1);
 
-    EXPECT_TRUE(k.bizonylatok_torlese());
+    EXPECT_TRUE(k.bizonylatokTorlese());
 
     for (const QString& tabla : tablak)
         EXPECT_EQ(ertek("SELECT COUNT(*) FROM " + tabla), "0") << tabla.toStdString();
@@ -329,7 +329,7 @@ TEST_F(KarbantartasTest, deleting_documents_is_all_or_nothing)
     db.exec("DROP TABLE pdf_naplo");
     const auto elotte = pillanatkep(db);
 
-    EXPECT_FALSE(k.bizonylatok_torlese());
+    EXPECT_FALSE(k.bizonylatokTorlese());
 
     EXPECT_EQ(pillanatkep(db), elotte);
     EXPECT_EQ(uzenetek.shown().last().kind, platform::ui::MessageKind::Error);
@@ -342,11 +342,11 @@ TEST_F(KarbantartasTest, master_data_and_stock_deletions)
         db.exec(QString("INSERT INTO %1 (KOD) VALUES ('00001')").arg(tabla));
     db.exec("INSERT INTO mszkifej (KOD) VALUES ('2021-00001')");
 
-    EXPECT_TRUE(k.keszlet_nullazas());
+    EXPECT_TRUE(k.keszletNullazas());
 
     EXPECT_EQ(oszlop("SELECT CONCAT(KESZLET, '/', OKESZLET) FROM cikktorzs"), QStringList{"0/5"});
 
-    EXPECT_TRUE(k.torzsadatok_torlese());
+    EXPECT_TRUE(k.torzsadatokTorlese());
 
     for (const char* tabla : {"ugyfelek", "eladok", "cikktorzs", "munkatorzs", "auto"})
         EXPECT_EQ(ertek(QString("SELECT COUNT(*) FROM %1").arg(tabla)), "0") << tabla;
@@ -363,7 +363,7 @@ TEST_F(KarbantartasTest, customer_street_names_are_filled_from_the_address)
     sor.beallit("->");
     morzsak.clear();
 
-    EXPECT_TRUE(k.cim_feltoltes());
+    EXPECT_TRUE(k.cimFeltoltes());
 
     EXPECT_EQ(oszlop("SELECT R_CIMNEV FROM ugyfelek ORDER BY id"),
               (QStringList{"Fő utca 1.", hosszu.left(45)}));
@@ -381,7 +381,7 @@ TEST_F(KarbantartasTest, plates_and_employees_go_from_headers_into_items)
     db.exec("INSERT INTO munkalaptet (KOD, DOLGOZO1) VALUES ('2021-00005', '001'), "
             "('2021-00006', '002')");
 
-    EXPECT_TRUE(k.rendszamok_bevezetese());
+    EXPECT_TRUE(k.rendszamokBevezetese());
 
     EXPECT_EQ(oszlop("SELECT rendszam FROM mktet ORDER BY id"),
               (QStringList{"ABC-123", "ABC-123", "MARAD"}));
@@ -389,7 +389,7 @@ TEST_F(KarbantartasTest, plates_and_employees_go_from_headers_into_items)
     EXPECT_EQ(allapotok, (QStringList{"Rendszámok bevezetése az eladási tételekben", ""}));
     EXPECT_EQ(uzenetek.texts(), QStringList{"Kész"});
 
-    EXPECT_TRUE(k.dolgozokodok_bevezetese());
+    EXPECT_TRUE(k.dolgozokodokBevezetese());
 
     EXPECT_EQ(oszlop("SELECT DOLGOZO1 FROM munkalaptet ORDER BY id"), (QStringList{"007", "002"}));
     EXPECT_EQ(morzsak.last(), "2021-00005");
@@ -399,7 +399,7 @@ TEST_F(KarbantartasTest, column_changes_widen_the_storno_column)
 {
     db.exec("ALTER TABLE mszkifej MODIFY COLUMN `storno` varchar(10) DEFAULT NULL");
 
-    EXPECT_TRUE(k.szerkezet_modositasok());
+    EXPECT_TRUE(k.szerkezetModositasok());
 
     EXPECT_EQ(oszlop("SELECT COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
                      "DATABASE() AND COLUMN_NAME = 'storno' AND TABLE_NAME IN ('mszkifej', "
@@ -438,9 +438,9 @@ TEST_F(KarbantartasTest, a_second_operation_waits_for_the_first)
     cikk("A1", "Alkatrész", 5);
     db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Marad')");
     bool masodik = true;
-    varakozasKozben = [&] { masodik = k.torzsadatok_torlese(); };
+    varakozasKozben = [&] { masodik = k.torzsadatokTorlese(); };
 
-    EXPECT_TRUE(k.keszlet_ellenorzes());
+    EXPECT_TRUE(k.keszletEllenorzes());
 
     EXPECT_FALSE(masodik);
     EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "1");
@@ -450,8 +450,8 @@ TEST_F(KarbantartasTest, a_second_operation_waits_for_the_first)
     // A failed operation lets the next one run too.
     varakozasKozben = nullptr;
     db.exec("DROP TABLE kbtet");
-    EXPECT_FALSE(k.keszlet_ellenorzes());
-    EXPECT_TRUE(k.torzsadatok_torlese());
+    EXPECT_FALSE(k.keszletEllenorzes());
+    EXPECT_TRUE(k.torzsadatokTorlese());
     EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "0");
 }
 
@@ -461,7 +461,7 @@ TEST_F(KarbantartasTest, reset_layouts_forgets_every_saved_layout)
     platform::ui::LayoutStore::setFile(mappa.filePath("ablakok.ini"));
     platform::ui::LayoutStore::save("Tfugyfelek/racs", "allapot");
 
-    shell::Karbantartas::design_alapba();
+    shell::Karbantartas::designAlapba();
 
     EXPECT_TRUE(platform::ui::LayoutStore::load("Tfugyfelek/racs").isEmpty());
     EXPECT_EQ(uzenetek.texts(),

@@ -54,7 +54,7 @@ TEST_F(MentesAblakTest, backup_window_proposes_a_name_and_writes_into_the_chosen
     const QString pendrive = mappa.filePath("pendrive");
     QDir().mkpath(pendrive);
     shell::MentesAblak ablak(db, b);
-    ablak.set_mappavalaszto([&] { return pendrive; });
+    ablak.setMappavalaszto([&] { return pendrive; });
     ablak.show();
     const QString nev = ablak.mentesnev()->text();
 
@@ -62,7 +62,7 @@ TEST_F(MentesAblakTest, backup_window_proposes_a_name_and_writes_into_the_chosen
     QTest::mouseClick(gomb(&ablak, "Mentés indítása"), Qt::LeftButton);
 
     EXPECT_TRUE(QRegularExpression("^m\\d{6}_\\d{4}_kolvrx_mdp300\\.zip$").match(nev).hasMatch());
-    EXPECT_TRUE(QFileInfo(shell::MentesNevek::munka_mappa(b.munkakonyvtar)).isDir());
+    EXPECT_TRUE(QFileInfo(shell::MentesNevek::munkaMappa(b.munkakonyvtar)).isDir());
     EXPECT_EQ(ablak.Edceldrv()->text(), QDir::toNativeSeparators(pendrive));
     EXPECT_TRUE(QFileInfo::exists(pendrive + "/" + nev));
     EXPECT_EQ(uzenetek.texts(), QStringList{"Mentés sikeresen befejeződött.\r" +
@@ -78,12 +78,12 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
     db.exec("UPDATE ugyfelek SET NEV1 = 'más'");
     uzenetek.clear();
     const QString zip =
-        shell::MentesNevek::mentes_mappa(b.munkakonyvtar) + "/m210826_1530_kolvrx_mdp300.zip";
+        shell::MentesNevek::mentesMappa(b.munkakonyvtar) + "/m210826_1530_kolvrx_mdp300.zip";
     AdatbazisBetoltes::Kimenet kimenet{};
     QTimer::singleShot(0, [&] {
         auto* ablak = qobject_cast<shell::VisszatoltesAblak*>(QApplication::activeModalWidget());
         ASSERT_NE(ablak, nullptr);
-        EXPECT_EQ(ablak->tartalom()->text(), AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar));
+        EXPECT_EQ(ablak->tartalom()->text(), AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar));
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton); // still the pattern
         ablak->tartalom()->setText(QDir::toNativeSeparators(zip));
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton);
@@ -94,7 +94,7 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
     EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
     EXPECT_EQ(
         uzenetek.texts(),
-        (QStringList{"Ismeretlen adatmentés.\r" + AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar),
+        (QStringList{"Ismeretlen adatmentés.\r" + AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar),
                      "Betöltés sikeresen befejeződött.1 adatfile, a  1 adatfile-ből.",
                      "A programot ujra kell inditani."}));
     EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Ablak Ágnes");

@@ -42,7 +42,7 @@ protected:
         QDir().mkpath(b.munkakonyvtar);
         db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Eredeti Éva')");
         mentes = shell::MentesFuttatas(db, b).futtatas("m210826_1530_kolvrx_mdp300.zip").utvonal;
-        dump = olvas(MentesNevek::dump_fajl(b.munkakonyvtar));
+        dump = olvas(MentesNevek::dumpFajl(b.munkakonyvtar));
         // changed since the backup: a failed restore must keep these
         db.exec("UPDATE ugyfelek SET NEV1 = 'Módosított Mária'");
         db.exec("UPDATE afakulcsok SET nev = 'módosított' WHERE id = 2"); // MyISAM
@@ -159,14 +159,14 @@ TEST_F(MentesBetoltesTest, only_the_dump_is_extracted_from_an_archive_with_more_
               QStringList{"Betöltés sikeresen befejeződött.1 adatfile, a  3 adatfile-ből."});
     EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Eredeti Éva");
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM orszagok WHERE kod = 'XX'").toInt(), 0);
-    EXPECT_EQ(QDir(MentesNevek::munka_mappa(b.munkakonyvtar))
+    EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
                   .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{"mydump1.sql"});
 }
 
 TEST_F(MentesBetoltesTest, missing_file_or_pattern_is_an_unknown_backup)
 {
-    const QStringList nevek = {AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar),
+    const QStringList nevek = {AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar),
                                zip("nincs_ilyen_kolvrx_mdp300.zip"), zip("*")};
     const auto elotte = adatbazis_allapot(db);
     for (const QString& nev : nevek) {
@@ -190,7 +190,7 @@ TEST_F(MentesBetoltesTest, name_check_warns_only_about_names_without_the_restore
         QString marad;
         bool figyelmeztet;
     };
-    const QString kezdo = AdatbazisBetoltes::kezdo_szoveg(b.munkakonyvtar);
+    const QString kezdo = AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar);
     const QList<Eset> esetek = {
         {"/m/m210826_1530_kolvrx_mdp300.zip", "/m/m210826_1530_kolvrx_mdp300.zip", false},
         {"\"/m/m210826_1530_kolvrx_mdp300.zip\"", "/m/m210826_1530_kolvrx_mdp300.zip", false},
@@ -201,7 +201,7 @@ TEST_F(MentesBetoltesTest, name_check_warns_only_about_names_without_the_restore
     for (const Eset& e : esetek) {
         uzenetek.clear();
 
-        const QString marad = AdatbazisBetoltes(db, b).nev_ellenorzes(e.beirt);
+        const QString marad = AdatbazisBetoltes(db, b).nevEllenorzes(e.beirt);
 
         EXPECT_EQ(marad, e.marad);
         EXPECT_EQ(uzenetek.texts(), e.figyelmeztet ? QStringList{figyelmeztetes} : QStringList{})
@@ -212,11 +212,11 @@ TEST_F(MentesBetoltesTest, name_check_warns_only_about_names_without_the_restore
 TEST_F(MentesBetoltesTest, an_automatic_backup_restores_despite_the_warning)
 {
     const QString automatikus = shell::MentesFuttatas(db, b)
-                                    .futtatas(MentesNevek::automatikus_nev(b, {2021, 8, 26}))
+                                    .futtatas(MentesNevek::automatikusNev(b, {2021, 8, 26}))
                                     .utvonal;
     db.exec("DELETE FROM ugyfelek");
     AdatbazisBetoltes betoltes(db, b);
-    const QString nev = betoltes.nev_ellenorzes(automatikus);
+    const QString nev = betoltes.nevEllenorzes(automatikus);
     uzenetek.clear();
 
     const auto kimenet = betoltes.beolvasas(nev);

@@ -81,7 +81,7 @@ TEST_F(MentesKorutTest, archive_holds_one_deflated_dump_in_the_style_of_a_mysql_
     ASSERT_EQ(bejegyzesek.size(), 1);
     EXPECT_EQ(bejegyzesek[0].name, "mydump1.sql");
     EXPECT_TRUE(bejegyzesek[0].deflated);
-    QFile dump(MentesNevek::dump_fajl(mappa.path()));
+    QFile dump(MentesNevek::dumpFajl(mappa.path()));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     EXPECT_EQ(dump.size(), bejegyzesek[0].size);
     const QString sql = QString::fromUtf8(dump.readAll());
@@ -112,7 +112,7 @@ TEST_F(MentesKorutTest, large_tables_are_read_page_by_page_and_written_in_severa
     AdatbazisBetoltes(db, b).beolvasas(zip);
 
     EXPECT_EQ(adatbazis_allapot(db), mentett);
-    QFile dump(MentesNevek::dump_fajl(mappa.path()));
+    QFile dump(MentesNevek::dumpFajl(mappa.path()));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     int insertek = 0;
     for (const QByteArray& ut : dump.readAll().split('\n')) {

@@ -37,14 +37,14 @@ TEST(MentesNevekTest, names_are_built_from_date_time_and_the_name_parts)
          "A090105__kolvrx300.zip"},
     };
     for (const Eset& e : esetek) {
-        EXPECT_EQ(MentesNevek::ablak_nev(b, e.ido), e.ablak);
-        EXPECT_EQ(MentesNevek::gyors_nev(b, e.ido), e.gyors);
-        EXPECT_EQ(MentesNevek::automatikus_nev(b, e.ido.date()), e.automatikus);
+        EXPECT_EQ(MentesNevek::ablakNev(b, e.ido), e.ablak);
+        EXPECT_EQ(MentesNevek::gyorsNev(b, e.ido), e.gyors);
+        EXPECT_EQ(MentesNevek::automatikusNev(b, e.ido.date()), e.automatikus);
     }
-    EXPECT_EQ(MentesNevek::visszatoltesi_jel(b), "_kolvrx_mdp30");
+    EXPECT_EQ(MentesNevek::visszatoltesiJel(b), "_kolvrx_mdp30");
     b.mentes_kiegeszites = "X";
-    EXPECT_EQ(MentesNevek::ablak_nev(b, esetek[0].ido), "m210826_1530X_kolvrx_mdp300.zip");
-    EXPECT_EQ(MentesNevek::automatikus_nev(b, esetek[0].ido.date()), "A210826_X_kolvrx300.zip");
+    EXPECT_EQ(MentesNevek::ablakNev(b, esetek[0].ido), "m210826_1530X_kolvrx_mdp300.zip");
+    EXPECT_EQ(MentesNevek::automatikusNev(b, esetek[0].ido.date()), "A210826_X_kolvrx300.zip");
 }
 
 class NapiMentesTest : public ::testing::Test {
@@ -58,7 +58,7 @@ protected:
 
     QStringList archivumok() const
     {
-        return QDir(MentesNevek::mentes_mappa(b.munkakonyvtar)).entryList(QDir::Files);
+        return QDir(MentesNevek::mentesMappa(b.munkakonyvtar)).entryList(QDir::Files);
     }
 
     TestDatabase t;
@@ -72,14 +72,14 @@ protected:
 
 TEST_F(NapiMentesTest, two_quick_backups_in_one_minute_write_one_archive)
 {
-    const auto elso = NapiMentes(db, b).gyors_mentes(most);
+    const auto elso = NapiMentes(db, b).gyorsMentes(most);
     const QDateTime irva =
-        QFileInfo(MentesNevek::mentes_mappa(b.munkakonyvtar) + "/" + "A210826_1530_kolvrx300.zip")
+        QFileInfo(MentesNevek::mentesMappa(b.munkakonyvtar) + "/" + "A210826_1530_kolvrx300.zip")
             .lastModified();
     db.exec("INSERT INTO ugyfelek (KOD) VALUES ('00001')");
 
-    const auto masodik = NapiMentes(db, b).gyors_mentes(most.addSecs(50));
-    const auto kovetkezo_perc = NapiMentes(db, b).gyors_mentes(most.addSecs(60));
+    const auto masodik = NapiMentes(db, b).gyorsMentes(most.addSecs(50));
+    const auto kovetkezo_perc = NapiMentes(db, b).gyorsMentes(most.addSecs(60));
 
     EXPECT_EQ(elso, Kimenet::Megirva);
     EXPECT_EQ(masodik, Kimenet::MarLetezik);
@@ -87,7 +87,7 @@ TEST_F(NapiMentesTest, two_quick_backups_in_one_minute_write_one_archive)
     EXPECT_EQ(archivumok(),
               (QStringList{"A210826_1530_kolvrx300.zip", "A210826_1531_kolvrx300.zip"}));
     EXPECT_EQ(
-        QFileInfo(MentesNevek::mentes_mappa(b.munkakonyvtar) + "/" + "A210826_1530_kolvrx300.zip")
+        QFileInfo(MentesNevek::mentesMappa(b.munkakonyvtar) + "/" + "A210826_1530_kolvrx300.zip")
             .lastModified(),
         irva);
     EXPECT_EQ(uzenetek.texts(),
@@ -96,9 +96,9 @@ TEST_F(NapiMentesTest, two_quick_backups_in_one_minute_write_one_archive)
 
 TEST_F(NapiMentesTest, closing_twice_on_one_day_writes_one_automatic_backup)
 {
-    const auto elso = NapiMentes(db, b).zarasi_mentes(jelzo, most.date());
-    const auto masodik = NapiMentes(db, b).zarasi_mentes(jelzo, most.date());
-    const auto masnap = NapiMentes(db, b).zarasi_mentes(jelzo, most.date().addDays(1));
+    const auto elso = NapiMentes(db, b).zarasiMentes(jelzo, most.date());
+    const auto masodik = NapiMentes(db, b).zarasiMentes(jelzo, most.date());
+    const auto masnap = NapiMentes(db, b).zarasiMentes(jelzo, most.date().addDays(1));
 
     EXPECT_EQ(elso, Kimenet::Megirva);
     EXPECT_EQ(masodik, Kimenet::MarLetezik);
@@ -124,7 +124,7 @@ TEST_F(NapiMentesTest, no_automatic_backup_after_failed_start_on_developer_machi
         QFile::remove(jelzo);
         e.elokeszites();
 
-        const auto kimenet = NapiMentes(db, b).zarasi_mentes(jelzo, most.date());
+        const auto kimenet = NapiMentes(db, b).zarasiMentes(jelzo, most.date());
 
         EXPECT_EQ(kimenet, Kimenet::Kihagyva);
         EXPECT_TRUE(archivumok().isEmpty());
@@ -134,13 +134,13 @@ TEST_F(NapiMentesTest, no_automatic_backup_after_failed_start_on_developer_machi
 
 TEST_F(NapiMentesTest, a_failed_automatic_backup_is_logged_and_told_once_at_the_next_start)
 {
-    QFile foglalt(MentesNevek::mentes_mappa(b.munkakonyvtar)); // a file where the folder goes
+    QFile foglalt(MentesNevek::mentesMappa(b.munkakonyvtar)); // a file where the folder goes
     ASSERT_TRUE(foglalt.open(QIODevice::WriteOnly));
     foglalt.close();
 
-    const auto kimenet = NapiMentes(db, b).zarasi_mentes(jelzo, most.date());
-    const QString elso = NapiMentes::elozo_hibak_jelzese(b.munkakonyvtar);
-    const QString masodik = NapiMentes::elozo_hibak_jelzese(b.munkakonyvtar);
+    const auto kimenet = NapiMentes(db, b).zarasiMentes(jelzo, most.date());
+    const QString elso = NapiMentes::elozoHibakJelzese(b.munkakonyvtar);
+    const QString masodik = NapiMentes::elozoHibakJelzese(b.munkakonyvtar);
 
     EXPECT_EQ(kimenet, Kimenet::Sikertelen);
     QFile naplo(QDir(b.munkakonyvtar).filePath("mentes_hiba.log"));

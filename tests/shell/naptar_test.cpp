@@ -45,7 +45,7 @@ const QList<Sor> kMinta = {
 QStringList kodok(const Naptar& naptar)
 {
     QStringList out;
-    for (int sor = 0; sor < naptar.sorok_szama(); ++sor)
+    for (int sor = 0; sor < naptar.sorokSzama(); ++sor)
         out << naptar.nap(sor).kod;
     return out;
 }
@@ -64,9 +64,9 @@ TEST_F(NaptarTest, the_initial_database_holds_every_day_of_a_leap_year_with_its_
 {
     naptar.betoltes();
 
-    ASSERT_EQ(naptar.sorok_szama(), 366);
+    ASSERT_EQ(naptar.sorokSzama(), 366);
     QSet<QString> kulonbozo;
-    for (int sor = 0; sor < naptar.sorok_szama(); ++sor) {
+    for (int sor = 0; sor < naptar.sorokSzama(); ++sor) {
         const Naptar::Nap& nap = naptar.nap(sor);
         kulonbozo.insert(nap.kod);
         EXPECT_FALSE(Naptar::milyennap("2024", nap.kod).isEmpty()) << nap.kod.toStdString();
@@ -79,11 +79,11 @@ TEST_F(NaptarTest, the_initial_database_holds_every_day_of_a_leap_year_with_its_
                                {"02.28", "Elemér", ""},        {"02.29", "Elemér", ""},
                                {"11.23", "Kelemen, Klementina", ""}};
     for (const Sor& s : ismert)
-        EXPECT_EQ(naptar.nap(naptar.kod_helye(s.kod)).nev, s.nev) << s.kod.toStdString();
+        EXPECT_EQ(naptar.nap(naptar.kodHelye(s.kod)).nev, s.nev) << s.kod.toStdString();
     EXPECT_EQ(naptar.nap(0).kod, "01.01");
     EXPECT_EQ(naptar.nap(365).kod, "12.31");
 
-    Naptar::kezdo_sorok(db);
+    Naptar::kezdoSorok(db);
 
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM naptar1").toInt(), 366);
 }
@@ -167,23 +167,23 @@ TEST_F(NaptarTest, fragment_filter_keeps_the_days_whose_column_contains_the_frag
     }
 
     Naptar::Oszlop oszlop = Naptar::Oszlop::Nev;
-    EXPECT_TRUE(Naptar::oszlop_felirathoz("Dátum", &oszlop));
+    EXPECT_TRUE(Naptar::oszlopFelirathoz("Dátum", &oszlop));
     EXPECT_EQ(oszlop, Naptar::Oszlop::Kod);
-    EXPECT_TRUE(Naptar::oszlop_felirathoz("Információ", &oszlop));
+    EXPECT_TRUE(Naptar::oszlopFelirathoz("Információ", &oszlop));
     EXPECT_EQ(oszlop, Naptar::Oszlop::Informacio);
-    EXPECT_FALSE(Naptar::oszlop_felirathoz("Sorszám", &oszlop));
+    EXPECT_FALSE(Naptar::oszlopFelirathoz("Sorszám", &oszlop));
     EXPECT_EQ(oszlop, Naptar::Oszlop::Informacio);
 }
 
 TEST_F(NaptarTest, names_and_notes_are_written_to_the_table)
 {
     naptar.betoltes();
-    const qlonglong id = naptar.nap(naptar.kod_helye("03.15")).id;
+    const qlonglong id = naptar.nap(naptar.kodHelye("03.15")).id;
 
-    naptar.informacio_mentese(id, "Műszaki vizsga: ABC-123");
-    EXPECT_EQ(naptar.nev_javitasa(id, "Kristóf, Műhelynap"), "");
+    naptar.informacioMentese(id, "Műszaki vizsga: ABC-123");
+    EXPECT_EQ(naptar.nevJavitasa(id, "Kristóf, Műhelynap"), "");
     const QString hosszu = QString(26, u'x');
-    EXPECT_EQ(naptar.nev_javitasa(id, hosszu), QString::fromUtf8(Naptar::kTulHosszuNev));
+    EXPECT_EQ(naptar.nevJavitasa(id, hosszu), QString::fromUtf8(Naptar::kTulHosszuNev));
 
     const auto sor = db.select("SELECT NEV, INFORMACIO FROM naptar1 WHERE KOD = '03.15'");
     ASSERT_EQ(sor.size(), 1);
@@ -193,7 +193,7 @@ TEST_F(NaptarTest, names_and_notes_are_written_to_the_table)
     EXPECT_EQ(naptar.nap(naptar.kereses("Kristóf, M")).kod, "03.15");
     Naptar ujra(db, b);
     ujra.betoltes();
-    EXPECT_EQ(ujra.nap(ujra.kod_helye("03.15")).informacio, "Műszaki vizsga: ABC-123");
+    EXPECT_EQ(ujra.nap(ujra.kodHelye("03.15")).informacio, "Műszaki vizsga: ABC-123");
 }
 
 TEST_F(NaptarTest, ok_sets_only_the_active_year_of_the_run)
@@ -201,12 +201,12 @@ TEST_F(NaptarTest, ok_sets_only_the_active_year_of_the_run)
     b.aktiv_ev = "2026";
     b.aktiv_ev_szam = 2026;
 
-    EXPECT_EQ(naptar.aktiv_ev_beallitasa("2020"), "");
+    EXPECT_EQ(naptar.aktivEvBeallitasa("2020"), "");
     EXPECT_EQ(b.aktiv_ev, "2020");
     EXPECT_EQ(b.aktiv_ev_szam, 2026);
 
     for (const char* rossz : {"", "20", "abcd", "0999", "20201"}) {
-        EXPECT_EQ(naptar.aktiv_ev_beallitasa(rossz), QString::fromUtf8(Naptar::kHibasEv));
+        EXPECT_EQ(naptar.aktivEvBeallitasa(rossz), QString::fromUtf8(Naptar::kHibasEv));
         EXPECT_EQ(b.aktiv_ev, "2020");
     }
 }
@@ -237,12 +237,12 @@ protected:
     {
         b.aktiv_ev = "2021";
         b.kell_hang = true;
-        w.hang_beallitasa([this](const QString& c) { hangok << c; });
+        w.hangBeallitasa([this](const QString& c) { hangok << c; });
     }
 
     QString nap_oszlop(const QString& kod, int oszlop)
     {
-        auto* m = w.DBGrid1()->model();
+        auto* m = w.racs()->model();
         for (int sor = 0; sor < m->rowCount(); ++sor) {
             if (m->index(sor, 0).data().toString() == kod)
                 return m->index(sor, oszlop).data().toString();
@@ -253,7 +253,7 @@ protected:
     QStringList latott_kodok()
     {
         QStringList out;
-        auto* m = w.DBGrid1()->model();
+        auto* m = w.racs()->model();
         for (int sor = 0; sor < m->rowCount(); ++sor)
             out << m->index(sor, 0).data().toString();
         return out;
@@ -286,11 +286,11 @@ TEST_F(NaptarAblakTest, a_blank_active_year_opens_on_the_current_year_and_ok_set
     const QString iden = QString::number(QDate::currentDate().year());
     b.aktiv_ev = "";
     w.show();
-    w.napra_all("03.15");
+    w.napraAll("03.15");
 
     EXPECT_TRUE(w.cmbaktev()->findText(iden) >= 0);
     EXPECT_EQ(w.cmbaktev()->currentText(), iden);
-    QTest::keyClick(w.DBGrid1(), Qt::Key_Return);
+    QTest::keyClick(w.racs(), Qt::Key_Return);
 
     EXPECT_EQ(b.aktiv_ev, iden);
     EXPECT_EQ(w.betuk()->text(), "03.15");
@@ -302,25 +302,25 @@ TEST_F(NaptarAblakTest, typing_in_the_grid_searches_by_key_then_by_name_else_sou
 {
     w.show();
 
-    QTest::keyClicks(w.DBGrid1(), "08.2");
-    EXPECT_EQ(w.aktualis_kod(), "08.20");
+    QTest::keyClicks(w.racs(), "08.2");
+    EXPECT_EQ(w.aktualisKod(), "08.20");
     EXPECT_EQ(w.betuk()->text(), "08.2");
 
-    QTest::keyClicks(w.DBGrid1(), "q");
+    QTest::keyClicks(w.racs(), "q");
     EXPECT_EQ(w.betuk()->text(), "");
-    EXPECT_EQ(w.aktualis_kod(), "08.20");
+    EXPECT_EQ(w.aktualisKod(), "08.20");
     EXPECT_EQ(hangok, QStringList{"nincs"});
 
-    QTest::keyClicks(w.DBGrid1(), "kelem");
-    EXPECT_EQ(w.aktualis_kod(), "11.23");
+    QTest::keyClicks(w.racs(), "kelem");
+    EXPECT_EQ(w.aktualisKod(), "11.23");
 
     w.betuk()->setText("12.2");
     QTest::keyClick(w.betuk(), Qt::Key_Return);
-    EXPECT_EQ(w.aktualis_kod(), "12.20");
+    EXPECT_EQ(w.aktualisKod(), "12.20");
     EXPECT_TRUE(w.isVisible());
 
     b.kell_hang = false;
-    QTest::keyClicks(w.DBGrid1(), "x");
+    QTest::keyClicks(w.racs(), "x");
     EXPECT_EQ(w.betuk()->text(), "");
     EXPECT_EQ(hangok, QStringList{"nincs"});
 }
@@ -338,7 +338,7 @@ TEST_F(NaptarAblakTest, the_fragment_filter_shows_the_matching_days_and_an_empty
     w.mszuro()->setText("12.");
     QTest::keyClick(w.mszuro(), Qt::Key_Return);
     EXPECT_EQ(latott_kodok().size(), 31);
-    EXPECT_EQ(w.aktualis_kod(), "12.01");
+    EXPECT_EQ(w.aktualisKod(), "12.01");
 
     w.mszuro()->clear();
     QTest::keyClick(w.mszuro(), Qt::Key_Return);
@@ -350,7 +350,7 @@ TEST_F(NaptarAblakTest, cancel_leaves_xxx_and_the_active_year_unchanged)
     w.show();
     w.cmbaktev()->setCurrentText("2020");
 
-    QTest::keyClick(w.DBGrid1(), Qt::Key_Escape);
+    QTest::keyClick(w.racs(), Qt::Key_Escape);
 
     EXPECT_EQ(w.betuk()->text(), "xxx");
     EXPECT_EQ(b.aktiv_ev, "2021");
@@ -360,14 +360,14 @@ TEST_F(NaptarAblakTest, cancel_leaves_xxx_and_the_active_year_unchanged)
 TEST_F(NaptarAblakTest, notes_and_corrected_names_reach_the_table)
 {
     w.show();
-    w.napra_all("03.15");
+    w.napraAll("03.15");
 
     QTest::keyClicks(w.DBMemo1(), "Olajcsere");
-    QTest::keyClick(w.DBGrid1(), Qt::Key_Down);
-    EXPECT_EQ(w.aktualis_kod(), "03.16");
-    const QRect cella = w.DBGrid1()->visualRect(w.DBGrid1()->currentIndex());
-    QTest::mousePress(w.DBGrid1()->viewport(), Qt::LeftButton, {}, cella.center());
-    QTest::mouseDClick(w.DBGrid1()->viewport(), Qt::LeftButton, {}, cella.center());
+    QTest::keyClick(w.racs(), Qt::Key_Down);
+    EXPECT_EQ(w.aktualisKod(), "03.16");
+    const QRect cella = w.racs()->visualRect(w.racs()->currentIndex());
+    QTest::mousePress(w.racs()->viewport(), Qt::LeftButton, {}, cella.center());
+    QTest::mouseDClick(w.racs()->viewport(), Qt::LeftButton, {}, cella.center());
     ASSERT_TRUE(w.nevpanel()->isVisible());
     w.nevmezo()->setText("Henrietta, Szerviznap");
     QTest::keyClick(w.nevmezo(), Qt::Key_Return);
@@ -390,7 +390,7 @@ TEST_F(NaptarAblakTest, notes_and_corrected_names_reach_the_table)
 TEST_F(NaptarAblakTest, the_next_opening_starts_on_the_day_chosen_the_first_time)
 {
     const auto kilep = [this](Qt::Key key) {
-        QTimer::singleShot(0, &w, [this, key] { QTest::keyClick(w.DBGrid1(), key); });
+        QTimer::singleShot(0, &w, [this, key] { QTest::keyClick(w.racs(), key); });
     };
 
     kilep(Qt::Key_Return);
@@ -398,7 +398,7 @@ TEST_F(NaptarAblakTest, the_next_opening_starts_on_the_day_chosen_the_first_time
 
     kilep(Qt::Key_Escape);
     EXPECT_EQ(w.megnyitas(QDate(2026, 8, 27)), "xxx");
-    EXPECT_EQ(w.aktualis_kod(), "08.26");
+    EXPECT_EQ(w.aktualisKod(), "08.26");
 
     kilep(Qt::Key_Return);
     EXPECT_EQ(w.megnyitas(QDate(2026, 9, 1)), "09.01");

@@ -33,7 +33,7 @@ class RegistrationTest : public ::testing::Test {
 protected:
     RegistrationTest()
     {
-        kozos::BeallitasBetolto(db, b).mindet_betolt(); // writes the demonstration row
+        kozos::BeallitasBetolto(db, b).mindetBetolt(); // writes the demonstration row
         db.exec("INSERT INTO hang (KOD, NEV, HANGFILE) VALUES ('enter', 'Mentés', 'enter.wav'), "
                 "('üdv', 'Indulás', 'udv.wav')");
         messages.clear();
@@ -93,8 +93,8 @@ TEST_F(RegistrationTest, a_wrong_old_password_or_differing_new_entries_change_no
     b.megadott_jelszo = kKezdeti;
     messages.clear();
 
-    EXPECT_FALSE(r.jelszo().jelszo_csere("rossz", "új-jelszó", "új-jelszó"));
-    EXPECT_FALSE(r.jelszo().jelszo_csere(kKezdeti, "új-jelszó", "uj-jelszó"));
+    EXPECT_FALSE(r.jelszo().jelszoCsere("rossz", "új-jelszó", "új-jelszó"));
+    EXPECT_FALSE(r.jelszo().jelszoCsere(kKezdeti, "új-jelszó", "uj-jelszó"));
     r.mentes(r.betolt(), false, true);
 
     EXPECT_EQ(messages.texts().mid(0, 2), (QStringList{"Hibás a régi jelszó, csere megtagadva.",
@@ -109,9 +109,9 @@ TEST_F(RegistrationTest, an_accepted_new_password_is_stored_hashed_by_the_save)
     const QString regi = system("JELSZO").toString();
     messages.clear();
 
-    EXPECT_TRUE(r.jelszo().regi_jelszo_ellenorzese(kKezdeti));
-    EXPECT_FALSE(r.jelszo().regi_jelszo_ellenorzese("kezdő"));
-    ASSERT_TRUE(r.jelszo().jelszo_csere(kKezdeti, "új-jelszó", "új-jelszó"));
+    EXPECT_TRUE(r.jelszo().regiJelszoEllenorzese(kKezdeti));
+    EXPECT_FALSE(r.jelszo().regiJelszoEllenorzese("kezdő"));
+    ASSERT_TRUE(r.jelszo().jelszoCsere(kKezdeti, "új-jelszó", "új-jelszó"));
     EXPECT_EQ(b.megadott_jelszo, "új-jelszó");
     EXPECT_EQ(system("JELSZO").toString(), regi); // kept until the save
 
@@ -131,7 +131,7 @@ TEST_F(RegistrationTest, an_accepted_new_password_is_stored_hashed_by_the_save)
 TEST_F(RegistrationTest, switching_the_lock_off_drops_a_new_password_accepted_before)
 {
     r.jelszo().vedelem(true);
-    ASSERT_TRUE(r.jelszo().jelszo_csere(kKezdeti, "új-jelszó", "új-jelszó"));
+    ASSERT_TRUE(r.jelszo().jelszoCsere(kKezdeti, "új-jelszó", "új-jelszó"));
 
     r.jelszo().vedelem(false);
     r.mentes(r.betolt(), false, false);
@@ -193,17 +193,17 @@ TEST_F(RegistrationTest, the_immediate_writes_of_the_invoice_page_and_the_sound_
     db.exec("UPDATE `system` SET FADSZOVEG = 'régi'");
 
     const QString alap = "2007-évi ÁFA  törvény 142 paragrafusának b. pontja";
-    EXPECT_EQ(r.fad_alap_szoveg(), alap);
+    EXPECT_EQ(r.fadAlapSzoveg(), alap);
     EXPECT_EQ(system("FADSZOVEG").toString(), alap);
 
-    r.nullkulcs_beallitasa("AAM");
-    r.nullkulcs_beallitasa("TAM");
+    r.nullkulcsBeallitasa("AAM");
+    r.nullkulcsBeallitasa("TAM");
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM system_plus").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT szoveg10 FROM system_plus").toString(), "TAM");
 
     const QVariant id = db.scalar("SELECT id FROM hang WHERE KOD = 'enter'");
-    EXPECT_TRUE(r.hangfajl_beallitasa(id, "hangok/ment.wav"));
-    EXPECT_FALSE(r.hangfajl_beallitasa(id, QString(61, 'a')));
+    EXPECT_TRUE(r.hangfajlBeallitasa(id, "hangok/ment.wav"));
+    EXPECT_FALSE(r.hangfajlBeallitasa(id, QString(61, 'a')));
     EXPECT_EQ(db.scalar("SELECT HANGFILE FROM hang WHERE id = ?", {id}).toString(),
               "hangok/ment.wav");
     EXPECT_EQ(messages.texts(), QStringList{"A hangfájl útvonala legfeljebb 60 karakter lehet."});

@@ -16,7 +16,7 @@ TestDatabase::TestDatabase(Schema schema)
     m_db.open(platform::db::ConnectionParams{});
     m_db.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(platform::db::quoteIdentifier(m_name)));
     if (schema == Schema::Full) {
-        shell::Adatbazis::letrehozas_ha_hianyzik(m_db, m_name);
+        shell::Adatbazis::letrehozasHaHianyzik(m_db, m_name);
     } else {
         m_db.exec(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE "
                                  "utf8mb4_hungarian_ci")
@@ -35,5 +35,5 @@ TestDatabase::~TestDatabase()
 
 void TestDatabase::upgrade()
 {
-    shell::SemaFrissites(m_db).DataModuleCreate();
+    shell::SemaFrissites(m_db).frissites();
 }

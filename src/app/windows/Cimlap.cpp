@@ -32,7 +32,7 @@ Cimlap::Cimlap(const QString& munkakonyvtar, QWidget* parent)
 void Cimlap::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    kozos::kepernyo_kozepere(this);
+    kozos::kepernyoKozepere(this);
 }
 
 void Cimlap::mousePressEvent(QMouseEvent*)

@@ -29,14 +29,14 @@ namespace app {
 Fooldal::Fooldal(const QString& munkakonyvtar, QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Műhely Ügyviteli Rendszer - Netto 3.0 [2026.12]"));
-    feluletet_epit();
-    sajat_muveletek_bekotese();
-    FormCreate(munkakonyvtar);
+    feluletetEpit();
+    sajatMuveletekBekotese();
+    indulas(munkakonyvtar);
 }
 
 Fooldal::~Fooldal() = default;
 
-void Fooldal::FormCreate(const QString& munkakonyvtar)
+void Fooldal::indulas(const QString& munkakonyvtar)
 {
     m_b.mkodverem.clear();
     if (!m_inditas.letrehozas(munkakonyvtar))
@@ -44,17 +44,17 @@ void Fooldal::FormCreate(const QString& munkakonyvtar)
     if (m_b.kell_hang)
         m_hangok.hang(QStringLiteral("üdv"));
     platform::ui::LayoutStore::setFile(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("ablakok.ini")));
-    feliratok_beallitasa();
-    kepek_betoltese();
-    stilus_inditaskor();
-    hosszu_eletu_ablakok();
+    feliratokBeallitasa();
+    kepekBetoltese();
+    stilusInditaskor();
+    hosszuEletuAblakok();
 }
 
 void Fooldal::bekot(const QString& kulcs, std::function<void()> muvelet)
 {
     m_menu->bekot(kulcs, [this, muvelet = std::move(muvelet)]() {
         muvelet();
-        FormActivate();
+        aktivalasiEllenorzes();
     });
 }
 
@@ -65,13 +65,13 @@ void Fooldal::breadcrumbbal(const QString& darab, const std::function<void()>& m
     megnyitas();
 }
 
-void Fooldal::utemezo_szunettel(const std::function<void()>& megnyitas)
+void Fooldal::utemezoSzunettel(const std::function<void()>& megnyitas)
 {
     const UtemezoSzunet szunet(m_szolgaltatasok);
     megnyitas();
 }
 
-void Fooldal::feliratok_beallitasa()
+void Fooldal::feliratokBeallitasa()
 {
     m_tulajdonos->setText(m_b.sajat_nev + u' ' + m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim);
     const Allapotsorok s = Allapotsorok::keszit(m_b);
@@ -85,21 +85,21 @@ void Fooldal::feliratok_beallitasa()
     for (int i = 0; i < m_allapotsorok.size() && i < sorok.size(); ++i)
         m_allapotsorok[i]->setText(sorok[i]);
     m_kornyezet->setText(s.kornyezet);
-    internet_allapot();
+    internetAllapot();
     const QString nyomtato = platform::ui::programPrinter().printerName();
     const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato);
     m_nyomtato->setText(QString::number(index) + u' ' + nyomtato);
 }
 
-QString Fooldal::hatterkep_fajl() const
+QString Fooldal::hatterkepFajl() const
 {
     return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("hatterkep%1.jpg").arg(m_b.hatterkep_sorszam));
 }
 
-void Fooldal::kepek_betoltese()
+void Fooldal::kepekBetoltese()
 {
     // Pictures are optional: a missing file leaves the place empty.
-    const QPixmap hatter(hatterkep_fajl());
+    const QPixmap hatter(hatterkepFajl());
     if (!hatter.isNull())
         m_hatterkep->setPixmap(hatter.scaled(800, 500, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_hatterkep->setVisible(m_b.grafika_be);
@@ -111,7 +111,7 @@ void Fooldal::kepek_betoltese()
     }
 }
 
-void Fooldal::stilus_inditaskor()
+void Fooldal::stilusInditaskor()
 {
     if (m_b.stilus_nev.isEmpty())
         return;
@@ -123,23 +123,23 @@ void Fooldal::stilus_inditaskor()
     m_stilus->setText(QStringLiteral("Stilus: ") + m_b.stilus_nev);
 }
 
-void Fooldal::kovetkezo_hatterkep()
+void Fooldal::kovetkezoHatterkep()
 {
-    m_b.hatterkep_sorszam = FooldalMuveletek::kovetkezo_hatterkep(m_b.hatterkep_sorszam);
-    const QPixmap kep(hatterkep_fajl());
+    m_b.hatterkep_sorszam = FooldalMuveletek::kovetkezoHatterkep(m_b.hatterkep_sorszam);
+    const QPixmap kep(hatterkepFajl());
     if (!kep.isNull())
         m_hatterkep->setPixmap(kep.scaled(m_hatterkep->size(), Qt::KeepAspectRatio,
                                           Qt::SmoothTransformation));
 }
 
-void Fooldal::grafika_valtas()
+void Fooldal::grafikaValtas()
 {
-    const bool be = FooldalMuveletek(m_db, m_b).grafika_valtas();
+    const bool be = FooldalMuveletek(m_db, m_b).grafikaValtas();
     m_grafika->setText(be ? QStringLiteral("Grafika (ki)") : QStringLiteral("Grafika (be)"));
     m_hatterkep->setVisible(be);
 }
 
-void Fooldal::nyomtato_valasztas()
+void Fooldal::nyomtatoValasztas()
 {
     QPrinter& nyomtato = platform::ui::programPrinter();
     QPrintDialog dialog(&nyomtato, this);
@@ -156,7 +156,7 @@ bool Fooldal::eventFilter(QObject* watched, QEvent* event)
                          || event->type() == QEvent::MouseButtonDblClick);
     const bool panel = watched != m_hatterkep && event->type() == QEvent::MouseButtonDblClick;
     if (kep || panel)
-        kovetkezo_hatterkep();
+        kovetkezoHatterkep();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -165,11 +165,11 @@ void Fooldal::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (m_elso_megjelenes) {
         m_elso_megjelenes = false;
-        QTimer::singleShot(0, this, &Fooldal::FormActivate);
+        QTimer::singleShot(0, this, &Fooldal::aktivalasiEllenorzes);
     }
 }
 
-void Fooldal::FormActivate()
+void Fooldal::aktivalasiEllenorzes()
 {
     if (!m_inditas.aktivalas()) {
         close();
@@ -177,9 +177,9 @@ void Fooldal::FormActivate()
     }
 }
 
-void Fooldal::internet_allapot()
+void Fooldal::internetAllapot()
 {
-    const kozos::InternetAllapot a = m_szolgaltatasok.internetnet_check();
+    const kozos::InternetAllapot a = m_szolgaltatasok.internetnetCheck();
     m_internet->setText(a.szoveg);
     const auto ikon = m_b.internet_elerheto ? QStyle::SP_DialogApplyButton
                                             : QStyle::SP_DialogCancelButton;
@@ -189,7 +189,7 @@ void Fooldal::internet_allapot()
 void Fooldal::closeEvent(QCloseEvent* event)
 {
     NapiMentes(m_db, m_b, [this](const QString& s) { varakozas(s); })
-        .zarasi_mentes(m_inditas.telepites().fejlesztoi_jelzo);
+        .zarasiMentes(m_inditas.telepites().fejlesztoi_jelzo);
     QMainWindow::closeEvent(event);
 }
 

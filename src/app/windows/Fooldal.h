@@ -40,7 +40,7 @@ public:
     explicit Fooldal(const QString& munkakonyvtar, QWidget* parent = nullptr);
     ~Fooldal() override;
 
-    platform::db::Connection& Database1() { return m_db; }
+    platform::db::Connection& kapcsolat() { return m_db; }
     kozos::Beallitasok& beallitasok() { return m_b; }
     Inditas& inditas() { return m_inditas; }
     kozos::Muveletsor& muveletsor() { return m_muveletsor_szoveg; }
@@ -55,20 +55,20 @@ public:
 
     /// The checks made when the main window becomes active again after a window opened
     /// from it; ends the program when the start-up failed.
-    void FormActivate();
+    void aktivalasiEllenorzes();
 
     /// Binds an operation to a menu entry or button; after it the activation checks run.
     void bekot(const QString& kulcs, std::function<void()> muvelet);
     /// Runs `megnyitas` with `darab` appended to the breadcrumb, restoring it afterwards.
     void breadcrumbbal(const QString& darab, const std::function<void()>& megnyitas);
     /// Runs `megnyitas` with the sending scheduler paused (document and NAV windows).
-    void utemezo_szunettel(const std::function<void()>& megnyitas);
+    void utemezoSzunettel(const std::function<void()>& megnyitas);
 
-    QString hatterkep_fajl() const;
+    QString hatterkepFajl() const;
 
     /// Reports one invoice to the tax authority with the please-wait window; returns the
     /// result word ("" when the internet is not reachable and the scheduler takes it over).
-    QString nav_online_bekuldes(const QString& kod, const QString& fajta);
+    QString navOnlineBekuldes(const QString& kod, const QString& fajta);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,25 +76,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate(const QString& munkakonyvtar);
-    void feluletet_epit();
+    void indulas(const QString& munkakonyvtar);
+    void feluletetEpit();
     QWidget* panelgombok();
     QWidget* allapotoszlop();
     QWidget* beallitassav();
-    void sajat_muveletek_bekotese();
-    void feliratok_beallitasa();
-    void kepek_betoltese();
-    void stilus_inditaskor();
-    void kovetkezo_hatterkep();
-    void grafika_valtas();
-    void nyomtato_valasztas();
+    void sajatMuveletekBekotese();
+    void feliratokBeallitasa();
+    void kepekBetoltese();
+    void stilusInditaskor();
+    void kovetkezoHatterkep();
+    void grafikaValtas();
+    void nyomtatoValasztas();
     void vege();
-    void hosszu_eletu_ablakok();
-    void torzsablakok_letrehozasa();
-    void internet_allapot();
-    void beallitasok_ablak();
-    void mentes_bekotese();
-    void karbantartas_bekotese();
+    void hosszuEletuAblakok();
+    void torzsablakokLetrehozasa();
+    void internetAllapot();
+    void beallitasokAblak();
+    void mentesBekotese();
+    void karbantartasBekotese();
     void varakozas(const QString& szoveg);
 
     platform::db::Connection m_db;

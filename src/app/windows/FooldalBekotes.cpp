@@ -25,22 +25,22 @@
 
 namespace app {
 
-void Fooldal::hosszu_eletu_ablakok()
+void Fooldal::hosszuEletuAblakok()
 {
     m_naptar = new shell::NaptarAblak(m_db, m_b, this);
     m_datumtolig = new kozos::DatumtartomanyAblak(this);
     m_dolgozom = new kozos::VarakozasAblak(this);
-    torzsablakok_letrehozasa();
-    mentes_bekotese();
-    karbantartas_bekotese();
+    torzsablakokLetrehozasa();
+    mentesBekotese();
+    karbantartasBekotese();
     bekot(QStringLiteral("TechnikaiFelhasznaloAblak"), [this]() {
-        utemezo_szunettel(
+        utemezoSzunettel(
             [this]() { nav::TechnikaiFelhasznaloAblak::megnyitas(this, m_db, m_b); });
     });
     bekot(QStringLiteral("UtemezoAblak"),
           [this]() { nav::UtemezoAblak::mutat(m_db, m_b, this); });
     // The settings dialog ends the program: no activation checks after it.
-    m_menu->bekot(QStringLiteral("BeallitasAblak"), [this]() { beallitasok_ablak(); });
+    m_menu->bekot(QStringLiteral("BeallitasAblak"), [this]() { beallitasokAblak(); });
     bekot(QStringLiteral("NaptarAblak"), [this]() {
         // The calendar keeps the last piece in the breadcrumb after it closes.
         m_muveletsor_szoveg.hozzafuz(m_b.aktmuvelet);
@@ -48,7 +48,7 @@ void Fooldal::hosszu_eletu_ablakok()
     });
 }
 
-void Fooldal::torzsablakok_letrehozasa()
+void Fooldal::torzsablakokLetrehozasa()
 {
     m_torzsek = std::make_unique<masterdata::Torzsek>(m_db);
     m_torzsablakok = std::make_unique<masterdata::windows::Torzsablakok>(
@@ -66,10 +66,10 @@ void Fooldal::torzsablakok_letrehozasa()
     }
 }
 
-void Fooldal::sajat_muveletek_bekotese()
+void Fooldal::sajatMuveletekBekotese()
 {
     m_menu->bekot(QStringLiteral("vege"), [this]() { vege(); });
-    m_menu->bekot(QStringLiteral("design_alapba_gomb"), []() { shell::Karbantartas::design_alapba(); });
+    m_menu->bekot(QStringLiteral("design_alapba_gomb"), []() { shell::Karbantartas::designAlapba(); });
     connect(m_autmentes, &QPushButton::clicked, this, [this]() {
         m_b.automatikus_mentes = !m_b.automatikus_mentes;
         m_autmentes->setText(m_b.automatikus_mentes
@@ -78,7 +78,7 @@ void Fooldal::sajat_muveletek_bekotese()
     });
 }
 
-void Fooldal::karbantartas_bekotese()
+void Fooldal::karbantartasBekotese()
 {
     const kozos::Varakozas v = [this](const QString& s) { varakozas(s); };
     using K = shell::Karbantartas;
@@ -89,33 +89,33 @@ void Fooldal::karbantartas_bekotese()
         });
     };
     kot("evzaras", &K::evzaras);
-    kot("keszlet_ellenorzes", &K::keszlet_ellenorzes);
-    kot("torzsadatok_torlese", &K::torzsadatok_torlese);
-    kot("keszlet_nullazas", &K::keszlet_nullazas);
-    kot("cim_feltoltes", &K::cim_feltoltes);
-    kot("rendszamok_bevezetese", &K::rendszamok_bevezetese);
-    kot("dolgozokodok_bevezetese", &K::dolgozokodok_bevezetese);
-    kot("szerkezet_modositasok", &K::szerkezet_modositasok);
+    kot("keszlet_ellenorzes", &K::keszletEllenorzes);
+    kot("torzsadatok_torlese", &K::torzsadatokTorlese);
+    kot("keszlet_nullazas", &K::keszletNullazas);
+    kot("cim_feltoltes", &K::cimFeltoltes);
+    kot("rendszamok_bevezetese", &K::rendszamokBevezetese);
+    kot("dolgozokodok_bevezetese", &K::dolgozokodokBevezetese);
+    kot("szerkezet_modositasok", &K::szerkezetModositasok);
     kot("indexeles", &K::indexeles);
     bekot(QStringLiteral("nyito_keszlet"),
-          [this, v]() { K(m_db, m_b, m_muveletsor_szoveg, v).nyito_keszlet(); });
+          [this, v]() { K(m_db, m_b, m_muveletsor_szoveg, v).nyitoKeszlet(); });
     // Deleting the documents ends the program (the day's backup runs at close).
     m_menu->bekot(QStringLiteral("bizonylatok_torlese"), [this, v]() {
-        if (K(m_db, m_b, m_muveletsor_szoveg, v).bizonylatok_torlese())
+        if (K(m_db, m_b, m_muveletsor_szoveg, v).bizonylatokTorlese())
             close();
     });
     bekot(QStringLiteral("TablaBongeszoAblak"), [this]() { shell::TablaBongeszoAblak::mutat(this, m_db); });
-    bekot(QStringLiteral("design_alapba"), []() { shell::Karbantartas::design_alapba(); });
+    bekot(QStringLiteral("design_alapba"), []() { shell::Karbantartas::designAlapba(); });
 }
 
-void Fooldal::mentes_bekotese()
+void Fooldal::mentesBekotese()
 {
-    shell::MentesNevek::mappak_letrehozasa(m_b.munkakonyvtar);
-    NapiMentes::elozo_hibak_jelzese(m_b.munkakonyvtar);
+    shell::MentesNevek::mappakLetrehozasa(m_b.munkakonyvtar);
+    NapiMentes::elozoHibakJelzese(m_b.munkakonyvtar);
     const kozos::Varakozas v = [this](const QString& s) { varakozas(s); };
     bekot(QStringLiteral("MentesAblak"),
           [this, v]() { shell::MentesAblak::megnyitas(this, m_db, m_b, v); });
-    bekot(QStringLiteral("gyors_mentes"), [this, v]() { NapiMentes(m_db, m_b, v).gyors_mentes(); });
+    bekot(QStringLiteral("gyors_mentes"), [this, v]() { NapiMentes(m_db, m_b, v).gyorsMentes(); });
     // After a restore the program ends at once, without the daily backup.
     m_menu->bekot(QStringLiteral("VisszatoltesAblak"), [this, v]() {
         shell::VisszatoltesAblak::megnyitas(this, m_db, m_b, v);
@@ -124,11 +124,11 @@ void Fooldal::mentes_bekotese()
     });
 }
 
-void Fooldal::beallitasok_ablak()
+void Fooldal::beallitasokAblak()
 {
     {
         shell::BeallitasAblak ablak(m_db, m_b, m_hangok, m_inditas.telepites().kezdeti_jelszo, this);
-        ablak.set_afakulcs_valaszto(m_torzsablakok->afakulcsValaszto());
+        ablak.setAfakulcsValaszto(m_torzsablakok->afakulcsValaszto());
         ablak.exec();
     }
     platform::ui::info(
@@ -142,7 +142,7 @@ void Fooldal::vege()
         m_hangok.hang(QStringLiteral("vége"));
     Nevjegy(m_b, this).exec();
     if (m_b.automatikus_mentes)
-        NapiMentes(m_db, m_b, [this](const QString& s) { varakozas(s); }).gyors_mentes();
+        NapiMentes(m_db, m_b, [this](const QString& s) { varakozas(s); }).gyorsMentes();
     close();
 }
 
@@ -157,7 +157,7 @@ void Fooldal::varakozas(const QString& szoveg)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString Fooldal::nav_online_bekuldes(const QString& kod, const QString& fajta)
+QString Fooldal::navOnlineBekuldes(const QString& kod, const QString& fajta)
 {
     nav::BekuldesBeallitas beallitas;
     beallitas.validalasiAblak = [this](const QStringList& hibak) {
@@ -168,7 +168,7 @@ QString Fooldal::nav_online_bekuldes(const QString& kod, const QString& fajta)
     return nav::NavBekuldes(m_db, m_b, [this](const QString& s) {
                m_dolgozom->allapot(s);
                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-           }, beallitas).nav_online_bekuldes(kod, fajta);
+           }, beallitas).navOnlineBekuldes(kod, fajta);
 }
 
 } // namespace app

@@ -18,7 +18,7 @@
 
 namespace app {
 
-void Fooldal::feluletet_epit()
+void Fooldal::feluletetEpit()
 {
     m_menu = new FooldalMenu(menuBar());
 
@@ -181,28 +181,28 @@ QWidget* Fooldal::beallitassav()
     });
     auto* alkalmaz = new QPushButton(QStringLiteral("Stilus alkalmazása"), sav);
     connect(alkalmaz, &QPushButton::clicked, this, [this]() {
-        FooldalMuveletek(m_db, m_b).stilus_mentes(m_stilusdoboz->currentText());
+        FooldalMuveletek(m_db, m_b).stilusMentes(m_stilusdoboz->currentText());
     });
     l->addWidget(alkalmaz);
     auto* alaphelyzet = new QPushButton(QStringLiteral("Alaphelyzet"), sav);
     connect(alaphelyzet, &QPushButton::clicked, this, [this]() {
         const QString nev = QString::fromLatin1(FooldalMuveletek::kAlapStilus);
-        FooldalMuveletek(m_db, m_b).stilus_mentes(nev);
+        FooldalMuveletek(m_db, m_b).stilusMentes(nev);
         m_stilusdoboz->setCurrentText(nev);
         Stilusok::alkalmaz(nev);
         m_stilus->setText(QStringLiteral("Stilus: ") + nev);
     });
     l->addWidget(alaphelyzet);
     m_grafika = new QPushButton(QStringLiteral("Grafika (be)"), sav);
-    connect(m_grafika, &QPushButton::clicked, this, &Fooldal::grafika_valtas);
+    connect(m_grafika, &QPushButton::clicked, this, &Fooldal::grafikaValtas);
     l->addWidget(m_grafika);
     auto* nyomtato = new QPushButton(QStringLiteral("Nyomtató kiválasztása ->"), sav);
-    connect(nyomtato, &QPushButton::clicked, this, &Fooldal::nyomtato_valasztas);
+    connect(nyomtato, &QPushButton::clicked, this, &Fooldal::nyomtatoValasztas);
     l->addWidget(nyomtato);
     m_internet_gomb = new QPushButton(QStringLiteral("Internet letíltása"), sav);
     connect(m_internet_gomb, &QPushButton::clicked, this, [this]() {
-        m_internet_gomb->setText(FooldalMuveletek(m_db, m_b).internet_valtas());
-        internet_allapot();
+        m_internet_gomb->setText(FooldalMuveletek(m_db, m_b).internetValtas());
+        internetAllapot();
     });
     l->addWidget(m_internet_gomb);
     l->addStretch(1);

@@ -77,11 +77,11 @@ DatumtartomanyAblak::DatumtartomanyAblak(QWidget* parent) : QDialog(parent)
     fo->addWidget(ok, 0, Qt::AlignRight);
 
     m_ev->installEventFilter(this);
-    connect(m_ev, &QComboBox::activated, this, &DatumtartomanyAblak::ev_valasztas);
-    connect(m_honapok, &QComboBox::activated, this, &DatumtartomanyAblak::honap_valasztas);
-    connect(m_negyedev, &QComboBox::activated, this, &DatumtartomanyAblak::negyedev_valasztas);
+    connect(m_ev, &QComboBox::activated, this, &DatumtartomanyAblak::evValasztas);
+    connect(m_honapok, &QComboBox::activated, this, &DatumtartomanyAblak::honapValasztas);
+    connect(m_negyedev, &QComboBox::activated, this, &DatumtartomanyAblak::negyedevValasztas);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    mai_ev();
+    maiEv();
 }
 
 QDate DatumtartomanyAblak::Datumtol() const
@@ -101,7 +101,7 @@ QString DatumtartomanyAblak::fizmod() const
 
 void DatumtartomanyAblak::showEvent(QShowEvent* event)
 {
-    mai_ev();
+    maiEv();
     QDialog::showEvent(event);
 }
 
@@ -114,36 +114,36 @@ bool DatumtartomanyAblak::eventFilter(QObject* obj, QEvent* event)
         return ok != Qt::PopupFocusReason && ok != Qt::ActiveWindowFocusReason;
     };
     if (obj == m_ev && event->type() == QEvent::FocusIn && felhasznalotol())
-        mai_ev();
+        maiEv();
     else if (obj == m_ev && event->type() == QEvent::FocusOut && felhasznalotol())
-        ev_valasztas();
+        evValasztas();
     return QDialog::eventFilter(obj, event);
 }
 
-void DatumtartomanyAblak::mai_ev()
+void DatumtartomanyAblak::maiEv()
 {
     const QString ev = QString::number(QDate::currentDate().year());
     if (m_ev->findText(ev) < 0)
         m_ev->addItem(ev);
     m_ev->setCurrentIndex(m_ev->findText(ev));
-    tartomany(Datumtartomany::ev_egesze(ev_szam()));
+    tartomany(Datumtartomany::evEgesze(evSzam()));
 }
 
-void DatumtartomanyAblak::ev_valasztas()
+void DatumtartomanyAblak::evValasztas()
 {
-    tartomany(Datumtartomany::ev_egesze(ev_szam()));
+    tartomany(Datumtartomany::evEgesze(evSzam()));
 }
 
-void DatumtartomanyAblak::honap_valasztas(int index)
-{
-    if (index >= 0)
-        tartomany(Datumtartomany::honap(ev_szam(), index + 1));
-}
-
-void DatumtartomanyAblak::negyedev_valasztas(int index)
+void DatumtartomanyAblak::honapValasztas(int index)
 {
     if (index >= 0)
-        tartomany(Datumtartomany::negyedev(ev_szam(), index + 1));
+        tartomany(Datumtartomany::honap(evSzam(), index + 1));
+}
+
+void DatumtartomanyAblak::negyedevValasztas(int index)
+{
+    if (index >= 0)
+        tartomany(Datumtartomany::negyedev(evSzam(), index + 1));
 }
 
 void DatumtartomanyAblak::tartomany(const Datumtartomany& t)
@@ -152,7 +152,7 @@ void DatumtartomanyAblak::tartomany(const Datumtartomany& t)
     m_datumig->setDate(t.ig);
 }
 
-int DatumtartomanyAblak::ev_szam() const
+int DatumtartomanyAblak::evSzam() const
 {
     return m_ev->currentText().toInt();
 }

@@ -27,12 +27,12 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
-    void mai_ev();
-    void ev_valasztas();
-    void honap_valasztas(int index);
-    void negyedev_valasztas(int index);
+    void maiEv();
+    void evValasztas();
+    void honapValasztas(int index);
+    void negyedevValasztas(int index);
     void tartomany(const Datumtartomany& t);
-    int ev_szam() const;
+    int evSzam() const;
 
     QComboBox* m_ev = nullptr;
     QComboBox* m_honapok = nullptr;

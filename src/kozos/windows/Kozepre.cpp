@@ -6,7 +6,7 @@
 
 namespace kozos {
 
-void kepernyo_kozepere(QWidget* ablak)
+void kepernyoKozepere(QWidget* ablak)
 {
     if (const QScreen* kepernyo = QGuiApplication::primaryScreen()) {
         QRect hely = ablak->frameGeometry();

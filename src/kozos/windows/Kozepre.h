@@ -5,6 +5,6 @@ class QWidget;
 namespace kozos {
 
 /// Moves a top-level window to the middle of the primary screen's free area.
-void kepernyo_kozepere(QWidget* ablak);
+void kepernyoKozepere(QWidget* ablak);
 
 } // namespace kozos

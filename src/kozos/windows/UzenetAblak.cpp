@@ -6,7 +6,7 @@
 
 namespace kozos {
 
-void uzenetablakok_telepitese(QWidget* szulo)
+void uzenetablakokTelepitese(QWidget* szulo)
 {
     QPointer<QWidget> parent(szulo);
     platform::ui::setMessageHandler([parent](const platform::ui::Message& m) {

@@ -7,6 +7,6 @@ class QWidget;
 namespace kozos {
 
 /// Installs the message handler that shows QMessageBox windows (texts with "\r" line breaks).
-void uzenetablakok_telepitese(QWidget* szulo = nullptr);
+void uzenetablakokTelepitese(QWidget* szulo = nullptr);
 
 } // namespace kozos

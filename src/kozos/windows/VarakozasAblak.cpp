@@ -28,22 +28,22 @@ VarakozasAblak::VarakozasAblak(QWidget* parent) : QWidget(parent, Qt::Window | Q
 
     m_idozito = new QTimer(this);
     m_idozito->setInterval(1000);
-    connect(m_idozito, &QTimer::timeout, this, &VarakozasAblak::ora_frissitese);
-    ora_frissitese();
+    connect(m_idozito, &QTimer::timeout, this, &VarakozasAblak::oraFrissitese);
+    oraFrissitese();
 }
 
 void VarakozasAblak::allapot(const QString& szoveg)
 {
     m_mitcsinalok->setText(szoveg);
-    ora_frissitese();
+    oraFrissitese();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void VarakozasAblak::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    kepernyo_kozepere(this);
-    ora_frissitese();
+    kepernyoKozepere(this);
+    oraFrissitese();
     m_idozito->start();
 }
 
@@ -53,7 +53,7 @@ void VarakozasAblak::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void VarakozasAblak::ora_frissitese()
+void VarakozasAblak::oraFrissitese()
 {
     m_ora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }

@@ -23,7 +23,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void ora_frissitese();
+    void oraFrissitese();
 
     QLabel* m_mitcsinalok = nullptr;
     QLabel* m_ora = nullptr;

@@ -108,7 +108,7 @@ void PartnerAblak::osztalyozas()
         return;
     Adoszamosztalyozas o(kurzor(), m_fajta);
     adatbazisMuvelet([&] { o.osztalyoz(kurzor().id()); });
-    DBGrid1()->setFocus();
+    racs()->setFocus();
 }
 
 void PartnerAblak::mindOsztalyozasa()

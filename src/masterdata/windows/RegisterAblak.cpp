@@ -54,7 +54,7 @@ void RegisterAblak::epites()
         bal->addWidget(m_panel);
     }
     m_racs = new KurzorRacs(m_kurzor, this);
-    m_racs->setObjectName(QStringLiteral("DBGrid1"));
+    m_racs->setObjectName(QStringLiteral("racs"));
     if (m_leiro.csalad == Csalad::Teljes) {
         m_lapok = new QTabWidget(this);
         auto* lap = new QWidget(m_lapok);

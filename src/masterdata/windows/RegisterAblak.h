@@ -52,7 +52,7 @@ public:
     /// "INS", "MOD" or "DEL": the data operation last started here (full registers).
     QString adatmuvelet;
 
-    KurzorRacs* DBGrid1() const { return m_racs; }
+    KurzorRacs* racs() const { return m_racs; }
     /// The spreadsheet-style page (null when the register has none).
     XlsRacs* xlsRacs() const { return m_xls; }
     KezeloOszlop* kezelo() const { return m_kezelo; }

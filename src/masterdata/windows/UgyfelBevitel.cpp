@@ -177,7 +177,7 @@ void UgyfelBevitel::csoportosElhagyasa()
     if (csoportos.isEmpty())
         return;
     mutat(QStringLiteral("unios_tagallam"), 1);
-    const QString hibak = adoszam::adoszamell_csoportos(szoveg(QStringLiteral("ADOSZAM")),
+    const QString hibak = adoszam::adoszamellCsoportos(szoveg(QStringLiteral("ADOSZAM")),
                                                         csoportos);
     if (!hibak.isEmpty())
         platform::ui::warning(hibak);

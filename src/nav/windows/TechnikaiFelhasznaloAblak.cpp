@@ -82,7 +82,7 @@ TechnikaiFelhasznaloAblak::TechnikaiFelhasznaloAblak(platform::db::Connection& d
     if (m_kb.kulcsFajl.isEmpty())
         m_kb.kulcsFajl = TechnikaiFelhasznalo::alapKulcsFajl();
     epit();
-    FormCreate();
+    kezdoAllapot();
 }
 
 TechnikaiFelhasznaloAblak::~TechnikaiFelhasznaloAblak() = default;
@@ -138,13 +138,13 @@ void TechnikaiFelhasznaloAblak::epit()
     racs->addWidget(kilepes, 4, 2);
     resize(760, 520);
 
-    connect(kiiras, &QPushButton::clicked, this, [this] { PngBitBtn_kiirasClick(); });
-    connect(beolvasas, &QPushButton::clicked, this, [this] { PngBitBtn_beolvasasClick(); });
-    connect(teszt, &QPushButton::clicked, this, [this] { PngBitBtn1Click(); });
-    connect(kilepes, &QPushButton::clicked, this, [this] { PngBitBtn2Click(); });
+    connect(kiiras, &QPushButton::clicked, this, [this] { adatokMentese(); });
+    connect(beolvasas, &QPushButton::clicked, this, [this] { adatokBeolvasasa(); });
+    connect(teszt, &QPushButton::clicked, this, [this] { kapcsolatTeszt(); });
+    connect(kilepes, &QPushButton::clicked, this, [this] { bezaras(); });
 }
 
-void TechnikaiFelhasznaloAblak::FormCreate()
+void TechnikaiFelhasznaloAblak::kezdoAllapot()
 {
     kitolt({});
     m_vevoadoszam->setText(m_b.sajat_adoszam.left(8));
@@ -185,7 +185,7 @@ bool TechnikaiFelhasznaloAblak::betolt()
     return false;
 }
 
-void TechnikaiFelhasznaloAblak::PngBitBtn_kiirasClick()
+void TechnikaiFelhasznaloAblak::adatokMentese()
 {
     try {
         TechnikaiFelhasznalo(m_db, m_kb.kulcsFajl).ment(mezok());
@@ -197,16 +197,16 @@ void TechnikaiFelhasznaloAblak::PngBitBtn_kiirasClick()
     platform::ui::info(QStringLiteral("Adatok kiirása megtörtént."));
 }
 
-void TechnikaiFelhasznaloAblak::PngBitBtn_beolvasasClick()
+void TechnikaiFelhasznaloAblak::adatokBeolvasasa()
 {
     if (betolt())
         platform::ui::info(QStringLiteral("Adatok beolvasás megtörtént."));
 }
 
-void TechnikaiFelhasznaloAblak::PngBitBtn1Click()
+void TechnikaiFelhasznaloAblak::kapcsolatTeszt()
 {
     setCursor(Qt::WaitCursor);
-    const KapcsolatTesztEredmeny e = KapcsolatTeszt(m_b, m_kb).PngBitBtn1Click(mezok());
+    const KapcsolatTesztEredmeny e = KapcsolatTeszt(m_b, m_kb).teszt(mezok());
     unsetCursor();
     kep(e.kep);
     if (e.vanFuncCode)
@@ -215,7 +215,7 @@ void TechnikaiFelhasznaloAblak::PngBitBtn1Click()
         platform::ui::error(e.uzenet);
 }
 
-void TechnikaiFelhasznaloAblak::PngBitBtn2Click()
+void TechnikaiFelhasznaloAblak::bezaras()
 {
     close();
 }

@@ -30,16 +30,16 @@ public:
     static void megnyitas(QWidget* parent, platform::db::Connection& db,
                           const kozos::Beallitasok& beallitasok);
 
-    void PngBitBtn_kiirasClick();
-    void PngBitBtn_beolvasasClick();
-    void PngBitBtn1Click();
-    void PngBitBtn2Click();
+    void adatokMentese();
+    void adatokBeolvasasa();
+    void kapcsolatTeszt();
+    void bezaras();
 
     /// The picture after the last test.
     KapcsolatTesztEredmeny::Kep eredmenyKep() const { return m_kep; }
 
 private:
-    void FormCreate();
+    void kezdoAllapot();
     void epit();
     Hitelesito mezok() const;
     void kitolt(const Hitelesito& h);

@@ -56,7 +56,7 @@ UtemezoAblak::UtemezoAblak(platform::db::Connection& db,
       m_timer(new QTimer(this)), m_ora_idozito(new QTimer(this)),
       m_model(new platform::db::TableModel(this))
 {
-    feluletet_epit();
+    feluletetEpit();
     m_timer->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer, &QTimer::timeout, this, &UtemezoAblak::Timer1Timer);
     connect(m_trackbar, &QSlider::valueChanged, this, &UtemezoAblak::TrackBar1Change);
@@ -87,7 +87,7 @@ void UtemezoAblak::mutat(platform::db::Connection& db, kozos::Beallitasok& beall
     ablak.exec();
 }
 
-void UtemezoAblak::feluletet_epit()
+void UtemezoAblak::feluletetEpit()
 {
     setWindowTitle(u8("Nem lezárult feladások az adóhatóság felé API 2.0 (20202.03.16)"));
     m_grid = new QTableView(this);

@@ -36,7 +36,7 @@ public:
     void Timer1Timer();
 
 private:
-    void feluletet_epit();
+    void feluletetEpit();
     void TrackBar1Change(int pozicio);
     void betoltes();
     void sorValtas();

@@ -41,15 +41,15 @@ BeallitasAblak::BeallitasAblak(platform::db::Connection& db, kozos::Beallitasok&
 {
     setWindowTitle(QStringLiteral("Regisztrációs adatok beállitása"));
     m_lapok = new QTabWidget(this);
-    m_lapok->addTab(gorgetheto(ceg_lap()), QStringLiteral("Regisztráció,cég adatok"));
-    m_lapok->addTab(adatbiztonsag_lap(), QStringLiteral("Adatbiztonság"));
-    m_lapok->addTab(hang_lap(), QStringLiteral("Hang"));
-    m_lapok->addTab(gorgetheto(szamla_lap()), QStringLiteral("Számla adatok"));
-    m_lapok->addTab(gorgetheto(egyeb_lap()), QStringLiteral("Egyéb"));
-    m_lapok->addTab(gorgetheto(mezos_lap(RegisztracioLap::Bizonylat)),
+    m_lapok->addTab(gorgetheto(cegLap()), QStringLiteral("Regisztráció,cég adatok"));
+    m_lapok->addTab(adatbiztonsagLap(), QStringLiteral("Adatbiztonság"));
+    m_lapok->addTab(hangLap(), QStringLiteral("Hang"));
+    m_lapok->addTab(gorgetheto(szamlaLap()), QStringLiteral("Számla adatok"));
+    m_lapok->addTab(gorgetheto(egyebLap()), QStringLiteral("Egyéb"));
+    m_lapok->addTab(gorgetheto(mezosLap(RegisztracioLap::Bizonylat)),
                     QStringLiteral("Bizonylat jellemzők"));
-    m_lapok->addTab(mezos_lap(RegisztracioLap::Online), QStringLiteral("Online beállítás"));
-    m_lapok->addTab(mezos_lap(RegisztracioLap::Munkalap), QStringLiteral("Munkalap szövegek"));
+    m_lapok->addTab(mezosLap(RegisztracioLap::Online), QStringLiteral("Online beállítás"));
+    m_lapok->addTab(mezosLap(RegisztracioLap::Munkalap), QStringLiteral("Munkalap szövegek"));
 
     auto* gombok = new QDialogButtonBox(this);
     auto* ment = gombok->addButton(QStringLiteral("Kilépés a módosítás elmentésével"),
@@ -68,7 +68,7 @@ BeallitasAblak::BeallitasAblak(platform::db::Connection& db, kozos::Beallitasok&
 
     connect(ment, &QPushButton::clicked, this, &BeallitasAblak::mentes);
     connect(elvet, &QPushButton::clicked, this, &QDialog::reject);
-    connect(alap, &QPushButton::clicked, this, &BeallitasAblak::alapba_allitas);
+    connect(alap, &QPushButton::clicked, this, &BeallitasAblak::alapbaAllitas);
 
     betoltes();
 }
@@ -80,34 +80,34 @@ void BeallitasAblak::betoltes()
     m_hang_ki->setChecked(!m_b.kell_hang);
     m_jelszo_be->setChecked(m_b.kell_jelszo);
     m_jelszo_ki->setChecked(!m_b.kell_jelszo);
-    jelszomezok_engedelyezese(m_b.kell_jelszo);
-    hangok_frissitese();
+    jelszomezokEngedelyezese(m_b.kell_jelszo);
+    hangokFrissitese();
 }
 
-void BeallitasAblak::hangjelzes_valasztas(bool be)
+void BeallitasAblak::hangjelzesValasztas(bool be)
 {
     futtat([&] { m_logika.hangjelzesek(be); });
 }
 
-void BeallitasAblak::jelszovedelem_valasztas(bool be)
+void BeallitasAblak::jelszovedelemValasztas(bool be)
 {
-    jelszomezok_engedelyezese(be);
+    jelszomezokEngedelyezese(be);
     futtat([&] { m_logika.jelszo().vedelem(be); });
 }
 
-void BeallitasAblak::jelszomezok_engedelyezese(bool be)
+void BeallitasAblak::jelszomezokEngedelyezese(bool be)
 {
     m_jelszomezok->setEnabled(be);
 }
 
-void BeallitasAblak::regi_jelszo_elhagyasa()
+void BeallitasAblak::regiJelszoElhagyasa()
 {
-    m_logika.jelszo().regi_jelszo_ellenorzese(m_regi_jelszo->text());
+    m_logika.jelszo().regiJelszoEllenorzese(m_regi_jelszo->text());
 }
 
-void BeallitasAblak::jelszo_ervenyesitese()
+void BeallitasAblak::jelszoErvenyesitese()
 {
-    if (!m_logika.jelszo().jelszo_csere(m_regi_jelszo->text(), m_uj_jelszo->text(),
+    if (!m_logika.jelszo().jelszoCsere(m_regi_jelszo->text(), m_uj_jelszo->text(),
                                         m_uj_jelszo_ujra->text()))
         return;
     m_regi_jelszo->clear();
@@ -115,17 +115,17 @@ void BeallitasAblak::jelszo_ervenyesitese()
     m_uj_jelszo_ujra->clear();
 }
 
-void BeallitasAblak::hangok_frissitese()
+void BeallitasAblak::hangokFrissitese()
 {
     const int sor = m_hangok->currentIndex().isValid() ? m_hangok->currentIndex().row() : 0;
     futtat([this] { m_hangmodell->setResult(m_logika.hangok()); });
     if (m_hangmodell->rowCount() > 0)
         m_hangok->setCurrentIndex(
             m_hangmodell->index(std::min(sor, m_hangmodell->rowCount() - 1), 0));
-    hangsor_valtozott();
+    hangsorValtozott();
 }
 
-void BeallitasAblak::hangsor_valtozott()
+void BeallitasAblak::hangsorValtozott()
 {
     const QModelIndex i = m_hangok->currentIndex();
     m_hangfajl->setText(i.isValid() ? m_hangmodell->value(i.row(), QStringLiteral("HANGFILE"))
@@ -133,7 +133,7 @@ void BeallitasAblak::hangsor_valtozott()
                                     : QString());
 }
 
-void BeallitasAblak::hangfajl_elhagyasa()
+void BeallitasAblak::hangfajlElhagyasa()
 {
     const QModelIndex i = m_hangok->currentIndex();
     if (!i.isValid())
@@ -142,12 +142,12 @@ void BeallitasAblak::hangfajl_elhagyasa()
     if (m_hangmodell->value(i.row(), QStringLiteral("HANGFILE")).toString() == m_hangfajl->text())
         return;
     bool irva = false;
-    futtat([&] { irva = m_logika.hangfajl_beallitasa(id, m_hangfajl->text()); });
+    futtat([&] { irva = m_logika.hangfajlBeallitasa(id, m_hangfajl->text()); });
     if (irva)
-        hangok_frissitese();
+        hangokFrissitese();
 }
 
-void BeallitasAblak::hangfajl_tallozas()
+void BeallitasAblak::hangfajlTallozas()
 {
     const QString fajl = QFileDialog::getOpenFileName(
         this, QStringLiteral("Hangfájl"), m_b.munkakonyvtar, QStringLiteral("All files (*.wav)"));
@@ -156,19 +156,19 @@ void BeallitasAblak::hangfajl_tallozas()
     // Inside the working directory the shorter relative path fits the column better.
     const QString relativ = QDir(m_b.munkakonyvtar).relativeFilePath(fajl);
     m_hangfajl->setText(relativ.startsWith(QLatin1String("..")) ? fajl : relativ);
-    hangfajl_elhagyasa();
+    hangfajlElhagyasa();
 }
 
-void BeallitasAblak::fad_alap()
+void BeallitasAblak::fadAlap()
 {
     QString szoveg;
-    if (!futtat([&] { szoveg = m_logika.fad_alap_szoveg(); }))
+    if (!futtat([&] { szoveg = m_logika.fadAlapSzoveg(); }))
         return;
     if (auto* e = qobject_cast<QLineEdit*>(m_mezok.szerkeszto(QStringLiteral("FADSZOVEG"))))
         e->setText(szoveg);
 }
 
-void BeallitasAblak::nullkulcs_valasztas()
+void BeallitasAblak::nullkulcsValasztas()
 {
     std::optional<QString> kod;
     if (m_afakulcs_valaszto) {
@@ -188,13 +188,13 @@ void BeallitasAblak::nullkulcs_valasztas()
         if (ok && tetelek.contains(valasztott))
             kod = kulcsok.row(int(tetelek.indexOf(valasztott))).text(QStringLiteral("kod"));
     }
-    if (!kod || !futtat([&] { m_logika.nullkulcs_beallitasa(*kod); }))
+    if (!kod || !futtat([&] { m_logika.nullkulcsBeallitasa(*kod); }))
         return;
     if (auto* e = qobject_cast<QLineEdit*>(m_mezok.szerkeszto(QStringLiteral("szoveg10"))))
         e->setText(*kod);
 }
 
-void BeallitasAblak::logo_betoltese()
+void BeallitasAblak::logoBetoltese()
 {
     const QString fajl = QDir(m_b.munkakonyvtar).filePath(QStringLiteral("logo.jpg"));
     const QPixmap kep(fajl);
@@ -209,7 +209,7 @@ void BeallitasAblak::logo_betoltese()
 bool BeallitasAblak::eventFilter(QObject* obj, QEvent* event)
 {
     if (obj == m_logo && event->type() == QEvent::MouseButtonPress) {
-        logo_betoltese();
+        logoBetoltese();
         return true;
     }
     return QDialog::eventFilter(obj, event);
@@ -222,10 +222,10 @@ void BeallitasAblak::mentes()
         accept();
 }
 
-void BeallitasAblak::alapba_allitas()
+void BeallitasAblak::alapbaAllitas()
 {
     // The reset is written at once; the fields then show what it wrote.
-    if (futtat([this] { m_logika.alapba_allitas(); }))
+    if (futtat([this] { m_logika.alapbaAllitas(); }))
         futtat([this] { m_mezok.betolt(m_logika.betolt()); });
 }
 

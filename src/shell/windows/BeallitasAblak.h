@@ -33,7 +33,7 @@ public:
                   const QString& kezdeti_jelszo, QWidget* parent = nullptr);
 
     /// The VAT key register as a picker; without it a plain list of the keys is offered.
-    void set_afakulcs_valaszto(AfakulcsValaszto valaszto)
+    void setAfakulcsValaszto(AfakulcsValaszto valaszto)
     {
         m_afakulcs_valaszto = std::move(valaszto);
     }
@@ -44,29 +44,29 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
-    QWidget* ceg_lap();
-    QWidget* adatbiztonsag_lap();
-    QWidget* hang_lap();
-    QWidget* szamla_lap();
-    QWidget* egyeb_lap();
-    QWidget* mezos_lap(RegisztracioLap lap);
+    QWidget* cegLap();
+    QWidget* adatbiztonsagLap();
+    QWidget* hangLap();
+    QWidget* szamlaLap();
+    QWidget* egyebLap();
+    QWidget* mezosLap(RegisztracioLap lap);
     QWidget* gorgetheto(QWidget* lap);
 
     void betoltes();
-    void hangjelzes_valasztas(bool be);
-    void jelszovedelem_valasztas(bool be);
-    void jelszomezok_engedelyezese(bool be);
-    void regi_jelszo_elhagyasa();
-    void jelszo_ervenyesitese();
-    void hangsor_valtozott();
-    void hangfajl_elhagyasa();
-    void hangfajl_tallozas();
-    void hangok_frissitese();
-    void fad_alap();
-    void nullkulcs_valasztas();
-    void logo_betoltese();
+    void hangjelzesValasztas(bool be);
+    void jelszovedelemValasztas(bool be);
+    void jelszomezokEngedelyezese(bool be);
+    void regiJelszoElhagyasa();
+    void jelszoErvenyesitese();
+    void hangsorValtozott();
+    void hangfajlElhagyasa();
+    void hangfajlTallozas();
+    void hangokFrissitese();
+    void fadAlap();
+    void nullkulcsValasztas();
+    void logoBetoltese();
     void mentes();
-    void alapba_allitas();
+    void alapbaAllitas();
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;

@@ -37,21 +37,21 @@ QWidget* BeallitasAblak::gorgetheto(QWidget* lap)
     return g;
 }
 
-QWidget* BeallitasAblak::mezos_lap(RegisztracioLap lap)
+QWidget* BeallitasAblak::mezosLap(RegisztracioLap lap)
 {
     auto* w = new QWidget(this);
     auto* form = new QFormLayout(w);
-    m_mezok.sorok(form, regisztracio_mezok(lap), w);
+    m_mezok.sorok(form, regisztracioMezok(lap), w);
     return w;
 }
 
-QWidget* BeallitasAblak::ceg_lap()
+QWidget* BeallitasAblak::cegLap()
 {
     auto* w = new QWidget(this);
     auto* fo = new QHBoxLayout(w);
     auto* form = new QFormLayout;
     fo->addLayout(form, 1);
-    for (const Mezo& m : regisztracio_mezok(RegisztracioLap::Ceg)) {
+    for (const Mezo& m : regisztracioMezok(RegisztracioLap::Ceg)) {
         QWidget* e = m_mezok.sor(form, m, w);
         // The address parts the NAV exports need are greyed, as the note below says.
         if (m.oszlopnev().startsWith(QLatin1String("R_")))
@@ -80,7 +80,7 @@ QWidget* BeallitasAblak::ceg_lap()
     return w;
 }
 
-QWidget* BeallitasAblak::adatbiztonsag_lap()
+QWidget* BeallitasAblak::adatbiztonsagLap()
 {
     auto* w = new QWidget(this);
     auto* fo = new QVBoxLayout(w);
@@ -112,15 +112,15 @@ QWidget* BeallitasAblak::adatbiztonsag_lap()
     fo->addWidget(csoport);
     fo->addStretch();
 
-    connect(m_jelszo_ki, &QRadioButton::clicked, this, [this] { jelszovedelem_valasztas(false); });
-    connect(m_jelszo_be, &QRadioButton::clicked, this, [this] { jelszovedelem_valasztas(true); });
+    connect(m_jelszo_ki, &QRadioButton::clicked, this, [this] { jelszovedelemValasztas(false); });
+    connect(m_jelszo_be, &QRadioButton::clicked, this, [this] { jelszovedelemValasztas(true); });
     connect(m_regi_jelszo, &QLineEdit::editingFinished, this,
-            &BeallitasAblak::regi_jelszo_elhagyasa);
-    connect(ervenyesit, &QPushButton::clicked, this, &BeallitasAblak::jelszo_ervenyesitese);
+            &BeallitasAblak::regiJelszoElhagyasa);
+    connect(ervenyesit, &QPushButton::clicked, this, &BeallitasAblak::jelszoErvenyesitese);
     return w;
 }
 
-QWidget* BeallitasAblak::hang_lap()
+QWidget* BeallitasAblak::hangLap()
 {
     auto* w = new QWidget(this);
     auto* fo = new QVBoxLayout(w);
@@ -160,31 +160,31 @@ QWidget* BeallitasAblak::hang_lap()
     sor->addWidget(tallozas);
     fo->addLayout(sor);
 
-    connect(m_hang_ki, &QRadioButton::clicked, this, [this] { hangjelzes_valasztas(false); });
-    connect(m_hang_be, &QRadioButton::clicked, this, [this] { hangjelzes_valasztas(true); });
+    connect(m_hang_ki, &QRadioButton::clicked, this, [this] { hangjelzesValasztas(false); });
+    connect(m_hang_be, &QRadioButton::clicked, this, [this] { hangjelzesValasztas(true); });
     connect(m_hangok->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &BeallitasAblak::hangsor_valtozott);
-    connect(m_hangfajl, &QLineEdit::editingFinished, this, &BeallitasAblak::hangfajl_elhagyasa);
-    connect(tallozas, &QPushButton::clicked, this, &BeallitasAblak::hangfajl_tallozas);
+            &BeallitasAblak::hangsorValtozott);
+    connect(m_hangfajl, &QLineEdit::editingFinished, this, &BeallitasAblak::hangfajlElhagyasa);
+    connect(tallozas, &QPushButton::clicked, this, &BeallitasAblak::hangfajlTallozas);
     return w;
 }
 
-QWidget* BeallitasAblak::szamla_lap()
+QWidget* BeallitasAblak::szamlaLap()
 {
     auto* w = new QWidget(this);
     auto* form = new QFormLayout(w);
-    for (const Mezo& m : regisztracio_mezok(RegisztracioLap::Szamla)) {
+    for (const Mezo& m : regisztracioMezok(RegisztracioLap::Szamla)) {
         const QString oszlop = m.oszlopnev();
         if (oszlop == QLatin1String("FADSZOVEG")) {
             auto* alap = gomb(QStringLiteral("< alap"), QStringLiteral("fad_alap"), w);
             m_mezok.sor(form, m, w, nullptr, alap);
-            connect(alap, &QPushButton::clicked, this, &BeallitasAblak::fad_alap);
+            connect(alap, &QPushButton::clicked, this, &BeallitasAblak::fadAlap);
         } else if (oszlop == QLatin1String("szoveg10")) {
             auto* kulcs = new QLineEdit(w);
             kulcs->setReadOnly(true);
             auto* valaszt = gomb(QStringLiteral("->"), QStringLiteral("nullkulcs_valasztas"), w);
             m_mezok.sor(form, m, w, kulcs, valaszt);
-            connect(valaszt, &QPushButton::clicked, this, &BeallitasAblak::nullkulcs_valasztas);
+            connect(valaszt, &QPushButton::clicked, this, &BeallitasAblak::nullkulcsValasztas);
         } else {
             m_mezok.sor(form, m, w);
         }
@@ -192,11 +192,11 @@ QWidget* BeallitasAblak::szamla_lap()
     return w;
 }
 
-QWidget* BeallitasAblak::egyeb_lap()
+QWidget* BeallitasAblak::egyebLap()
 {
     auto* w = new QWidget(this);
     auto* form = new QFormLayout(w);
-    for (const Mezo& m : regisztracio_mezok(RegisztracioLap::Egyeb)) {
+    for (const Mezo& m : regisztracioMezok(RegisztracioLap::Egyeb)) {
         if (m.oszlopnev() == QLatin1String("szoveg9")) {
             auto* rendszer = new QComboBox(w);
             rendszer->addItems({QStringLiteral("QURPT Quickreport"),

@@ -49,17 +49,17 @@ MentesAblak::MentesAblak(platform::db::Connection& db, kozos::Beallitasok& b,
     fo->addLayout(also);
     resize(560, sizeHint().height());
 
-    connect(hdd, &QPushButton::clicked, this, &MentesAblak::mentes_hdd_re);
-    connect(valasztott, &QPushButton::clicked, this, &MentesAblak::mentes_valasztott_helyre);
-    connect(inditas, &QPushButton::clicked, this, &MentesAblak::SpeedButton1Click);
+    connect(hdd, &QPushButton::clicked, this, &MentesAblak::mentesHddRe);
+    connect(valasztott, &QPushButton::clicked, this, &MentesAblak::mentesValasztottHelyre);
+    connect(inditas, &QPushButton::clicked, this, &MentesAblak::mentesInditasa);
     connect(kilepes, &QPushButton::clicked, this, &MentesAblak::reject);
 
     m_valaszto = [this] {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Mentési hely tallózó"),
-                                                 MentesNevek::mentes_mappa(m_b.munkakonyvtar));
+                                                 MentesNevek::mentesMappa(m_b.munkakonyvtar));
     };
-    MentesNevek::mappak_letrehozasa(m_b.munkakonyvtar);
-    m_mentesnev->setText(MentesNevek::ablak_nev(m_b, QDateTime::currentDateTime()));
+    MentesNevek::mappakLetrehozasa(m_b.munkakonyvtar);
+    m_mentesnev->setText(MentesNevek::ablakNev(m_b, QDateTime::currentDateTime()));
 }
 
 void MentesAblak::megnyitas(QWidget* parent, platform::db::Connection& db, kozos::Beallitasok& b,
@@ -69,14 +69,14 @@ void MentesAblak::megnyitas(QWidget* parent, platform::db::Connection& db, kozos
     ablak.exec();
 }
 
-void MentesAblak::mentes_hdd_re()
+void MentesAblak::mentesHddRe()
 {
     m_Edceldrv->setText(
-        QDir::toNativeSeparators(MentesNevek::mentes_mappa(m_b.munkakonyvtar) + u'/'));
+        QDir::toNativeSeparators(MentesNevek::mentesMappa(m_b.munkakonyvtar) + u'/'));
     m_sav->emeles();
 }
 
-void MentesAblak::mentes_valasztott_helyre()
+void MentesAblak::mentesValasztottHelyre()
 {
     const QString mappa = m_valaszto ? m_valaszto() : QString();
     if (mappa.isEmpty())
@@ -85,7 +85,7 @@ void MentesAblak::mentes_valasztott_helyre()
     m_sav->emeles();
 }
 
-void MentesAblak::SpeedButton1Click()
+void MentesAblak::mentesInditasa()
 {
     const auto eredmeny =
         MentesFuttatas(m_db, m_b, m_varakozas)

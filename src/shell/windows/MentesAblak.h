@@ -27,18 +27,18 @@ public:
                           kozos::Varakozas varakozas = {});
 
     /// The folder chooser; tests put a scripted one in place of the dialog.
-    void set_mappavalaszto(std::function<QString()> valaszto) { m_valaszto = std::move(valaszto); }
+    void setMappavalaszto(std::function<QString()> valaszto) { m_valaszto = std::move(valaszto); }
 
     QLineEdit* mentesnev() const { return m_mentesnev; }
     QLineEdit* Edceldrv() const { return m_Edceldrv; }
 
     /// "Mentés HDD-re": the folder "mentes" of the working directory.
-    void mentes_hdd_re();
+    void mentesHddRe();
     /// "Mentés választott helyre": a folder from the chooser.
-    void mentes_valasztott_helyre();
+    void mentesValasztottHelyre();
     /// "Mentés indítása": the backup run into the folder shown (or "mentes"); closes the window
     /// when the archive was written.
-    void SpeedButton1Click();
+    void mentesInditasa();
 
 protected:
     void reject() override;

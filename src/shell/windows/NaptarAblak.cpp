@@ -42,14 +42,14 @@ NaptarAblak::NaptarAblak(platform::db::Connection& db, kozos::Beallitasok& b, QW
 {
     setWindowTitle(QStringLiteral("Naptár  "));
     m_modell = new NaptarModell(m_naptar, this);
-    feluletet_epit();
-    esemenyek_bekotese();
+    feluletetEpit();
+    esemenyekBekotese();
     betoltes();
 }
 
 NaptarAblak::~NaptarAblak() = default;
 
-void NaptarAblak::feluletet_epit()
+void NaptarAblak::feluletetEpit()
 {
     auto* fo = new QVBoxLayout(this);
 
@@ -64,7 +64,7 @@ void NaptarAblak::feluletet_epit()
     m_mszuro = new QLineEdit(this);
     fejlec->addWidget(m_mszuro, 1, 2);
     m_msturomezonev = new QComboBox(this);
-    m_msturomezonev->addItems(Naptar::oszlop_feliratok());
+    m_msturomezonev->addItems(Naptar::oszlopFeliratok());
     m_msturomezonev->setCurrentText(QStringLiteral("Névnap"));
     fejlec->addWidget(m_msturomezonev, 1, 3);
     fo->addLayout(fejlec);
@@ -122,10 +122,10 @@ void NaptarAblak::feluletet_epit()
     }
     lent->addStretch(1);
     auto* javitas = gomb(QStringLiteral("Név Javítása"), this);
-    connect(javitas, &QPushButton::clicked, this, &NaptarAblak::NevJavitasaClick);
+    connect(javitas, &QPushButton::clicked, this, &NaptarAblak::nevJavitasa);
     lent->addWidget(javitas);
     auto* ok = gomb(QStringLiteral("OK"), this);
-    connect(ok, &QPushButton::clicked, this, &NaptarAblak::OKClick);
+    connect(ok, &QPushButton::clicked, this, &NaptarAblak::aktivEvValasztasa);
     lent->addWidget(ok);
     auto* megse = gomb(QStringLiteral("Mégse"), this);
     connect(megse, &QPushButton::clicked, this, &NaptarAblak::reject);
@@ -135,24 +135,24 @@ void NaptarAblak::feluletet_epit()
     resize(760, 560);
 }
 
-void NaptarAblak::esemenyek_bekotese()
+void NaptarAblak::esemenyekBekotese()
 {
     m_grid->installEventFilter(this);
-    connect(m_grid, &QTableView::doubleClicked, this, &NaptarAblak::NevJavitasaClick);
+    connect(m_grid, &QTableView::doubleClicked, this, &NaptarAblak::nevJavitasa);
     auto* modositas = new QAction(QStringLiteral("Névnapok,események módósitása"), m_grid);
-    connect(modositas, &QAction::triggered, this, &NaptarAblak::NevJavitasaClick);
+    connect(modositas, &QAction::triggered, this, &NaptarAblak::nevJavitasa);
     m_grid->addAction(modositas);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        jegyzet_mentese();
-        jegyzet_mutatasa();
+        jegyzetMentese();
+        jegyzetMutatasa();
     });
     connect(m_betuk, &QLineEdit::returnPressed, this, [this] {
         m_grid->setFocus();
-        tipus_kereses(m_betuk->text());
+        tipusKereses(m_betuk->text());
     });
-    connect(m_cmbaktev, &QComboBox::currentTextChanged, m_modell, &NaptarModell::ev_beallitasa);
+    connect(m_cmbaktev, &QComboBox::currentTextChanged, m_modell, &NaptarModell::evBeallitasa);
     connect(m_msturomezonev, &QComboBox::currentTextChanged, this, [this](const QString& f) {
-        Naptar::oszlop_felirathoz(f, &m_mszuromezonev);
+        Naptar::oszlopFelirathoz(f, &m_mszuromezonev);
     });
     connect(m_mszuro, &QLineEdit::returnPressed, this, &NaptarAblak::mszuroEnter);
     connect(m_nev, &QLineEdit::returnPressed, this, &NaptarAblak::nevEnter);
@@ -166,13 +166,13 @@ void NaptarAblak::betoltes()
     } catch (const platform::db::Error& e) {
         platform::ui::error(e.message());
     }
-    nezet_frissitese();
-    sorra_all(0);
+    nezetFrissitese();
+    sorraAll(0);
 }
 
 QString NaptarAblak::megnyitas(const QDate& ma)
 {
-    napra_all(platform::dateText(ma).mid(5, 5));
+    napraAll(platform::dateText(ma).mid(5, 5));
     exec();
     return m_betuk->text();
 }
@@ -180,24 +180,24 @@ QString NaptarAblak::megnyitas(const QDate& ma)
 void NaptarAblak::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    megjelenitesElott();
 }
 
-void NaptarAblak::FormActivate()
+void NaptarAblak::megjelenitesElott()
 {
-    evek_feltoltese();
+    evekFeltoltese();
     m_mszuro->clear();
     if (m_naptar.szurt()) {
-        m_naptar.szures_ki();
-        nezet_frissitese();
+        m_naptar.szuresKi();
+        nezetFrissitese();
     }
     m_nevpanel->hide();
     m_grid->setFocus();
     if (!m_betuk->text().isEmpty())
-        napra_all(m_betuk->text());
+        napraAll(m_betuk->text());
 }
 
-void NaptarAblak::evek_feltoltese()
+void NaptarAblak::evekFeltoltese()
 {
     // Always the current year among the choices, so OK can never set a blank year.
     const QStringList evek = Naptar::evek(QDate::currentDate().year(), m_b.aktiv_ev);
@@ -208,7 +208,7 @@ void NaptarAblak::evek_feltoltese()
     m_cmbaktev->addItems(evek);
     m_cmbaktev->blockSignals(false);
     m_cmbaktev->setCurrentText(ev);
-    m_modell->ev_beallitasa(m_cmbaktev->currentText());
+    m_modell->evBeallitasa(m_cmbaktev->currentText());
 }
 
 bool NaptarAblak::eventFilter(QObject* watched, QEvent* event)
@@ -219,7 +219,7 @@ bool NaptarAblak::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        OKClick();
+        aktivEvValasztasa();
         return true;
     case Qt::Key_Escape:
         reject();
@@ -231,15 +231,15 @@ bool NaptarAblak::eventFilter(QObject* watched, QEvent* event)
     if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
         return QDialog::eventFilter(watched, event);
     m_betuk->setText(m_betuk->text() + text);
-    tipus_kereses(m_betuk->text());
+    tipusKereses(m_betuk->text());
     return true;
 }
 
-void NaptarAblak::tipus_kereses(const QString& szoveg)
+void NaptarAblak::tipusKereses(const QString& szoveg)
 {
     const int sor = m_naptar.kereses(szoveg);
     if (sor >= 0) {
-        sorra_all(sor);
+        sorraAll(sor);
         return;
     }
     m_betuk->clear();
@@ -249,39 +249,39 @@ void NaptarAblak::tipus_kereses(const QString& szoveg)
 
 void NaptarAblak::mszuroEnter()
 {
-    jegyzet_mentese();
-    const QString kod = aktualis_kod();
+    jegyzetMentese();
+    const QString kod = aktualisKod();
     m_naptar.szures(m_mszuro->text(), m_mszuromezonev);
-    nezet_frissitese();
-    const int sor = m_naptar.kod_helye(kod);
-    sorra_all(sor >= 0 ? sor : 0);
+    nezetFrissitese();
+    const int sor = m_naptar.kodHelye(kod);
+    sorraAll(sor >= 0 ? sor : 0);
     m_grid->setFocus();
 }
 
-void NaptarAblak::OKClick()
+void NaptarAblak::aktivEvValasztasa()
 {
-    const QString hiba = m_naptar.aktiv_ev_beallitasa(m_cmbaktev->currentText());
+    const QString hiba = m_naptar.aktivEvBeallitasa(m_cmbaktev->currentText());
     if (!hiba.isEmpty()) {
         platform::ui::warning(hiba);
         return;
     }
-    jegyzet_mentese();
+    jegyzetMentese();
     m_nevpanel->hide();
-    m_betuk->setText(aktualis_kod());
+    m_betuk->setText(aktualisKod());
     accept();
 }
 
 void NaptarAblak::reject()
 {
-    jegyzet_mentese();
+    jegyzetMentese();
     m_nevpanel->hide();
     m_betuk->setText(QStringLiteral("xxx"));
     QDialog::reject();
 }
 
-void NaptarAblak::NevJavitasaClick()
+void NaptarAblak::nevJavitasa()
 {
-    const int sor = aktualis_sor();
+    const int sor = aktualisSor();
     if (sor < 0)
         return;
     m_nevkod->setText(m_naptar.nap(sor).kod);
@@ -293,11 +293,11 @@ void NaptarAblak::NevJavitasaClick()
 
 void NaptarAblak::nevEnter()
 {
-    const int sor = aktualis_sor();
+    const int sor = aktualisSor();
     if (sor < 0)
         return;
     try {
-        const QString hiba = m_naptar.nev_javitasa(m_naptar.nap(sor).id, m_nev->text());
+        const QString hiba = m_naptar.nevJavitasa(m_naptar.nap(sor).id, m_nev->text());
         if (!hiba.isEmpty()) {
             platform::ui::warning(hiba);
             return;
@@ -306,72 +306,72 @@ void NaptarAblak::nevEnter()
         platform::ui::error(e.message());
         return;
     }
-    m_modell->sor_valtozott(sor);
+    m_modell->sorValtozott(sor);
     m_nevpanel->hide();
     m_grid->setFocus();
 }
 
 void NaptarAblak::lepes(int sorok)
 {
-    const int utolso = m_naptar.sorok_szama() - 1;
-    sorra_all(std::clamp(aktualis_sor() + sorok, 0, std::max(utolso, 0)));
+    const int utolso = m_naptar.sorokSzama() - 1;
+    sorraAll(std::clamp(aktualisSor() + sorok, 0, std::max(utolso, 0)));
     m_grid->setFocus();
 }
 
-void NaptarAblak::napra_all(const QString& kod)
+void NaptarAblak::napraAll(const QString& kod)
 {
-    const int sor = m_naptar.kod_helye(kod);
+    const int sor = m_naptar.kodHelye(kod);
     if (sor >= 0)
-        sorra_all(sor);
+        sorraAll(sor);
 }
 
-void NaptarAblak::sorra_all(int sor)
+void NaptarAblak::sorraAll(int sor)
 {
-    if (sor < 0 || sor >= m_naptar.sorok_szama())
+    if (sor < 0 || sor >= m_naptar.sorokSzama())
         return;
     const QModelIndex index = m_modell->index(sor, NaptarModell::Kod);
     m_grid->setCurrentIndex(index);
     m_grid->scrollTo(index);
 }
 
-int NaptarAblak::aktualis_sor() const
+int NaptarAblak::aktualisSor() const
 {
     const QModelIndex index = m_grid->currentIndex();
     return index.isValid() ? index.row() : -1;
 }
 
-QString NaptarAblak::aktualis_kod() const
+QString NaptarAblak::aktualisKod() const
 {
-    const int sor = aktualis_sor();
+    const int sor = aktualisSor();
     return sor >= 0 ? m_naptar.nap(sor).kod : QString();
 }
 
-void NaptarAblak::jegyzet_mentese()
+void NaptarAblak::jegyzetMentese()
 {
     if (m_jegyzet_id == 0 || !m_informacio->document()->isModified())
         return;
     try {
-        m_naptar.informacio_mentese(m_jegyzet_id, m_informacio->toPlainText());
+        m_naptar.informacioMentese(m_jegyzet_id, m_informacio->toPlainText());
         m_informacio->document()->setModified(false);
     } catch (const platform::db::Error& e) {
         platform::ui::error(e.message());
     }
 }
 
-void NaptarAblak::jegyzet_mutatasa()
+void NaptarAblak::jegyzetMutatasa()
 {
-    const int sor = aktualis_sor();
+    const int sor = aktualisSor();
     m_jegyzet_id = sor >= 0 ? m_naptar.nap(sor).id : 0;
     m_informacio->setPlainText(sor >= 0 ? m_naptar.nap(sor).informacio : QString());
     m_informacio->setReadOnly(sor < 0);
 }
 
-void NaptarAblak::nezet_frissitese()
+void NaptarAblak::nezetFrissitese()
 {
     // A reset leaves no current row; the note shown must follow.
-    jegyzet_mentese();
+    jegyzetMentese();
     m_modell->frissites();
-    jegyzet_mutatasa();
+    jegyzetMutatasa();
 }
 
 } // namespace shell

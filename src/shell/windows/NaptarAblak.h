@@ -31,28 +31,28 @@ public:
     NaptarAblak(platform::db::Connection& db, kozos::Beallitasok& b, QWidget* parent = nullptr);
     ~NaptarAblak() override;
 
-    void hang_beallitasa(Hang hang) { m_hang = std::move(hang); }
+    void hangBeallitasa(Hang hang) { m_hang = std::move(hang); }
 
     /// The main menu's opening: positions on today's day, shows the window modally and
     /// returns the answer left in `betuk`.
     QString megnyitas(const QDate& ma = QDate::currentDate());
     /// Moves to the day in view whose key equals `kod`; nothing when there is none.
-    void napra_all(const QString& kod);
+    void napraAll(const QString& kod);
     /// The key of the current day ("" when none is in view).
-    QString aktualis_kod() const;
+    QString aktualisKod() const;
 
     QLineEdit* betuk() const { return m_betuk; }
     QComboBox* cmbaktev() const { return m_cmbaktev; }
     QLineEdit* mszuro() const { return m_mszuro; }
     QComboBox* msturomezonev() const { return m_msturomezonev; }
-    QTableView* DBGrid1() const { return m_grid; }
+    QTableView* racs() const { return m_grid; }
     QPlainTextEdit* DBMemo1() const { return m_informacio; }
     QFrame* nevpanel() const { return m_nevpanel; }
     QLineEdit* nevmezo() const { return m_nev; }
 
-    void FormActivate();
-    void OKClick();
-    void NevJavitasaClick();
+    void megjelenitesElott();
+    void aktivEvValasztasa();
+    void nevJavitasa();
 
 public slots:
     void reject() override;
@@ -62,19 +62,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void feluletet_epit();
-    void esemenyek_bekotese();
+    void feluletetEpit();
+    void esemenyekBekotese();
     void betoltes();
-    void evek_feltoltese();
-    void tipus_kereses(const QString& szoveg);
+    void evekFeltoltese();
+    void tipusKereses(const QString& szoveg);
     void mszuroEnter();
     void nevEnter();
     void lepes(int sorok);
-    void sorra_all(int sor);
-    int aktualis_sor() const;
-    void jegyzet_mentese();
-    void jegyzet_mutatasa();
-    void nezet_frissitese();
+    void sorraAll(int sor);
+    int aktualisSor() const;
+    void jegyzetMentese();
+    void jegyzetMutatasa();
+    void nezetFrissitese();
 
     kozos::Beallitasok& m_b;
     Naptar m_naptar;

@@ -46,13 +46,13 @@ VisszatoltesAblak::VisszatoltesAblak(platform::db::Connection& db, kozos::Bealli
 
     m_valaszto = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Keresett,betöltendő adatmentés"),
-                                            MentesNevek::mentes_mappa(m_b.munkakonyvtar),
+                                            MentesNevek::mentesMappa(m_b.munkakonyvtar),
                                             QStringLiteral("*.zip"));
     };
     connect(tallozo, &QToolButton::clicked, this, &VisszatoltesAblak::tallozas);
     connect(m_tartalom, &QLineEdit::textChanged, m_sav, &MentesFedoSav::emeles);
-    connect(m_tartalom, &QLineEdit::editingFinished, this, &VisszatoltesAblak::nev_ellenorzes);
-    connect(beolvasas, &QPushButton::clicked, this, &VisszatoltesAblak::BeolvasasClick);
+    connect(m_tartalom, &QLineEdit::editingFinished, this, &VisszatoltesAblak::nevEllenorzes);
+    connect(beolvasas, &QPushButton::clicked, this, &VisszatoltesAblak::beolvasas);
     connect(vissza, &QPushButton::clicked, this, &VisszatoltesAblak::reject);
 }
 
@@ -71,7 +71,7 @@ void VisszatoltesAblak::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     {
         const QSignalBlocker csend(m_tartalom); // the start text does not raise the cover
-        m_tartalom->setText(AdatbazisBetoltes::kezdo_szoveg(m_b.munkakonyvtar));
+        m_tartalom->setText(AdatbazisBetoltes::kezdoSzoveg(m_b.munkakonyvtar));
     }
     m_tartalom->setFocus();
 }
@@ -82,20 +82,20 @@ void VisszatoltesAblak::tallozas()
     if (fajl.isEmpty())
         return;
     m_tartalom->setText(QDir::toNativeSeparators(fajl));
-    nev_ellenorzes();
+    nevEllenorzes();
 }
 
-void VisszatoltesAblak::nev_ellenorzes()
+void VisszatoltesAblak::nevEllenorzes()
 {
     // The warning box takes the focus away, which would finish the editing again.
     if (m_ellenorzes_fut)
         return;
     m_ellenorzes_fut = true;
-    m_tartalom->setText(m_betoltes.nev_ellenorzes(m_tartalom->text()));
+    m_tartalom->setText(m_betoltes.nevEllenorzes(m_tartalom->text()));
     m_ellenorzes_fut = false;
 }
 
-void VisszatoltesAblak::BeolvasasClick()
+void VisszatoltesAblak::beolvasas()
 {
     m_kimenet = m_betoltes.beolvasas(QDir::fromNativeSeparators(m_tartalom->text()));
     if (m_kimenet == AdatbazisBetoltes::Kimenet::Ismeretlen)

@@ -29,14 +29,14 @@ public:
                                                 kozos::Beallitasok& b, kozos::Varakozas varakozas = {});
 
     /// The file chooser of the file box; tests put a scripted one in place of the dialog.
-    void set_fajlvalaszto(std::function<QString()> valaszto) { m_valaszto = std::move(valaszto); }
+    void setFajlvalaszto(std::function<QString()> valaszto) { m_valaszto = std::move(valaszto); }
 
     QLineEdit* tartalom() const { return m_tartalom; }
     AdatbazisBetoltes::Kimenet kimenet() const { return m_kimenet; }
 
     /// "Beolvasás": restores the archive named in the file box; closes the window after a
     /// restore, successful or not.
-    void BeolvasasClick();
+    void beolvasas();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,7 +44,7 @@ protected:
 
 private:
     void tallozas();
-    void nev_ellenorzes();
+    void nevEllenorzes();
 
     AdatbazisBetoltes m_betoltes;
     kozos::Beallitasok& m_b;
