@@ -9,7 +9,7 @@ namespace {
 
 // Without a reachability backend, an interface that is up, not loopback and has an
 // address counts as a connection.
-bool van_aktiv_interfesz(bool* vezetek_nelkuli)
+bool vanAktivInterfesz(bool* vezetek_nelkuli)
 {
     *vezetek_nelkuli = false;
     const auto lista = QNetworkInterface::allInterfaces();
@@ -40,9 +40,9 @@ InternetAllapot InternetAllapot::lekerdez(bool tiltva)
         && info->reachability() != QNetworkInformation::Reachability::Unknown) {
         kapcsolodva = info->reachability() == QNetworkInformation::Reachability::Online
                       || info->reachability() == QNetworkInformation::Reachability::Site;
-        van_aktiv_interfesz(&wifi);
+        vanAktivInterfesz(&wifi);
     } else {
-        kapcsolodva = van_aktiv_interfesz(&wifi);
+        kapcsolodva = vanAktivInterfesz(&wifi);
     }
     const QString elotag = QStringLiteral("Az internet hozzáférés jelenlegi státusa: ");
     if (kapcsolodva)

@@ -31,15 +31,15 @@ constexpr auto kMunkamenetVissza =
     "character_set_results = ?, collation_connection = ?";
 constexpr qsizetype kNevHossz = 64;
 
-bool azonosito_kezdet(char c)
+bool azonositoKezdet(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$' ||
            (static_cast<unsigned char>(c) & 0x80);
 }
 
-bool azonosito_betu(char c)
+bool azonositoBetu(char c)
 {
-    return azonosito_kezdet(c) || (c >= '0' && c <= '9');
+    return azonositoKezdet(c) || (c >= '0' && c <= '9');
 }
 
 bool ures(char c)
@@ -47,7 +47,7 @@ bool ures(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-qsizetype ures_utan(const QByteArray& s, qsizetype i, qsizetype vege)
+qsizetype uresUtan(const QByteArray& s, qsizetype i, qsizetype vege)
 {
     while (i < vege && ures(s[i]))
         ++i;
@@ -55,15 +55,15 @@ qsizetype ures_utan(const QByteArray& s, qsizetype i, qsizetype vege)
 }
 
 // `db`.`t` or db.t anywhere before `vege`, outside string literals.
-bool van_minositett_nev(const QByteArray& s, qsizetype vege)
+bool vanMinositettNev(const QByteArray& s, qsizetype vege)
 {
     qsizetype i = 0;
     const auto pont_es_nev = [&](qsizetype j) {
-        j = ures_utan(s, j, vege);
+        j = uresUtan(s, j, vege);
         if (j >= vege || s[j] != '.')
             return false;
-        j = ures_utan(s, j + 1, vege);
-        return j < vege && (s[j] == '`' || azonosito_kezdet(s[j]));
+        j = uresUtan(s, j + 1, vege);
+        return j < vege && (s[j] == '`' || azonositoKezdet(s[j]));
     };
     while (i < vege) {
         const char c = s[i];
@@ -78,13 +78,13 @@ bool van_minositett_nev(const QByteArray& s, qsizetype vege)
                 ++i;
             if (pont_es_nev(++i))
                 return true;
-        } else if (azonosito_kezdet(c)) {
-            while (i < vege && azonosito_betu(s[i]))
+        } else if (azonositoKezdet(c)) {
+            while (i < vege && azonositoBetu(s[i]))
                 ++i;
             if (pont_es_nev(i))
                 return true;
         } else if (c >= '0' && c <= '9') {
-            while (i < vege && (azonosito_betu(s[i]) || s[i] == '.'))
+            while (i < vege && (azonositoBetu(s[i]) || s[i] == '.'))
                 ++i;
         } else {
             ++i;
@@ -95,9 +95,9 @@ bool van_minositett_nev(const QByteArray& s, qsizetype vege)
 
 QByteArray szo(const QByteArray& s, qsizetype& i)
 {
-    i = ures_utan(s, i, s.size());
+    i = uresUtan(s, i, s.size());
     const qsizetype kezdet = i;
-    while (i < s.size() && azonosito_betu(s[i]))
+    while (i < s.size() && azonositoBetu(s[i]))
         ++i;
     return s.mid(kezdet, i - kezdet).toUpper();
 }
@@ -106,7 +106,7 @@ QByteArray szo(const QByteArray& s, qsizetype& i)
 
 AdatbazisCsere::Besorolas AdatbazisCsere::besorolas(const QByteArray& ut)
 {
-    qsizetype i = ures_utan(ut, 0, ut.size());
+    qsizetype i = uresUtan(ut, 0, ut.size());
     // A MySQL executable comment: /*!40101 SET ... */ or /*M!100101 ... */
     if (ut.mid(i, 3) == "/*!" || ut.mid(i, 4) == "/*M!") {
         i += ut[i + 2] == 'M' ? 4 : 3;
@@ -132,7 +132,7 @@ AdatbazisCsere::Besorolas AdatbazisCsere::besorolas(const QByteArray& ut)
         if (zarojel >= 0)
             vege = zarojel;
     }
-    return van_minositett_nev(ut, vege) ? Besorolas::Tilos : Besorolas::Futtat;
+    return vanMinositettNev(ut, vege) ? Besorolas::Tilos : Besorolas::Futtat;
 }
 
 int AdatbazisCsere::betoltes(const QString& szkript)

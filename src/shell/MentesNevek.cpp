@@ -15,7 +15,7 @@ QString datum(const QDate& nap)
            kozos::nullakkalKiegeszit(nap.day(), 2);
 }
 
-QString ora_perc(const QTime& ido)
+QString oraPerc(const QTime& ido)
 {
     return kozos::nullakkalKiegeszit(ido.hour(), 2) + kozos::nullakkalKiegeszit(ido.minute(), 2);
 }
@@ -24,13 +24,13 @@ QString ora_perc(const QTime& ido)
 
 QString MentesNevek::ablakNev(const kozos::Beallitasok& b, const QDateTime& ido)
 {
-    return u'm' + datum(ido.date()) + u'_' + ora_perc(ido.time()) + b.mentes_kiegeszites + u'_' +
+    return u'm' + datum(ido.date()) + u'_' + oraPerc(ido.time()) + b.mentes_kiegeszites + u'_' +
            b.mentes_termekkod + QStringLiteral("_mdp") + b.mentes_verzio + QStringLiteral(".zip");
 }
 
 QString MentesNevek::gyorsNev(const kozos::Beallitasok& b, const QDateTime& ido)
 {
-    return u'A' + datum(ido.date()) + u'_' + ora_perc(ido.time()) + b.mentes_kiegeszites + u'_' +
+    return u'A' + datum(ido.date()) + u'_' + oraPerc(ido.time()) + b.mentes_kiegeszites + u'_' +
            b.mentes_termekkod + b.mentes_verzio + QStringLiteral(".zip");
 }
 

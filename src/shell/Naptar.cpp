@@ -34,7 +34,7 @@ const Felirat kFeliratok[] = {
     {"Információ", Naptar::Oszlop::Informacio},
 };
 
-const QString& oszlop_szovege(const Naptar::Nap& nap, Naptar::Oszlop oszlop)
+const QString& oszlopSzovege(const Naptar::Nap& nap, Naptar::Oszlop oszlop)
 {
     switch (oszlop) {
     case Naptar::Oszlop::Kod:
@@ -132,7 +132,7 @@ void Naptar::szures(const QString& toredek, Oszlop oszlop)
     }
     m_lathato.clear();
     for (int i = 0; i < m_napok.size(); ++i) {
-        if (oszlop_szovege(m_napok[i], oszlop).contains(toredek, Qt::CaseSensitive))
+        if (oszlopSzovege(m_napok[i], oszlop).contains(toredek, Qt::CaseSensitive))
             m_lathato.append(i);
     }
     m_szurt = true;
@@ -206,7 +206,7 @@ QString Naptar::milyennap(const QString& ev, const QString& kod)
 }
 
 namespace {
-bool ervenyes_ev(const QString& ev)
+bool ervenyesEv(const QString& ev)
 {
     static const QRegularExpression kEv(QStringLiteral("^[1-9][0-9]{3}$"));
     return kEv.match(ev).hasMatch();
@@ -218,7 +218,7 @@ QStringList Naptar::evek(int aktualis_ev, const QString& aktiv_ev)
     QList<int> evek;
     for (int ev = aktualis_ev - 10; ev <= aktualis_ev + 1; ++ev)
         evek << ev;
-    if (ervenyes_ev(aktiv_ev) && !evek.contains(aktiv_ev.toInt())) {
+    if (ervenyesEv(aktiv_ev) && !evek.contains(aktiv_ev.toInt())) {
         evek << aktiv_ev.toInt();
         std::sort(evek.begin(), evek.end());
     }
@@ -230,7 +230,7 @@ QStringList Naptar::evek(int aktualis_ev, const QString& aktiv_ev)
 
 QString Naptar::aktivEvBeallitasa(const QString& ev)
 {
-    if (!ervenyes_ev(ev))
+    if (!ervenyesEv(ev))
         return QString::fromUtf8(kHibasEv);
     m_b.aktiv_ev = ev;
     return {};

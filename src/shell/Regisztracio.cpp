@@ -41,7 +41,7 @@ QVariant ertek(const Mezo& m, const QVariant& v)
     return v.toString();
 }
 
-Regisztracio::Rekord rekord_betoltese(platform::db::Connection& db, BeallitasTabla tabla,
+Regisztracio::Rekord rekordBetoltese(platform::db::Connection& db, BeallitasTabla tabla,
                                      const char* lekerdezes)
 {
     const auto r = db.select(QString::fromLatin1(lekerdezes));
@@ -58,8 +58,8 @@ Regisztracio::Rekord rekord_betoltese(platform::db::Connection& db, BeallitasTab
 Regisztracio::Adatok Regisztracio::betolt()
 {
     Adatok a;
-    a.system = rekord_betoltese(m_db, BeallitasTabla::System, kSystemSor);
-    a.system_plus = rekord_betoltese(m_db, BeallitasTabla::SystemPlus, kPlusSor);
+    a.system = rekordBetoltese(m_db, BeallitasTabla::System, kSystemSor);
+    a.system_plus = rekordBetoltese(m_db, BeallitasTabla::SystemPlus, kPlusSor);
     a.system[QStringLiteral("KELLLOGO")] = m_b.kell_logo;
     a.system[QStringLiteral("NINCS_MIN")] = m_b.nincs_negativ_keszlet;
     return a;

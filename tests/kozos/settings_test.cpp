@@ -13,7 +13,7 @@ namespace {
 using Ertekek = QList<std::pair<const char*, QVariant>>;
 
 // Compares the listed columns of the first `system` row; numbers and switches as numbers.
-void oszlopok_egyeznek(platform::db::Connection& db, const Ertekek& vart)
+void oszlopokEgyeznek(platform::db::Connection& db, const Ertekek& vart)
 {
     const auto r = db.select("SELECT * FROM `system` ORDER BY id LIMIT 1");
     ASSERT_EQ(r.size(), 1);
@@ -45,7 +45,7 @@ TEST_F(SettingsTest, the_demonstration_row_has_the_documented_values_and_a_zero_
     kozos::SystemTabla(db).systemTablaDemoadatfeltoltes(QDate(2027, 3, 4));
 
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM `system`").toInt(), 1);
-    oszlopok_egyeznek(db, {
+    oszlopokEgyeznek(db, {
         {"AKTEV", "2027"}, {"TULAJDONOS", "DEMO KFT"}, {"TULAJDON1", "próbauzemi telephelye"},
         {"ADOSZAM", "12345678-1-11"}, {"EUADOSZAM", "HU12345678"}, {"IRSZAM", "9999"},
         {"VAROS", "9999 Üveghegyen túl"}, {"CIM", "Seholsincs utca 42"},
@@ -85,7 +85,7 @@ TEST_F(SettingsTest, the_reset_writes_the_defaults_and_leaves_company_data_and_c
 
     kozos::SystemTabla(db).systemTablaAlabaAllitas(QDate(2026, 5, 6));
 
-    oszlopok_egyeznek(db, {
+    oszlopokEgyeznek(db, {
         {"AKK_TAM", "AKK"}, {"AKTEV", "2026"}, {"ALAIRAS", "Kiállító"}, {"KELLLOGO", 0},
         {"KELLKESES", 0}, {"KELLSOUND", 0}, {"KELLJELSZO", 0}, {"LEPORELLO", 0},
         {"KISADOZO", 0}, {"VALLALKOZO", 0}, {"KELLKEDV", 0}, {"KELL_KEREK", 0},

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(MentesKorutTest, every_table_comes_back_exactly_as_it_was_at_the_backup)
 {
-    minden_tablaba_sorok(db);
+    mindenTablabaSorok(db);
     const auto mentett = adatbazis_allapot(db);
     const QString zip = mentes("m210826_1530_kolvrx_mdp300.zip");
     db.exec("UPDATE ugyfelek SET NEV1 = 'más', VAROS = NULL");

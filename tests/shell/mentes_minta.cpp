@@ -83,7 +83,7 @@ QVariant ertek(const platform::db::Row& o, int sor)
 
 } // namespace
 
-void minden_tablaba_sorok(Connection& db)
+void mindenTablabaSorok(Connection& db)
 {
     for (const QString& tabla : db.tables()) {
         const auto oszlopok = db.select(kOszlopok, {tabla});

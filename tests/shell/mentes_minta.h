@@ -12,7 +12,7 @@
 
 /// Three rows in every table of the database: Hungarian letters, quotes, backslashes, line
 /// breaks, NULLs, long texts, fractional and extreme numbers, dates and every byte in blobs.
-void minden_tablaba_sorok(platform::db::Connection& db);
+void mindenTablabaSorok(platform::db::Connection& db);
 
 /// Per table: its CREATE TABLE text, row count, CHECKSUM TABLE and a hash of its rows in
 /// primary key order, as one comparable text.

@@ -240,7 +240,7 @@ protected:
         w.hangBeallitasa([this](const QString& c) { hangok << c; });
     }
 
-    QString nap_oszlop(const QString& kod, int oszlop)
+    QString napOszlop(const QString& kod, int oszlop)
     {
         auto* m = w.racs()->model();
         for (int sor = 0; sor < m->rowCount(); ++sor) {
@@ -250,7 +250,7 @@ protected:
         return "(nincs sor)";
     }
 
-    QStringList latott_kodok()
+    QStringList latottKodok()
     {
         QStringList out;
         auto* m = w.racs()->model();
@@ -271,13 +271,13 @@ TEST_F(NaptarAblakTest, the_weekday_column_follows_the_year_box)
     w.show();
 
     EXPECT_EQ(w.cmbaktev()->currentText(), "2021");
-    EXPECT_EQ(nap_oszlop("02.28", 2), "Vasárnap");
-    EXPECT_EQ(nap_oszlop("02.29", 2), "");
-    EXPECT_EQ(nap_oszlop("02.29", 1), "Elemér");
+    EXPECT_EQ(napOszlop("02.28", 2), "Vasárnap");
+    EXPECT_EQ(napOszlop("02.29", 2), "");
+    EXPECT_EQ(napOszlop("02.29", 1), "Elemér");
 
     w.cmbaktev()->setCurrentText("2020");
 
-    EXPECT_EQ(nap_oszlop("02.29", 2), "Szombat");
+    EXPECT_EQ(napOszlop("02.29", 2), "Szombat");
     EXPECT_EQ(b.aktiv_ev, "2021");
 }
 
@@ -332,17 +332,17 @@ TEST_F(NaptarAblakTest, the_fragment_filter_shows_the_matching_days_and_an_empty
     w.msturomezonev()->setCurrentText("Névnap");
     w.mszuro()->setText("Anna");
     QTest::keyClick(w.mszuro(), Qt::Key_Return);
-    EXPECT_EQ(latott_kodok(), (QStringList{"07.01", "07.26"}));
+    EXPECT_EQ(latottKodok(), (QStringList{"07.01", "07.26"}));
 
     w.msturomezonev()->setCurrentText("Dátum");
     w.mszuro()->setText("12.");
     QTest::keyClick(w.mszuro(), Qt::Key_Return);
-    EXPECT_EQ(latott_kodok().size(), 31);
+    EXPECT_EQ(latottKodok().size(), 31);
     EXPECT_EQ(w.aktualisKod(), "12.01");
 
     w.mszuro()->clear();
     QTest::keyClick(w.mszuro(), Qt::Key_Return);
-    EXPECT_EQ(latott_kodok().size(), 366);
+    EXPECT_EQ(latottKodok().size(), 366);
 }
 
 TEST_F(NaptarAblakTest, cancel_leaves_xxx_and_the_active_year_unchanged)
@@ -374,7 +374,7 @@ TEST_F(NaptarAblakTest, notes_and_corrected_names_reach_the_table)
 
     EXPECT_FALSE(w.nevpanel()->isVisible());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(nap_oszlop("03.16", 1), "Henrietta, Szerviznap");
+    EXPECT_EQ(napOszlop("03.16", 1), "Henrietta, Szerviznap");
     const auto sorok = t.db().select(
         "SELECT KOD, NEV, INFORMACIO FROM naptar1 WHERE KOD IN ('03.15', '03.16') ORDER BY KOD");
     ASSERT_EQ(sorok.size(), 2);

@@ -40,7 +40,7 @@ struct Oszlop {
     bool float_tipus = false;
 };
 
-Fajta fajta_tipusbol(const QString& tipus)
+Fajta fajtaTipusbol(const QString& tipus)
 {
     static const QStringList szamok = {QStringLiteral("tinyint"),   QStringLiteral("smallint"),
                                        QStringLiteral("mediumint"), QStringLiteral("int"),
@@ -72,7 +72,7 @@ Fajta fajta_tipusbol(const QString& tipus)
 }
 
 // The escapes of mysql_real_escape_string; byte by byte is safe in UTF-8.
-void szoveg_literal(QByteArray& ki, const char* p, unsigned long n)
+void szovegLiteral(QByteArray& ki, const char* p, unsigned long n)
 {
     ki += '\'';
     const char* kezdet = p;
@@ -120,7 +120,7 @@ void ertek(QByteArray& ki, Fajta fajta, const char* p, unsigned long n)
             ki += QByteArray::fromRawData(p, qsizetype(n)).toHex();
         }
         break;
-    case Fajta::Szoveg: szoveg_literal(ki, p, n); break;
+    case Fajta::Szoveg: szovegLiteral(ki, p, n); break;
     }
 }
 
@@ -205,7 +205,7 @@ private:
                 continue;
             const QString tipus = sor.text(QStringLiteral("DATA_TYPE"));
             m_oszlopok.push_back(
-                {sor.text(QStringLiteral("COLUMN_NAME")), fajta_tipusbol(tipus),
+                {sor.text(QStringLiteral("COLUMN_NAME")), fajtaTipusbol(tipus),
                  tipus.compare(QLatin1String("float"), Qt::CaseInsensitive) == 0});
         }
         m_kulcs = -1;
