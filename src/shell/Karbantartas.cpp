@@ -13,7 +13,7 @@
 
 namespace shell {
 
-using platform::ui::ask;
+using platform::ui::askDestructive;
 using platform::ui::info;
 
 namespace {
@@ -88,7 +88,7 @@ void Karbantartas::torles(std::initializer_list<const char*> tablak)
 bool Karbantartas::evzaras()
 {
     return futtat([this]() {
-        if (!ask(QStringLiteral(" Valóban lezárja a tárgyévet ?")))
+        if (!askDestructive(QStringLiteral(" Valóban lezárja a tárgyévet ?")))
             return false;
         Evzaras(m_db, m_b).lezaras();
         info(QStringLiteral("A következő év megnyitása megtörtént."));
@@ -109,7 +109,8 @@ bool Karbantartas::keszletEllenorzes()
 bool Karbantartas::nyitoKeszlet(const QDate& ma)
 {
     return futtat([this, ma]() {
-        if (!ask(QStringLiteral(" Valóban bevezeti a pillanatnyi készletet nyitóba ?")))
+        if (!askDestructive(
+                QStringLiteral(" Valóban bevezeti a pillanatnyi készletet nyitóba ?")))
             return false;
         KeszletSzamitas(m_db, m_b, m_varakozas).nyitokeszlet(ma);
         return true;
@@ -119,7 +120,7 @@ bool Karbantartas::nyitoKeszlet(const QDate& ma)
 bool Karbantartas::bizonylatokTorlese()
 {
     return futtat([this]() {
-        if (!ask(QStringLiteral(" Valóban törli a bizonylatokat ?")))
+        if (!askDestructive(QStringLiteral(" Valóban törli a bizonylatokat ?")))
             return false;
         platform::db::Transaction tx(m_db);
         torles(kBizonylatok);
@@ -133,7 +134,7 @@ bool Karbantartas::bizonylatokTorlese()
 bool Karbantartas::torzsadatokTorlese()
 {
     return futtat([this]() {
-        if (!ask(QStringLiteral(" Valóban alaphelyzetbe hozza az adatbázist ?")))
+        if (!askDestructive(QStringLiteral(" Valóban alaphelyzetbe hozza az adatbázist ?")))
             return false;
         platform::db::Transaction tx(m_db);
         torles(kTorzsadatok);
@@ -146,7 +147,7 @@ bool Karbantartas::torzsadatokTorlese()
 bool Karbantartas::keszletNullazas()
 {
     return futtat([this]() {
-        if (!ask(QStringLiteral(" Valóban törli a pillanatnyi készletet ?")))
+        if (!askDestructive(QStringLiteral(" Valóban törli a pillanatnyi készletet ?")))
             return false;
         m_db.exec(QStringLiteral("update cikktorzs set keszlet = 0"));
         return true;
@@ -156,8 +157,9 @@ bool Karbantartas::keszletNullazas()
 bool Karbantartas::cimFeltoltes()
 {
     return futtat([this]() {
-        if (!ask(QStringLiteral(" Valóban valóban felülírja a A NAV export által megkövetelt\r"
-                                " cimnév adatmezőt a teljes cím adatmező tartalmával  ?")))
+        if (!askDestructive(
+                QStringLiteral(" Valóban valóban felülírja a A NAV export által megkövetelt\r"
+                               " cimnév adatmezőt a teljes cím adatmező tartalmával  ?")))
             return false;
         Atvezetesek(m_db, m_muveletsor).cimek();
         info(QStringLiteral(" A címmezők feltöltése befejetződött."));

@@ -1,14 +1,18 @@
 #include "shell/TablaBongeszo.h"
 #include "shell/windows/TablaBongeszoAblak.h"
+#include "kozos/windows/UzenetAblak.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -174,6 +178,26 @@ TEST_F(DatabaseDesktopTest, the_navigator_adds_and_deletes_rows)
     EXPECT_EQ(ertek("SELECT GROUP_CONCAT(NEV1 ORDER BY id) FROM ugyfelek"), "Első,Második");
     EXPECT_EQ(oszlop("NEV1"), (QStringList{"Első", "Második", ""}));
     EXPECT_EQ(uzenetek.texts(), (QStringList{"Törli a kijelölt sort?", "Törli a kijelölt sort?"}));
+    EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No);
+}
+
+TEST_F(DatabaseDesktopTest, enter_on_the_delete_question_of_the_real_message_box_keeps_the_row)
+{
+    megnyit("ugyfelek");
+    ablak.racs()->setCurrentIndex(modell().index(0, 0));
+    kozos::uzenetablakokTelepitese(&ablak); // the fixture's script handler comes back after
+    bool nem_az_alap = false;
+    QTimer::singleShot(0, [&] {
+        auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(doboz, nullptr);
+        nem_az_alap = doboz->defaultButton() == doboz->button(QMessageBox::No);
+        QTest::keyClick(doboz, Qt::Key_Return);
+    });
+
+    kattint("-");
+
+    EXPECT_TRUE(nem_az_alap);
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "3");
 }
 
 TEST_F(DatabaseDesktopTest, later_pages_show_every_row_once_after_changes)

@@ -146,7 +146,7 @@ TEST_F(KarbantartasTest, year_close_leaves_nothing_half_done)
     EXPECT_EQ(uzenetek.texts().last(), "Az aktív év (\"év\") nem évszám, az év nem zárható le.");
 }
 
-TEST_F(KarbantartasTest, a_no_answer_changes_nothing)
+TEST_F(KarbantartasTest, each_question_defaults_to_no_and_a_no_answer_changes_nothing)
 {
     cikk("A1", "Alkatrész", 5);
     db.exec("INSERT INTO ugyfelek (KOD, NEV1, CIM) VALUES ('00001', 'Vevő', 'Fő utca 1.')");
@@ -172,6 +172,9 @@ TEST_F(KarbantartasTest, a_no_answer_changes_nothing)
         EXPECT_FALSE(e.muvelet());
 
         EXPECT_EQ(uzenetek.texts(), QStringList{e.kerdes});
+        ASSERT_EQ(uzenetek.shown().size(), 1);
+        EXPECT_EQ(uzenetek.shown()[0].kind, platform::ui::MessageKind::Question);
+        EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No) << e.kerdes; // Enter keeps
         EXPECT_EQ(pillanatkep(db), elotte) << e.kerdes;
     }
     EXPECT_EQ(b.aktiv_ev, "2021");

@@ -18,7 +18,9 @@ void uzenetablakokTelepitese(QWidget* szulo)
         using platform::ui::MessageKind;
         switch (m.kind) {
         case MessageKind::Question:
-            return QMessageBox::question(p, title, text, QMessageBox::Yes | QMessageBox::No)
+            return QMessageBox::question(p, title, text, QMessageBox::Yes | QMessageBox::No,
+                                         m.defaultAnswer == Answer::No ? QMessageBox::No
+                                                                       : QMessageBox::Yes)
                            == QMessageBox::Yes
                        ? Answer::Yes
                        : Answer::No;

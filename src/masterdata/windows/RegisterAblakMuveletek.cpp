@@ -63,7 +63,7 @@ bool RegisterAblak::sorTorlese(Kurzor& kurzor, const QString& kerdes)
     std::optional<kozos::Muveletsor::Belepes> sor;
     if (!m_leiro.torlesMuveletsor.isEmpty())
         sor.emplace(m_muveletsor, m_leiro.torlesMuveletsor);
-    return folotte([&kerdes] { return platform::ui::ask(kerdes); })
+    return folotte([&kerdes] { return platform::ui::askDestructive(kerdes); })
            && adatbazisMuvelet([&] { kurzor.torol(kulcs); });
 }
 

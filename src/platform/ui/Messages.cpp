@@ -47,4 +47,9 @@ bool ask(const QString& text)
     return show({MessageKind::Question, text, {}}) == Answer::Yes;
 }
 
+bool askDestructive(const QString& text)
+{
+    return show({MessageKind::Question, text, {}, Answer::No}) == Answer::Yes;
+}
+
 } // namespace platform::ui

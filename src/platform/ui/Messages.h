@@ -13,6 +13,8 @@ struct Message {
     MessageKind kind;
     QString text;
     QString title;
+    /// The button a question answers with on Enter.
+    Answer defaultAnswer = Answer::Yes;
 };
 
 /// Shows a message box (or asks a yes/no question) through the installed handler.
@@ -29,5 +31,8 @@ void warning(const QString& text);
 void error(const QString& text);
 /// A yes/no question; true for Yes.
 bool ask(const QString& text);
+/// A yes/no question before an operation that deletes or overwrites data: No is the default
+/// button, so Enter keeps the data. True for Yes.
+bool askDestructive(const QString& text);
 
 } // namespace platform::ui

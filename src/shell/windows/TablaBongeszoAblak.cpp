@@ -177,7 +177,7 @@ void TablaBongeszoAblak::uj()
 void TablaBongeszoAblak::torles()
 {
     const int sor = aktualis();
-    if (sor < 0 || !platform::ui::ask(QStringLiteral("Törli a kijelölt sort?")))
+    if (sor < 0 || !platform::ui::askDestructive(QStringLiteral("Törli a kijelölt sort?")))
         return;
     if (m_modell->sorTorlese(sor))
         sorra(sor);
