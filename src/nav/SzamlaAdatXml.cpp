@@ -1,5 +1,6 @@
 #include "nav/SzamlaAdatXml.h"
 
+#include "nav/IsoOrszagkod.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "kozos/Beallitasok.h"
@@ -139,7 +140,7 @@ struct Cim {
 QString orszagVagyHu(const QString& kod)
 {
     const QString k = SzamlaAdatXml::SChk1(kod);
-    return k.isEmpty() ? QStringLiteral("HU") : k;
+    return k.isEmpty() ? QStringLiteral("HU") : isoOrszagkod(k);
 }
 
 struct Gyujto {

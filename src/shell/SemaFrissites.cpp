@@ -102,7 +102,16 @@ constexpr auto kOrszagokSorok =
     "(8,'RU','Oroszország','-'),(10,'DE','Németország','X'),(11,'SE','Svédország','X'),"
     "(12,'UK','Egyesült Királyság','-'),(13,'NL','Hollandia','X'),(14,'BE','Belgium','X'),"
     "(15,'NR','Norvégia','-'),(16,'SK','Szlovákia','X'),(17,'CZ','Csehország','X'),"
-    "(18,'HR','Horvátország','-'),(19,'BH','Bosnia Hercegovina','-')";
+    "(18,'HR','Horvátország','X'),(19,'BH','Bosnia Hercegovina','-')";
+
+// Croatia joined the European Union in 2013; older databases have it outside. Its customers
+// were marked from that row when picked, so they follow the row, once, when it changes.
+constexpr auto kHorvatUgyfelek =
+    "UPDATE `ugyfelek` SET `unios_tagallam` = 1 WHERE TRIM(`ORSZAGKOD`) = 'HR' "
+    "AND COALESCE(`unios_tagallam`, 0) = 0 AND EXISTS (SELECT 1 FROM `orszagok` "
+    "WHERE `kod` = 'HR' AND COALESCE(`uniotag`, '') <> 'X')";
+constexpr auto kHorvatorszag =
+    "UPDATE `orszagok` SET `uniotag` = 'X' WHERE `kod` = 'HR' AND COALESCE(`uniotag`, '') <> 'X'";
 
 } // namespace
 
@@ -117,6 +126,13 @@ bool SemaFrissites::frissites()
         orszagokLetrehozasa();
         valtozott = true;
     }
+    // Customers first: their statement looks at the country row before it is corrected.
+    const quint64 ugyfelek =
+        m_db.hasColumn(QStringLiteral("ugyfelek"), QStringLiteral("unios_tagallam"))
+            ? m_db.exec(QString::fromLatin1(kHorvatUgyfelek))
+            : 0;
+    if (m_db.exec(QString::fromLatin1(kHorvatorszag)) > 0 || ugyfelek > 0)
+        valtozott = true;
     return valtozott;
 }
 

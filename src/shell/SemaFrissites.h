@@ -11,9 +11,10 @@ public:
     explicit SemaFrissites(platform::db::Connection& db) : m_db(db) {}
 
     /// The idempotent schema upgrade: adds the columns later versions need, widens
-    /// `fad_kod` and creates the lookup tables `afakulcsok` and `orszagok` when missing.
+    /// `fad_kod`, creates the lookup tables `afakulcsok` and `orszagok` when missing and
+    /// marks Croatia ('HR') as a member of the European Union (with its customers, once).
     /// A failing column statement is skipped; a failing probe or lookup table throws.
-    /// True when it changed the schema.
+    /// True when it changed the schema or those rows.
     bool frissites();
 
     platform::db::Connection& tkerdes() { return m_db; }

@@ -335,6 +335,36 @@ TEST_F(SzamlaXmlTest, every_zero_rate_key_of_the_two_lists_is_reported_under_its
     }
 }
 
+TEST_F(SzamlaXmlTest, stored_country_codes_go_out_as_their_iso_codes)
+{
+    const struct {
+        const char* kod;
+        const char* tarolt;
+        const char* iso;
+    } esetek[] = {{"00020", "UK", "GB"}, {"00021", "NR", "NO"}, {"00022", "BH", "BA"},
+                  {"00023", "HR", "HR"}, {"00024", "DE", "DE"}};
+    int sorszam = 40;
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.tarolt);
+        db.exec("INSERT INTO ugyfelek (KOD, NEV1, IRSZAM, VAROS, CIM, ORSZAGKOD, maganszemely, "
+                "unios_tagallam) VALUES (?, 'Külföldi Ltd.', '12345', 'Város', 'Út 1.', ?, 0, 0)",
+                {QString::fromLatin1(e.kod), QString::fromLatin1(e.tarolt)});
+        const QString szam = QStringLiteral("2026-000%1").arg(sorszam++);
+
+        const auto x = epit({"BSZ", szam, szam + "/S", QString::fromLatin1(e.kod), "Átutalás",
+                             {{"Alkatrész", 1, 1000, "Darab", 27}}});
+
+        ASSERT_TRUE(x.ok) << x.hiba.toStdString();
+        const QString xml = QString::fromUtf8(x.xml);
+        const QString vevo =
+            xml.section("<customerAddress>", 1).section("</customerAddress>", 0, 0);
+        EXPECT_TRUE(vevo.contains(QStringLiteral("<dmbase:countryCode>%1</dmbase:countryCode>")
+                                      .arg(QString::fromLatin1(e.iso))))
+            << qPrintable(vevo);
+        EXPECT_TRUE(ervenyes(x.xml));
+    }
+}
+
 TEST_F(SzamlaXmlTest, a_listed_key_missing_from_the_vat_key_table_gives_the_reason_unknown)
 {
     db.exec("DELETE FROM afakulcsok WHERE kod = 'HO'");

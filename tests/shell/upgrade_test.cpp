@@ -44,7 +44,36 @@ TEST_F(UpgradeTest, creates_the_vat_keys_and_countries_with_their_built_in_rows)
     EXPECT_EQ(ids, (QList<int>{1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     EXPECT_EQ(orszag.row(0).text("nev"), "Magyarország");
     EXPECT_EQ(orszag.row(9).text("kod"), "UK");
+    EXPECT_EQ(orszag.row(15).text("kod"), "HR");
+    EXPECT_EQ(orszag.row(15).text("uniotag"), "X");
     EXPECT_EQ(orszag.row(16).text("uniotag"), "-");
+}
+
+TEST_F(UpgradeTest, croatia_becomes_a_union_member_in_an_older_database_with_its_customers_once)
+{
+    t.upgrade();
+    db.exec("UPDATE orszagok SET uniotag = '-' WHERE kod = 'HR'");
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1, ORSZAGKOD, unios_tagallam) VALUES "
+            "('00001', 'Zágrábi', 'HR', 0), ('00002', 'Spliti', 'HR', NULL), "
+            "('00003', 'Londoni', 'UK', 0), ('00004', 'Müncheni', 'DE', 1)");
+    const auto kodok = [&] {
+        return db.select("SELECT GROUP_CONCAT(kod ORDER BY id) FROM orszagok").at(0, 0).toString();
+    };
+    const QString kodok_elotte = kodok();
+    const auto unios = [&] {
+        return db.select("SELECT GROUP_CONCAT(COALESCE(unios_tagallam, 'N') ORDER BY KOD) "
+                         "FROM ugyfelek").at(0, 0).toString();
+    };
+
+    EXPECT_TRUE(shell::SemaFrissites(db).frissites());
+
+    EXPECT_EQ(db.scalar("SELECT uniotag FROM orszagok WHERE kod = 'HR'").toString(), "X");
+    EXPECT_EQ(unios(), "1,1,0,1");
+    EXPECT_EQ(kodok(), kodok_elotte); // "UK", "NR" and "BH" stay as they are stored
+    // A later choice of the user is not undone by the next start.
+    db.exec("UPDATE ugyfelek SET unios_tagallam = 0 WHERE KOD = '00002'");
+    EXPECT_FALSE(shell::SemaFrissites(db).frissites());
+    EXPECT_EQ(unios(), "1,0,0,1");
 }
 
 TEST_F(UpgradeTest, recreates_only_the_lookup_table_that_is_missing)
