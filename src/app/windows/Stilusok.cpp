@@ -25,24 +25,46 @@ const Szinek kSemak[] = {
     {"Graphite Dark", "#2b2f33", "#1e2124", "#3d8fd1", "#e6e6e6"},
 };
 
+// Greyed: most of the way from the text colour to what it stands on, yet still readable.
+QColor halvany(const QColor& szoveg, const QColor& hatter)
+{
+    constexpr double kSuly = 0.4;
+    const auto kever = [](int a, int b) { return qRound(kSuly * a + (1 - kSuly) * b); };
+    return QColor(kever(szoveg.red(), hatter.red()), kever(szoveg.green(), hatter.green()),
+                  kever(szoveg.blue(), hatter.blue()));
+}
+
 QPalette paletta(const Szinek& s)
 {
-    QPalette p;
     const QColor alap(QString::fromLatin1(s.alap));
     const QColor mezo(QString::fromLatin1(s.mezo));
     const QColor kiemeles(QString::fromLatin1(s.kiemeles));
     const QColor szoveg(QString::fromLatin1(s.szoveg));
+    const QColor gomb = alap.lighter(103);
+    // Built from the scheme's own colours: a default QPalette would carry over the shades of
+    // whichever style was applied before.
+    QPalette p(gomb, alap);
     p.setColor(QPalette::Window, alap);
     p.setColor(QPalette::WindowText, szoveg);
     p.setColor(QPalette::Base, mezo);
     p.setColor(QPalette::AlternateBase, alap);
     p.setColor(QPalette::Text, szoveg);
-    p.setColor(QPalette::Button, alap.lighter(103));
+    p.setColor(QPalette::Button, gomb);
     p.setColor(QPalette::ButtonText, szoveg);
     p.setColor(QPalette::Highlight, kiemeles);
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, mezo);
     p.setColor(QPalette::ToolTipText, szoveg);
+    p.setColor(QPalette::PlaceholderText, halvany(szoveg, mezo));
+
+    // Without these a disabled button or menu entry looks exactly like an enabled one.
+    const QColor tiltottKiemeles = halvany(kiemeles, alap);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, halvany(szoveg, alap));
+    p.setColor(QPalette::Disabled, QPalette::Text, halvany(szoveg, alap));
+    p.setColor(QPalette::Disabled, QPalette::Base, alap);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, halvany(szoveg, gomb));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, tiltottKiemeles);
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, halvany(szoveg, tiltottKiemeles));
     return p;
 }
 
