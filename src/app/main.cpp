@@ -1,6 +1,7 @@
 #include "platform/db/EmbeddedServer.h"
 #include "app/windows/Fooldal.h"
 #include "app/windows/Cimlap.h"
+#include "app/MagyarNyelv.h"
 #include "kozos/windows/UzenetAblak.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("muhely"));
     QApplication::setApplicationDisplayName(QStringLiteral("Műhely Ügyviteli Rendszer"));
+    app::magyarNyelvBeallitasa();
     const QString munkakonyvtar = QDir::currentPath();
 
     auto* cimlap = new app::Cimlap(munkakonyvtar);
