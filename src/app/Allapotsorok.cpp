@@ -34,4 +34,13 @@ Allapotsorok Allapotsorok::keszit(const kozos::Beallitasok& b)
     return s;
 }
 
+QString Allapotsorok::nyomtatoSor(const QString& nev, const QStringList& elerhetok)
+{
+    if (nev.isEmpty())
+        return QStringLiteral("nincs nyomtató");
+    const qsizetype hely = elerhetok.indexOf(nev);
+    // A printer outside the system's list (gone since, or a file) has no place to show.
+    return hely < 0 ? nev : QString::number(hely) + u' ' + nev;
+}
+
 } // namespace app

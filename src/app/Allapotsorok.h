@@ -3,6 +3,7 @@
 #include "kozos/Beallitasok.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace app {
 
@@ -22,6 +23,9 @@ struct Allapotsorok {
     bool minden_szamla = false; ///< which of the two reporting radio buttons is selected
 
     static Allapotsorok keszit(const kozos::Beallitasok& b);
+    /// The printer line: the printer's place among the system's printers and its name, or
+    /// "nincs nyomtató" when none is chosen.
+    static QString nyomtatoSor(const QString& nev, const QStringList& elerhetok);
 };
 
 } // namespace app

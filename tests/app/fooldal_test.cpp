@@ -1,3 +1,4 @@
+#include "app/Allapotsorok.h"
 #include "app/FooldalMuveletek.h"
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Fooldal.h"
@@ -8,7 +9,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -80,6 +83,10 @@ TEST_F(FooldalTest, shows_the_company_line_the_status_lines_and_the_environment)
     EXPECT_TRUE(texts.contains("Nyomtatási rendszer: QURPT"));
     EXPECT_TRUE(texts.contains("Előrehozás:  0 nap"));
     EXPECT_TRUE(texts.contains("->"));
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QStringList sor = labelTexts(fooldal.statusBar());
+        EXPECT_TRUE(sor.contains("nincs nyomtató")) << sor.join("|").toStdString();
+    }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
 
     // A picture of the window for a look by eye when asked for.
@@ -178,6 +185,22 @@ TEST_F(FooldalTest, graphics_style_and_internet_switches_are_saved_and_shown)
     EXPECT_TRUE(b.internet_tiltva);
     EXPECT_FALSE(b.internet_elerheto);
     EXPECT_EQ(m.internetValtas(), "Internet letíltása");
+}
+
+TEST(NyomtatoSor, names_the_printer_and_its_place_or_says_there_is_none)
+{
+    struct Eset {
+        QString nev;
+        QStringList elerhetok;
+        QString sor;
+    };
+    const Eset esetek[] = {{"", {}, "nincs nyomtató"},
+                           {"", {"Iroda"}, "nincs nyomtató"},
+                           {"Iroda", {"Iroda"}, "0 Iroda"},
+                           {"Műhely", {"Iroda", "Műhely"}, "1 Műhely"},
+                           {"Elvitték", {"Iroda"}, "Elvitték"}};
+    for (const Eset& e : esetek)
+        EXPECT_EQ(app::Allapotsorok::nyomtatoSor(e.nev, e.elerhetok), e.sor) << e.nev.toStdString();
 }
 
 TEST(Hatterkep, cycles_from_nine_back_to_zero)

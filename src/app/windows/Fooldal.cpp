@@ -86,9 +86,8 @@ void Fooldal::feliratokBeallitasa()
         m_allapotsorok[i]->setText(sorok[i]);
     m_kornyezet->setText(s.kornyezet);
     internetAllapot();
-    const QString nyomtato = platform::ui::programPrinter().printerName();
-    const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato);
-    m_nyomtato->setText(QString::number(index) + u' ' + nyomtato);
+    m_nyomtato->setText(Allapotsorok::nyomtatoSor(platform::ui::programPrinter().printerName(),
+                                                  QPrinterInfo::availablePrinterNames()));
 }
 
 QString Fooldal::hatterkepFajl() const
@@ -145,8 +144,8 @@ void Fooldal::nyomtatoValasztas()
     QPrintDialog dialog(&nyomtato, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int index = QPrinterInfo::availablePrinterNames().indexOf(nyomtato.printerName());
-    m_nyomtato->setText(QString::number(index) + u' ' + nyomtato.printerName());
+    m_nyomtato->setText(
+        Allapotsorok::nyomtatoSor(nyomtato.printerName(), QPrinterInfo::availablePrinterNames()));
 }
 
 bool Fooldal::eventFilter(QObject* watched, QEvent* event)
