@@ -187,6 +187,13 @@ TEST_F(FooldalTest, graphics_style_and_internet_switches_are_saved_and_shown)
     EXPECT_EQ(m.internetValtas(), "Internet letíltása");
 }
 
+TEST_F(FooldalTest, the_title_shows_the_version_and_leaves_the_program_name_to_qt)
+{
+    // Qt appends the application display name, the program's name, to every title.
+    EXPECT_FALSE(fooldal.windowTitle().contains(fooldal.beallitasok().program_nev));
+    EXPECT_TRUE(fooldal.windowTitle().startsWith(fooldal.beallitasok().program_valtozat));
+}
+
 TEST(NyomtatoSor, names_the_printer_and_its_place_or_says_there_is_none)
 {
     struct Eset {

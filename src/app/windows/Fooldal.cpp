@@ -28,7 +28,8 @@ namespace app {
 
 Fooldal::Fooldal(const QString& munkakonyvtar, QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Műhely Ügyviteli Rendszer - Netto 3.0 [2026.12]"));
+    // Qt adds the program's name (the application display name) to every title.
+    setWindowTitle(QStringLiteral("Netto 3.0 [2026.12]"));
     feluletetEpit();
     sajatMuveletekBekotese();
     indulas(munkakonyvtar);
