@@ -1,9 +1,8 @@
-#include "mentes_minta.h"
-
 #include "shell/AdatbazisBetoltes.h"
 #include "kozos/Beallitasok.h"
 #include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
+#include "support/MentesMinta.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "platform/zip/Zip.h"

@@ -1,4 +1,4 @@
-#include "mentes_minta.h"
+#include "support/MentesMinta.h"
 
 #include "platform/db/SqlText.h"
 
