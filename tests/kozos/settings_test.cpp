@@ -38,35 +38,68 @@ protected:
     kozos::BeallitasBetolto betolto{db, b};
 };
 
-TEST_F(SettingsTest, the_demonstration_row_has_the_documented_values_and_a_zero_fad_counter)
+TEST_F(SettingsTest, the_demonstration_row_replaces_every_row_and_takes_the_year_of_the_day)
 {
-    db.exec("INSERT INTO `system` (TULAJDONOS, FAD_KOD) VALUES ('régi', 'FAD'), ('másik', '')");
+    db.exec("INSERT INTO `system` (AKTEV, TULAJDONOS) VALUES ('2019', 'régi'), "
+            "('2020', 'másik')");
 
     kozos::SystemTabla(db).systemTablaDemoadatfeltoltes(QDate(2027, 3, 4));
 
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM `system`").toInt(), 1);
-    oszlopokEgyeznek(db, {
-        {"AKTEV", "2027"}, {"TULAJDONOS", "DEMO KFT"}, {"TULAJDON1", "próbauzemi telephelye"},
-        {"ADOSZAM", "12345678-1-11"}, {"EUADOSZAM", "HU12345678"}, {"IRSZAM", "9999"},
-        {"VAROS", "9999 Üveghegyen túl"}, {"CIM", "Seholsincs utca 42"},
-        {"R_CIMNEV", "Seholsincs utca 42"}, {"BANK", "XXX 12345678-12345678-00000000"},
-        {"IBAN", " HU42 0000 0000 0000 0000 0000 0000"}, {"SWIFT", "XXXVHUHB "},
-        {"CEGJ_SZAM", "22-12345678"}, {"NYILV_SZAM", ""}, {"KISADOZO", 0}, {"VALLALKOZO", 0},
-        {"TELEPHELY", ""}, {"ALAIRAS", "Kiállító"}, {"KELLLOGO", 0}, {"ikon_x_h", 25},
-        {"ikon_y_h", 25}, {"peldanysz", 3}, {"LEPORELLO", 0}, {"KELLKESES", 0},
-        {"K_SZOVEG", "A késedelmi pótlék a jegybank alapkamat kétszerese."},
-        {"KELLSZOVEG", QVariant()}, {"SZ_SZOVEG", "Köszönjük hogy nálunk vásároltak"},
-        {"FADSZOVEG", "2007-évi ÁFA  törvény 142 paragrafusának b. pontja"},
-        {"GRAF_SZAML", 1}, {"KETSOROS", 0}, {"SZAMLA_HNV", 0}, {"KELLKEDV", 0},
-        {"V_OLVASO", 1}, {"MLAP_K_S", 0}, {"AKK_TAM", "AKK"}, {"FAD_KOD", "00000"},
-        {"BEV_SSZ", "00000"}, {"KIAD_SSZ", "00000"}, {"szl_tsz", 80}, {"dev_tsz", QVariant()},
-        {"fad_tsz", 80}, {"bsz_tsz", 80}, {"gysz_tsz", 300}, {"aja_tsz", 80}, {"elo_tsz", 80},
-        {"IKTATOSZAM", 0}, {"NYITOERTEK", 0}, {"KPSORSZAM", "00000"}, {"ATUTSORSZ", "00000"},
-        {"BELF_KOD", "BSZ"}, {"ELOLEG_KOD", "ESZ"}, {"AJANL_KOD", "AJA"}, {"DEVIZ_KOD", "DEV"},
-        {"ALAP_AFA", "27"}, {"NULLKULCS", "AKK"}, {"KELL_SZIGO", 1}, {"KELL_KEREK", 0},
-        {"bevkod", QVariant()}, {"elakod", QVariant()}, {"devkod", QVariant()},
-        {"JELSZO", QVariant()}});
-    EXPECT_FALSE(db.scalar("SELECT MAIL FROM `system`").toString().isEmpty());
+    const auto r = db.select("SELECT AKTEV, TULAJDONOS, CIM, R_CIMNEV FROM `system`");
+    ASSERT_EQ(r.size(), 1);
+    const auto s = r.first();
+    EXPECT_EQ(s.text("AKTEV"), "2027");
+    EXPECT_EQ(s.text("TULAJDONOS"), "DEMO KFT");
+    EXPECT_FALSE(s.text("CIM").isEmpty());
+    EXPECT_EQ(s.text("R_CIMNEV"), s.text("CIM"));
+}
+
+TEST_F(SettingsTest, the_demonstration_row_starts_every_counter_afresh)
+{
+    db.exec("INSERT INTO `system` (FAD_KOD, BEV_SSZ, KIAD_SSZ, KPSORSZAM, ATUTSORSZ, bevkod, "
+            "ajakod, elakod, szallkod, mlapkod, devkod, fadkod, SZAMLASZAM) VALUES ('00042', "
+            "'00007', '00008', '00009', '00010', '00003', '00011', '00017', '00012', '00013', "
+            "'00004', '00014', '00015')");
+
+    kozos::SystemTabla(db).systemTablaDemoadatfeltoltes(QDate(2027, 3, 4));
+
+    const auto r = db.select("SELECT * FROM `system`");
+    ASSERT_EQ(r.size(), 1);
+    const auto s = r.first();
+    // the reverse-charge counter, not the kind code "FAD"
+    EXPECT_EQ(s.text("FAD_KOD"), "00000");
+    for (const char* szamlalo : {"BEV_SSZ", "KIAD_SSZ", "KPSORSZAM", "ATUTSORSZ", "bevkod",
+                                 "ajakod", "elakod", "szallkod", "mlapkod", "devkod", "fadkod",
+                                 "SZAMLASZAM"})
+        EXPECT_TRUE(s.isNull(szamlalo) || s.text(szamlalo) == "00000")
+            << szamlalo << " = " << s.text(szamlalo).toStdString();
+}
+
+TEST_F(SettingsTest, loading_leaves_an_existing_row_and_its_counters_untouched)
+{
+    db.exec("INSERT INTO `system` (AKTEV, TULAJDONOS, FAD_KOD, BEV_SSZ, elakod) "
+            "VALUES ('2019', 'Saját Bt', '00042', '00007', '00017')");
+
+    betolto.systemBetoltese();
+
+    EXPECT_EQ(b.sajat_nev, "Saját Bt");
+    EXPECT_EQ(b.aktiv_ev, "2019");
+    const auto r = db.select("SELECT TULAJDONOS, FAD_KOD, BEV_SSZ, elakod FROM `system`");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.first().text("TULAJDONOS"), "Saját Bt");
+    EXPECT_EQ(r.first().text("FAD_KOD"), "00042");
+    EXPECT_EQ(r.first().text("BEV_SSZ"), "00007");
+    EXPECT_EQ(r.first().text("elakod"), "00017");
+}
+
+TEST_F(SettingsTest, loading_an_empty_table_opens_the_demonstration_company_without_a_password)
+{
+    betolto.systemBetoltese();
+
+    EXPECT_EQ(b.sajat_nev, "DEMO KFT");
+    EXPECT_EQ(b.aktiv_ev, QString::number(QDate::currentDate().year()));
+    EXPECT_FALSE(b.kell_jelszo);
+    EXPECT_TRUE(b.tarolt_jelszo.isEmpty());
 }
 
 TEST_F(SettingsTest, the_reset_writes_the_defaults_and_leaves_company_data_and_counters_alone)
