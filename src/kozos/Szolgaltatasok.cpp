@@ -141,22 +141,6 @@ double Szolgaltatasok::otrekerekites(double beszam)
     return beszam < 0 ? -eredmeny : eredmeny;
 }
 
-bool Szolgaltatasok::AdoszamEllenorzes(const QString& AdoSzam)
-{
-    if (AdoSzam.size() < 8)
-        return false;
-    static constexpr int kSulyok[7] = {9, 7, 3, 1, 9, 7, 3};
-    int osszeg = 0;
-    for (int i = 0; i < 8; ++i) {
-        const QChar c = AdoSzam[i];
-        if (c < u'0' || c > u'9')
-            return false;
-        if (i < 7)
-            osszeg += kSulyok[i] * (c.unicode() - u'0');
-    }
-    return AdoSzam[7].unicode() - u'0' == (10 - osszeg % 10) % 10;
-}
-
 bool Szolgaltatasok::navCimEll(const VevoAdatok& vevo)
 {
     for (const QString* mezo : {&vevo.irszam, &vevo.varos, &vevo.cim, &vevo.r_cimnev}) {

@@ -49,10 +49,6 @@ public:
     /// Cash rounding to 0 or 5 forints; a negative amount keeps its sign.
     static double otrekerekites(double beszam);
 
-    /// Check digit of a Hungarian tax number (its first eight characters); false when
-    /// they are not all digits.
-    static bool AdoszamEllenorzes(const QString& AdoSzam);
-
     /// Postal code, town, address line and public place name must all be filled;
     /// otherwise shows the message and answers false.
     static bool navCimEll(const VevoAdatok& vevo);

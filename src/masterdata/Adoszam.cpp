@@ -1,7 +1,5 @@
 #include "masterdata/Adoszam.h"
 
-#include "kozos/Szolgaltatasok.h"
-
 #include <QStringList>
 
 #include <functional>
@@ -86,7 +84,13 @@ bool nyolcJegy(const QString& szoveg)
 
 bool ervenyes(const QString& szoveg)
 {
-    return nyolcJegy(szoveg) && kozos::Szolgaltatasok::AdoszamEllenorzes(szoveg);
+    if (!nyolcJegy(szoveg))
+        return false;
+    static constexpr int kSulyok[7] = {9, 7, 3, 1, 9, 7, 3};
+    int osszeg = 0;
+    for (int i = 0; i < 7; ++i)
+        osszeg += kSulyok[i] * (szoveg[i].unicode() - u'0');
+    return szoveg[7].unicode() - u'0' == (10 - osszeg % 10) % 10;
 }
 
 } // namespace masterdata::adoszam

@@ -16,7 +16,8 @@ QString adoszamellCsoportos(const QString& adoszam, const QString& csoportos);
 
 /// The first eight characters are all digits (a shorter text fails).
 bool nyolcJegy(const QString& szoveg);
-/// The first eight characters are digits and the eighth is the check digit of the seven.
+/// The first eight characters are digits ('0' to '9' only) and the eighth is the check digit
+/// of the seven before it (weights 9, 7, 3, 1, 9, 7, 3).
 bool ervenyes(const QString& szoveg);
 
 } // namespace adoszam

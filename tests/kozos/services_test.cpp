@@ -102,19 +102,6 @@ TEST_F(ServicesTest, cash_rounding_goes_to_0_or_5_and_keeps_the_sign)
         EXPECT_EQ(kozos::Szolgaltatasok::otrekerekites(osszeg), vart) << osszeg;
 }
 
-TEST_F(ServicesTest, the_tax_number_check_digit_and_text_that_is_not_a_tax_number)
-{
-    const std::pair<const char*, bool> esetek[] = {
-        {"12345676", true},       {"12345676-1-11", true}, {"12345678-1-11", false},
-        {"10005790", true},       {"10005791", false},     {"00000000", true},
-        {"1234567A", false},      {"ABCDEFGH", false},     {"1234567", false},
-        {"", false},              {" 12345676", false},    {"1234-5676", false},
-        {"１２３４５６７６", false}};
-    for (const auto& [adoszam, vart] : esetek)
-        EXPECT_EQ(kozos::Szolgaltatasok::AdoszamEllenorzes(QString::fromUtf8(adoszam)), vart)
-            << adoszam;
-}
-
 TEST_F(ServicesTest, units_of_measure_map_exactly_to_nav_codes)
 {
     const std::pair<const char*, const char*> esetek[] = {

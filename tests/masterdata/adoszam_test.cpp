@@ -78,7 +78,7 @@ TEST(AdoszamTest, the_group_number_needs_type_5_and_a_tax_number_beside_it)
     }
 }
 
-TEST(AdoszamTest, the_check_digit_follows_the_weights_9_7_3_1)
+TEST(AdoszamTest, the_check_digit_follows_the_weights_9_7_3_1_and_needs_eight_digits)
 {
     struct Eset {
         const char* szam;
@@ -87,14 +87,25 @@ TEST(AdoszamTest, the_check_digit_follows_the_weights_9_7_3_1)
     } esetek[] = {
         {"12345676-2-13", true, true},
         {"12345677", true, false},
-        // 9+7+3+1+9+7+3 ones weigh 39, so 1111111 needs 1; 10000000 sums to 9 and needs 1.
         // The seven ones weigh 39, so the check digit is 1.
         {"11111111", true, true},
         // 9 (first digit) + 1 (fourth) = 10: a sum ending in 0 needs the check digit 0.
         {"10010000", true, true},
         {"10010001", true, false},
+        {"12345676", true, true},
+        {"12345676-1-11", true, true},
+        {"12345678-1-11", true, false},
+        {"10005790", true, true},
+        {"10005791", true, false},
+        {"00000000", true, true},
+        // Text that is not a tax number: only the digits 0 to 9, from the first character.
         {"1234567", false, false},
+        {"1234567A", false, false},
+        {"ABCDEFGH", false, false},
         {"ATU12345678", false, false},
+        {" 12345676", false, false},
+        {"1234-5676", false, false},
+        {"１２３４５６７６", false, false},
         {"", false, false},
     };
     for (const Eset& e : esetek) {
