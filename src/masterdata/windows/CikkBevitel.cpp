@@ -12,10 +12,10 @@ namespace {
 using Fajta = BeviteliMezo::Fajta;
 }
 
-CikkBevitel::CikkBevitel(const Leiro& leiro, const Katalogus& katalogus, RegisterAblak* vtszLista,
-                     QWidget* parent)
+CikkBevitel::CikkBevitel(const Leiro& leiro, const Katalogus& katalogus,
+                         const Valaszto& vtszValaszto, QWidget* parent)
     : KatalogusBevitel(leiro, QStringLiteral("CikkBevitel"), QStringLiteral("Anyagok"), katalogus,
-                       vtszLista, parent)
+                       vtszValaszto, parent)
 {
     auto* bal = new QFormLayout;
     kodMezo(bal);

@@ -9,8 +9,8 @@ namespace masterdata::windows {
 class CikkBevitel : public KatalogusBevitel {
     Q_OBJECT
 public:
-    CikkBevitel(const Leiro& leiro, const Katalogus& katalogus, RegisterAblak* vtszLista,
-              QWidget* parent = nullptr);
+    CikkBevitel(const Leiro& leiro, const Katalogus& katalogus,
+                const Valaszto& vtszValaszto, QWidget* parent = nullptr);
 
 protected:
     /// A new part starts at its code, an existing one at its name.

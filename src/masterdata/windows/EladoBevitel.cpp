@@ -3,8 +3,6 @@
 #include "masterdata/Adoszamosztalyozas.h"
 #include "masterdata/PartnerSzabalyok.h"
 #include "masterdata/windows/AdatbazisMuvelet.h"
-#include "masterdata/windows/Torzsablakok.h"
-#include "masterdata/windows/Valasztok.h"
 #include "platform/text/Utf8.h"
 
 #include <QFormLayout>
@@ -21,10 +19,10 @@ using platform::u8;
 
 } // namespace
 
-EladoBevitel::EladoBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent)
+EladoBevitel::EladoBevitel(const Leiro& leiro, Valaszto varosok, QWidget* parent)
     : BeviteliAblak(leiro, QStringLiteral("EladoBevitel"),
                     u8("Szállitó ügyfél adatainak karbantartása"), parent),
-      m_ablakok(ablakok)
+      m_varosok(std::move(varosok))
 {
     auto* fo = new QVBoxLayout(this);
     auto* oszlopok = new QHBoxLayout;
@@ -70,7 +68,7 @@ void EladoBevitel::megnyitaskor()
 
 void EladoBevitel::varosValasztas()
 {
-    windows::varosValasztas(*this, m_ablakok.ablak(Torzs::Varosok));
+    windows::varosValasztas(*this, m_varosok);
 }
 
 // The classification works on the stored row, so the row is saved first; a new supplier

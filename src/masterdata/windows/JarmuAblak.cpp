@@ -1,15 +1,15 @@
 #include "masterdata/windows/JarmuAblak.h"
 
 #include "masterdata/windows/Ablakleirok.h"
-#include "masterdata/windows/JarmuBevitel.h"
 
 namespace masterdata::windows {
 
-JarmuAblak::JarmuAblak(Kurzor& kurzor, Torzsablakok& ablakok, kozos::Beallitasok& beallitasok,
-               kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent)
+JarmuAblak::JarmuAblak(Kurzor& kurzor, JarmuBevitel::Valasztok valasztok,
+                       kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
+                       Hangjelzo hang, QWidget* parent)
     : RegisterAblak(kurzor, windows::ablakLeiro(Torzs::Autok), beallitasok, muveletsor,
                     std::move(hang), parent),
-      m_dialogus(new JarmuBevitel(kurzor.leiro(), ablakok, this))
+      m_dialogus(new JarmuBevitel(kurzor.leiro(), std::move(valasztok), this))
 {
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "masterdata/windows/JarmuBevitel.h"
 #include "masterdata/windows/RegisterAblak.h"
 
 namespace masterdata::windows {
-
-class JarmuBevitel;
-class Torzsablakok;
 
 /// The vehicle window `JarmuAblak`: a full register ordered by plate, type, make or owner,
 /// whose rows are edited in `JarmuBevitel`.
 class JarmuAblak : public RegisterAblak {
     Q_OBJECT
 public:
-    JarmuAblak(Kurzor& kurzor, Torzsablakok& ablakok, kozos::Beallitasok& beallitasok,
-           kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
+    JarmuAblak(Kurzor& kurzor, JarmuBevitel::Valasztok valasztok, kozos::Beallitasok& beallitasok,
+               kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
 
     JarmuBevitel* dialogus() const { return m_dialogus; }
 

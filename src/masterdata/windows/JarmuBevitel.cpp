@@ -1,8 +1,6 @@
 #include "masterdata/windows/JarmuBevitel.h"
 
 #include "masterdata/Jarmuvek.h"
-#include "masterdata/windows/Torzsablakok.h"
-#include "masterdata/windows/Valasztok.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Messages.h"
 
@@ -20,9 +18,9 @@ using platform::u8;
 
 } // namespace
 
-JarmuBevitel::JarmuBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent)
+JarmuBevitel::JarmuBevitel(const Leiro& leiro, Valasztok valasztok, QWidget* parent)
     : BeviteliAblak(leiro, QStringLiteral("JarmuBevitel"), u8("Egy gépjármü adatai"), parent),
-      m_ablakok(ablakok)
+      m_valasztok(std::move(valasztok))
 {
     auto* fo = new QVBoxLayout(this);
     auto* oszlopok = new QHBoxLayout;
@@ -99,17 +97,18 @@ void JarmuBevitel::tulajdonosElhagyasa()
 void JarmuBevitel::tulajdonosValasztas()
 {
     const QString kod = szoveg(QStringLiteral("TULAJKOD"));
-    if (const auto v = valasztas(m_ablakok.ablak(Torzs::Ugyfelek),
-                                 kod.startsWith(u' ') ? QString() : kod)) {
+    if (const auto v = m_valasztok.tulajdonosok(kod.startsWith(u' ') ? QString() : kod,
+                                                Nyitas::KodEleje)) {
         mutat(QStringLiteral("TULAJKOD"), v->kod);
         mutat(QStringLiteral("vevonev"), v->mezo(QStringLiteral("NEV1")));
     }
     m_gyartmany->setFocus();
 }
 
-bool JarmuBevitel::kodlistabol(RegisterAblak& lista, const QString& oszlop, const QString& eleje)
+bool JarmuBevitel::kodlistabol(const Valaszto& lista, const QString& oszlop,
+                               const QString& eleje)
 {
-    const auto v = valasztas(lista, eleje.startsWith(u' ') ? QString() : eleje);
+    const auto v = lista(eleje.startsWith(u' ') ? QString() : eleje, Nyitas::KodEleje);
     if (!v)
         return false;
     const QString ertek = jarmu::kodNev(*v);
@@ -123,14 +122,14 @@ bool JarmuBevitel::kodlistabol(RegisterAblak& lista, const QString& oszlop, cons
 
 void JarmuBevitel::gyartmanyValasztas()
 {
-    kodlistabol(m_ablakok.ablak(Torzs::Gyartok), QStringLiteral("GYARTMANY"),
+    kodlistabol(m_valasztok.gyartmanyok, QStringLiteral("GYARTMANY"),
                 szoveg(QStringLiteral("GYARTMANY")).left(3));
     m_tipus->setFocus();
 }
 
 void JarmuBevitel::tipusValasztas()
 {
-    kodlistabol(m_ablakok.ablak(Torzs::Tipusok), QStringLiteral("NEV"),
+    kodlistabol(m_valasztok.tipusok, QStringLiteral("NEV"),
                 szoveg(QStringLiteral("NEV")).left(3));
     m_szin->setFocus();
 }
@@ -138,7 +137,7 @@ void JarmuBevitel::tipusValasztas()
 // The colour list is positioned on the code part of the stored "code name".
 void JarmuBevitel::szinValasztas()
 {
-    kodlistabol(m_ablakok.ablak(Torzs::Szinkodok), QStringLiteral("SZINKOD"),
+    kodlistabol(m_valasztok.szinek, QStringLiteral("SZINKOD"),
                 szoveg(QStringLiteral("SZINKOD")).section(u' ', 0, 0));
     szerkeszto(QStringLiteral("ALVAZSZAM"))->setFocus();
 }

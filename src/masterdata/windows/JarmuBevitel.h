@@ -1,20 +1,26 @@
 #pragma once
 
 #include "masterdata/windows/BeviteliAblak.h"
+#include "masterdata/windows/Valasztok.h"
 
 class QPushButton;
 
 namespace masterdata::windows {
-
-class RegisterAblak;
-class Torzsablakok;
 
 /// The vehicle's entry dialog: plate, owner picked from the customers, make, type and
 /// colour picked from their lists, identification numbers, dates and notes.
 class JarmuBevitel : public BeviteliAblak {
     Q_OBJECT
 public:
-    JarmuBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent = nullptr);
+    /// The registers the dialog picks from.
+    struct Valasztok {
+        Valaszto tulajdonosok;
+        Valaszto gyartmanyok;
+        Valaszto tipusok;
+        Valaszto szinek;
+    };
+
+    JarmuBevitel(const Leiro& leiro, Valasztok valasztok, QWidget* parent = nullptr);
 
     void tulajdonosValasztas();
     void gyartmanyValasztas();
@@ -32,9 +38,9 @@ protected:
 private:
     /// A make, type or colour from its list into `oszlop` as "code name"; a text too long
     /// for the field is refused with a message. True when one was chosen.
-    bool kodlistabol(RegisterAblak& lista, const QString& oszlop, const QString& eleje);
+    bool kodlistabol(const Valaszto& lista, const QString& oszlop, const QString& eleje);
 
-    Torzsablakok& m_ablakok;
+    Valasztok m_valasztok;
     QPushButton* m_gyartmany = nullptr;
     QPushButton* m_tipus = nullptr;
     QPushButton* m_szin = nullptr;

@@ -62,11 +62,12 @@ AblakLeiro KatalogusAblak::leiro()
     return a;
 }
 
-KatalogusAblak::KatalogusAblak(Kurzor& cikkek, kozos::Beallitasok& beallitasok,
-                       kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent)
+KatalogusAblak::KatalogusAblak(Kurzor& cikkek, Valaszto vtszValaszto,
+                               kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
+                               Hangjelzo hang, QWidget* parent)
     : RegisterAblak(cikkek, leiro(), beallitasok, muveletsor, std::move(hang), parent),
       m_munkak(std::make_unique<Kurzor>(cikkek.db(), munkatorzsLeiro())),
-      m_katalogus(cikkek.db(), beallitasok)
+      m_katalogus(cikkek.db(), beallitasok), m_vtsz(std::move(vtszValaszto))
 {
     epites();
     kapcsolas();

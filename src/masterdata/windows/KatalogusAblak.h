@@ -3,6 +3,7 @@
 #include "masterdata/Katalogus.h"
 #include "masterdata/KatalogusValasz.h"
 #include "masterdata/windows/RegisterAblak.h"
+#include "masterdata/windows/Valasztok.h"
 
 #include <memory>
 
@@ -22,8 +23,9 @@ class XlsRacs;
 class KatalogusAblak : public RegisterAblak {
     Q_OBJECT
 public:
-    KatalogusAblak(Kurzor& cikkek, kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
-               Hangjelzo hang, QWidget* parent = nullptr);
+    /// `vtszValaszto`: the VTSZ register the entry dialogs pick codes from.
+    KatalogusAblak(Kurzor& cikkek, Valaszto vtszValaszto, kozos::Beallitasok& beallitasok,
+                   kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
     ~KatalogusAblak() override;
 
     /// Captions and commands of the window.
@@ -39,9 +41,6 @@ public:
     KatalogusAblakMunkak* munkaSav() const { return m_munkaSav; }
     XlsRacs* xlsCikkek() const { return m_xls; }
     QPushButton* kilepes() const;
-
-    /// The VTSZ register the entry dialogs pick codes from.
-    void setVtszLista(RegisterAblak* lista) { m_vtsz = lista; }
 
     /// The labour commands, as the labour panel's buttons and double click start them.
     void munkaUj();
@@ -78,7 +77,7 @@ private:
     KatalogusAblakMunkak* m_munkaSav = nullptr;
     XlsRacs* m_xls = nullptr;
     MemoKotes* m_gktipus = nullptr;
-    RegisterAblak* m_vtsz = nullptr;
+    Valaszto m_vtsz;
     KatalogusValasz::Fajta m_fajta = KatalogusValasz::Fajta::Anyag;
     QString m_elozoMuveletsor;
     bool m_kotve = false;

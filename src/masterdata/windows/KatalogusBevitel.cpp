@@ -1,7 +1,6 @@
 #include "masterdata/windows/KatalogusBevitel.h"
 
 #include "masterdata/Katalogus.h"
-#include "masterdata/windows/RegisterAblak.h"
 #include "platform/ui/Messages.h"
 
 #include <QFocusEvent>
@@ -13,8 +12,9 @@ namespace masterdata::windows {
 
 KatalogusBevitel::KatalogusBevitel(const Leiro& leiro, const QString& osztaly,
                                    const QString& cim, const Katalogus& katalogus,
-                                   RegisterAblak* vtszLista, QWidget* parent)
-    : BeviteliAblak(leiro, osztaly, cim, parent), m_katalogus(katalogus), m_vtszLista(vtszLista)
+                                   Valaszto vtszValaszto, QWidget* parent)
+    : BeviteliAblak(leiro, osztaly, cim, parent), m_katalogus(katalogus),
+      m_vtszValaszto(std::move(vtszValaszto))
 {
 }
 
@@ -58,15 +58,10 @@ void KatalogusBevitel::kodEllenorzes()
 
 void KatalogusBevitel::vtszValasztas()
 {
-    if (m_vtszLista) {
-        Kurzor& lista = m_vtszLista->kurzor();
-        if (const QString kezdo = m_vtsz->text(); !kezdo.isEmpty())
-            lista.keres(lista.leiro().kodOszlop, kezdo);
-        // A search text left from an earlier opening would move the list away again.
-        m_vtszLista->setBetuk({});
-        const Valasz v = m_vtszLista->valaszt();
-        if (v.elfogadva)
-            m_vtsz->setText(v.kod);
+    // A search text left from an earlier opening would move the list away again.
+    if (m_vtszValaszto) {
+        if (const auto v = m_vtszValaszto(m_vtsz->text(), Nyitas::UresKeresovel))
+            m_vtsz->setText(v->kod);
     }
     m_vtsz->setFocus();
 }

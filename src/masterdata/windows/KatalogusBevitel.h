@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/windows/BeviteliAblak.h"
+#include "masterdata/windows/Valasztok.h"
 
 class QFormLayout;
 class QLineEdit;
@@ -11,15 +12,13 @@ class Katalogus;
 
 namespace masterdata::windows {
 
-class RegisterAblak;
-
 /// What the catalogue's two entry dialogs share: the code field that warns when another
 /// row already has the typed code, and the VTSZ/SZJ field with its ">" picker.
 class KatalogusBevitel : public BeviteliAblak {
     Q_OBJECT
 public:
     KatalogusBevitel(const Leiro& leiro, const QString& osztaly, const QString& cim,
-                     const Katalogus& katalogus, RegisterAblak* vtszLista,
+                     const Katalogus& katalogus, Valaszto vtszValaszto,
                      QWidget* parent = nullptr);
 
     QPushButton* vtszGomb() const { return m_vtszGomb; }
@@ -27,7 +26,8 @@ public:
 protected:
     /// The code field; leaving it checks the typed code.
     QWidget* kodMezo(QFormLayout* urlap);
-    /// `ITJSZTJ` with ">", which opens the VTSZ register on the code typed so far.
+    /// `ITJSZTJ` with ">", which opens the VTSZ picker (when there is one) on the code typed
+    /// so far.
     QWidget* vtszMezo(QFormLayout* urlap);
 
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -37,7 +37,7 @@ private:
     void vtszValasztas();
 
     const Katalogus& m_katalogus;
-    RegisterAblak* m_vtszLista;
+    Valaszto m_vtszValaszto;
     QLineEdit* m_kod = nullptr;
     QLineEdit* m_vtsz = nullptr;
     QPushButton* m_vtszGomb = nullptr;

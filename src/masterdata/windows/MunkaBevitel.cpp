@@ -11,11 +11,11 @@ namespace {
 using Fajta = BeviteliMezo::Fajta;
 }
 
-MunkaBevitel::MunkaBevitel(const Leiro& leiro, const Katalogus& katalogus, RegisterAblak* vtszLista,
-                       QWidget* parent)
+MunkaBevitel::MunkaBevitel(const Leiro& leiro, const Katalogus& katalogus,
+                           const Valaszto& vtszValaszto, QWidget* parent)
     : KatalogusBevitel(leiro, QStringLiteral("MunkaBevitel"),
                        QString::fromUtf8("Anyagok szerelésével kapcsolatos tevékenységek"),
-                       katalogus, vtszLista, parent)
+                       katalogus, vtszValaszto, parent)
 {
     auto* urlap = new QFormLayout;
     mezo(urlap, {QStringLiteral("AGCIKKSZAM"), Fajta::Szoveg, {}, true});

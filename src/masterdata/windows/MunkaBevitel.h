@@ -9,8 +9,8 @@ namespace masterdata::windows {
 class MunkaBevitel : public KatalogusBevitel {
     Q_OBJECT
 public:
-    MunkaBevitel(const Leiro& leiro, const Katalogus& katalogus, RegisterAblak* vtszLista,
-               QWidget* parent = nullptr);
+    MunkaBevitel(const Leiro& leiro, const Katalogus& katalogus,
+                 const Valaszto& vtszValaszto, QWidget* parent = nullptr);
 
 protected:
     /// Always the name first.

@@ -7,7 +7,6 @@
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/MemoKotes.h"
-#include "masterdata/windows/UgyfelBevitel.h"
 #include "masterdata/windows/EladoBevitel.h"
 #include "masterdata/windows/UgyfelSugo.h"
 #include "platform/ui/ReportPreview.h"
@@ -30,7 +29,7 @@ namespace {
 using platform::u8;
 } // namespace
 
-PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
+PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, UgyfelBevitel::Valasztok valasztok,
                            kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
                            Hangjelzo hang, QWidget* parent)
     : RegisterAblak(kurzor,
@@ -39,9 +38,9 @@ PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
       m_fajta(fajta)
 {
     if (fajta == Partner::Vevo)
-        m_dialogus = new UgyfelBevitel(kurzor.leiro(), ablakok, this);
+        m_dialogus = new UgyfelBevitel(kurzor.leiro(), std::move(valasztok), this);
     else
-        m_dialogus = new EladoBevitel(kurzor.leiro(), ablakok, this);
+        m_dialogus = new EladoBevitel(kurzor.leiro(), std::move(valasztok.varosok), this);
     alsoGombok();
     if (fajta != Partner::Vevo)
         return;

@@ -2,14 +2,13 @@
 
 #include "masterdata/Partner.h"
 #include "masterdata/windows/RegisterAblak.h"
+#include "masterdata/windows/UgyfelBevitel.h"
 
 class QPushButton;
 
 namespace masterdata::windows {
 
-class BeviteliAblak;
 class MemoKotes;
-class Torzsablakok;
 
 /// The customer (`Tfugyfelek`) and supplier (`Teladok`) windows: a full register with the
 /// entry dialog of its kind, the taxpayer classification of one row and of every row in
@@ -17,7 +16,8 @@ class Torzsablakok;
 class PartnerAblak : public RegisterAblak {
     Q_OBJECT
 public:
-    PartnerAblak(Partner fajta, Kurzor& kurzor, Torzsablakok& ablakok,
+    /// `valasztok`: the pickers of the entry dialog (suppliers pick only towns).
+    PartnerAblak(Partner fajta, Kurzor& kurzor, UgyfelBevitel::Valasztok valasztok,
                  kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor, Hangjelzo hang,
                  QWidget* parent = nullptr);
 

@@ -16,13 +16,20 @@ RegisterAblak* ujAblak(Torzs t, Kurzor& kurzor, Torzsablakok& ablakok,
 {
     switch (t) {
     case Torzs::Cikktorzs:
-        return new KatalogusAblak(kurzor, beallitasok, muveletsor, hang, szulo);
+        return new KatalogusAblak(kurzor, ablakok.valaszto(Torzs::Itjsztj), beallitasok,
+                                  muveletsor, hang, szulo);
     case Torzs::Ugyfelek:
     case Torzs::Eladok:
         return new PartnerAblak(t == Torzs::Ugyfelek ? Partner::Vevo : Partner::Szallito, kurzor,
-                                ablakok, beallitasok, muveletsor, hang, szulo);
+                                {ablakok.valaszto(Torzs::Varosok),
+                                 ablakok.valaszto(Torzs::Orszagok)},
+                                beallitasok, muveletsor, hang, szulo);
     case Torzs::Autok:
-        return new JarmuAblak(kurzor, ablakok, beallitasok, muveletsor, hang, szulo);
+        return new JarmuAblak(kurzor,
+                              {ablakok.valaszto(Torzs::Ugyfelek), ablakok.valaszto(Torzs::Gyartok),
+                               ablakok.valaszto(Torzs::Tipusok),
+                               ablakok.valaszto(Torzs::Szinkodok)},
+                              beallitasok, muveletsor, hang, szulo);
     default:
         return new RegisterAblak(kurzor, ablakLeiro(t), beallitasok, muveletsor, hang, szulo);
     }
@@ -56,8 +63,6 @@ Torzsablakok::Torzsablakok(Torzsek& torzsek, kozos::Beallitasok& beallitasok,
     for (Torzs t : mindenTorzs())
         m_ablakok.emplace(
             t, ujAblak(t, torzsek.kurzor(t), *this, beallitasok, muveletsor, hang, szulo));
-    // The catalogue's entry dialogs pick VTSZ codes from their register.
-    katalogus().setVtszLista(&ablak(Torzs::Itjsztj));
 }
 
 KatalogusAblak& Torzsablakok::katalogus()
@@ -70,6 +75,14 @@ Torzsablakok::~Torzsablakok()
     // Windows with a parent may already be gone with it.
     for (auto& [t, ablak] : m_ablakok)
         delete ablak.data();
+}
+
+// Looked up when opened: the pickers may be made before the windows they open.
+Valaszto Torzsablakok::valaszto(Torzs torzs)
+{
+    return [this, torzs](const QString& szoveg, Nyitas nyitas) {
+        return valasztas(ablak(torzs), szoveg, nyitas);
+    };
 }
 
 std::function<std::optional<QString>(QWidget*)> Torzsablakok::afakulcsValaszto()

@@ -2,6 +2,7 @@
 
 #include "masterdata/Torzsek.h"
 #include "masterdata/windows/RegisterAblak.h"
+#include "masterdata/windows/Valasztok.h"
 
 #include <QPointer>
 
@@ -37,6 +38,9 @@ public:
     RegisterAblak& ablak(Torzs torzs) { return *m_ablakok.at(torzs); }
     /// The parts and labour catalogue, with its typed picker answer.
     KatalogusAblak& katalogus();
+
+    /// A register as the picker of an entry dialog.
+    Valaszto valaszto(Torzs torzs);
 
     /// The VAT key register as the settings dialog's picker: the picked key's `kod`, or
     /// nothing when the user cancelled.

@@ -2,8 +2,6 @@
 
 #include "masterdata/Adoszam.h"
 #include "masterdata/PartnerSzabalyok.h"
-#include "masterdata/windows/Torzsablakok.h"
-#include "masterdata/windows/Valasztok.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Messages.h"
 
@@ -32,10 +30,10 @@ const QStringList& kategoriak()
 
 } // namespace
 
-UgyfelBevitel::UgyfelBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent)
+UgyfelBevitel::UgyfelBevitel(const Leiro& leiro, Valasztok valasztok, QWidget* parent)
     : BeviteliAblak(leiro, QStringLiteral("UgyfelBevitel"),
                     u8("Vásárló - beszállító ügyfél adatainak karbantartása"), parent),
-      m_ablakok(ablakok)
+      m_valasztok(std::move(valasztok))
 {
     auto* fo = new QVBoxLayout(this);
     auto* oszlopok = new QHBoxLayout;
@@ -122,16 +120,13 @@ bool UgyfelBevitel::mentesElott(SorSzerkesztes& sor)
 
 void UgyfelBevitel::varosValasztas()
 {
-    windows::varosValasztas(*this, m_ablakok.ablak(Torzs::Varosok));
+    windows::varosValasztas(*this, m_valasztok.varosok);
 }
 
 void UgyfelBevitel::orszagValasztas()
 {
-    RegisterAblak& orszagok = m_ablakok.ablak(Torzs::Orszagok);
     const QString kod = szoveg(QStringLiteral("ORSZAGKOD"));
-    if (!kod.isEmpty())
-        orszagok.kurzor().keresPontosan(QStringLiteral("kod"), kod);
-    if (const auto v = valasztas(orszagok, {})) {
+    if (const auto v = m_valasztok.orszagok(kod, Nyitas::PontosKod)) {
         mutat(QStringLiteral("ORSZAGKOD"), v->kod);
         mutat(QStringLiteral("ORSZAGNEV"), v->mezo(QStringLiteral("nev")));
         mutat(QStringLiteral("unios_tagallam"),

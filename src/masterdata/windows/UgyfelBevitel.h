@@ -1,17 +1,22 @@
 #pragma once
 
 #include "masterdata/windows/BeviteliAblak.h"
+#include "masterdata/windows/Valasztok.h"
 
 namespace masterdata::windows {
-
-class Torzsablakok;
 
 /// The customer's entry dialog: name, address with its parts for the tax authority, tax
 /// numbers with their layout checks, country, category and payment defaults.
 class UgyfelBevitel : public BeviteliAblak {
     Q_OBJECT
 public:
-    UgyfelBevitel(const Leiro& leiro, Torzsablakok& ablakok, QWidget* parent = nullptr);
+    /// The registers the dialog picks from.
+    struct Valasztok {
+        Valaszto varosok;
+        Valaszto orszagok;
+    };
+
+    UgyfelBevitel(const Leiro& leiro, Valasztok valasztok, QWidget* parent = nullptr);
 
     /// The buttons beside the fields, as the user presses them.
     void varosValasztas();
@@ -32,7 +37,7 @@ private:
     QWidget* cimelemek();
     QWidget* adoPanel();
 
-    Torzsablakok& m_ablakok;
+    Valasztok m_valasztok;
 };
 
 } // namespace masterdata::windows
