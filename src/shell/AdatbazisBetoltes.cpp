@@ -1,9 +1,11 @@
 #include "shell/AdatbazisBetoltes.h"
 
 #include "shell/AdatbazisCsere.h"
+#include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
 #include "kozos/Segedrutinok.h"
 #include "kozos/Szolgaltatasok.h"
+#include "platform/text/Dates.h"
 #include "platform/ui/Messages.h"
 #include "platform/zip/Zip.h"
 
@@ -17,6 +19,31 @@ void AdatbazisBetoltes::varakozas(const QString& szoveg) const
 {
     if (m_varakozas)
         m_varakozas(szoveg);
+}
+
+QString AdatbazisBetoltes::kerdes(const QString& fajl)
+{
+    const QFileInfo info(fajl);
+    const QDateTime ido = info.lastModified();
+    return QStringLiteral("Valóban visszatölti ezt az adatmentést?\r") + info.fileName() +
+           QStringLiteral("\rKészült: ") + platform::dateText(ido.date()) + u' ' +
+           ido.time().toString(QStringLiteral("HH:mm")) +
+           QStringLiteral("\rA program minden jelenlegi adata helyére a mentés adatai kerülnek. "
+                          "Előtte a jelenlegi adatokról biztonsági mentés készül a \"mentes\" "
+                          "mappába.");
+}
+
+QString AdatbazisBetoltes::biztonsagiMentes()
+{
+    const QString mappa = MentesNevek::mentesMappa(m_b.munkakonyvtar);
+    const QString nev = MentesNevek::szabadNev(mappa, MentesNevek::biztonsagiNev(m_b, m_ora()));
+    MentesFuttatas mentes(m_db, m_b, m_varakozas);
+    const auto e = mentes.csendesFuttatas(nev);
+    if (e.sikeres)
+        return e.utvonal;
+    platform::ui::error(QString::fromUtf8(kBiztonsagiSikertelen) + u'\r' +
+                        QString::fromUtf8(kValtozatlan) + u'\r' + e.hiba);
+    return {};
 }
 
 QString AdatbazisBetoltes::kezdoSzoveg(const QString& munkakonyvtar)
@@ -44,6 +71,12 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
         platform::ui::info(QString::fromUtf8(kIsmeretlen) + fajl);
         return Kimenet::Ismeretlen;
     }
+    if (!platform::ui::askDestructive(kerdes(fajl)))
+        return Kimenet::Megszakitva;
+    // The way back comes first: without it nothing is overwritten.
+    const QString biztonsagi = biztonsagiMentes();
+    if (biztonsagi.isEmpty())
+        return Kimenet::Sikertelen;
     varakozas(QString::fromUtf8(kFolyamatban));
     const QString munka = MentesNevek::dumpFajl(m_b.munkakonyvtar);
     int bejegyzesek = 0;
@@ -65,7 +98,9 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
     varakozas({});
     // Only the dump is read from the archive, whatever else it holds.
     platform::ui::info(QString::fromUtf8(kSikeres) + QStringLiteral("1 adatfile, a  ") +
-                       QString::number(bejegyzesek) + QStringLiteral(" adatfile-ből."));
+                       QString::number(bejegyzesek) + QStringLiteral(" adatfile-ből.") + u'\r' +
+                       QString::fromUtf8(kBiztonsagiMentes) +
+                       QDir::toNativeSeparators(biztonsagi));
     return Kimenet::Betoltve;
 }
 

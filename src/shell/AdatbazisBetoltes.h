@@ -4,16 +4,20 @@
 #include "kozos/Beallitasok.h"
 #include "kozos/Varakozas.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace shell {
 
 /// The restore of the restore window: reads "mydump1.sql" (and nothing else) from a backup
 /// archive into "mentes_work" and replaces the database's tables with it, all or nothing.
+/// It asks first, and writes a safety backup of the current data before it changes anything.
 /// After the window the program ends, without the automatic backup of the close.
 class AdatbazisBetoltes {
 public:
-    enum class Kimenet { Ismeretlen, Betoltve, Sikertelen };
+    enum class Kimenet { Ismeretlen, Megszakitva, Betoltve, Sikertelen };
 
     static constexpr auto kFolyamatban = "Adatok visszatoltese folyamatban...";
     static constexpr auto kSikeres = "Betöltés sikeresen befejeződött.";
@@ -21,6 +25,10 @@ public:
     static constexpr auto kValtozatlan = "Az adatbázis nem változott.";
     static constexpr auto kIsmeretlen = "Ismeretlen adatmentés.\r";
     static constexpr auto kUjrainditas = "A programot ujra kell inditani.";
+    static constexpr auto kBiztonsagiSikertelen =
+        "A visszatöltés előtti biztonsági mentés nem sikerült, ezért a program nem töltötte "
+        "vissza az adatmentést.";
+    static constexpr auto kBiztonsagiMentes = "A visszatöltés előtti adatok mentése: ";
 
     AdatbazisBetoltes(platform::db::Connection& db, kozos::Beallitasok& b, kozos::Varakozas varakozas = {})
         : m_db(db), m_b(b), m_varakozas(std::move(varakozas))
@@ -34,9 +42,16 @@ public:
     /// (only warns) when it holds neither the restore mark nor "*.zip".
     QString nevEllenorzes(const QString& szoveg);
 
-    /// "Beolvasás": restores the archive `fajl` and shows the outcome. A missing file or a
-    /// pattern with "*" is refused as unknown; a failure at any step leaves the database as it
-    /// was and says so.
+    /// The clock of the safety backup's name; tests set it.
+    void setOra(std::function<QDateTime()> ora) { m_ora = std::move(ora); }
+
+    /// The question asked before a restore: the archive's file name and when it was written.
+    static QString kerdes(const QString& fajl);
+
+    /// "Beolvasás": asks (default "Nem"), writes the safety backup into "mentes", restores the
+    /// archive `fajl` and shows the outcome. A missing file or a pattern with "*" is refused as
+    /// unknown; when the safety backup fails nothing is restored; a failure at any step leaves
+    /// the database as it was and says so.
     Kimenet beolvasas(const QString& fajl);
 
     /// After the restore window, whatever happened: tells the user that the program must be
@@ -45,10 +60,14 @@ public:
 
 private:
     void varakozas(const QString& szoveg) const;
+    /// Writes the current data into "mentes" under a name of its own; its full path, or
+    /// empty after telling the user why it failed.
+    QString biztonsagiMentes();
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;
     kozos::Varakozas m_varakozas;
+    std::function<QDateTime()> m_ora = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace shell

@@ -20,18 +20,42 @@ void MentesFuttatas::varakozas(const QString& szoveg) const
 MentesFuttatas::Eredmeny MentesFuttatas::futtatas(const QString& nev, const QString& celmappa,
                                                   bool hibat_mutat)
 {
-    Eredmeny e;
-    const auto kudarc = [&](const QString& mutatott, const QString& hiba) {
-        e.hiba = hiba;
+    QString mutatott;
+    Eredmeny e = iras(nev, celmappa, mutatott);
+    if (!e.sikeres) {
         if (hibat_mutat)
             platform::ui::error(mutatott);
+        return e;
+    }
+    const QString alap = MentesNevek::mentesMappa(m_b.munkakonyvtar);
+    const QString mappa = celmappa.isEmpty() ? alap : celmappa;
+    const bool masik_mappa = QDir(mappa).canonicalPath() != QDir(alap).canonicalPath();
+    platform::ui::info(QString::fromUtf8(kSikeres) +
+                       (masik_mappa ? u'\r' + QDir::toNativeSeparators(e.utvonal) : QString()));
+    return e;
+}
+
+MentesFuttatas::Eredmeny MentesFuttatas::csendesFuttatas(const QString& nev,
+                                                         const QString& celmappa)
+{
+    QString mutatott;
+    return iras(nev, celmappa, mutatott);
+}
+
+MentesFuttatas::Eredmeny MentesFuttatas::iras(const QString& nev, const QString& celmappa,
+                                              QString& mutatott)
+{
+    Eredmeny e;
+    const auto kudarc = [&](const QString& uzenet, const QString& hiba) {
+        mutatott = uzenet;
+        e.hiba = hiba;
         return e;
     };
     if (!MentesNevek::ervenyesFajlnev(nev))
         return kudarc(QString::fromUtf8(kHibasNev) + nev, QString::fromUtf8(kHibasNev) + nev);
 
-    const QString alap = MentesNevek::mentesMappa(m_b.munkakonyvtar);
-    const QString mappa = celmappa.isEmpty() ? alap : celmappa;
+    const QString mappa =
+        celmappa.isEmpty() ? MentesNevek::mentesMappa(m_b.munkakonyvtar) : celmappa;
     e.utvonal = QDir(mappa).filePath(nev);
     const QString dump = MentesNevek::dumpFajl(m_b.munkakonyvtar);
 
@@ -57,9 +81,6 @@ MentesFuttatas::Eredmeny MentesFuttatas::futtatas(const QString& nev, const QStr
         return kudarc(QString::fromUtf8(kSikertelen), x.message());
     }
     e.sikeres = true;
-    const bool masik_mappa = QDir(mappa).canonicalPath() != QDir(alap).canonicalPath();
-    platform::ui::info(QString::fromUtf8(kSikeres) +
-                       (masik_mappa ? u'\r' + QDir::toNativeSeparators(e.utvonal) : QString()));
     return e;
 }
 

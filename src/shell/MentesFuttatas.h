@@ -35,7 +35,12 @@ public:
     /// `hibat_mutat` false a failure is only returned (the close of the program logs it).
     Eredmeny futtatas(const QString& nev, const QString& celmappa = {}, bool hibat_mutat = true);
 
+    /// The same run without any message: the caller says what the outcome means.
+    Eredmeny csendesFuttatas(const QString& nev, const QString& celmappa = {});
+
 private:
+    /// The run; `mutatott` gets the failure text for the user.
+    Eredmeny iras(const QString& nev, const QString& celmappa, QString& mutatott);
     void varakozas(const QString& szoveg) const;
 
     platform::db::Connection& m_db;

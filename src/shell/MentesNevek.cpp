@@ -40,6 +40,24 @@ QString MentesNevek::automatikusNev(const kozos::Beallitasok& b, const QDate& na
            b.mentes_verzio + QStringLiteral(".zip");
 }
 
+QString MentesNevek::biztonsagiNev(const kozos::Beallitasok& b, const QDateTime& ido)
+{
+    return QString::fromLatin1(kBiztonsagiElotag) + datum(ido.date()) + u'_' +
+           oraPerc(ido.time()) + kozos::nullakkalKiegeszit(ido.time().second(), 2) +
+           b.mentes_kiegeszites + u'_' + b.mentes_termekkod + QStringLiteral("_mdp") +
+           b.mentes_verzio + QStringLiteral(".zip");
+}
+
+QString MentesNevek::szabadNev(const QString& mappa, const QString& nev)
+{
+    const QDir dir(mappa);
+    const QString alap = nev.endsWith(QStringLiteral(".zip")) ? nev.chopped(4) : nev;
+    QString jelolt = nev;
+    for (int i = 2; QFileInfo::exists(dir.filePath(jelolt)); ++i)
+        jelolt = alap + u'_' + QString::number(i) + QStringLiteral(".zip");
+    return jelolt;
+}
+
 QString MentesNevek::visszatoltesiJel(const kozos::Beallitasok& b)
 {
     return b.mentes_kiegeszites + u'_' + b.mentes_termekkod + QStringLiteral("_mdp") +

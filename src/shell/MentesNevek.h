@@ -15,6 +15,7 @@ public:
     static constexpr auto kMentesMappa = "mentes";
     static constexpr auto kMunkaMappa = "mentes_work";
     static constexpr auto kDumpNev = "mydump1.sql";
+    static constexpr auto kBiztonsagiElotag = "visszatoltes_elott_";
 
     /// The backup window: "m" + YYMMDD + "_" + HHNN + kiegészítés + "_" + termékkód + "_mdp"
     /// + verzió + ".zip" (m210826_1530_kolvrx_mdp300.zip).
@@ -25,6 +26,14 @@ public:
     /// The day's automatic backup at close: "A" + YYMMDD + "_" + kiegészítés + "_" + termékkód
     /// + verzió + ".zip" (A210826__kolvrx300.zip).
     static QString automatikusNev(const kozos::Beallitasok& b, const QDate& nap);
+    /// The safety backup written before a restore: kBiztonsagiElotag + YYMMDD + "_" + HHNNSS
+    /// + kiegészítés + "_" + termékkód + "_mdp" + verzió + ".zip"
+    /// (visszatoltes_elott_210826_153012_kolvrx_mdp300.zip). The prefix keeps it apart from the
+    /// user's archives; the mark lets it be restored like them.
+    static QString biztonsagiNev(const kozos::Beallitasok& b, const QDateTime& ido);
+    /// `nev` when no file of that name is in `mappa`, else the first free "név_2.zip",
+    /// "név_3.zip"...: an archive is never written over another.
+    static QString szabadNev(const QString& mappa, const QString& nev);
     /// The mark of the backup window's archives that the restore looks for (_kolvrx_mdp30).
     static QString visszatoltesiJel(const kozos::Beallitasok& b);
 

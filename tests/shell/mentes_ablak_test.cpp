@@ -80,23 +80,33 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
     const QString zip =
         shell::MentesNevek::mentesMappa(b.munkakonyvtar) + "/m210826_1530_kolvrx_mdp300.zip";
     AdatbazisBetoltes::Kimenet kimenet{};
+    bool nyitva_marad = false;
     QTimer::singleShot(0, [&] {
         auto* ablak = qobject_cast<shell::VisszatoltesAblak*>(QApplication::activeModalWidget());
         ASSERT_NE(ablak, nullptr);
         EXPECT_EQ(ablak->tartalom()->text(), AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar));
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton); // still the pattern
         ablak->tartalom()->setText(QDir::toNativeSeparators(zip));
+        uzenetek.answerNext(platform::ui::Answer::No);
+        QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton);
+        nyitva_marad = ablak->isVisible();
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton);
     });
 
     kimenet = shell::VisszatoltesAblak::megnyitas(nullptr, db, b);
 
     EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
-    EXPECT_EQ(
-        uzenetek.texts(),
-        (QStringList{"Ismeretlen adatmentés.\r" + AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar),
-                     "Betöltés sikeresen befejeződött.1 adatfile, a  1 adatfile-ből.",
-                     "A programot ujra kell inditani."}));
+    const QString kerdes = AdatbazisBetoltes::kerdes(zip);
+    const QStringList texts = uzenetek.texts();
+    ASSERT_EQ(texts.size(), 5);
+    EXPECT_EQ(texts[0],
+              "Ismeretlen adatmentés.\r" + AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar));
+    EXPECT_EQ(texts[1], kerdes); // answered "Nem": the window stays open
+    EXPECT_EQ(texts[2], kerdes);
+    EXPECT_TRUE(
+        texts[3].startsWith("Betöltés sikeresen befejeződött.1 adatfile, a  1 adatfile-ből."));
+    EXPECT_EQ(texts[4], "A programot ujra kell inditani.");
+    EXPECT_TRUE(nyitva_marad);
     EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Ablak Ágnes");
     EXPECT_TRUE(b.mentes_nelkuli_kilepes);
 }

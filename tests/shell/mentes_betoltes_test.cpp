@@ -5,13 +5,18 @@
 #include "support/MentesMinta.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "platform/zip/Zip.h"
+#include "irasvedelem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+using platform::ui::Answer;
 using shell::AdatbazisBetoltes;
 using shell::MentesNevek;
 
@@ -110,11 +115,11 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
         const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("hibas_kolvrx_mdp300.zip"));
 
         EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
-        ASSERT_EQ(uzenetek.texts().size(), 1);
-        EXPECT_TRUE(uzenetek.texts()[0].startsWith(
+        ASSERT_EQ(uzenetek.texts().size(), 2); // the question, then the failure
+        EXPECT_TRUE(uzenetek.texts()[1].startsWith(
             "A betöltés nem sikerült.\rAz adatbázis nem változott.\r"));
-        EXPECT_TRUE(uzenetek.texts()[0].contains(QString::fromUtf8(e.ok)))
-            << uzenetek.texts()[0].toStdString();
+        EXPECT_TRUE(uzenetek.texts()[1].contains(QString::fromUtf8(e.ok)))
+            << uzenetek.texts()[1].toStdString();
         EXPECT_EQ(adatbazis_allapot(db), elotte);
         EXPECT_EQ(db.currentDatabase(), t.name());
         EXPECT_TRUE(adatbazisok(db, t.name() + "_").isEmpty());
@@ -140,8 +145,8 @@ TEST_F(MentesBetoltesTest, a_damaged_archive_is_refused_and_nothing_changes)
         const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("serult.zip"));
 
         EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
-        ASSERT_EQ(uzenetek.texts().size(), 1);
-        EXPECT_TRUE(uzenetek.texts()[0].startsWith("A betöltés nem sikerült.\r"));
+        ASSERT_EQ(uzenetek.texts().size(), 2);
+        EXPECT_TRUE(uzenetek.texts()[1].startsWith("A betöltés nem sikerült.\r"));
         EXPECT_EQ(adatbazis_allapot(db), elotte);
     }
 }
@@ -154,8 +159,9 @@ TEST_F(MentesBetoltesTest, only_the_dump_is_extracted_from_an_archive_with_more_
     const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("tobb_kolvrx_mdp300.zip"));
 
     EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
-    EXPECT_EQ(uzenetek.texts(),
-              QStringList{"Betöltés sikeresen befejeződött.1 adatfile, a  3 adatfile-ből."});
+    ASSERT_EQ(uzenetek.texts().size(), 2);
+    EXPECT_TRUE(uzenetek.texts()[1].startsWith(
+        "Betöltés sikeresen befejeződött.1 adatfile, a  3 adatfile-ből.\r"));
     EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Eredeti Éva");
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM orszagok WHERE kod = 'XX'").toInt(), 0);
     EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
@@ -255,4 +261,102 @@ TEST_F(MentesBetoltesTest, a_script_in_mysqldump_style_with_comments_and_locks_i
     EXPECT_TRUE(sorok.row(1).isNull("NEV1"));
     EXPECT_EQ(db.scalar("SELECT nev FROM afakulcsok WHERE id = 2").toString(), "módosított");
     EXPECT_TRUE(adatbazisok(db, "kolv_netto_alt_41q").isEmpty()); // CREATE DATABASE skipped
+}
+
+TEST_F(MentesBetoltesTest, the_question_names_the_archive_and_its_date_and_no_changes_nothing)
+{
+    {
+        QFile f(mentes);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime({2021, 8, 26}, {15, 30, 12}),
+                                  QFileDevice::FileModificationTime));
+    }
+    const auto elotte = adatbazis_allapot(db);
+    uzenetek.answerNext(Answer::No);
+
+    const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(mentes);
+
+    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Megszakitva);
+    ASSERT_EQ(uzenetek.shown().size(), 1);
+    EXPECT_EQ(uzenetek.shown()[0].kind, platform::ui::MessageKind::Question);
+    EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(uzenetek.texts()[0],
+              "Valóban visszatölti ezt az adatmentést?\rm210826_1530_kolvrx_mdp300.zip\r"
+              "Készült: 2021.08.26. 15:30\rA program minden jelenlegi adata helyére a mentés "
+              "adatai kerülnek. Előtte a jelenlegi adatokról biztonsági mentés készül a "
+              "\"mentes\" mappába.");
+    EXPECT_EQ(adatbazis_allapot(db), elotte);
+    EXPECT_EQ(QDir(MentesNevek::mentesMappa(b.munkakonyvtar)).entryList(QDir::Files),
+              QStringList{"m210826_1530_kolvrx_mdp300.zip"});
+}
+
+TEST_F(MentesBetoltesTest, yes_writes_the_safety_backup_first_and_it_leads_back)
+{
+    const auto elotte = adatbazis_allapot(db);
+    AdatbazisBetoltes betoltes(db, b);
+    betoltes.setOra([] { return QDateTime({2026, 3, 2}, {10, 11, 12}); });
+    const QString biztonsagi = MentesNevek::mentesMappa(b.munkakonyvtar) +
+                               "/visszatoltes_elott_260302_101112_kolvrx_mdp300.zip";
+
+    const auto kimenet = betoltes.beolvasas(mentes);
+
+    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
+    EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Eredeti Éva");
+    ASSERT_TRUE(QFile::exists(biztonsagi));
+    const QString kibontott = mappa.filePath("biztonsagi.sql");
+    platform::zip::extractEntry(biztonsagi, "mydump1.sql", kibontott);
+    EXPECT_TRUE(olvas(kibontott).contains("'Módosított Mária'"));
+    ASSERT_EQ(uzenetek.texts().size(), 2);
+    EXPECT_EQ(uzenetek.texts()[1],
+              "Betöltés sikeresen befejeződött.1 adatfile, a  1 adatfile-ből.\r"
+              "A visszatöltés előtti adatok mentése: " +
+                  QDir::toNativeSeparators(biztonsagi));
+
+    // The way back: the safety backup restores every table as it was, and the second safety
+    // backup of the same second does not overwrite the first.
+    EXPECT_EQ(betoltes.beolvasas(biztonsagi), AdatbazisBetoltes::Kimenet::Betoltve);
+
+    EXPECT_EQ(adatbazis_allapot(db), elotte);
+    EXPECT_EQ(QDir(MentesNevek::mentesMappa(b.munkakonyvtar)).entryList(QDir::Files),
+              (QStringList{"m210826_1530_kolvrx_mdp300.zip",
+                           "visszatoltes_elott_260302_101112_kolvrx_mdp300.zip",
+                           "visszatoltes_elott_260302_101112_kolvrx_mdp300_2.zip"}));
+}
+
+TEST_F(MentesBetoltesTest, without_the_safety_backup_nothing_is_restored)
+{
+    const QString archivum = zip("m210826_1530_kolvrx_mdp300.zip");
+    ASSERT_TRUE(QFile::copy(mentes, archivum));
+    const QString mentes_mappa = MentesNevek::mentesMappa(b.munkakonyvtar);
+    const QString munka_mappa = MentesNevek::munkaMappa(b.munkakonyvtar);
+    const auto fajl_a_helyen = [](const QString& mappa) {
+        QDir(mappa).removeRecursively();
+        ir(mappa, "nem mappa");
+    };
+    const auto elotte = adatbazis_allapot(db);
+    for (const char* eset : {"mentes is a file", "mentes_work is a file", "mentes unwritable"}) {
+        SCOPED_TRACE(eset);
+        QDir().mkpath(mentes_mappa);
+        std::optional<Irasvedelem> vedelem;
+        if (QString(eset) == "mentes is a file")
+            fajl_a_helyen(mentes_mappa);
+        else if (QString(eset) == "mentes_work is a file")
+            fajl_a_helyen(munka_mappa);
+        else if (vedelem.emplace(mentes_mappa); !vedelem->vedett())
+            continue; // neither permissions nor the immutable flag can be set here
+        uzenetek.clear();
+
+        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(archivum);
+
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+        ASSERT_EQ(uzenetek.texts().size(), 2);
+        EXPECT_TRUE(uzenetek.texts()[1].startsWith(
+            "A visszatöltés előtti biztonsági mentés nem sikerült, ezért a program nem töltötte "
+            "vissza az adatmentést.\rAz adatbázis nem változott.\r"))
+            << uzenetek.texts()[1].toStdString();
+        EXPECT_EQ(adatbazis_allapot(db), elotte);
+        EXPECT_TRUE(adatbazisok(db, t.name() + "_").isEmpty());
+        QFile::remove(mentes_mappa);
+        QFile::remove(munka_mappa);
+    }
 }

@@ -57,8 +57,9 @@ TEST_F(MentesKorutTest, every_table_comes_back_exactly_as_it_was_at_the_backup)
     const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip);
 
     EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve);
-    EXPECT_EQ(uzenetek.texts(),
-              QStringList{"Betöltés sikeresen befejeződött.1 adatfile, a  1 adatfile-ből."});
+    ASSERT_EQ(uzenetek.texts().size(), 2); // the question, then the outcome
+    EXPECT_TRUE(uzenetek.texts()[1].startsWith(
+        "Betöltés sikeresen befejeződött.1 adatfile, a  1 adatfile-ből.\r"));
     const auto visszatoltott = adatbazis_allapot(db);
     EXPECT_EQ(visszatoltott.keys(), mentett.keys());
     for (const QString& tabla : mentett.keys())

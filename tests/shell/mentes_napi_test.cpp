@@ -25,21 +25,27 @@ TEST(MentesNevekTest, names_are_built_from_date_time_and_the_name_parts)
         const char* ablak;
         const char* gyors;
         const char* automatikus;
+        const char* biztonsagi;
     };
     const QList<Eset> esetek = {
         {{{2021, 8, 26}, {15, 30, 59}},
          "m210826_1530_kolvrx_mdp300.zip",
          "A210826_1530_kolvrx300.zip",
-         "A210826__kolvrx300.zip"},
+         "A210826__kolvrx300.zip",
+         "visszatoltes_elott_210826_153059_kolvrx_mdp300.zip"},
         {{{2009, 1, 5}, {7, 4}},
          "m090105_0704_kolvrx_mdp300.zip",
          "A090105_0704_kolvrx300.zip",
-         "A090105__kolvrx300.zip"},
+         "A090105__kolvrx300.zip",
+         "visszatoltes_elott_090105_070400_kolvrx_mdp300.zip"},
     };
     for (const Eset& e : esetek) {
         EXPECT_EQ(MentesNevek::ablakNev(b, e.ido), e.ablak);
         EXPECT_EQ(MentesNevek::gyorsNev(b, e.ido), e.gyors);
         EXPECT_EQ(MentesNevek::automatikusNev(b, e.ido.date()), e.automatikus);
+        // the safety backup carries the restore mark, so it restores without a warning
+        EXPECT_EQ(MentesNevek::biztonsagiNev(b, e.ido), e.biztonsagi);
+        EXPECT_TRUE(QString(e.biztonsagi).contains(MentesNevek::visszatoltesiJel(b)));
     }
     EXPECT_EQ(MentesNevek::visszatoltesiJel(b), "_kolvrx_mdp30");
     b.mentes_kiegeszites = "X";

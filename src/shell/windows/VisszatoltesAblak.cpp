@@ -98,7 +98,9 @@ void VisszatoltesAblak::nevEllenorzes()
 void VisszatoltesAblak::beolvasas()
 {
     m_kimenet = m_betoltes.beolvasas(QDir::fromNativeSeparators(m_tartalom->text()));
-    if (m_kimenet == AdatbazisBetoltes::Kimenet::Ismeretlen)
+    // Nothing was done yet: the user may choose another archive.
+    if (m_kimenet == AdatbazisBetoltes::Kimenet::Ismeretlen ||
+        m_kimenet == AdatbazisBetoltes::Kimenet::Megszakitva)
         return;
     m_sav->leengedes();
     accept();

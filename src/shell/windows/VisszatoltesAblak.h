@@ -35,7 +35,7 @@ public:
     AdatbazisBetoltes::Kimenet kimenet() const { return m_kimenet; }
 
     /// "Beolvasás": restores the archive named in the file box; closes the window after a
-    /// restore, successful or not.
+    /// restore, successful or not, and stays open when the user answers "Nem".
     void beolvasas();
 
 protected:
