@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QDir>
 #include <QFile>
@@ -208,6 +211,52 @@ TEST(NyomtatoSor, names_the_printer_and_its_place_or_says_there_is_none)
                            {"Elvitték", {"Iroda"}, "Elvitték"}};
     for (const Eset& e : esetek)
         EXPECT_EQ(app::Allapotsorok::nyomtatoSor(e.nev, e.elerhetok), e.sor) << e.nev.toStdString();
+}
+
+TEST_F(FooldalTest, fits_a_1280x720_screen_above_a_task_bar_with_every_control_in_reach)
+{
+    const QSize kepernyo(1280, 680);
+    const QFont eredeti = QApplication::font();
+    const auto visszaallitas = qScopeGuard([&]() { QApplication::setFont(eredeti); });
+    EXPECT_TRUE(QRect(QPoint(), kepernyo).contains(QRect(QPoint(), fooldal.size())));
+    fooldal.show();
+    // The font of this machine and the larger one of a usual desktop.
+    for (const qreal pont : {eredeti.pointSizeF(), 11.0}) {
+        SCOPED_TRACE(pont);
+        QFont betu = eredeti;
+        betu.setPointSizeF(pont);
+        QApplication::setFont(betu);
+        fooldal.resize(kepernyo);
+        // The new font reaches the nested layouts over several rounds of posted events.
+        for (int kor = 0; kor < 5; ++kor)
+            QApplication::processEvents();
+
+        EXPECT_TRUE(fooldal.minimumSizeHint().boundedTo(kepernyo) == fooldal.minimumSizeHint());
+        EXPECT_EQ(fooldal.size(), kepernyo);
+        const QRect allapotsor = fooldal.statusBar()->geometry();
+        EXPECT_TRUE(fooldal.statusBar()->isVisible());
+        EXPECT_TRUE(fooldal.rect().contains(allapotsor));
+        for (QPushButton* g : fooldal.findChildren<QPushButton*>()) {
+            if (!g->isVisibleTo(&fooldal))
+                continue;
+            const QRect hely(g->mapTo(&fooldal, QPoint()), g->size());
+            EXPECT_TRUE(fooldal.rect().contains(hely)) << g->text().toStdString();
+            EXPECT_LT(hely.bottom(), allapotsor.top()) << g->text().toStdString();
+            EXPECT_GE(g->height(), g->minimumSizeHint().height()) << g->text().toStdString();
+        }
+        // The settings lines may scroll, but each can be brought into view whole.
+        QList<QLabel*> beallitasok;
+        for (QGroupBox* doboz : fooldal.findChildren<QGroupBox*>())
+            if (doboz->title() == "Beállítások")
+                beallitasok = doboz->findChildren<QLabel*>();
+        ASSERT_FALSE(beallitasok.isEmpty());
+        for (QLabel* sor : beallitasok) {
+            for (QWidget* w = sor; w; w = w->parentWidget())
+                if (auto* gorgeto = qobject_cast<QScrollArea*>(w))
+                    gorgeto->ensureWidgetVisible(sor, 0, 0);
+            EXPECT_EQ(sor->visibleRegion(), QRegion(sor->rect())) << sor->text().toStdString();
+        }
+    }
 }
 
 TEST(Hatterkep, cycles_from_nine_back_to_zero)

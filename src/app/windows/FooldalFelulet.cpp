@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -86,7 +87,8 @@ void Fooldal::feluletetEpit()
     statusBar()->addWidget(m_internet);
     statusBar()->addPermanentWidget(m_stilus);
     statusBar()->addPermanentWidget(m_nyomtato);
-    resize(1280, 720);
+    // Room for a task bar on a 1280 x 720 screen.
+    resize(1280, 680);
 }
 
 QWidget* Fooldal::panelgombok()
@@ -121,15 +123,28 @@ QWidget* Fooldal::allapotoszlop()
 {
     auto* oszlop = new QWidget;
     auto* l = new QVBoxLayout(oszlop);
+    l->setContentsMargins(0, 0, 0, 0);
     auto* beallitas = new QGroupBox(QStringLiteral("Beállítások"), oszlop);
-    auto* sorok = new QVBoxLayout(beallitas);
+    auto* keret = new QVBoxLayout(beallitas);
+    keret->setContentsMargins(2, 2, 2, 2);
+    // The eleven lines scroll rather than push the buttons and the status bar off a small screen.
+    auto* gorgeto = new QScrollArea(beallitas);
+    gorgeto->setFrameShape(QFrame::NoFrame);
+    gorgeto->setWidgetResizable(true);
+    gorgeto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* lista = new QWidget(gorgeto);
+    auto* sorok = new QVBoxLayout(lista);
+    sorok->setSpacing(2);
     for (int i = 0; i < 11; ++i) {
-        auto* c = new QLabel(beallitas);
+        auto* c = new QLabel(lista);
         c->setWordWrap(true);
         sorok->addWidget(c);
         m_allapotsorok << c;
     }
-    l->addWidget(beallitas);
+    sorok->addStretch(1);
+    gorgeto->setWidget(lista);
+    keret->addWidget(gorgeto);
+    l->addWidget(beallitas, 1);
 
     auto* mentes = new QGroupBox(QStringLiteral("Adatmentés"), oszlop);
     auto* ml = new QVBoxLayout(mentes);
@@ -159,11 +174,10 @@ QWidget* Fooldal::allapotoszlop()
         nl->addWidget(g);
     }
     l->addWidget(nav);
-    l->addStretch(1);
     auto* kilepes = new QPushButton(QStringLiteral("Kilépés"), oszlop);
     connect(kilepes, &QPushButton::clicked, this, &QWidget::close);
     l->addWidget(kilepes);
-    oszlop->setFixedWidth(360);
+    oszlop->setFixedWidth(400);
     return oszlop;
 }
 
