@@ -156,4 +156,22 @@ Leiro munkatorzsLeiro()
     return l;
 }
 
+AblakLeiro katalogusAblak()
+{
+    AblakLeiro a;
+    a.cim = u8("Anyagok, tevékenységek");
+    a.csalad = Csalad::Teljes;
+    a.keresoFelirat = u8("Keresett anyag:");
+    a.keresoSugo = u8("Keresés a cikkszám, a név, a vonalkód vagy a gyári kód elejére");
+    a.memoOszlop = QStringLiteral("INFORMACIO");
+    a.memoFelirat = u8("A sávval jelölt tételhez rendelt informácó:");
+    a.rendKodFelirat = u8("Sorszám");
+    a.rendNevFelirat = u8("Termék neve");
+    a.torlesKerdes = u8(" Valóban akarja törölni az adatsort ?");
+    a.okFelirat = u8("Kilépés");
+    a.racsLapFelirat = u8("Alkatrészek");
+    a.aktivalasiFoindex = 2;
+    return a;
+}
+
 } // namespace masterdata

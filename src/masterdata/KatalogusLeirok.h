@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/AblakLeiro.h"
 #include "masterdata/Leiro.h"
 
 namespace masterdata {
@@ -12,6 +13,9 @@ Leiro cikktorzsLeiro();
 /// leaving the order of the last column tried; the gross hourly rate `bruttoear` and the
 /// gross value of the norm time `bruttoertek`.
 Leiro munkatorzsLeiro();
+
+/// Captions and commands of the catalogue's window, the parts above the labour items.
+AblakLeiro katalogusAblak();
 
 /// An amount as the catalogue's grids show it: two decimals (halves to even), thousands
 /// separators and " Ft"; a null value (no price to compute) stays empty.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/AblakLeiro.h"
 #include "masterdata/Leiro.h"
 
 namespace masterdata {
@@ -8,5 +9,10 @@ namespace masterdata {
 Leiro ugyfelekLeiro();
 Leiro eladokLeiro();
 Leiro autokLeiro();
+
+/// Captions and commands of their windows.
+AblakLeiro ugyfelekAblak();
+AblakLeiro eladokAblak();
+AblakLeiro autokAblak();
 
 } // namespace masterdata

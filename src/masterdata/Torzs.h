@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
 namespace masterdata {
 
-/// The registers of the master data, each one long-lived cursor and window.
+/// The registers of the master data, each one long-lived cursor and window; the register
+/// table (Torzsleirok.h) has a row for each.
 enum class Torzs {
     Varosok,
     Orszagok,
@@ -21,14 +19,5 @@ enum class Torzs {
     Eladok,
     Autok,
 };
-
-/// Every register, in the order the program creates them.
-inline QList<Torzs> mindenTorzs()
-{
-    return {Torzs::Varosok, Torzs::Orszagok,  Torzs::Itjsztj,  Torzs::Gyartok,
-            Torzs::Tipusok, Torzs::Szinkodok, Torzs::Dolgozok, Torzs::Szamlaszovegek,
-            Torzs::Afakulcsok, Torzs::Cikktorzs, Torzs::Ugyfelek, Torzs::Eladok,
-            Torzs::Autok};
-}
 
 } // namespace masterdata

@@ -6,8 +6,8 @@ namespace masterdata {
 
 Torzsek::Torzsek(platform::db::Connection& db)
 {
-    for (Torzs t : mindenTorzs())
-        m_kurzorok.emplace(t, std::make_unique<Kurzor>(db, torzsLeiro(t)));
+    for (const TorzsSor& sor : torzsTabla())
+        m_kurzorok.emplace(sor.torzs, std::make_unique<Kurzor>(db, sor.leiro()));
 }
 
 } // namespace masterdata

@@ -3,34 +3,83 @@
 #include "platform/db/Connection.h"
 #include "masterdata/KatalogusLeirok.h"
 #include "masterdata/TeljesTorzsleirok.h"
+#include "platform/text/Utf8.h"
+
+#include <iterator>
+#include <stdexcept>
 
 namespace masterdata {
 
 namespace {
 
+using platform::u8;
+using Fajta = PanelMezo::Fajta;
+
 constexpr auto kBeepitettAfakulcs =
     "A beépített ÁFA kulcs nem törölhető: a számlák NAV adatszolgáltatása erre a kódra "
     "hivatkozik.";
+constexpr auto kAdatsorTorlese = " Valóban akarja törölni az adatsort ?";
+constexpr auto kItjTorlese = " Valóban akarja törölni az ITJ SZJ számot ?";
 
 // The common shape of the small code tables: KOD, NEV, INFORMACIO, no filter.
-Leiro kodlista(const QString& tabla, const QString& kezdoRendezes, const QString& kodCim,
-               const QString& nevCim)
+Leiro kodlista(const char* tabla, const char* kezdoRendezes, const char* kodCim,
+               const char* nevCim)
 {
-    Leiro l = Leiro::alap(tabla, QStringLiteral("KOD"), QStringLiteral("NEV"), kezdoRendezes);
-    l.racs = {{l.kodOszlop, kodCim, 90}, {l.nevOszlop, nevCim, 300}};
+    Leiro l = Leiro::alap(QString::fromLatin1(tabla), QStringLiteral("KOD"), QStringLiteral("NEV"),
+                          QString::fromLatin1(kezdoRendezes));
+    l.racs = {{l.kodOszlop, u8(kodCim), 90}, {l.nevOszlop, u8(nevCim), 300}};
     l.irhatoOszlopok << QStringLiteral("INFORMACIO");
     return l;
 }
 
+// Their windows: new rows through the insert dialog, changes in the panel.
+AblakLeiro kodlistaAblak(const char* cim, const char* ujMuveletsor)
+{
+    AblakLeiro a;
+    a.cim = u8(cim);
+    a.csalad = Csalad::Kodlista;
+    a.keresoSugo = u8("Keresés kód vagy megnevezés elejére");
+    a.memoOszlop = QStringLiteral("INFORMACIO");
+    a.rendKodFelirat = u8("Sorszám");
+    a.rendNevFelirat = u8("Megnevezés");
+    a.panel = {{QStringLiteral("KOD"), u8("Kód")},
+               {QStringLiteral("NEV"), u8("Megnevezés"), Fajta::Szoveg, true}};
+    a.javitasFokusz = 1;
+    a.beszuroDialogus = true;
+    a.duplaKattintasJavit = true;
+    a.ujMuveletsor = u8(ujMuveletsor);
+    a.torlesKerdes = u8(kAdatsorTorlese);
+    a.torlesMuveletsor = u8("ITJ - SZTJ törlése->");
+    a.okHang = true;
+    return a;
+}
+
 Leiro varosok()
 {
-    Leiro l = kodlista(QStringLiteral("varosok"), QStringLiteral("KOD"),
-                       QStringLiteral("Irányitószám"), QStringLiteral("Település"));
+    Leiro l = kodlista("varosok", "KOD", "Irányitószám", "Település");
     l.szuroMezok = {{QStringLiteral("IR.szám"), QStringLiteral("KOD")},
                     {QStringLiteral("Név"), QStringLiteral("NEV")},
                     {QStringLiteral("Információ"), QStringLiteral("INFORMACIO")}};
     l.szuroSzabaly = SzuroSzabaly::NagybetusTartalmazas;
     return l;
+}
+
+AblakLeiro varosokAblak()
+{
+    AblakLeiro a;
+    a.cim = u8("Települések és irányitószámok ");
+    a.csalad = Csalad::Soros;
+    a.keresoSugo = u8("Település keresés az eejétől kezdve,");
+    a.memoOszlop = QStringLiteral("INFORMACIO");
+    a.memoSugo = u8("Adott településhez kapcsolt egyedi információ");
+    a.rendKodFelirat = u8("Irányitószám");
+    a.rendNevFelirat = u8("Településnév");
+    a.panel = {{QStringLiteral("KOD"), u8("Irányitószám")},
+               {QStringLiteral("NEV"), u8("Település"), Fajta::Szoveg, true}};
+    a.panelCim = u8("Település adatokat módósitó ablak");
+    a.torlesKerdes = u8(" Valóban akarja törölni a telpülést ?");
+    a.torlesMuveletsor = u8("Település törlése->");
+    return a;
 }
 
 Leiro orszagok()
@@ -48,10 +97,25 @@ Leiro orszagok()
     return l;
 }
 
+AblakLeiro orszagokAblak()
+{
+    AblakLeiro a;
+    a.cim = u8("Országok táblázata");
+    a.csalad = Csalad::Soros;
+    a.keresoSugo = u8("Ország keresés a kód vagy a név elejétől");
+    a.rendKodFelirat = u8("Országkód");
+    a.rendNevFelirat = u8("Név");
+    a.panel = {{QStringLiteral("kod"), u8("Országkód")},
+               {QStringLiteral("nev"), u8("Név")},
+               {QStringLiteral("uniotag"), u8("Unió tagállam"), Fajta::UnioTag, true}};
+    a.torlesKerdes = u8(kAdatsorTorlese);
+    a.okHang = true;
+    return a;
+}
+
 Leiro itjsztj()
 {
-    Leiro l = kodlista(QStringLiteral("itjsztj"), QStringLiteral("KOD"),
-                       QStringLiteral("ITJ - SZTJ"), QStringLiteral("Megnevezés"));
+    Leiro l = kodlista("itjsztj", "KOD", "ITJ - SZTJ", "Megnevezés");
     l.szuroMezok = {{QStringLiteral("ITJSZJ"), QStringLiteral("KOD")},
                     {QStringLiteral("Név"), QStringLiteral("NEV")},
                     {QStringLiteral("Információ"), QStringLiteral("INFORMACIO")}};
@@ -59,14 +123,47 @@ Leiro itjsztj()
     return l;
 }
 
+// VTSZ codes and VAT keys: a panel for both new rows and changes, with an "ok" that only
+// hides it; "Javítás" focuses the code.
+AblakLeiro panelesAblak(const char* cim, const char* keresoSugo)
+{
+    AblakLeiro a;
+    a.cim = u8(cim);
+    a.csalad = Csalad::Kodlista;
+    a.keresoSugo = u8(keresoSugo);
+    a.javitasFokusz = 0;
+    a.panelOkGomb = true;
+    a.duplaKattintasJavit = true;
+    a.torlesKerdes = u8(kItjTorlese);
+    return a;
+}
+
+AblakLeiro itjsztjAblak()
+{
+    AblakLeiro a =
+        panelesAblak("ITJ - SZTJ számok ", "Keresés a szám vagy a megnevezés elejére");
+    a.memoOszlop = QStringLiteral("INFORMACIO");
+    a.panel = {{QStringLiteral("KOD"), u8("ITJ - SZTJ")},
+               {QStringLiteral("NEV"), u8("Megnevezés"), Fajta::Szoveg, true}};
+    return a;
+}
+
 Leiro dolgozok()
 {
-    Leiro l = kodlista(QStringLiteral("dolgozok"), QStringLiteral("KOD"),
-                       QStringLiteral("Sorszám"), QStringLiteral("Név"));
+    Leiro l = kodlista("dolgozok", "KOD", "Sorszám", "Név");
     l.racs << RacsOszlop{QStringLiteral("JUTALEK"), QStringLiteral("Jutalék"), 80,
                          Qt::AlignRight | Qt::AlignVCenter};
     l.irhatoOszlopok << QStringLiteral("JUTALEK");
     return l;
+}
+
+AblakLeiro dolgozokAblak()
+{
+    AblakLeiro a = kodlistaAblak("Dolgozók táblázata", "Uj téteI ->");
+    a.panel = {{QStringLiteral("KOD"), u8("Sorszám")},
+               {QStringLiteral("NEV"), u8("Név"), Fajta::Szoveg, true},
+               {QStringLiteral("JUTALEK"), u8("Jutalék"), Fajta::Szam, true}};
+    return a;
 }
 
 Leiro afakulcsok()
@@ -96,6 +193,55 @@ Leiro afakulcsok()
     return l;
 }
 
+AblakLeiro afakulcsokAblak()
+{
+    AblakLeiro a = panelesAblak("ÁFA kulcsok és értelmezése",
+                                "Keresés a rövidítés vagy az értelmezés elejére");
+    a.memoOszlop = QStringLiteral("nev_hosszu");
+    a.rendKodFelirat = u8("Kód");
+    a.rendNevFelirat = u8("Megevezés");
+    a.panel = {{QStringLiteral("kod"), u8("Rövidítés")},
+               {QStringLiteral("nev"), u8("Értelmezése")},
+               {QStringLiteral("regi_kodok"), u8("Korábbi röviditései"), Fajta::Szoveg, true}};
+    a.okHang = true;
+    return a;
+}
+
+// Indexed by `Torzs`: row n describes the register whose value is n.
+constexpr TorzsSor kTabla[] = {
+    {Torzs::Varosok, "TFvarosok", nullptr, varosok, varosokAblak},
+    {Torzs::Orszagok, "Tforszagok", nullptr, orszagok, orszagokAblak},
+    {Torzs::Itjsztj, "TFitjsztj", nullptr, itjsztj, itjsztjAblak},
+    {Torzs::Gyartok, "Tgyartok", "Gyártók törzs ->",
+     [] { return kodlista("gyartok", "NEV", "Kód", "Megnevezés"); },
+     [] { return kodlistaAblak("Gyártók és megnevezéseik", "Uj téteI ->"); }},
+    {Torzs::Tipusok, "Ttipusok", "Tipusok törzs ->",
+     [] { return kodlista("tipusok", "NEV", "Kód", "Megnevezés"); },
+     [] { return kodlistaAblak("Tipusok és megnevezéseik", "Uj téteI ->"); }},
+    {Torzs::Szinkodok, "Tszinkodok", "Színkódok ->",
+     [] { return kodlista("szinkodok", "KOD", "Kód", "Megnevezés"); },
+     [] { return kodlistaAblak("Színkódok és megnevezéseik", "Uj téteI ->"); }},
+    {Torzs::Dolgozok, "Tdolgozok", "Dolgozók ->", dolgozok, dolgozokAblak},
+    {Torzs::Szamlaszovegek, "Tszamlaszovegek", "Számla szövegek ->",
+     [] { return kodlista("szamlaszoveg", "NEV", "Kód", "Megnevezés"); },
+     [] { return kodlistaAblak("Számlához rendelhető megjegyzés szövegek", "Uj tétel ->"); }},
+    {Torzs::Afakulcsok, "TFafakulcsok", nullptr, afakulcsok, afakulcsokAblak},
+    {Torzs::Cikktorzs, "KatalogusAblak", nullptr, cikktorzsLeiro, katalogusAblak},
+    {Torzs::Ugyfelek, "Tfugyfelek", nullptr, ugyfelekLeiro, ugyfelekAblak},
+    {Torzs::Eladok, "Teladok", "Ügyféltörzs ->", eladokLeiro, eladokAblak},
+    {Torzs::Autok, "JarmuAblak", "Jármüvek ->", autokLeiro, autokAblak},
+};
+
+constexpr bool torzsSzerintRendezve()
+{
+    for (std::size_t i = 0; i < std::size(kTabla); ++i) {
+        if (kTabla[i].torzs != static_cast<Torzs>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(torzsSzerintRendezve(), "one row per register, in the order of Torzs");
+
 } // namespace
 
 const QStringList& beepitettAfakulcsok()
@@ -112,41 +258,30 @@ const QStringList& beepitettAfakulcsok()
     return kodok;
 }
 
+std::span<const TorzsSor> torzsTabla()
+{
+    return kTabla;
+}
+
+const TorzsSor& torzsSor(Torzs torzs)
+{
+    const auto i = static_cast<std::size_t>(torzs);
+    if (i >= std::size(kTabla))
+        throw std::out_of_range("masterdata: a register without a row in the register table");
+    return kTabla[i];
+}
+
 Leiro torzsLeiro(Torzs torzs)
 {
-    switch (torzs) {
-    case Torzs::Varosok:
-        return varosok();
-    case Torzs::Orszagok:
-        return orszagok();
-    case Torzs::Itjsztj:
-        return itjsztj();
-    case Torzs::Gyartok:
-        return kodlista(QStringLiteral("gyartok"), QStringLiteral("NEV"), QStringLiteral("Kód"),
-                        QStringLiteral("Megnevezés"));
-    case Torzs::Tipusok:
-        return kodlista(QStringLiteral("tipusok"), QStringLiteral("NEV"), QStringLiteral("Kód"),
-                        QStringLiteral("Megnevezés"));
-    case Torzs::Szinkodok:
-        return kodlista(QStringLiteral("szinkodok"), QStringLiteral("KOD"), QStringLiteral("Kód"),
-                        QStringLiteral("Megnevezés"));
-    case Torzs::Dolgozok:
-        return dolgozok();
-    case Torzs::Szamlaszovegek:
-        return kodlista(QStringLiteral("szamlaszoveg"), QStringLiteral("NEV"),
-                        QStringLiteral("Kód"), QStringLiteral("Megnevezés"));
-    case Torzs::Afakulcsok:
-        return afakulcsok();
-    case Torzs::Cikktorzs:
-        return cikktorzsLeiro();
-    case Torzs::Ugyfelek:
-        return ugyfelekLeiro();
-    case Torzs::Eladok:
-        return eladokLeiro();
-    case Torzs::Autok:
-        return autokLeiro();
-    }
-    return {};
+    return torzsSor(torzs).leiro();
+}
+
+AblakLeiro ablakLeiro(Torzs torzs)
+{
+    const TorzsSor& sor = torzsSor(torzs);
+    AblakLeiro a = sor.ablak();
+    a.osztaly = QString::fromLatin1(sor.osztaly);
+    return a;
 }
 
 } // namespace masterdata

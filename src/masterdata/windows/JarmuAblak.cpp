@@ -1,14 +1,11 @@
 #include "masterdata/windows/JarmuAblak.h"
 
-#include "masterdata/windows/Ablakleirok.h"
-
 namespace masterdata::windows {
 
-JarmuAblak::JarmuAblak(Kurzor& kurzor, JarmuBevitel::Valasztok valasztok,
+JarmuAblak::JarmuAblak(Kurzor& kurzor, AblakLeiro leiro, JarmuBevitel::Valasztok valasztok,
                        kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
                        Hangjelzo hang, QWidget* parent)
-    : RegisterAblak(kurzor, windows::ablakLeiro(Torzs::Autok), beallitasok, muveletsor,
-                    std::move(hang), parent),
+    : RegisterAblak(kurzor, std::move(leiro), beallitasok, muveletsor, std::move(hang), parent),
       m_dialogus(new JarmuBevitel(kurzor.leiro(), std::move(valasztok), this))
 {
 }

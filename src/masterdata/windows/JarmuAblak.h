@@ -10,8 +10,9 @@ namespace masterdata::windows {
 class JarmuAblak : public RegisterAblak {
     Q_OBJECT
 public:
-    JarmuAblak(Kurzor& kurzor, JarmuBevitel::Valasztok valasztok, kozos::Beallitasok& beallitasok,
-               kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
+    JarmuAblak(Kurzor& kurzor, AblakLeiro leiro, JarmuBevitel::Valasztok valasztok,
+               kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor, Hangjelzo hang,
+               QWidget* parent = nullptr);
 
     JarmuBevitel* dialogus() const { return m_dialogus; }
 

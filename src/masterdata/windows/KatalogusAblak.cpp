@@ -26,7 +26,6 @@ namespace {
 
 using Fajta = KatalogusValasz::Fajta;
 
-constexpr auto kTorlesKerdes = " Valóban akarja törölni az adatsort ?";
 constexpr auto kAgcikkszam = "AGCIKKSZAM";
 
 using platform::u8;
@@ -43,29 +42,10 @@ bool resze(const QWidget* szulo, const QWidget* w)
 
 } // namespace
 
-AblakLeiro KatalogusAblak::leiro()
-{
-    AblakLeiro a;
-    a.osztaly = QStringLiteral("KatalogusAblak");
-    a.cim = u8("Anyagok, tevékenységek");
-    a.csalad = Csalad::Teljes;
-    a.keresoFelirat = u8("Keresett anyag:");
-    a.keresoSugo = u8("Keresés a cikkszám, a név, a vonalkód vagy a gyári kód elejére");
-    a.memoOszlop = QStringLiteral("INFORMACIO");
-    a.memoFelirat = u8("A sávval jelölt tételhez rendelt informácó:");
-    a.rendKodFelirat = u8("Sorszám");
-    a.rendNevFelirat = u8("Termék neve");
-    a.torlesKerdes = u8(kTorlesKerdes);
-    a.okFelirat = u8("Kilépés");
-    a.racsLapFelirat = u8("Alkatrészek");
-    a.aktivalasiFoindex = 2;
-    return a;
-}
-
-KatalogusAblak::KatalogusAblak(Kurzor& cikkek, Valaszto vtszValaszto,
+KatalogusAblak::KatalogusAblak(Kurzor& cikkek, AblakLeiro leiro, Valaszto vtszValaszto,
                                kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
                                Hangjelzo hang, QWidget* parent)
-    : RegisterAblak(cikkek, leiro(), beallitasok, muveletsor, std::move(hang), parent),
+    : RegisterAblak(cikkek, std::move(leiro), beallitasok, muveletsor, std::move(hang), parent),
       m_munkak(std::make_unique<Kurzor>(cikkek.db(), munkatorzsLeiro())),
       m_katalogus(cikkek.db(), beallitasok), m_vtsz(std::move(vtszValaszto))
 {

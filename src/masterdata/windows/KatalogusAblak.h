@@ -24,12 +24,10 @@ class KatalogusAblak : public RegisterAblak {
     Q_OBJECT
 public:
     /// `vtszValaszto`: the VTSZ register the entry dialogs pick codes from.
-    KatalogusAblak(Kurzor& cikkek, Valaszto vtszValaszto, kozos::Beallitasok& beallitasok,
-                   kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
+    KatalogusAblak(Kurzor& cikkek, AblakLeiro leiro, Valaszto vtszValaszto,
+                   kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor, Hangjelzo hang,
+                   QWidget* parent = nullptr);
     ~KatalogusAblak() override;
-
-    /// Captions and commands of the window.
-    static AblakLeiro leiro();
 
     /// Opens the catalogue as a picker; an accepted answer empties the search box unless
     /// told otherwise.

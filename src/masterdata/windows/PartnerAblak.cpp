@@ -2,7 +2,6 @@
 
 #include "masterdata/Adoszamosztalyozas.h"
 #include "masterdata/UgyfelLista.h"
-#include "masterdata/windows/Ablakleirok.h"
 #include "masterdata/windows/AdatbazisMuvelet.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
@@ -29,12 +28,10 @@ namespace {
 using platform::u8;
 } // namespace
 
-PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, UgyfelBevitel::Valasztok valasztok,
-                           kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
-                           Hangjelzo hang, QWidget* parent)
-    : RegisterAblak(kurzor,
-                    windows::ablakLeiro(fajta == Partner::Vevo ? Torzs::Ugyfelek : Torzs::Eladok),
-                    beallitasok, muveletsor, std::move(hang), parent),
+PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, AblakLeiro leiro,
+                           UgyfelBevitel::Valasztok valasztok, kozos::Beallitasok& beallitasok,
+                           kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent)
+    : RegisterAblak(kurzor, std::move(leiro), beallitasok, muveletsor, std::move(hang), parent),
       m_fajta(fajta)
 {
     if (fajta == Partner::Vevo)

@@ -17,9 +17,9 @@ class PartnerAblak : public RegisterAblak {
     Q_OBJECT
 public:
     /// `valasztok`: the pickers of the entry dialog (suppliers pick only towns).
-    PartnerAblak(Partner fajta, Kurzor& kurzor, UgyfelBevitel::Valasztok valasztok,
-                 kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor, Hangjelzo hang,
-                 QWidget* parent = nullptr);
+    PartnerAblak(Partner fajta, Kurzor& kurzor, AblakLeiro leiro,
+                 UgyfelBevitel::Valasztok valasztok, kozos::Beallitasok& beallitasok,
+                 kozos::Muveletsor& muveletsor, Hangjelzo hang, QWidget* parent = nullptr);
 
     BeviteliAblak* dialogus() const { return m_dialogus; }
     QPushButton* osztalyozasGomb() const { return m_osztalyozas; }

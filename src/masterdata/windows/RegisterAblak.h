@@ -3,7 +3,7 @@
 #include "masterdata/Kurzor.h"
 #include "masterdata/SorSzerkesztes.h"
 #include "masterdata/Valasz.h"
-#include "masterdata/windows/AblakLeiro.h"
+#include "masterdata/AblakLeiro.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/Muveletsor.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/windows/AblakLeiro.h"
+#include "masterdata/AblakLeiro.h"
 
 #include <QFrame>
 #include <QVariantMap>

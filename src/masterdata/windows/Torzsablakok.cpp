@@ -1,68 +1,86 @@
 #include "masterdata/windows/Torzsablakok.h"
 
-#include "masterdata/windows/Ablakleirok.h"
-#include "masterdata/windows/PartnerAblak.h"
+#include "masterdata/Torzsleirok.h"
 #include "masterdata/windows/JarmuAblak.h"
 #include "masterdata/windows/KatalogusAblak.h"
+#include "masterdata/windows/PartnerAblak.h"
+
+#include <utility>
 
 namespace masterdata::windows {
 
 namespace {
 
-// The registers with a window of their own; the rest are the plain register window.
-RegisterAblak* ujAblak(Torzs t, Kurzor& kurzor, Torzsablakok& ablakok,
-                       kozos::Beallitasok& beallitasok, kozos::Muveletsor& muveletsor,
-                       const RegisterAblak::Hangjelzo& hang, QWidget* szulo)
+// What a register's window is made of.
+struct Alap {
+    Torzsablakok& ablakok;
+    Kurzor& kurzor;
+    AblakLeiro leiro;
+    kozos::Beallitasok& b;
+    kozos::Muveletsor& muveletsor;
+    const RegisterAblak::Hangjelzo& hang;
+    QWidget* szulo;
+};
+
+RegisterAblak* katalogus(Alap& a)
 {
-    switch (t) {
-    case Torzs::Cikktorzs:
-        return new KatalogusAblak(kurzor, ablakok.valaszto(Torzs::Itjsztj), beallitasok,
-                                  muveletsor, hang, szulo);
-    case Torzs::Ugyfelek:
-    case Torzs::Eladok:
-        return new PartnerAblak(t == Torzs::Ugyfelek ? Partner::Vevo : Partner::Szallito, kurzor,
-                                {ablakok.valaszto(Torzs::Varosok),
-                                 ablakok.valaszto(Torzs::Orszagok)},
-                                beallitasok, muveletsor, hang, szulo);
-    case Torzs::Autok:
-        return new JarmuAblak(kurzor,
-                              {ablakok.valaszto(Torzs::Ugyfelek), ablakok.valaszto(Torzs::Gyartok),
-                               ablakok.valaszto(Torzs::Tipusok),
-                               ablakok.valaszto(Torzs::Szinkodok)},
-                              beallitasok, muveletsor, hang, szulo);
-    default:
-        return new RegisterAblak(kurzor, ablakLeiro(t), beallitasok, muveletsor, hang, szulo);
+    return new KatalogusAblak(a.kurzor, std::move(a.leiro), a.ablakok.valaszto(Torzs::Itjsztj),
+                              a.b, a.muveletsor, a.hang, a.szulo);
+}
+
+RegisterAblak* partner(Partner fajta, Alap& a)
+{
+    return new PartnerAblak(
+        fajta, a.kurzor, std::move(a.leiro),
+        {a.ablakok.valaszto(Torzs::Varosok), a.ablakok.valaszto(Torzs::Orszagok)}, a.b,
+        a.muveletsor, a.hang, a.szulo);
+}
+
+RegisterAblak* jarmuvek(Alap& a)
+{
+    Torzsablakok& t = a.ablakok;
+    return new JarmuAblak(a.kurzor, std::move(a.leiro),
+                          {t.valaszto(Torzs::Ugyfelek), t.valaszto(Torzs::Gyartok),
+                           t.valaszto(Torzs::Tipusok), t.valaszto(Torzs::Szinkodok)},
+                          a.b, a.muveletsor, a.hang, a.szulo);
+}
+
+// The registers with a window class of their own; every other one gets the plain window.
+constexpr std::pair<Torzs, RegisterAblak* (*)(Alap&)> kSajatAblakok[] = {
+    {Torzs::Cikktorzs, katalogus},
+    {Torzs::Ugyfelek, [](Alap& a) { return partner(Partner::Vevo, a); }},
+    {Torzs::Eladok, [](Alap& a) { return partner(Partner::Szallito, a); }},
+    {Torzs::Autok, jarmuvek},
+};
+
+RegisterAblak* ujAblak(Torzs torzs, Alap& a)
+{
+    for (const auto& [sajat, gyar] : kSajatAblakok) {
+        if (sajat == torzs)
+            return gyar(a);
     }
+    return new RegisterAblak(a.kurzor, std::move(a.leiro), a.b, a.muveletsor, a.hang, a.szulo);
 }
 
 } // namespace
 
 QList<MenuRegister> menuRegiszterek()
 {
-    return {
-        {"TFvarosok", Torzs::Varosok, nullptr},
-        {"TFitjsztj", Torzs::Itjsztj, nullptr},
-        {"Ttipusok", Torzs::Tipusok, "Tipusok törzs ->"},
-        {"Tgyartok", Torzs::Gyartok, "Gyártók törzs ->"},
-        {"Tszinkodok", Torzs::Szinkodok, "Színkódok ->"},
-        {"Tdolgozok", Torzs::Dolgozok, "Dolgozók ->"},
-        {"Tszamlaszovegek", Torzs::Szamlaszovegek, "Számla szövegek ->"},
-        {"TFafakulcsok", Torzs::Afakulcsok, nullptr},
-        {"Tforszagok", Torzs::Orszagok, nullptr},
-        {"KatalogusAblak", Torzs::Cikktorzs, nullptr},
-        {"Tfugyfelek", Torzs::Ugyfelek, nullptr},
-        {"Teladok", Torzs::Eladok, "Ügyféltörzs ->"},
-        {"JarmuAblak", Torzs::Autok, "Jármüvek ->"},
-    };
+    QList<MenuRegister> lista;
+    for (const TorzsSor& sor : torzsTabla())
+        lista.append({sor.osztaly, sor.torzs, sor.menuMuveletsor});
+    return lista;
 }
 
 Torzsablakok::Torzsablakok(Torzsek& torzsek, kozos::Beallitasok& beallitasok,
                            kozos::Muveletsor& muveletsor, RegisterAblak::Hangjelzo hang,
                            QWidget* szulo)
 {
-    for (Torzs t : mindenTorzs())
-        m_ablakok.emplace(
-            t, ujAblak(t, torzsek.kurzor(t), *this, beallitasok, muveletsor, hang, szulo));
+    for (const TorzsSor& sor : torzsTabla()) {
+        Alap a{*this,      torzsek.kurzor(sor.torzs), ablakLeiro(sor.torzs), beallitasok,
+               muveletsor, hang,                      szulo};
+        m_ablakok.emplace(sor.torzs, ujAblak(sor.torzs, a));
+    }
 }
 
 KatalogusAblak& Torzsablakok::katalogus()

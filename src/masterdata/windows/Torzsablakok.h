@@ -15,14 +15,14 @@ namespace masterdata::windows {
 class KatalogusAblak;
 
 /// A register opened from the main menu: the menu entry's key and the breadcrumb text
-/// shown while it is open (empty: none).
+/// shown while it is open (none: nullptr).
 struct MenuRegister {
     const char* kulcs;
     Torzs torzs;
     const char* darab;
 };
 
-/// The registers of this window set as the main menu opens them.
+/// Every register as the main menu opens it, from the register table.
 QList<MenuRegister> menuRegiszterek();
 
 /// The register windows, created once at start-up over the long-lived cursors and reused

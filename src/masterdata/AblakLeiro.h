@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace masterdata::windows {
+namespace masterdata {
 
 /// The families of register windows: how rows are edited and what closing answers.
 enum class Csalad {
@@ -31,6 +31,7 @@ struct PanelMezo {
 };
 
 /// What a register window shows and which commands it offers, beside its table's Leiro.
+/// Plain data: the register table holds it next to the Leiro, the windows read it.
 struct AblakLeiro {
     QString osztaly;  ///< the window's object name, as the program knows it
     QString cim;      ///< caption
@@ -80,4 +81,4 @@ struct AblakLeiro {
     bool zarasSzuroKi = false;  ///< OK and cancel switch the filter off
 };
 
-} // namespace masterdata::windows
+} // namespace masterdata
