@@ -1,15 +1,11 @@
-#include "masterdata/Torzsek.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/CikkBevitel.h"
 #include "masterdata/windows/KatalogusAblak.h"
 #include "masterdata/windows/KatalogusAblakMunkak.h"
 #include "masterdata/windows/MunkaBevitel.h"
-#include "masterdata/windows/Torzsablakok.h"
 #include "app/windows/Fooldal.h"
-#include "support/ScriptedMessages.h"
-#include "support/TestDatabase.h"
-#include "TorzsAdatok.h"
+#include "TorzsAblakTeszt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,11 +74,10 @@ QString fokuszban(QWidget* d)
 
 } // namespace
 
-class KatalogusAblakTest : public ::testing::Test {
+class KatalogusAblakTest : public TorzsAblakTeszt {
 protected:
-    void SetUp() override
+    void adatok() override
     {
-        t.upgrade();
         b.kell_hang = true;
         sor.beallit("->Számla ->");
         db.exec("INSERT INTO cikktorzs (KOD, NEV, AFA, ELADAR, TIPUS) VALUES "
@@ -93,23 +88,11 @@ protected:
                 "('00002', '00122', 'Fékcsere', '27', 12000, 2, 'M'),"
                 "('00003', '00122', 'Féktárcsa csere', '27', 12000, 3, 'A')");
         tolt(db, "itjsztj", {{"8421", "Szűrő"}, {"8708", "Alkatrész"}});
-        torzsek = std::make_unique<Torzsek>(db);
-        ablakok = std::make_unique<Torzsablakok>(*torzsek, b, sor,
-                                                 [this](const QString& h) { hangok << h; });
     }
 
     KatalogusAblak& k() { return ablakok->katalogus(); }
     KatalogusAblakMunkak* m() { return k().munkaSav(); }
     QString ertek(const QString& sql) { return db.scalar(sql).toString(); }
-
-    ScriptedMessages uzenetek;
-    TestDatabase t;
-    platform::db::Connection& db = t.db();
-    kozos::Beallitasok b;
-    kozos::Muveletsor sor;
-    QStringList hangok;
-    std::unique_ptr<Torzsek> torzsek;
-    std::unique_ptr<Torzsablakok> ablakok;
 };
 
 TEST_F(KatalogusAblakTest, the_answer_names_the_table_of_the_grid_that_last_had_the_focus)

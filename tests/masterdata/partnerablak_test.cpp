@@ -1,4 +1,3 @@
-#include "masterdata/Torzsek.h"
 #include "masterdata/windows/BeviteliAblak.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
@@ -6,14 +5,11 @@
 #include "masterdata/windows/JarmuBevitel.h"
 #include "masterdata/windows/EladoBevitel.h"
 #include "masterdata/windows/UgyfelBevitel.h"
-#include "masterdata/windows/Torzsablakok.h"
 #include "masterdata/windows/XlsRacs.h"
 #include "platform/ui/ReportPreview.h"
-#include "support/ScriptedMessages.h"
 #include "platform/ui/LayoutStore.h"
-#include "support/TestDatabase.h"
 #include "Kozben.h"
-#include "TorzsAdatok.h"
+#include "TorzsAblakTeszt.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -48,36 +44,22 @@ QLineEdit* szerkeszto(BeviteliAblak* d, const char* oszlop)
 
 } // namespace
 
-class PartnerAblakTest : public ::testing::Test {
+class PartnerAblakTest : public TorzsAblakTeszt {
 protected:
-    void SetUp() override
+    void adatok() override
     {
-        t.upgrade();
         tolt(db, "varosok", {{"6720", "Szeged"}, {"6400", "Kiskunhalas"}, {"1011", "Budapest"}});
         tolt(db, "gyartok", {{"003", "Opel"}, {"001", "Audi"}});
         tolt(db, "szinkodok", {{"0001", "Fekete"}, {"9999", "Gyöngyházfényű metál ezüstszürke"}});
         db.exec("INSERT INTO ugyfelek (KOD, NEV1, CIM, ADOSZAM) VALUES "
                 "('00001', 'Zeta Kft', 'Fő u. 1.', '12345676-2-13'), "
                 "('00002', 'Alfa Bt', 'Kő u. 2.', 'ATU12345678')");
-        torzsek = std::make_unique<Torzsek>(db);
-        ablakok = std::make_unique<Torzsablakok>(*torzsek, b, sor,
-                                                 [this](const QString& h) { hangok << h; });
     }
 
-    RegisterAblak& ablak(Torzs t) { return ablakok->ablak(t); }
     int darab(const char* tabla)
     {
         return db.scalar(QString("SELECT COUNT(*) FROM %1").arg(tabla)).toInt();
     }
-
-    ScriptedMessages uzenetek;
-    TestDatabase t;
-    platform::db::Connection& db = t.db();
-    kozos::Beallitasok b;
-    kozos::Muveletsor sor;
-    QStringList hangok;
-    std::unique_ptr<Torzsek> torzsek;
-    std::unique_ptr<Torzsablakok> ablakok;
 };
 
 TEST_F(PartnerAblakTest, a_new_customer_is_stored_on_ok_with_the_defaults_and_the_warning)

@@ -1,15 +1,10 @@
 #include "masterdata/Sorszamozas.h"
-#include "masterdata/Torzsek.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
-#include "masterdata/windows/RegisterAblak.h"
 #include "masterdata/windows/SzerkesztoPanel.h"
 #include "masterdata/windows/KodlistaBevitel.h"
-#include "masterdata/windows/Torzsablakok.h"
-#include "support/ScriptedMessages.h"
-#include "support/TestDatabase.h"
 #include "Kozben.h"
-#include "TorzsAdatok.h"
+#include "TorzsAblakTeszt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,11 +83,17 @@ protected:
 
 } // namespace
 
-class RegisterAblakTest : public ::testing::Test {
+class RegisterAblakTest : public TorzsAblakTeszt {
 protected:
     void SetUp() override
     {
-        t.upgrade();
+        TorzsAblakTeszt::SetUp();
+        QObject::connect(&sor, &kozos::Muveletsor::valtozott,
+                         [this](const QString& s) { sorok << s; });
+    }
+
+    void adatok() override
+    {
         b.kell_hang = true;
         tolt(db, "varosok", {{"6720", "Szeged"}, {"6400", "Kiskunhalas"}, {"6400", "Kunfehértó"},
                              {"6412", "Balotaszállás"}, {"1011", "Budapest"}});
@@ -100,14 +101,7 @@ protected:
         tolt(db, "itjsztj", {{"8708", "Alkatrész"}, {"8421", "Szűrő"}});
         db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Kovács Kft'), "
                 "('00002', 'Alfa Bt')");
-        torzsek = std::make_unique<Torzsek>(db);
-        ablakok = std::make_unique<Torzsablakok>(*torzsek, b, sor,
-                                                 [this](const QString& h) { hangok << h; });
-        QObject::connect(&sor, &kozos::Muveletsor::valtozott,
-                         [this](const QString& s) { sorok << s; });
     }
-
-    RegisterAblak& ablak(Torzs t) { return ablakok->ablak(t); }
 
     std::unique_ptr<TesztUgyfelek> ugyfelek()
     {
@@ -116,15 +110,7 @@ protected:
                                                [this](const QString& h) { hangok << h; });
     }
 
-    ScriptedMessages uzenetek;
-    TestDatabase t;
-    platform::db::Connection& db = t.db();
-    kozos::Beallitasok b;
-    kozos::Muveletsor sor;
-    QStringList hangok;
     QStringList sorok;
-    std::unique_ptr<Torzsek> torzsek;
-    std::unique_ptr<Torzsablakok> ablakok;
     std::unique_ptr<Kurzor> ugyfelKurzor;
 };
 
