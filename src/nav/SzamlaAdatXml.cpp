@@ -7,6 +7,8 @@
 #include "kozos/Szolgaltatasok.h"
 #include "platform/text/Numbers.h"
 
+#include <QRegularExpression>
+
 #include <map>
 
 namespace nav {
@@ -49,6 +51,11 @@ const QStringList& hatalyonKivuliKulcsok()
 }
 
 const QString kFad = QStringLiteral("FAD");
+const QString kIsmeretlenKulcs = QStringLiteral("UNKNOWN");
+
+// The decimals the schemas allow: quantities and unit prices 10, the exchange rate 6.
+constexpr int kMennyisegTizedes = 10;
+constexpr int kArfolyamTizedes = 6;
 
 // The database compares without case and trailing blanks; a code must match exactly.
 std::optional<Row> pontosSor(const Result& r, const QString& ertek)
@@ -108,16 +115,24 @@ private:
 struct Adoszam {
     QString torzs, afakod, megye;
 
-    static Adoszam bontas(const QString& a)
+    // "12345678-2-13", "12345678213" or "12345678", each also after "HU"
+    static std::optional<Adoszam> bontas(const QString& a)
     {
-        return {SzamlaAdatXml::SChk1(a.mid(0, 8)), SzamlaAdatXml::SChk1(a.mid(9, 1)),
-                SzamlaAdatXml::SChk1(a.mid(11, 2))};
+        static const QRegularExpression minta(
+            QStringLiteral("^(?:HU)?\\s*([0-9]{8})(?:-?([0-9])-?([0-9]{2}))?$"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = minta.match(a.trimmed());
+        if (!m.hasMatch())
+            return std::nullopt;
+        return Adoszam{m.captured(1), m.captured(2), m.captured(3)};
     }
     void ir(Sorok& s) const
     {
         s.elem("dmbase:taxpayerId", torzs);
-        s.elem("dmbase:vatCode", afakod);
-        s.elem("dmbase:countyCode", megye);
+        if (!afakod.isEmpty())
+            s.elem("dmbase:vatCode", afakod);
+        if (!megye.isEmpty())
+            s.elem("dmbase:countyCode", megye);
     }
 };
 
@@ -226,9 +241,12 @@ private:
             m_s.elem("customerVatStatus", QStringLiteral("DOMESTIC"));
             m_s.nyit("customerVatData");
             m_s.nyit("customerTaxNumber");
-            const Adoszam sajat = Adoszam::bontas(szoveg(m_vevo, "adoszam"));
+            // an empty number stays empty: the schemas tell the user it is missing
+            const Adoszam sajat = Adoszam::bontas(szoveg(m_vevo, "adoszam")).value_or(Adoszam{});
             if (sajat.afakod == QLatin1String("4")) {
-                Adoszam::bontas(szoveg(m_vevo, "csoportos_adoszam")).ir(m_s);
+                Adoszam::bontas(szoveg(m_vevo, "csoportos_adoszam"))
+                    .value_or(Adoszam{})
+                    .ir(m_s);
                 m_s.nyit("groupMemberTaxNumber");
                 sajat.ir(m_s);
                 m_s.zar("groupMemberTaxNumber");
@@ -260,7 +278,7 @@ private:
         m_s.elem("invoiceCategory", QStringLiteral("NORMAL"));
         m_s.elem("invoiceDeliveryDate", datum(m_fej, "telj_dat"));
         m_s.elem("currencyCode", SzamlaAdatXml::SChk1(m_deviza));
-        m_s.elem("exchangeRate", SzamlaAdatXml::nck(m_arfolyam));
+        m_s.elem("exchangeRate", SzamlaAdatXml::pontosSzam(m_arfolyam, kArfolyamTizedes));
         m_s.elem("paymentMethod", SzamlaAdatXml::fizmodFordito(szoveg(m_fej, "fizmod")));
         m_s.elem("paymentDate", datum(m_fej, "fiz_hat"));
         m_s.elem("invoiceAppearance", QStringLiteral("PAPER"));
@@ -268,6 +286,7 @@ private:
     }
 
     // The zero rate as the tax authority knows it; the key was checked before the build.
+    // "UNKNOWN" is in both lists, but the rate is a choice of one element.
     void nullasKulcs()
     {
         const QString ok = SzamlaAdatXml::SChk1(m_ertelmezes);
@@ -276,10 +295,9 @@ private:
             m_s.elem("case", m_nullkulcs);
             m_s.elem("reason", ok);
             m_s.zar("vatExemption");
-        }
-        if (hatalyonKivuliKulcsok().contains(m_nullkulcs) && m_nullkulcs != kFad) {
+        } else if (hatalyonKivuliKulcsok().contains(m_nullkulcs) && m_nullkulcs != kFad) {
             m_s.nyit("vatOutOfScope");
-            m_s.elem("case", m_nullkulcs);
+            m_s.elem("case", SzamlaAdatXml::hatalyonKivuliEset(m_nullkulcs));
             m_s.elem("reason", ok);
             m_s.zar("vatOutOfScope");
         }
@@ -309,11 +327,11 @@ private:
             m_s.elem("lineDescription", SzamlaAdatXml::SChk1(szoveg(t, "nev")));
             const double mennyiseg = szam(t, "keszlet");
             const double egysegar = szam(t, "egysegar");
-            m_s.elem("quantity", SzamlaAdatXml::nck(mennyiseg));
+            m_s.elem("quantity", SzamlaAdatXml::pontosSzam(mennyiseg, kMennyisegTizedes));
             m_s.elem("unitOfMeasure", navEgyseg);
             if (navEgyseg == QLatin1String("OWN"))
                 m_s.elem("unitOfMeasureOwn", megyseg);
-            m_s.elem("unitPrice", SzamlaAdatXml::nck(egysegar));
+            m_s.elem("unitPrice", SzamlaAdatXml::pontosSzam(egysegar, kMennyisegTizedes));
 
             const double netto = egysegar * mennyiseg;
             const int szazalek = int(szam(t, "afa"));
@@ -425,6 +443,32 @@ QString nullkulcsHiba(const QString& kod, const QString& kulcs)
                        .arg(kulcs);
 }
 
+// A domestic company customer's tax number (and group number) must have a form the tax
+// authority reads; anything else would reach the user as raw schema errors.
+QString vevoAdoszamHiba(const QString& kod, const Row& vevo)
+{
+    if (platform::asFlag(vevo.value(QStringLiteral("maganszemely")))
+        || orszagVagyHu(szoveg(vevo, "orszagkod").left(2)) != QLatin1String("HU"))
+        return {};
+    const auto hibas = [&](const char* mi, const QString& szam) {
+        return QStringLiteral("A(z) %1 számú számla vevőjének, %2 (kód: %3) %4 hibás: \"%5\".\r"
+                              "Magyar adószám így adható meg: 12345678-1-12, 12345678 vagy "
+                              "HU12345678. Javítsa az ügyfél adatai között, majd küldje be "
+                              "újra a számlát.")
+            .arg(kod, (szoveg(vevo, "nev1") + u' ' + szoveg(vevo, "nev2")).trimmed(),
+                 szoveg(vevo, "kod"), QString::fromUtf8(mi), szam);
+    };
+    const QString sajat = szoveg(vevo, "adoszam").trimmed();
+    const auto bontott = Adoszam::bontas(sajat);
+    if (!sajat.isEmpty() && !bontott)
+        return hibas("adószáma", sajat);
+    const QString csoport = szoveg(vevo, "csoportos_adoszam").trimmed();
+    if (bontott && bontott->afakod == QLatin1String("4") && !csoport.isEmpty()
+        && !Adoszam::bontas(csoport))
+        return hibas("csoportos adószáma", csoport);
+    return {};
+}
+
 } // namespace
 
 SzamlaAdatXml::SzamlaAdatXml(platform::db::Connection& db, const kozos::Beallitasok& beallitasok)
@@ -466,6 +510,9 @@ SzamlaXmlEredmeny SzamlaAdatXml::epit(const QString& kod, const QString& fajta)
                                        "az ügyfelek között. A számla XML nem készíthető el.")
                             .arg(kod, avkod));
 
+        if (const QString h = vevoAdoszamHiba(kod, *vevo); !h.isEmpty())
+            return hiba(h);
+
         const Result tetelek =
             pontosSorok(m_db.select(QString::fromLatin1(kTetelek).arg(t->tetel), {kod}), kod);
 
@@ -479,6 +526,15 @@ SzamlaXmlEredmeny SzamlaAdatXml::epit(const QString& kod, const QString& fajta)
             const QString h = nullkulcsHiba(kod, nullkulcs);
             if (!h.isEmpty())
                 return hiba(h);
+            // the interface takes "UNKNOWN" only when an invoice without such data is modified
+            if (nullkulcs == kIsmeretlenKulcs && szoveg(*fej, "storno").trimmed().isEmpty())
+                return hiba(QStringLiteral(
+                                "A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, de a 0 %-os "
+                                "ÁFA kulcs értelmezése \"UNKNOWN\", amit a NAV csak egy korábbi "
+                                "számla módosításánál fogad el, új számlánál nem.\rVálasszon a "
+                                "beállításokban egy ismert kulcsot (AAM, TAM, KBAET, KBAUK, EAM, "
+                                "NAM, ATK, EUFAD37, EUFADE, EUE, HO).")
+                                .arg(kod));
         }
         const Result kulcsok = m_db.select(QString::fromLatin1(kNullkulcs), {beallitott});
         const auto kulcsSor = pontosSor(kulcsok, beallitott);
@@ -510,6 +566,23 @@ QString SzamlaAdatXml::nck(double ertek)
     // + 0.0 turns a rounded -0 into 0
     const double kerekitett = platform::roundHalfEven(ertek, 2) + 0.0;
     return QString::asprintf("%9.2f", kerekitett).replace(u',', u'.');
+}
+
+QString SzamlaAdatXml::pontosSzam(double ertek, int legtobbTizedes)
+{
+    QString s = QString::number(ertek, 'f', legtobbTizedes);
+    if (s.toDouble() == 0) // no "-0.000"
+        s = QString::number(0.0, 'f', legtobbTizedes);
+    const qsizetype pont = s.indexOf(u'.');
+    while (pont >= 0 && s.size() > pont + 3 && s.endsWith(u'0'))
+        s.chop(1);
+    return s.rightJustified(9, u' ');
+}
+
+QString SzamlaAdatXml::hatalyonKivuliEset(const QString& kulcs)
+{
+    // "THK" is the program's old name of the case the interface calls "ATK"
+    return kulcs == QLatin1String("THK") ? QStringLiteral("ATK") : kulcs;
 }
 
 QString SzamlaAdatXml::SChk1(const QString& szoveg)

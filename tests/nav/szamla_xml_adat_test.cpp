@@ -301,11 +301,13 @@ TEST_F(SzamlaXmlTest, every_zero_rate_key_of_the_two_lists_is_reported_under_its
     struct Kulcs {
         const char* kod;
         const char* elem;
+        const char* eset = nullptr; ///< the case written when it is not the key itself
     };
+    // the interface 3.0 knows no "THK": outside the scope of the VAT act is its "ATK"
     const Kulcs kulcsok[] = {{"AAM", "vatExemption"},  {"TAM", "vatExemption"},
                              {"KBAET", "vatExemption"}, {"KBAUK", "vatExemption"},
                              {"EAM", "vatExemption"},  {"NAM", "vatExemption"},
-                             {"ATK", "vatOutOfScope"}, {"THK", "vatOutOfScope"},
+                             {"ATK", "vatOutOfScope"}, {"THK", "vatOutOfScope", "ATK"},
                              {"EUFAD37", "vatOutOfScope"}, {"EUFADE", "vatOutOfScope"},
                              {"EUE", "vatOutOfScope"}, {"HO", "vatOutOfScope"}};
     Szamla sz = nullasSzamla();
@@ -325,7 +327,7 @@ TEST_F(SzamlaXmlTest, every_zero_rate_key_of_the_two_lists_is_reported_under_its
         const QString elem = QString::fromLatin1(k.elem);
         const QString resz =
             QStringLiteral("<%1>\r\n<case>%2</case>\r\n<reason>%3</reason>\r\n</%1>\r\n")
-                .arg(elem, b.nullkulcs_ertelmezes, ertelmezes);
+                .arg(elem, QString::fromLatin1(k.eset ? k.eset : k.kod), ertelmezes);
         const QString xml = QString::fromUtf8(e.xml);
         EXPECT_TRUE(xml.contains("<lineVatRate>\r\n" + resz + "</lineVatRate>"))
             << qPrintable(xml);
@@ -415,18 +417,100 @@ TEST_F(SzamlaXmlTest, the_zero_rate_key_is_not_needed_without_a_zero_rate_line)
     EXPECT_TRUE(ervenyes(e.xml));
 }
 
-TEST_F(SzamlaXmlTest, the_key_found_in_both_lists_yields_both_elements_and_fails_validation)
+TEST_F(SzamlaXmlTest, the_unknown_key_is_refused_for_a_new_invoice_and_written_once_otherwise)
 {
     b.nullkulcs_ertelmezes = QStringLiteral("UNKNOWN");
-    const Szamla sz = nullasSzamla();
+    const Szamla uj = nullasSzamla();
 
-    const auto e = munka(sz);
+    const auto e = munka(uj);
 
-    ASSERT_TRUE(e.ok);
-    EXPECT_TRUE(e.xml.contains("</vatExemption>\r\n<vatOutOfScope>"));
-    EXPECT_EQ(e.mwork, "Hibás");
-    EXPECT_EQ(szamlaValid(m_naploId).toString(), "Hibás!");
-    EXPECT_EQ(fajlTartalom(mappa(sz) + "szamla1.xml"), e.xml);
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.hiba.contains("\"UNKNOWN\", amit a NAV csak egy korábbi számla módosításánál"))
+        << e.hiba.toStdString();
+    EXPECT_FALSE(QDir(mappa(uj)).exists());
+
+    const auto storno = epit({"BSZ", "2026-00030", "2026-00030/S", "00001", "Átutalás",
+                              {{"Alkatrész", -1, 1000, "Darab", 0}}, "2019-00007/S"});
+
+    ASSERT_TRUE(storno.ok) << storno.hiba.toStdString();
+    const QString xml = QString::fromUtf8(storno.xml);
+    EXPECT_EQ(xml.count("<vatExemption>\r\n<case>UNKNOWN</case>"), 2) << qPrintable(xml);
+    EXPECT_FALSE(xml.contains("vatOutOfScope"));
+    EXPECT_TRUE(ervenyes(storno.xml));
+}
+
+TEST_F(SzamlaXmlTest, quantities_unit_prices_and_rates_keep_their_decimals_amounts_two)
+{
+    const auto e = epit({"DEV", "2026-00031", "2026-00031/DEV", "00001", "Átutalás",
+                         {{"Csavar", 0.125, 1234.5678, "Darab", 27},
+                          {"Olaj", 2, 3.5, "liter", 27}},
+                         "", "EUR", 2.4563});
+
+    ASSERT_TRUE(e.ok) << e.hiba.toStdString();
+    const QString xml = QString::fromUtf8(e.xml);
+    for (const char* resz : {"<quantity>    0.125</quantity>", "<unitPrice>1234.5678</unitPrice>",
+                             "<quantity>     2.00</quantity>", "<unitPrice>     3.50</unitPrice>",
+                             "<exchangeRate>   2.4563</exchangeRate>",
+                             // 0.125 x 1234.5678 = 154.320975
+                             "<lineNetAmount>   154.32</lineNetAmount>",
+                             "<lineNetAmountHUF>   379.06</lineNetAmountHUF>"})
+        EXPECT_TRUE(xml.contains(QString::fromLatin1(resz))) << resz << "\n" << qPrintable(xml);
+    EXPECT_TRUE(ervenyes(e.xml));
+    EXPECT_EQ(nav::SzamlaAdatXml::pontosSzam(-0.0000000000001, 10), "     0.00");
+    EXPECT_EQ(nav::SzamlaAdatXml::pontosSzam(0.1 + 0.2, 10), "     0.30");
+    EXPECT_EQ(nav::SzamlaAdatXml::pontosSzam(385.123456789, 6), "385.123457");
+}
+
+TEST_F(SzamlaXmlTest, customer_tax_numbers_are_normalised_or_stop_the_build_naming_the_customer)
+{
+    struct Eset {
+        const char* adoszam;
+        const char* csoportos;
+        const char* vart; ///< the customerTaxNumber's content; nullptr: the build stops
+    };
+    static constexpr auto kCsakTorzs =
+        "<dmbase:taxpayerId>12345678</dmbase:taxpayerId>\r\n</customerTaxNumber>";
+    const Eset esetek[] = {
+        {"12345678", "", kCsakTorzs},
+        {"HU12345678", "", kCsakTorzs},
+        {" hu12345678-2-13 ", "",
+         "<dmbase:taxpayerId>12345678</dmbase:taxpayerId>\r\n<dmbase:vatCode>2</dmbase:vatCode>"
+         "\r\n<dmbase:countyCode>13</dmbase:countyCode>\r\n</customerTaxNumber>"},
+        {"12345678213", "", "<dmbase:vatCode>2</dmbase:vatCode>"},
+        {"12345678-4-13", "HU17781234-5-44",
+         "<dmbase:taxpayerId>17781234</dmbase:taxpayerId>\r\n<dmbase:vatCode>5</dmbase:vatCode>"},
+        {"1234-5678", "", nullptr},
+        {"12345678-2-1", "", nullptr},
+        {"ATU12345678", "", nullptr},
+        {"12345678-4-13", "1778-1234", nullptr},
+    };
+    int n = 40;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.adoszam);
+        const QString kod = QStringLiteral("000%1").arg(++n);
+        db.exec("INSERT INTO ugyfelek (KOD, NEV1, IRSZAM, VAROS, CIM, ORSZAGKOD, ADOSZAM, "
+                "csoportos_adoszam, maganszemely) VALUES (?, 'Próba Kft.', '1051', 'Budapest', "
+                "'Fő u. 1.', 'HU', ?, ?, 0)",
+                {kod, QString::fromLatin1(e.adoszam), QString::fromLatin1(e.csoportos)});
+        const QString szam = QStringLiteral("2026-000%1").arg(n);
+
+        const auto x = epit({"BSZ", szam, szam + "/S", kod, "Átutalás",
+                             {{"Alkatrész", 1, 1000, "Darab", 27}}});
+
+        if (e.vart) {
+            ASSERT_TRUE(x.ok) << x.hiba.toStdString();
+            EXPECT_TRUE(x.xml.contains(e.vart)) << x.xml.toStdString();
+            EXPECT_TRUE(ervenyes(x.xml));
+        } else {
+            EXPECT_FALSE(x.ok);
+            EXPECT_TRUE(x.hiba.startsWith(
+                QStringLiteral("A(z) %1 számú számla vevőjének, Próba Kft. (kód: %2)")
+                    .arg(szam, kod)))
+                << x.hiba.toStdString();
+            const char* hibas = *e.csoportos ? e.csoportos : e.adoszam;
+            EXPECT_TRUE(x.hiba.contains(QString::fromLatin1(hibas)));
+        }
+    }
 }
 
 TEST_F(SzamlaXmlTest, every_rate_present_gets_a_summary_entry_so_the_totals_match_the_lines)
