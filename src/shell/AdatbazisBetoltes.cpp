@@ -21,6 +21,18 @@ void AdatbazisBetoltes::varakozas(const QString& szoveg) const
         m_varakozas(szoveg);
 }
 
+namespace {
+// Shares of the whole: the safety backup, then the archive's dump, then the restore.
+constexpr int kMentesVege = 40;
+constexpr int kKibontasVege = 45;
+} // namespace
+
+void AdatbazisBetoltes::haladas(int szazalek) const
+{
+    if (m_haladas)
+        m_haladas(szazalek);
+}
+
 QString AdatbazisBetoltes::kerdes(const QString& fajl)
 {
     const QFileInfo info(fajl);
@@ -38,9 +50,11 @@ QString AdatbazisBetoltes::biztonsagiMentes()
     const QString mappa = MentesNevek::mentesMappa(m_b.munkakonyvtar);
     const QString nev = MentesNevek::szabadNev(mappa, MentesNevek::biztonsagiNev(m_b, m_ora()));
     MentesFuttatas mentes(m_db, m_b, m_varakozas);
+    mentes.setHaladas(haladasResz(m_haladas, 0, kMentesVege));
     const auto e = mentes.csendesFuttatas(nev);
     if (e.sikeres)
         return e.utvonal;
+    haladas(0);
     platform::ui::error(QString::fromUtf8(kBiztonsagiSikertelen) + u'\r' +
                         QString::fromUtf8(kValtozatlan) + u'\r' + e.hiba);
     return {};
@@ -88,9 +102,11 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
             throw kozos::FajlHiba(QStringLiteral("A munkafájl nem törölhető: %1").arg(munka));
         bejegyzesek =
             platform::zip::extractEntry(fajl, QString::fromLatin1(MentesNevek::kDumpNev), munka);
-        AdatbazisCsere(m_db).betoltes(munka);
+        haladas(kKibontasVege);
+        AdatbazisCsere(m_db).betoltes(munka, haladasResz(m_haladas, kKibontasVege, 100));
     } catch (const std::exception& x) {
         varakozas({});
+        haladas(0);
         platform::ui::error(QString::fromUtf8(kSikertelen) + u'\r' +
                             QString::fromUtf8(kValtozatlan) + u'\r' + QString::fromUtf8(x.what()));
         return Kimenet::Sikertelen;

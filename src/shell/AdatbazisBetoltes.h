@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "shell/Haladas.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/Varakozas.h"
 
@@ -42,6 +43,8 @@ public:
     /// (only warns) when it holds neither the restore mark nor "*.zip".
     QString nevEllenorzes(const QString& szoveg);
 
+    /// Told as the safety backup and the restore go on.
+    void setHaladas(Haladas haladas) { m_haladas = std::move(haladas); }
     /// The clock of the safety backup's name; tests set it.
     void setOra(std::function<QDateTime()> ora) { m_ora = std::move(ora); }
 
@@ -60,6 +63,7 @@ public:
 
 private:
     void varakozas(const QString& szoveg) const;
+    void haladas(int szazalek) const;
     /// Writes the current data into "mentes" under a name of its own; its full path, or
     /// empty after telling the user why it failed.
     QString biztonsagiMentes();
@@ -67,6 +71,7 @@ private:
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;
     kozos::Varakozas m_varakozas;
+    Haladas m_haladas;
     std::function<QDateTime()> m_ora = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -135,7 +135,7 @@ AdatbazisCsere::Besorolas AdatbazisCsere::besorolas(const QByteArray& ut)
     return vanMinositettNev(ut, vege) ? Besorolas::Tilos : Besorolas::Futtat;
 }
 
-int AdatbazisCsere::betoltes(const QString& szkript)
+int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
 {
     // The DDL below would commit the caller's open transaction half-way.
     if (m_db.inTransaction())
@@ -166,7 +166,8 @@ int AdatbazisCsere::betoltes(const QString& szkript)
         // The rows of a table go in as one transaction (the next table's DDL commits it):
         // InnoDB then fills the empty table in bulk.
         m_db.exec(QStringLiteral("SET SESSION autocommit = 0"));
-        szkriptFuttatasa(szkript);
+        // The script is most of the work; the move over takes the last step.
+        szkriptFuttatasa(szkript, haladasResz(haladas, 0, 95));
         m_db.execScript("COMMIT");
         m_db.execScript("UNLOCK TABLES");
         visszaallitas();
@@ -193,17 +194,26 @@ int AdatbazisCsere::betoltes(const QString& szkript)
     eldobas(regi);
     eldobas(atmeneti);
     platform::db::EmbeddedServer::syncDataDir();
+    if (haladas)
+        haladas(100);
     return darab;
 }
 
-void AdatbazisCsere::szkriptFuttatasa(const QString& szkript)
+void AdatbazisCsere::szkriptFuttatasa(const QString& szkript, const Haladas& haladas)
 {
     QFile fajl(szkript);
     if (!fajl.open(QIODevice::ReadOnly))
         throw kozos::FajlHiba(QStringLiteral("Az SQL fájl nem nyitható meg: %1").arg(szkript));
     platform::db::SqlScriptReader olvaso(fajl);
+    // The reader reads ahead in large blocks, so the share is counted from the statements.
+    const qint64 meret = qMax<qint64>(fajl.size(), 1);
+    qint64 olvasott = 0;
+    int szazalek = -1;
     QByteArray ut;
     while (olvaso.next(ut)) {
+        olvasott += ut.size() + 1;
+        if (const int most = int(qMin(olvasott, meret) * 100 / meret); haladas && most != szazalek)
+            haladas(szazalek = most);
         switch (besorolas(ut)) {
         case Besorolas::Kihagy: break;
         case Besorolas::Tilos:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "shell/Haladas.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,9 @@ public:
     explicit AdatbazisCsere(platform::db::Connection& db) : m_db(db) {}
 
     /// Runs the script file and moves its tables over; returns the number of tables.
+    /// `haladas` hears the share of the script run so far, and 100 when the tables are moved.
     /// Throws platform::db::Error or kozos::FajlHiba; the database is unchanged then.
-    int betoltes(const QString& szkript);
+    int betoltes(const QString& szkript, const Haladas& haladas = {});
 
     /// A backup holds settings, table structure and rows. USE and CREATE DATABASE are skipped
     /// (the target is always this database); anything else, and any name qualified with
@@ -28,7 +30,7 @@ public:
     static Besorolas besorolas(const QByteArray& utasitas);
 
 private:
-    void szkriptFuttatasa(const QString& szkript);
+    void szkriptFuttatasa(const QString& szkript, const Haladas& haladas);
     void tablakAthelyezese(const QString& cel, const QString& forras, const QString& regi);
     void eldobas(const QString& adatbazis);
 

@@ -11,10 +11,22 @@
 
 namespace shell {
 
+namespace {
+// The dump is most of the work; the archive packs what it wrote.
+constexpr int kMunkamappaKesz = 5;
+constexpr int kDumpKesz = 70;
+} // namespace
+
 void MentesFuttatas::varakozas(const QString& szoveg) const
 {
     if (m_varakozas)
         m_varakozas(szoveg);
+}
+
+void MentesFuttatas::haladas(int szazalek) const
+{
+    if (m_haladas)
+        m_haladas(szazalek);
 }
 
 MentesFuttatas::Eredmeny MentesFuttatas::futtatas(const QString& nev, const QString& celmappa,
@@ -59,11 +71,13 @@ MentesFuttatas::Eredmeny MentesFuttatas::iras(const QString& nev, const QString&
     e.utvonal = QDir(mappa).filePath(nev);
     const QString dump = MentesNevek::dumpFajl(m_b.munkakonyvtar);
 
+    haladas(0);
     varakozas(QString::fromUtf8(kFolyamatban));
     try {
         if (!QDir().mkpath(MentesNevek::munkaMappa(m_b.munkakonyvtar)))
             throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
                                .arg(MentesNevek::munkaMappa(m_b.munkakonyvtar)));
+        haladas(kMunkamappaKesz);
         platform::db::DumpWriter(m_db).write(dump);
     } catch (const std::exception& x) {
         varakozas({});
@@ -71,6 +85,7 @@ MentesFuttatas::Eredmeny MentesFuttatas::iras(const QString& nev, const QString&
         return kudarc(QString::fromUtf8(kSikertelen) + u'\r' + hiba, hiba);
     }
     varakozas({});
+    haladas(kDumpKesz);
 
     try {
         if (!QDir().mkpath(mappa))
@@ -80,6 +95,7 @@ MentesFuttatas::Eredmeny MentesFuttatas::iras(const QString& nev, const QString&
     } catch (const platform::zip::Error& x) {
         return kudarc(QString::fromUtf8(kSikertelen), x.message());
     }
+    haladas(100);
     e.sikeres = true;
     return e;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "shell/Haladas.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/Varakozas.h"
 
@@ -29,6 +30,9 @@ public:
     {
     }
 
+    /// Told after each step of the run: the dump, then the archive.
+    void setHaladas(Haladas haladas) { m_haladas = std::move(haladas); }
+
     /// Writes the archive `nev` into `celmappa` ("mentes" of the working directory when empty,
     /// created when missing), replacing one of that name, and shows the outcome: the success
     /// text (with the full path when the folder is not "mentes"), or the failure. With
@@ -42,10 +46,12 @@ private:
     /// The run; `mutatott` gets the failure text for the user.
     Eredmeny iras(const QString& nev, const QString& celmappa, QString& mutatott);
     void varakozas(const QString& szoveg) const;
+    void haladas(int szazalek) const;
 
     platform::db::Connection& m_db;
     const kozos::Beallitasok& m_b;
     kozos::Varakozas m_varakozas;
+    Haladas m_haladas;
 };
 
 } // namespace shell

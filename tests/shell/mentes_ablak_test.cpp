@@ -3,6 +3,7 @@
 #include "shell/MentesNevek.h"
 #include "shell/windows/VisszatoltesAblak.h"
 #include "shell/windows/MentesAblak.h"
+#include "shell/windows/MentesFedoSav.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using shell::AdatbazisBetoltes;
 
@@ -30,6 +34,31 @@ QPushButton* gomb(QWidget* ablak, const QString& felirat)
     }
     return nullptr;
 }
+
+// Every value the gauge takes while it is watched.
+class Allasok {
+public:
+    explicit Allasok(shell::MentesFedoSav* sav)
+    {
+        QObject::connect(sav->mero(), &QProgressBar::valueChanged,
+                         [this](int v) { m_ertekek << v; });
+    }
+    const QList<int>& ertekek() const { return m_ertekek; }
+    // Moves forward through steps between empty and full.
+    bool halad() const
+    {
+        bool kozbenso = false;
+        for (qsizetype i = 0; i < m_ertekek.size(); ++i) {
+            if (i > 0 && m_ertekek[i] < m_ertekek[i - 1])
+                return false;
+            kozbenso = kozbenso || (m_ertekek[i] > 0 && m_ertekek[i] < 100);
+        }
+        return kozbenso;
+    }
+
+private:
+    QList<int> m_ertekek;
+};
 
 } // namespace
 
@@ -70,6 +99,37 @@ TEST_F(MentesAblakTest, backup_window_proposes_a_name_and_writes_into_the_chosen
     EXPECT_FALSE(ablak.isVisible());
 }
 
+TEST_F(MentesAblakTest, backup_gauge_starts_empty_and_fills_with_the_work)
+{
+    shell::MentesAblak ablak(db, b);
+    ablak.show();
+    const int elotte = ablak.sav()->mero()->value();
+    Allasok allasok(ablak.sav());
+
+    QTest::mouseClick(gomb(&ablak, "Mentés indítása"), Qt::LeftButton);
+
+    EXPECT_EQ(elotte, 0);
+    EXPECT_TRUE(allasok.halad()) << QDebug::toString(allasok.ertekek()).toStdString();
+    EXPECT_EQ(ablak.sav()->mero()->value(), 100);
+    EXPECT_FALSE(ablak.isVisible());
+}
+
+TEST_F(MentesAblakTest, the_name_shown_is_the_file_written_when_the_minute_turns_between)
+{
+    QList<QDateTime> orak = {QDateTime({2026, 3, 2}, {15, 29, 59}),
+                             QDateTime({2026, 3, 2}, {15, 30, 0})};
+    shell::MentesAblak ablak(db, b);
+    ablak.setOra([&] { return orak.size() > 1 ? orak.takeFirst() : orak.first(); });
+    ablak.show();
+    const QString mutatott = ablak.mentesnev()->text();
+
+    QTest::mouseClick(gomb(&ablak, "Mentés indítása"), Qt::LeftButton);
+
+    EXPECT_EQ(mutatott, "m260302_1529_kolvrx_mdp300.zip");
+    EXPECT_EQ(QDir(shell::MentesNevek::mentesMappa(b.munkakonyvtar)).entryList(QDir::Files),
+              QStringList{mutatott});
+}
+
 TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_must_end)
 {
     shell::MentesAblak mentes(db, b);
@@ -80,17 +140,25 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
     const QString zip =
         shell::MentesNevek::mentesMappa(b.munkakonyvtar) + "/m210826_1530_kolvrx_mdp300.zip";
     AdatbazisBetoltes::Kimenet kimenet{};
+    int kezdo_allas = -1;
+    int nem_utan = -1;
     bool nyitva_marad = false;
+    std::optional<Allasok> allasok;
+    int vegso_allas = -1;
     QTimer::singleShot(0, [&] {
         auto* ablak = qobject_cast<shell::VisszatoltesAblak*>(QApplication::activeModalWidget());
         ASSERT_NE(ablak, nullptr);
         EXPECT_EQ(ablak->tartalom()->text(), AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar));
+        kezdo_allas = ablak->sav()->mero()->value();
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton); // still the pattern
         ablak->tartalom()->setText(QDir::toNativeSeparators(zip));
         uzenetek.answerNext(platform::ui::Answer::No);
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton);
         nyitva_marad = ablak->isVisible();
+        nem_utan = ablak->sav()->mero()->value();
+        allasok.emplace(ablak->sav());
         QTest::mouseClick(gomb(ablak, "Beolvasás"), Qt::LeftButton);
+        vegso_allas = ablak->sav()->mero()->value();
     });
 
     kimenet = shell::VisszatoltesAblak::megnyitas(nullptr, db, b);
@@ -109,4 +177,9 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
     EXPECT_TRUE(nyitva_marad);
     EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Ablak Ágnes");
     EXPECT_TRUE(b.mentes_nelkuli_kilepes);
+    EXPECT_EQ(kezdo_allas, 0);
+    EXPECT_EQ(nem_utan, 0);
+    ASSERT_TRUE(allasok);
+    EXPECT_TRUE(allasok->halad()) << QDebug::toString(allasok->ertekek()).toStdString();
+    EXPECT_EQ(vegso_allas, 100);
 }

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,7 +60,21 @@ MentesAblak::MentesAblak(platform::db::Connection& db, kozos::Beallitasok& b,
                                                  MentesNevek::mentesMappa(m_b.munkakonyvtar));
     };
     MentesNevek::mappakLetrehozasa(m_b.munkakonyvtar);
-    m_mentesnev->setText(MentesNevek::ablakNev(m_b, QDateTime::currentDateTime()));
+}
+
+void MentesAblak::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    nevRogzitese();
+}
+
+void MentesAblak::nevRogzitese()
+{
+    if (m_nev_rogzitve)
+        return;
+    m_nev_rogzitve = true;
+    if (m_mentesnev->text().isEmpty())
+        m_mentesnev->setText(MentesNevek::ablakNev(m_b, m_ora()));
 }
 
 void MentesAblak::megnyitas(QWidget* parent, platform::db::Connection& db, kozos::Beallitasok& b,
@@ -87,9 +102,13 @@ void MentesAblak::mentesValasztottHelyre()
 
 void MentesAblak::mentesInditasa()
 {
+    nevRogzitese();
+    MentesFuttatas mentes(m_db, m_b, m_varakozas);
+    mentes.setHaladas([this](int szazalek) { m_sav->allas(szazalek); });
     const auto eredmeny =
-        MentesFuttatas(m_db, m_b, m_varakozas)
-            .futtatas(m_mentesnev->text(), QDir::fromNativeSeparators(m_Edceldrv->text()));
+        mentes.futtatas(m_mentesnev->text(), QDir::fromNativeSeparators(m_Edceldrv->text()));
+    if (!eredmeny.sikeres)
+        m_sav->mero()->setValue(0); // nothing was written
     m_sav->leengedes();
     if (eredmeny.sikeres)
         accept();

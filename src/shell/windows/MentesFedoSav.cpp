@@ -18,7 +18,7 @@ MentesFedoSav::MentesFedoSav(QWidget* parent) : QWidget(parent)
     setFixedHeight(kMagassag);
     m_mero = new QProgressBar(this);
     m_mero->setRange(0, 100);
-    m_mero->setValue(100);
+    m_mero->setValue(0);
     m_fedo = new QFrame(this);
     m_fedo->setObjectName(QStringLiteral("fedo"));
     m_fedo->setFrameShape(QFrame::Panel);
@@ -63,6 +63,16 @@ void MentesFedoSav::leengedes()
     if (m_emelve)
         mozgatas(height());
     m_emelve = false;
+}
+
+void MentesFedoSav::allas(int szazalek)
+{
+    if (!m_emelve) {
+        m_animacio->stop();
+        m_fedo->resize(width(), kCsik);
+        m_emelve = true;
+    }
+    m_mero->setValue(szazalek);
 }
 
 void MentesFedoSav::mozgatas(int cel)

@@ -18,6 +18,7 @@ VisszatoltesAblak::VisszatoltesAblak(platform::db::Connection& db, kozos::Bealli
                                        kozos::Varakozas varakozas, QWidget* parent)
     : QDialog(parent), m_betoltes(db, b, std::move(varakozas)), m_b(b)
 {
+    m_betoltes.setHaladas([this](int szazalek) { m_sav->allas(szazalek); });
     setWindowTitle(QStringLiteral("Adatmentések visszatöltése zip rendszerből"));
     m_tartalom = new QLineEdit(this);
     m_tartalom->setObjectName(QStringLiteral("tartalom"));

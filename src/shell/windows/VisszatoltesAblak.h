@@ -32,6 +32,7 @@ public:
     void setFajlvalaszto(std::function<QString()> valaszto) { m_valaszto = std::move(valaszto); }
 
     QLineEdit* tartalom() const { return m_tartalom; }
+    MentesFedoSav* sav() const { return m_sav; }
     AdatbazisBetoltes::Kimenet kimenet() const { return m_kimenet; }
 
     /// "Beolvasás": restores the archive named in the file box; closes the window after a
