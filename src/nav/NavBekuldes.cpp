@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/SqlText.h"
+#include "nav/BekuldesTisztazas.h"
 #include "nav/NavNaplo.h"
 #include "nav/SzamlaAdatXml.h"
 #include "kozos/Beallitasok.h"
@@ -134,6 +135,16 @@ QString NavBekuldes::navOnlineBekuldes(const QString& mbizod, const QString& mti
         }
         // A failed step ends the run; the client has said why and the scheduler takes over.
         halad(u8("3/5 Kapcsolatfelvétel a NAV szerverével..."));
+        BekuldesTisztazas tisztazas(kliens);
+        const BekuldesTisztazas::Eredmeny korabbi = tisztazas.tisztaz();
+        if (korabbi == BekuldesTisztazas::Eredmeny::Atveve) {
+            platform::ui::info(tisztazas.uzenet(korabbi));
+            return naplo.szoveg(id, QStringLiteral("result_kod"));
+        }
+        if (korabbi == BekuldesTisztazas::Eredmeny::Ismeretlen) {
+            platform::ui::warning(tisztazas.uzenet(korabbi));
+            return {};
+        }
         if (kliens.tokenCsere()) {
             halad(u8("4/5 Számla elektronikus beküldése.."));
             if (kliens.szamlaBekuldes()) {

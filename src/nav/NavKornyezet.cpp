@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto kTesztCim = "https://api-test.onlineszamla.nav.gov.hu";
 constexpr auto kElesCim = "https://api.onlineszamla.nav.gov.hu";
-constexpr int kTokenHossz = 48;
+constexpr int kBlokk = 16;
 
 QString kornyezet(const char* nev)
 {
@@ -44,15 +44,20 @@ NavKornyezet::Token NavKornyezet::tokenVisszafejtes(const QString& kodolt, const
     }
     const auto adat = QByteArray::fromBase64Encoding(kodolt.toLatin1(),
                                                      QByteArray::AbortOnBase64DecodingErrors);
-    if (!adat || adat.decoded.size() < kTokenHossz || adat.decoded.size() % 16 != 0) {
+    if (!adat || adat.decoded.isEmpty() || adat.decoded.size() % kBlokk != 0) {
         t.hiba = TokenHiba::Formatum;
         return t;
     }
-    // Only the three token blocks; the padding block after them is not needed.
-    const auto nyilt = platform::crypto::aes128EcbDecrypt(kulcs, adat.decoded.left(kTokenHossz));
-    const bool olvashato = nyilt && std::all_of(nyilt->begin(), nyilt->end(), [](char c) {
-                               return c > 0x20 && c < 0x7f;
-                           });
+    // The whole token, whatever its length; the PKCS#7 padding tells where it ends.
+    auto nyilt = platform::crypto::aes128EcbDecrypt(kulcs, adat.decoded);
+    const int toltes = nyilt && !nyilt->isEmpty() ? quint8(nyilt->back()) : 0;
+    bool olvashato = toltes >= 1 && toltes <= kBlokk && toltes < nyilt->size()
+                     && nyilt->endsWith(QByteArray(toltes, char(toltes)));
+    if (olvashato) {
+        nyilt->chop(toltes);
+        olvashato = std::all_of(nyilt->begin(), nyilt->end(),
+                                [](char c) { return c > 0x20 && c < 0x7f; });
+    }
     if (!olvashato) {
         t.hiba = TokenHiba::Olvashatatlan;
         return t;

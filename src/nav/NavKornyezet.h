@@ -20,8 +20,8 @@ public:
         QByteArray nyilt;
         TokenHiba hiba = TokenHiba::Nincs;
     };
-    /// Decodes the base64 exchange token with the 16-character exchange key (AES-128-ECB);
-    /// never reads past the end of a short or broken token.
+    /// Decodes the whole base64 exchange token with the 16-character exchange key
+    /// (AES-128-ECB) and removes its PKCS#7 padding; a token of any length is kept whole.
     static Token tokenVisszafejtes(const QString& kodolt, const QString& csereKulcs);
 };
 

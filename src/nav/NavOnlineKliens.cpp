@@ -25,13 +25,13 @@ namespace {
 
 constexpr int kHibaSzovegHossz = 600;
 
-} // namespace
+constexpr auto kValaszNelkulUzenet = "Újraküldés előtt a NAV-nál ellenőrizendő.";
+constexpr auto kEllenorizendo =
+    "\rA beküldés eredménye még nem ismert: lehet, hogy a NAV befogadta a számlát. "
+    "Újabb beküldés előtt a program megkérdezi a NAV-ot, és csak akkor küldi be újra a "
+    "számlát, ha az nem érkezett meg.";
 
-struct NavOnlineKliens::Munka {
-    NaploKulcs kulcs;
-    QString fejTabla;
-    QString mappa; // with a trailing "/"
-};
+} // namespace
 
 NavOnlineKliens::NavOnlineKliens(platform::db::Connection& db,
                                  const kozos::Beallitasok& beallitasok, KliensBeallitasok kb)
@@ -85,6 +85,42 @@ QString NavOnlineKliens::cim(const QString& muvelet) const
     return alap + QStringLiteral("/invoiceService/v3/") + muvelet;
 }
 
+bool NavOnlineKliens::valaszraVar(const QString& resultKod)
+{
+    return resultKod.trimmed() == QString::fromUtf8(kValaszNelkul);
+}
+
+NavCsere NavOnlineKliens::csere(const QString& muvelet, const QString& betuk,
+                                const QString& sablon,
+                                const std::function<void(QDomDocument&)>& kitolt,
+                                const QString& keresFajl, int idokorlatMs)
+{
+    const Boritek b = NavKeres::boritek(betuk, m_h);
+    QDomDocument doc = NavKeres::sablon(sablon);
+    NavKeres::kitolt(doc, b, m_h, m_b);
+    if (kitolt)
+        kitolt(doc);
+    const QByteArray keres = NavKeres::bajtok(doc);
+    irFajl(keresFajl, keres);
+
+    NavCsere cs;
+    const auto r = kuld(muvelet, keres, idokorlatMs);
+    using S = platform::net::PostResult::Status;
+    if (r.status == S::Ok || r.status == S::HttpError)
+        cs.valasz = m_valasz;
+    if (r.status != S::Ok) {
+        cs.hiba = hibaSzoveg(muvelet, r, idokorlatMs);
+        return cs;
+    }
+    cs.olvasott = NavValasz::olvas(m_valasz);
+    if (!cs.olvasott) {
+        cs.hiba = nemXml(muvelet);
+        return cs;
+    }
+    cs.ok = true;
+    return cs;
+}
+
 QString NavOnlineKliens::datumIdo(const QDateTime& ido)
 {
     const QDateTime helyi = ido.toLocalTime();
@@ -98,7 +134,13 @@ void NavOnlineKliens::uzen(const QString& szoveg) const
         platform::ui::error(szoveg);
 }
 
-bool NavOnlineKliens::muvelet(const std::function<bool()>& f)
+void NavOnlineKliens::tajekoztat(const QString& szoveg) const
+{
+    if (!m_b.nav_csendes)
+        platform::ui::info(szoveg);
+}
+
+bool NavOnlineKliens::vegrehajt(const std::function<bool()>& f)
 {
     try {
         return f();
@@ -197,7 +239,7 @@ QString NavOnlineKliens::elutasitas(const QString& muvelet, const QByteArray& va
 
 bool NavOnlineKliens::tokenCsere()
 {
-    return muvelet([&] {
+    return vegrehajt([&] {
         const Munka m = munka();
         const Boritek b = NavKeres::boritek(QStringLiteral("RA"), m_h);
         m_naplo.ir(m_sorId, {{QStringLiteral("timestamp"), b.hosszu},
@@ -270,7 +312,7 @@ QByteArray NavOnlineKliens::tokenVisszafejtes()
 
 bool NavOnlineKliens::szamlaOsszerakasaXmlbeElesTxt()
 {
-    return muvelet([&] {
+    return vegrehajt([&] {
         munka();
         m_mwork.clear();
         m_mbase_data.clear();
@@ -326,29 +368,70 @@ QByteArray NavOnlineKliens::manageInvoice_rakdossze_eles(const Munka& m, QChar p
     return keres;
 }
 
+QString NavOnlineKliens::ismeretlenKimenet(const platform::net::PostResult& r, int idokorlatMs)
+{
+    const QString mi =
+        r.status == platform::net::PostResult::Status::Timeout
+            ? QStringLiteral("A NAV szervere nem válaszolt %1 ms alatt (manageInvoice).")
+                  .arg(idokorlatMs)
+            : QStringLiteral("A NAV szerverével megszakadt a kapcsolat a számla elküldése után "
+                             "(manageInvoice):\r%1")
+                  .arg(r.errorText);
+    return mi + QString::fromUtf8(kEllenorizendo);
+}
+
 bool NavOnlineKliens::szamlaBekuldes()
 {
     if (!szamlaOsszerakasaXmlbeElesTxt())
         return false;
-    return muvelet([&] {
+    return vegrehajt([&] {
         const Munka m = munka();
+        const platform::db::Result naploSor = m_naplo.sor(m_sorId);
+        const platform::db::Row sor = naploSor.first();
+        if (valaszraVar(sor.text(QStringLiteral("result_kod"))))
+            throw NavHiba(QStringLiteral("A számla korábbi beküldésére nem jött válasz, ezért "
+                                         "újraküldés előtt meg kell kérdezni a NAV-ot, hogy "
+                                         "megérkezett-e.\rA számla most nem lett beküldve."));
         const QChar betu = stornoSzoveg(m).isEmpty() ? u'C' : u'S';
         const QByteArray keres = manageInvoice_rakdossze_eles(m, betu);
         m_kodoltToken.clear(); // used up by this request whatever its fate
 
+        // Accepted requests whose answer is lost must not be sent twice: the row says that an
+        // answer is due before the request leaves, and gets its old values back only when the
+        // service surely did not take it.
+        NavNaplo::Ertekek elozo;
+        for (const char* o : {"tranzakction_id", "result_kod", "result_message",
+                              "bekuldes_kezdete"})
+            elozo.append({QString::fromLatin1(o), sor.text(QString::fromLatin1(o))});
+        m_naplo.ir(m_sorId, {{QStringLiteral("tranzakction_id"), QString()},
+                             {QStringLiteral("result_kod"), QString::fromUtf8(kValaszNelkul)},
+                             {QStringLiteral("result_message"),
+                              QString::fromUtf8(kValaszNelkulUzenet)},
+                             {QStringLiteral("bekuldes_kezdete"), datumIdo()}});
+
         const QString nev = QStringLiteral("manageInvoice");
         const auto r = kuld(nev, keres, m_kb.bekuldesIdokorlatMs);
         using S = platform::net::PostResult::Status;
-        if (r.status == S::Timeout || r.status == S::Failed)
+        if (r.status == S::Timeout || r.status == S::Failed) {
+            if (r.requestSent)
+                throw NavHiba(ismeretlenKimenet(r, m_kb.bekuldesIdokorlatMs));
+            m_naplo.ir(m_sorId, elozo);
             throw NavHiba(hibaSzoveg(nev, r, m_kb.bekuldesIdokorlatMs));
+        }
         irFajl(m.mappa + QStringLiteral("manageinvoice_reply.xml"), m_valasz);
-        if (r.status == S::HttpError)
+        if (r.status == S::HttpError) {
+            m_naplo.ir(m_sorId, elozo);
             throw NavHiba(hibaSzoveg(nev, r, m_kb.bekuldesIdokorlatMs));
+        }
         const auto v = NavValasz::olvas(m_valasz);
-        if (!v)
-            throw NavHiba(nemXml(nev));
-        if (v->funcCode != u"OK" || v->transactionId.isEmpty())
+        if (!v) // something answered, but whether the service saw the request is not known
+            throw NavHiba(QStringLiteral("A NAV szerver válasza nem értelmezhető XML "
+                                         "(manageInvoice).")
+                          + QString::fromUtf8(kEllenorizendo));
+        if (v->funcCode != u"OK" || v->transactionId.isEmpty()) {
+            m_naplo.ir(m_sorId, elozo);
             throw NavHiba(elutasitas(nev, m_valasz));
+        }
         // The new transaction has no result yet: an older one's word must not stand for it.
         m_naplo.ir(m_sorId, {{QStringLiteral("tranzakction_id"), v->transactionId},
                              {QStringLiteral("bekuldes_kezdete"), datumIdo()},
@@ -369,7 +452,7 @@ QByteArray NavOnlineKliens::queryInvoiceStatus_rakdossze(const QString& ptransac
 
 bool NavOnlineKliens::statuszLekerdezes()
 {
-    return muvelet([&] {
+    return vegrehajt([&] {
         const Munka m = munka();
         const QString trid =
             m_naplo.szoveg(m_sorId, QStringLiteral("tranzakction_id")).trimmed();

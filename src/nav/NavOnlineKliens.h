@@ -2,7 +2,9 @@
 
 #include "platform/db/Connection.h"
 #include "nav/NavKeres.h"
+#include "nav/NaploKulcs.h"
 #include "nav/NavNaplo.h"
+#include "nav/NavValasz.h"
 #include "nav/TechnikaiFelhasznalo.h"
 
 #include <QByteArray>
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kozos {
 struct Beallitasok;
@@ -27,12 +30,24 @@ namespace nav {
 /// Settings of one client object. The defaults are the program's; tests shorten the time-outs.
 struct KliensBeallitasok {
     int tokenIdokorlatMs = 5000;     ///< tokenExchange
-    int bekuldesIdokorlatMs = 15000; ///< manageInvoice
+    /// manageInvoice: longer than the service's own processing limit of 60 s, so a slow but
+    /// successful answer still arrives.
+    int bekuldesIdokorlatMs = 75000;
     int statuszIdokorlatMs = 5000;   ///< queryTransactionStatus
+    int lekerdezesIdokorlatMs = 5000; ///< queryTransactionList, queryInvoiceCheck
+    int adozoIdokorlatMs = 30000;    ///< queryTaxpayer, which sets no time-out of its own
     QString xsdMappa;  ///< the schemas; empty: "xml_minta" beside the program file
     QString kulcsFajl; ///< key file of the protected credentials; empty: the user's own
     QString alapCim;   ///< base address; empty: MUHELY_NAV_URL, else by the environment
     QString caFajl;    ///< extra trusted root (PEM); empty: MUHELY_NAV_CAFILE
+};
+
+/// What one exchange with the service brought.
+struct NavCsere {
+    bool ok = false;      ///< a well-formed reply with an HTTP 2xx status
+    QByteArray valasz;    ///< the reply (or error body), reformatted
+    std::optional<NavValasz> olvasott;
+    QString hiba;         ///< why it is not ok, as a message for the user
 };
 
 /// The client of the tax authority's Online Invoice service (interface 3.0). One instance serves
@@ -66,6 +81,41 @@ public:
     /// Transaction status; true when a reply was read and applied.
     bool statuszLekerdezes();
 
+    /// `result_kod` of a row whose submission left without an answer: the service may hold
+    /// the invoice, so it must be asked before the invoice is sent again.
+    static constexpr auto kValaszNelkul = "Válasz nélkül";
+    static bool valaszraVar(const QString& resultKod);
+
+    /// The invoice of the current row: log key, header table and work folder (created).
+    struct Munka {
+        NaploKulcs kulcs;
+        QString fejTabla;
+        QString mappa; // with a trailing "/"
+    };
+    /// Throws NavHiba when there is no usable current row.
+    Munka munka();
+
+    /// One request: the template `sablon` with the envelope (requestId letters `betuk`), the
+    /// operation's elements set by `kitolt`, saved to `keresFajl`, posted to `muvelet`.
+    /// Throws NavHiba when the template or the file cannot be used.
+    NavCsere csere(const QString& muvelet, const QString& betuk, const QString& sablon,
+                   const std::function<void(QDomDocument&)>& kitolt, const QString& keresFajl,
+                   int idokorlatMs);
+    /// Runs `f`; a NavHiba or a database error ends it with its message (unless quiet).
+    bool vegrehajt(const std::function<bool()>& f);
+    /// An error message box unless quiet mode is on.
+    void uzen(const QString& szoveg) const;
+    /// An information message box unless quiet mode is on.
+    void tajekoztat(const QString& szoveg) const;
+    /// "A NAV elutasította a kérést (...)" with the reply's error code and message.
+    static QString elutasitas(const QString& muvelet, const QByteArray& valasz);
+    /// Writes a work file readable by the user only. Throws NavHiba.
+    static void irFajl(const QString& utvonal, const QByteArray& adat);
+
+    platform::db::Connection& db() { return m_db; }
+    const kozos::Beallitasok& beallitasok() const { return m_b; }
+    const KliensBeallitasok& kliensBeallitasok() const { return m_kb; }
+
     /// Base address + "/invoiceService/v3/" + the operation.
     QString cim(const QString& muvelet) const;
     /// The date and time text of the log: "2021.08.26. 9:05:07".
@@ -77,11 +127,6 @@ public:
     const QString& mwork() const { return m_mwork; }
 
 private:
-    struct Munka;
-
-    Munka munka();
-    bool muvelet(const std::function<bool()>& f);
-    void uzen(const QString& szoveg) const;
     void rendszerEllenorzes();
 
     QByteArray tokenVisszafejtes();
@@ -95,8 +140,7 @@ private:
     QString hibaSzoveg(const QString& muvelet, const platform::net::PostResult& r,
                        int idokorlatMs) const;
     static QString nemXml(const QString& muvelet);
-    static QString elutasitas(const QString& muvelet, const QByteArray& valasz);
-    static void irFajl(const QString& utvonal, const QByteArray& adat);
+    static QString ismeretlenKimenet(const platform::net::PostResult& r, int idokorlatMs);
 
     platform::db::Connection& m_db;
     const kozos::Beallitasok& m_b;

@@ -79,7 +79,15 @@ std::optional<NavValasz> NavValasz::olvas(const QByteArray& xml)
             ut.removeLast(); // readElementText consumes the end element
             return r.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
         };
-        if (nev == u"funcCode" && v.funcCode.isEmpty())
+        if (szulo == u"transaction" && !v.tranzakciok.isEmpty()) {
+            NavTranzakcio& t = v.tranzakciok.last();
+            if (nev == u"transactionId")
+                t.transactionId = szoveg();
+            else if (nev == u"insDate")
+                t.insDate = szoveg();
+            else if (nev == u"requestStatus")
+                t.requestStatus = szoveg();
+        } else if (nev == u"funcCode" && v.funcCode.isEmpty())
             v.funcCode = szoveg();
         else if (nev == u"errorCode" && szulo != u"processingResult" && v.errorCode.isEmpty())
             v.errorCode = szoveg();
@@ -102,6 +110,18 @@ std::optional<NavValasz> NavValasz::olvas(const QByteArray& xml)
             v.invoiceStatusok << szoveg();
         else if (nev == u"validationResultCode" && szoveg() == u"WARN")
             v.figyelmeztetes = true;
+        else if (nev == u"originalRequest")
+            v.eredetiKeresek << QByteArray::fromBase64(szoveg().toLatin1());
+        else if (nev == u"taxpayerValidity")
+            v.taxpayerValidity = szoveg();
+        else if (nev == u"invoiceCheckResult")
+            v.invoiceCheckResult = szoveg();
+        else if (nev == u"currentPage")
+            v.currentPage = szoveg().toInt();
+        else if (nev == u"availablePage")
+            v.availablePage = szoveg().toInt();
+        else if (nev == u"transaction")
+            v.tranzakciok.append(NavTranzakcio{});
     }
     if (r.hasError() || !vanGyoker)
         return std::nullopt;

@@ -60,6 +60,17 @@ QString SzamlaXmlMunka::munkaMappaLetrehozasa(const QString& munkakonyvtar, cons
     return mappa;
 }
 
+QString SzamlaXmlMunka::xmlMostLetrehozasa(const QString& munkakonyvtar, const QString& almappa)
+{
+    const QString most = QDir(munkakonyvtar).filePath(QStringLiteral("xml_most"));
+    if (!mappaLetrehozasa(most))
+        return {};
+    if (almappa.isEmpty())
+        return most + u'/';
+    const QString mappa = QDir(most).filePath(almappa);
+    return mappaLetrehozasa(mappa) ? mappa + u'/' : QString();
+}
+
 bool SzamlaXmlMunka::munkafajlIras(const QString& utvonal, const QByteArray& adat)
 {
     QSaveFile f(utvonal);

@@ -47,6 +47,9 @@ public:
     /// The same, created when missing (new folders for the user only); "" when it cannot be.
     static QString munkaMappaLetrehozasa(const QString& munkakonyvtar, const QString& kod,
                                          const QString& fajta);
+    /// "<munkakonyvtar>/xml_most/<almappa>/" created when missing (for the user only);
+    /// "" when it cannot be.
+    static QString xmlMostLetrehozasa(const QString& munkakonyvtar, const QString& almappa = {});
     /// Writes a work file readable by the user only, whole or not at all.
     static bool munkafajlIras(const QString& utvonal, const QByteArray& adat);
 

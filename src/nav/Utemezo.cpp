@@ -1,6 +1,7 @@
 #include "nav/Utemezo.h"
 
 #include "platform/db/SqlText.h"
+#include "nav/BekuldesTisztazas.h"
 #include "nav/NaploKulcs.h"
 #include "nav/NavNaplo.h"
 #include "nav/SzamlaAdatXml.h"
@@ -105,7 +106,7 @@ void Utemezo::latogat(quint32 id)
     const QString tranzakcio = sor.first().text(QStringLiteral("tranzakction_id")).trimmed();
     const QString eredmeny = sor.first().text(QStringLiteral("result_kod")).trimmed();
     if (tranzakcio.isEmpty())
-        bekuldes(kliens);
+        bekuldes(kliens, id, eredmeny);
     else if (!vegleges(eredmeny))
         lekerdezes(kliens, id);
 }
@@ -114,6 +115,11 @@ void Utemezo::lekerdezes(NavOnlineKliens& kliens, quint32 id)
 {
     jelez(u8("Feldolgozási eredmény kiolvasása folyamatban..."));
     kliens.statuszLekerdezes();
+    fejlecJelzes(id);
+}
+
+void Utemezo::fejlecJelzes(quint32 id)
+{
     NavNaplo naplo(m_db);
     if (naplo.szoveg(id, QStringLiteral("result_kod")) != u8("Rendben"))
         return;
@@ -125,8 +131,16 @@ void Utemezo::lekerdezes(NavOnlineKliens& kliens, quint32 id)
               {NavOnlineKliens::datumIdo(), u8("Beküldve,OK"), kulcs.kod});
 }
 
-void Utemezo::bekuldes(NavOnlineKliens& kliens)
+void Utemezo::bekuldes(NavOnlineKliens& kliens, quint32 id, const QString& eredmeny)
 {
+    if (NavOnlineKliens::valaszraVar(eredmeny)) {
+        jelez(u8("Korábbi beküldés ellenőrzése a NAV-nál..."));
+        const BekuldesTisztazas::Eredmeny e = BekuldesTisztazas(kliens).tisztaz();
+        if (e == BekuldesTisztazas::Eredmeny::Atveve)
+            fejlecJelzes(id);
+        if (e != BekuldesTisztazas::Eredmeny::NincsNala)
+            return;
+    }
     jelez(u8("Számla beküldése folyamatban..."));
     // Without a token the submission could only fail: it waits for the next visit.
     if (!kliens.tokenCsere())

@@ -47,7 +47,10 @@ public:
 private:
     void latogat(quint32 id);
     void lekerdezes(NavOnlineKliens& kliens, quint32 id);
-    void bekuldes(NavOnlineKliens& kliens);
+    /// A row awaiting an answer is cleared up with the service first.
+    void bekuldes(NavOnlineKliens& kliens, quint32 id, const QString& eredmeny);
+    /// The closing touch on the header of an invoice whose row says "Rendben".
+    void fejlecJelzes(quint32 id);
     void jelez(const QString& szoveg);
 
     platform::db::Connection& m_db;

@@ -43,6 +43,8 @@ nav::KliensBeallitasok NavTesztAlap::kliensBeallitas() const
     k.tokenIdokorlatMs = 1500;
     k.bekuldesIdokorlatMs = 1500;
     k.statuszIdokorlatMs = 1500;
+    k.lekerdezesIdokorlatMs = 1500;
+    k.adozoIdokorlatMs = 1500;
     k.xsdMappa = QStringLiteral(MUHELY_NAV_SCHEMAS);
     k.kulcsFajl = kulcsMappa.filePath(QStringLiteral("nav_kulcs.bin"));
     return k;

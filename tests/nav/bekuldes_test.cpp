@@ -166,6 +166,7 @@ TEST_F(NavBekuldesTest, a_failed_exchange_ends_with_a_clear_message_and_loses_no
         FakeNavValasz::Mod mod;
         const char* szoveg;
         bool van_tranzakcio;
+        const char* eredmeny = ""; ///< an answer that did not come leaves the outcome open
     };
     using M = FakeNavValasz::Mod;
     const Eset esetek[] = {
@@ -173,8 +174,10 @@ TEST_F(NavBekuldesTest, a_failed_exchange_ends_with_a_clear_message_and_loses_no
         {"token nem XML", "tokenExchange", M::NemXml, "nem értelmezhető XML", false},
         {"token időtúllépés", "tokenExchange", M::NemValaszol, "nem válaszolt", false},
         {"beküldés HTTP 500", "manageInvoice", M::HttpHiba, "HTTP 500", false},
-        {"beküldés időtúllépés", "manageInvoice", M::NemValaszol, "nem válaszolt", false},
-        {"beküldés nem XML", "manageInvoice", M::NemXml, "nem értelmezhető XML", false},
+        {"beküldés időtúllépés", "manageInvoice", M::NemValaszol, "nem válaszolt", false,
+         "Válasz nélkül"},
+        {"beküldés nem XML", "manageInvoice", M::NemXml, "nem értelmezhető XML", false,
+         "Válasz nélkül"},
         {"státusz időtúllépés", "queryTransactionStatus", M::NemValaszol, "nem válaszolt", true},
     };
     int n = 0;
@@ -184,7 +187,7 @@ TEST_F(NavBekuldesTest, a_failed_exchange_ends_with_a_clear_message_and_loses_no
         fake.kovetkezo(e.muvelet, {e.mod, 500, {}, {}});
         uzenetek.clear();
 
-        EXPECT_EQ(bekuld(kod), "") << e.nev;
+        EXPECT_EQ(bekuld(kod), QString::fromUtf8(e.eredmeny)) << e.nev;
 
         ASSERT_EQ(uzenetek.texts().size(), 1) << e.nev;
         EXPECT_TRUE(uzenetek.texts()[0].contains(e.szoveg)) << uzenetek.texts()[0].toStdString();
@@ -192,7 +195,7 @@ TEST_F(NavBekuldesTest, a_failed_exchange_ends_with_a_clear_message_and_loses_no
         const quint32 id = *nav::NavNaplo(db).keres(kod + "/BSZ");
         EXPECT_EQ(naplo(id, "szamla_valid"), "Valid") << e.nev;
         EXPECT_EQ(naplo(id, "tranzakction_id").isEmpty(), !e.van_tranzakcio) << e.nev;
-        EXPECT_EQ(naplo(id, "result_kod"), "") << e.nev;
+        EXPECT_EQ(naplo(id, "result_kod"), QString::fromUtf8(e.eredmeny)) << e.nev;
         EXPECT_EQ(fejlec("mszkifej", kod, "LEZARVA"), "") << e.nev;
         EXPECT_EQ(fejlec("mszkifej", kod, "szamla_valid"), "Helyes") << e.nev;
     }

@@ -200,6 +200,27 @@ TEST_F(NavKliensTest, a_short_or_broken_token_is_refused_and_nothing_is_sent)
     }
 }
 
+TEST_F(NavKliensTest, a_token_of_any_whole_length_is_decrypted_whole)
+{
+    int n = 0;
+    // the interface allows tokens of up to 50 characters
+    for (int hossz : {32, 48, 49, 50}) {
+        const QString kod = QStringLiteral("2026-%1").arg(++n, 5, 10, QLatin1Char('0'));
+        ervenyesSzamla(kod);
+        FakeNavValasz v;
+        v.tokenHossz = hossz;
+        fake.kovetkezo("tokenExchange", v);
+        nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
+        kliens.aktualisSor(naploSor(kod + "/BSZ"));
+
+        ASSERT_TRUE(kliens.tokenCsere()) << hossz;
+        EXPECT_TRUE(kliens.szamlaBekuldes()) << hossz;
+    }
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join('|').toStdString();
+    // a slow but successful answer to a submission comes within the service's own 60 s
+    EXPECT_GT(nav::KliensBeallitasok{}.bekuldesIdokorlatMs, 60000);
+}
+
 TEST_F(NavKliensTest, submission_signs_the_operation_and_records_the_transaction)
 {
     struct Eset {

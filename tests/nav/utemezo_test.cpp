@@ -169,13 +169,14 @@ TEST_F(NavUtemezoTest, a_network_failure_leaves_the_row_for_the_next_tick_withou
         const char* muvelet;
         FakeNavValasz::Mod mod;
         const char* tranzakcioAllapot;
+        const char* eredmeny = ""; ///< an answer that did not come leaves the outcome open
     };
     using M = FakeNavValasz::Mod;
     const Eset esetek[] = {
         {"token időtúllépés", "tokenExchange", M::NemValaszol, nullptr},
         {"token HTTP 500", "tokenExchange", M::HttpHiba, nullptr},
-        {"beküldés időtúllépés", "manageInvoice", M::NemValaszol, nullptr},
-        {"beküldés nem XML", "manageInvoice", M::NemXml, nullptr},
+        {"beküldés időtúllépés", "manageInvoice", M::NemValaszol, nullptr, "Válasz nélkül"},
+        {"beküldés nem XML", "manageInvoice", M::NemXml, nullptr, "Válasz nélkül"},
         {"státusz időtúllépés", "queryTransactionStatus", M::NemValaszol, "DONE"},
         {"státusz HTTP 500", "queryTransactionStatus", M::HttpHiba, "DONE"},
     };
@@ -192,7 +193,7 @@ TEST_F(NavUtemezoTest, a_network_failure_leaves_the_row_for_the_next_tick_withou
         EXPECT_TRUE(utemezo().lepes()) << e.nev;
 
         EXPECT_EQ(naplo(id, "tranzakction_id"), tranzakcio) << e.nev;
-        EXPECT_EQ(naplo(id, "result_kod"), "") << e.nev;
+        EXPECT_EQ(naplo(id, "result_kod"), QString::fromUtf8(e.eredmeny)) << e.nev;
         EXPECT_EQ(fejlec("mszkifej", kod, "LEZARVA"), "") << e.nev;
         EXPECT_FALSE(b.utemezo_szunetel || b.nav_csendes) << e.nev;
 

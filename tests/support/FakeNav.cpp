@@ -100,6 +100,7 @@ FakeNavKivonat FakeNavKivonat::olvas(const QByteArray& xml)
         } else if (r.isEndElement() && r.name() == nev) {
             if (!k.ertekek.contains(nev))
                 k.ertekek.insert(nev, szoveg);
+            k.utolsok.insert(nev, szoveg);
             if (nev == u"invoiceOperation")
                 muvelet = szoveg;
             else if (nev == u"invoiceData")
@@ -211,6 +212,9 @@ std::optional<FakeNav::Http> FakeNav::kezel(const QString& muvelet, const QByteA
         v = m_script[muvelet].takeFirst();
 
     std::optional<Http> h;
+    if (v.elfogad && (v.mod == FakeNavValasz::Mod::NemValaszol
+                      || v.mod == FakeNavValasz::Mod::Bont))
+        rendes(muvelet, k, v, rec); // carried out; the answer never leaves
     switch (v.mod) {
     case FakeNavValasz::Mod::NemValaszol:
         break;
@@ -280,6 +284,12 @@ FakeNav::Http FakeNav::rendes(const QString& muvelet, const Keres& k, const Fake
         return manageInvoice(k, rec);
     if (muvelet == u"queryTransactionStatus")
         return queryTransactionStatus(k);
+    if (muvelet == u"queryTransactionList")
+        return queryTransactionList(k);
+    if (muvelet == u"queryInvoiceCheck")
+        return queryInvoiceCheck(k);
+    if (muvelet == u"queryTaxpayer")
+        return queryTaxpayer(k);
     return hiba(400, "INVALID_REQUEST", "Helytelen kérés!");
 }
 
@@ -288,8 +298,9 @@ FakeNav::Http FakeNav::tokenExchange(const Keres& k, const FakeNavValasz& v)
     QByteArray kodolt = v.kodoltToken;
     if (kodolt.isEmpty()) {
         QByteArray token = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-        while (token.size() < 48)
+        while (token.size() < v.tokenHossz)
             token += char('A' + QRandomGenerator::global()->bounded(26));
+        token.truncate(v.tokenHossz);
         m_tokenek.insert(QString::fromLatin1(token),
                          {QDateTime::currentDateTimeUtc().addSecs(300), false});
         kodolt = platform::crypto::aes128EcbEncrypt(m_felh.csereKulcs.toUtf8(), token)
@@ -315,22 +326,75 @@ FakeNav::Http FakeNav::manageInvoice(const Keres& k, FakeNavKeres&)
                                  QStringLiteral("Érvénytelen exchangeToken!")),
                 false};
     t->hasznalt = true;
-    Tranzakcio tr;
+    FakeNavStatusz statusz;
     QStringList hibak;
+    QList<QByteArray> szamlak;
+    bool ismetelt = false;
     for (const auto& [szo, adat] : k.muveletek) {
         const QByteArray szamla = QByteArray::fromBase64(adat.toLatin1());
         m_szamlak.append({szo, szamla});
+        szamlak.append(szamla);
         hibak += m_sema->validate(szamla);
+        ismetelt = ismetelt || tartja(FakeNavKivonat::olvas(szamla).ertek("invoiceNumber"), false);
     }
     if (m_statusz)
-        tr.statusz = *m_statusz;
+        statusz = *m_statusz;
     else if (!hibak.isEmpty())
-        tr.statusz = {{QStringLiteral("ABORTED")}, QStringLiteral("ERROR"), hibak.first(), true};
-    const QString id = ujTranzakcio(tr.statusz);
+        statusz = {{QStringLiteral("ABORTED")}, QStringLiteral("ERROR"), hibak.first(), true};
+    // The service keeps one invoice per number: a second one is refused whatever its data.
+    if (ismetelt)
+        statusz = {{QStringLiteral("ABORTED")}, QStringLiteral("ERROR"),
+                   QStringLiteral("INVOICE_NUMBER_NOT_UNIQUE"), false};
+    const QString id = ujTranzakcio(statusz, szamlak);
     return {200,
             V::valasz(QStringLiteral("ManageInvoiceResponse"), rid,
                       "<ns2:transactionId>" + id.toLatin1() + "</ns2:transactionId>"),
             false};
+}
+
+bool FakeNav::tartja(const QString& szamlaszam, bool csakKesz) const
+{
+    for (const Tranzakcio& t : m_tranzakciok) {
+        for (int i = 0; i < t.szamlak.size(); ++i) {
+            const QString allapot = t.allapot(i);
+            if (FakeNavKivonat::olvas(t.szamlak[i]).ertek("invoiceNumber") == szamlaszam
+                && allapot != u"ABORTED" && (!csakKesz || allapot == u"DONE"))
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList FakeNav::tartottSzamlak() const
+{
+    QMutexLocker l(&m_zar);
+    QStringList szamok;
+    for (const QString& id : m_sorrend) {
+        const Tranzakcio& t = m_tranzakciok[id];
+        for (int i = 0; i < t.szamlak.size(); ++i)
+            if (t.allapot(i) != u"ABORTED")
+                szamok << FakeNavKivonat::olvas(t.szamlak[i]).ertek("invoiceNumber");
+    }
+    return szamok;
+}
+
+void FakeNav::adozo(const QString& torzsszam, const FakeNavAdozo& adozo)
+{
+    QMutexLocker l(&m_zar);
+    m_adozok.insert(torzsszam, adozo);
+}
+
+void FakeNav::tranzakciokEltolasa(qint64 masodperc)
+{
+    QMutexLocker l(&m_zar);
+    for (Tranzakcio& t : m_tranzakciok)
+        t.beerkezett = t.beerkezett.addSecs(masodperc);
+}
+
+void FakeNav::oldalMeret(int meret)
+{
+    QMutexLocker l(&m_zar);
+    m_oldalMeret = qMax(1, meret);
 }
 
 QString FakeNav::tranzakcio(const FakeNavStatusz& statusz)
@@ -339,13 +403,14 @@ QString FakeNav::tranzakcio(const FakeNavStatusz& statusz)
     return ujTranzakcio(statusz);
 }
 
-QString FakeNav::ujTranzakcio(const FakeNavStatusz& statusz)
+QString FakeNav::ujTranzakcio(const FakeNavStatusz& statusz, const QList<QByteArray>& szamlak)
 {
     static constexpr char kJelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString id;
     for (int i = 0; i < 16; ++i)
         id += QLatin1Char(kJelek[QRandomGenerator::global()->bounded(36)]);
-    m_tranzakciok.insert(id, {statusz});
+    m_tranzakciok.insert(id, {id, statusz, QDateTime::currentDateTimeUtc(), szamlak});
+    m_sorrend.append(id);
     return id;
 }
 
@@ -353,15 +418,79 @@ FakeNav::Http FakeNav::queryTransactionStatus(const Keres& k)
 {
     QByteArray torzs;
     const auto t = m_tranzakciok.constFind(k.ertek("transactionId"));
+    const bool eredeti = k.ertek("returnOriginalRequest") == u"true";
     if (t != m_tranzakciok.constEnd()) {
         const FakeNavStatusz& s = t->statusz;
         torzs = "<ns2:processingResults>";
         for (int i = 0; i < s.allapotok.size(); ++i)
-            torzs += V::feldolgozas(i + 1, s.allapotok[i], s.eredmenyKod, s.uzenet, s.technikai);
+            torzs += V::feldolgozas(i + 1, s.allapotok[i], s.eredmenyKod, s.uzenet, s.technikai,
+                                    eredeti ? t->szamlak.value(i) : QByteArray());
         torzs += "<ns2:originalRequestVersion>3.0</ns2:originalRequestVersion>"
                  "</ns2:processingResults>";
     }
     return {200, V::valasz(QStringLiteral("QueryTransactionStatusResponse"), k.ertek("requestId"),
                            torzs),
+            false};
+}
+
+FakeNav::Http FakeNav::queryTransactionList(const Keres& k)
+{
+    const QString rid = k.ertek("requestId");
+    const QDateTime tol = QDateTime::fromString(k.ertek("dateTimeFrom"), Qt::ISODateWithMs);
+    const QDateTime ig = QDateTime::fromString(k.ertek("dateTimeTo"), Qt::ISODateWithMs);
+    if (!tol.isValid() || !ig.isValid() || ig < tol)
+        return {400,
+                V::altalanosHiba(rid, QStringLiteral("INVALID_REQUEST"),
+                                 QStringLiteral("Helytelen kérés!")),
+                false};
+    if (tol.msecsTo(ig) > qint64(35) * 24 * 3600 * 1000)
+        return {400,
+                V::altalanosHiba(rid, QStringLiteral("BAD_QUERY_PARAM_RANGE_EXCEEDED"),
+                                 QStringLiteral("A lekérdező paraméter által meghatározott "
+                                                "intervallum hossza legfeljebb 35 nap lehet.")),
+                false};
+    QList<const Tranzakcio*> talalt;
+    for (const QString& id : m_sorrend) {
+        const Tranzakcio& t = m_tranzakciok[id];
+        if (t.beerkezett >= tol && t.beerkezett <= ig)
+            talalt << &t;
+    }
+    const int oldalak = qMax(1, int((talalt.size() + m_oldalMeret - 1) / m_oldalMeret));
+    const int oldal = k.ertek("page").toInt();
+    if (oldal < 1 || oldal > oldalak)
+        return {400,
+                V::altalanosHiba(rid, QStringLiteral("INVALID_REQUEST"),
+                                 QStringLiteral("Helytelen kérés!")),
+                false};
+    QByteArray torzs = "<ns2:transactionListResult><ns2:currentPage>" + QByteArray::number(oldal)
+                       + "</ns2:currentPage><ns2:availablePage>" + QByteArray::number(oldalak)
+                       + "</ns2:availablePage>";
+    for (const Tranzakcio* t : talalt.mid((oldal - 1) * m_oldalMeret, m_oldalMeret))
+        torzs += V::tranzakcio(t->id, t->beerkezett, m_felh.login, t->szamlak.size(),
+                               t->statusz.allapotok.contains(QStringLiteral("DONE"))
+                                   || t->statusz.allapotok.contains(QStringLiteral("ABORTED")));
+    torzs += "</ns2:transactionListResult>";
+    return {200, V::valasz(QStringLiteral("QueryTransactionListResponse"), rid, torzs), false};
+}
+
+FakeNav::Http FakeNav::queryInvoiceCheck(const Keres& k)
+{
+    const bool van = k.ertek("invoiceDirection") == u"OUTBOUND"
+                     && tartja(k.ertek("invoiceNumber"), true);
+    return {200,
+            V::valasz(QStringLiteral("QueryInvoiceCheckResponse"), k.ertek("requestId"),
+                      QByteArray("<ns2:invoiceCheckResult>") + (van ? "true" : "false")
+                          + "</ns2:invoiceCheckResult>"),
+            false};
+}
+
+FakeNav::Http FakeNav::queryTaxpayer(const Keres& k)
+{
+    // The envelope's taxNumber comes first; the one asked about is the last.
+    const QString szam = k.utolso("taxNumber");
+    const auto a = m_adozok.constFind(szam);
+    return {200,
+            V::valasz(QStringLiteral("QueryTaxpayerResponse"), k.ertek("requestId"),
+                      a == m_adozok.constEnd() ? V::adozo(szam, nullptr) : V::adozo(szam, &*a)),
             false};
 }

@@ -39,6 +39,23 @@ struct FakeNavValasz {
     int httpStatusz = 500;
     QByteArray torzs;
     QByteArray kodoltToken; ///< tokenExchange: send this encodedExchangeToken as it stands
+    /// NemValaszol, Bont: the request is carried out as usual first, only its answer is lost.
+    bool elfogad = false;
+    int tokenHossz = 48; ///< tokenExchange: characters of the token issued
+};
+
+/// A taxpayer the fake's register knows (queryTaxpayer).
+struct FakeNavAdozo {
+    QString nev = QStringLiteral("MINTA KORLATOLT FELELOSSEGU TARSASAG");
+    QString afakod = QStringLiteral("2");
+    QString megye = QStringLiteral("42");
+    QString forma = QStringLiteral("ORGANIZATION"); ///< incorporation
+    QString irszam = QStringLiteral("1111");
+    QString varos = QStringLiteral("BUDAPEST");
+    QString utca = QStringLiteral("MINTA");
+    QString jelleg = QStringLiteral("UTCA");
+    QString hazszam = QStringLiteral("1");
+    bool ervenyes = true;
 };
 
 /// The processing result of the next transactions (default: DONE when the invoice data
@@ -65,9 +82,11 @@ struct FakeNavKeres {
 /// operations (operation word, base64 invoice data) in order.
 struct FakeNavKivonat {
     QHash<QString, QString> ertekek;
+    QHash<QString, QString> utolsok; ///< the last text of each element by local name
     QList<QPair<QString, QString>> muveletek;
 
     QString ertek(const char* nev) const { return ertekek.value(QString::fromLatin1(nev)); }
+    QString utolso(const char* nev) const { return utolsok.value(QString::fromLatin1(nev)); }
     static FakeNavKivonat olvas(const QByteArray& xml);
 };
 
@@ -94,6 +113,15 @@ public:
     QString tranzakcio(const FakeNavStatusz& statusz);
     /// Stops listening: further connections are refused.
     void leallit();
+    /// Registers a taxpayer for queryTaxpayer (unknown numbers are answered as not valid).
+    void adozo(const QString& torzsszam, const FakeNavAdozo& adozo = {});
+    /// Moves the arrival time of every transaction so far by `masodperc`.
+    void tranzakciokEltolasa(qint64 masodperc);
+    /// Transactions per page of a transaction list (default 100).
+    void oldalMeret(int meret);
+    /// The printed numbers of the invoices the service holds (every accepted submission not
+    /// refused), once per submission.
+    QStringList tartottSzamlak() const;
 
     QList<FakeNavKeres> keresek() const;
     /// The decoded invoice data of every accepted submission, with its operation word.
@@ -109,7 +137,14 @@ public:
 
 private:
     struct Tranzakcio {
+        QString id;
         FakeNavStatusz statusz;
+        QDateTime beerkezett; ///< insDate (UTC)
+        QList<QByteArray> szamlak;
+        QString allapot(int i) const
+        {
+            return statusz.allapotok.value(i, statusz.allapotok.value(0));
+        }
     };
     struct Token {
         QDateTime lejar;
@@ -121,7 +156,11 @@ private:
     Http tokenExchange(const Keres& k, const FakeNavValasz& v);
     Http manageInvoice(const Keres& k, FakeNavKeres& rec);
     Http queryTransactionStatus(const Keres& k);
-    QString ujTranzakcio(const FakeNavStatusz& statusz);
+    Http queryTransactionList(const Keres& k);
+    Http queryInvoiceCheck(const Keres& k);
+    Http queryTaxpayer(const Keres& k);
+    QString ujTranzakcio(const FakeNavStatusz& statusz, const QList<QByteArray>& szamlak = {});
+    bool tartja(const QString& szamlaszam, bool csakKesz) const;
 
     FakeNavFelhasznalo m_felh;
     QTemporaryDir m_mappa;
@@ -136,6 +175,9 @@ private:
     QHash<QString, Token> m_tokenek;
     QSet<QString> m_requestIdk;
     QHash<QString, Tranzakcio> m_tranzakciok;
+    QList<QString> m_sorrend; ///< transaction ids in the order they arrived
+    QHash<QString, FakeNavAdozo> m_adozok;
+    int m_oldalMeret = 100;
     QList<FakeNavKeres> m_keresek;
     QList<QPair<QString, QByteArray>> m_szamlak;
 };

@@ -1,5 +1,7 @@
 #include "support/FakeNavValaszok.h"
 
+#include "support/FakeNav.h"
+
 #include <QDateTime>
 
 namespace FakeNavValaszok {
@@ -89,7 +91,7 @@ QByteArray kivetel(const QString& hibaKod, const QString& uzenet)
 }
 
 QByteArray feldolgozas(int index, const QString& allapot, const QString& eredmenyKod,
-                       const QString& uzenet, bool technikai)
+                       const QString& uzenet, bool technikai, const QByteArray& eredeti)
 {
     QString uzenetek;
     if (!eredmenyKod.isEmpty() && technikai)
@@ -105,13 +107,59 @@ QByteArray feldolgozas(int index, const QString& allapot, const QString& eredmen
                                   "</ns2:validationErrorCode>"
                                   "<ns2:message>%2</ns2:message></ns2:businessValidationMessages>")
                        .arg(eredmenyKod, esc(uzenet));
+    const QString eredetiKeres =
+        eredeti.isEmpty() ? QString()
+                          : QStringLiteral("<ns2:originalRequest>%1</ns2:originalRequest>")
+                                .arg(QString::fromLatin1(eredeti.toBase64()));
     return QStringLiteral("<ns2:processingResult><ns2:index>%1</ns2:index>"
                           "<ns2:invoiceStatus>%2</ns2:invoiceStatus>%3"
                           "<ns2:compressedContentIndicator>false</ns2:compressedContentIndicator>"
-                          "</ns2:processingResult>")
+                          "%4</ns2:processingResult>")
         .arg(index)
-        .arg(allapot, uzenetek)
+        .arg(allapot, uzenetek, eredetiKeres)
         .toUtf8();
+}
+
+QByteArray tranzakcio(const QString& id, const QDateTime& beerkezett, const QString& login,
+                      int tetelek, bool kesz)
+{
+    return QStringLiteral("<ns2:transaction><ns2:insDate>%1</ns2:insDate>"
+                          "<ns2:insCusUser>%2</ns2:insCusUser><ns2:source>XML</ns2:source>"
+                          "<ns2:transactionId>%3</ns2:transactionId>"
+                          "<ns2:requestStatus>%4</ns2:requestStatus>"
+                          "<ns2:technicalAnnulment>false</ns2:technicalAnnulment>"
+                          "<ns2:originalRequestVersion>3.0</ns2:originalRequestVersion>"
+                          "<ns2:itemCount>%5</ns2:itemCount></ns2:transaction>")
+        .arg(ido(beerkezett), esc(login), id,
+             kesz ? QStringLiteral("FINISHED") : QStringLiteral("PROCESSING"))
+        .arg(qMax(1, tetelek))
+        .toUtf8();
+}
+
+QByteArray adozo(const QString& torzsszam, const FakeNavAdozo* a)
+{
+    if (!a || !a->ervenyes)
+        return "<ns2:taxpayerValidity>false</ns2:taxpayerValidity>";
+    return QStringLiteral(
+               "<ns2:infoDate>2019-12-31T23:00:00.000Z</ns2:infoDate>"
+               "<ns2:taxpayerValidity>true</ns2:taxpayerValidity><ns2:taxpayerData>"
+               "<ns2:taxpayerName>%1</ns2:taxpayerName><ns2:taxNumberDetail>"
+               "<ns3:taxpayerId>%2</ns3:taxpayerId><ns3:vatCode>%3</ns3:vatCode>"
+               "<ns3:countyCode>%4</ns3:countyCode></ns2:taxNumberDetail>"
+               "<ns2:incorporation>%5</ns2:incorporation><ns2:taxpayerAddressList>"
+               "<ns2:taxpayerAddressItem><ns2:taxpayerAddressType>HQ</ns2:taxpayerAddressType>"
+               "<ns2:taxpayerAddress><ns3:countryCode>HU</ns3:countryCode>"
+               "<ns3:postalCode>%6</ns3:postalCode><ns3:city>%7</ns3:city>"
+               "<ns3:streetName>%8</ns3:streetName>"
+               "<ns3:publicPlaceCategory>%9</ns3:publicPlaceCategory>")
+               .arg(esc(a->nev), torzsszam, a->afakod, a->megye, a->forma, a->irszam,
+                    esc(a->varos), esc(a->utca), esc(a->jelleg))
+               .toUtf8()
+           + QStringLiteral("<ns3:number>%1</ns3:number></ns2:taxpayerAddress>"
+                            "</ns2:taxpayerAddressItem></ns2:taxpayerAddressList>"
+                            "</ns2:taxpayerData>")
+                 .arg(esc(a->hazszam))
+                 .toUtf8();
 }
 
 } // namespace FakeNavValaszok

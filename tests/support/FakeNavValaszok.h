@@ -7,6 +7,8 @@
 
 /// Reply documents of the fake tax authority, written as the real service writes them: the api
 /// namespace under "ns2", the common namespace as the default one.
+struct FakeNavAdozo;
+
 namespace FakeNavValaszok {
 
 /// A reply with funcCode OK (or the given code): header, result, software, then `torzs`.
@@ -18,9 +20,14 @@ QByteArray altalanosHiba(const QString& requestId, const QString& hibaKod, const
 /// GeneralExceptionResponse (HTTP 500).
 QByteArray kivetel(const QString& hibaKod, const QString& uzenet);
 
-/// One processingResult of a status reply.
+/// One processingResult of a status reply; `eredeti`: the invoice data for originalRequest.
 QByteArray feldolgozas(int index, const QString& allapot, const QString& eredmenyKod,
-                       const QString& uzenet, bool technikai);
+                       const QString& uzenet, bool technikai, const QByteArray& eredeti = {});
+/// One transaction of a transaction list.
+QByteArray tranzakcio(const QString& id, const QDateTime& beerkezett, const QString& login,
+                      int tetelek, bool kesz);
+/// The body of a taxpayer reply: not valid when `adozo` is null.
+QByteArray adozo(const QString& torzsszam, const FakeNavAdozo* adozo);
 
 QString ido(const QDateTime& utc);
 QString esc(const QString& s);

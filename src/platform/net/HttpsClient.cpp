@@ -9,6 +9,43 @@
 
 namespace platform::net {
 
+namespace {
+
+// A body that can be read once. Qt sends a request again by itself when the connection drops
+// while it waits for the answer; a body it cannot rewind turns that into an error instead, so a
+// request that may already have been carried out never goes out twice.
+class EgyszeriTorzs : public QIODevice {
+public:
+    EgyszeriTorzs(const QByteArray& adat, QObject* szulo) : QIODevice(szulo), m_adat(adat)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override
+    {
+        return m_adat.size() - m_pos + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* ide, qint64 legtobb) override
+    {
+        const qint64 n = qMin(legtobb, qint64(m_adat.size()) - m_pos);
+        if (n <= 0)
+            return m_pos >= m_adat.size() ? -1 : 0;
+        memcpy(ide, m_adat.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_adat;
+    qint64 m_pos = 0;
+};
+
+} // namespace
+
 HttpsClient::HttpsClient() : m_manager(std::make_unique<QNetworkAccessManager>()) {}
 
 HttpsClient::~HttpsClient() = default;
@@ -35,7 +72,17 @@ PostResult HttpsClient::post(const QUrl& url, const QByteArray& body,
         tls.addCaCertificates(m_extraCa);
     request.setSslConfiguration(tls);
 
-    QNetworkReply* reply = m_manager->post(request, body);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* torzs = new EgyszeriTorzs(body, nullptr);
+    QNetworkReply* reply = m_manager->post(request, torzs);
+    torzs->setParent(reply);
+    bool sent = false;
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                     [&sent](qint64 done, qint64 total) {
+                         if (total > 0 && done >= total)
+                             sent = true;
+                     });
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -60,6 +107,7 @@ PostResult HttpsClient::post(const QUrl& url, const QByteArray& body,
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.body = reply->readAll();
     result.errorText = reply->errorString();
+    result.requestSent = sent;
     if (timedOut)
         result.status = PostResult::Status::Timeout;
     else if (result.httpStatus >= 200 && result.httpStatus < 300

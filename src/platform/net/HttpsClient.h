@@ -24,6 +24,9 @@ struct PostResult {
     int httpStatus = 0;
     QByteArray body;
     QString errorText; ///< the network layer's own description of a failure
+    /// The whole body was handed to the connection: a time-out or a dropped connection after
+    /// it leaves the server's fate of the request unknown.
+    bool requestSent = false;
 };
 
 /// HTTPS POST with a local event loop that keeps repainting but takes no user input.
@@ -39,8 +42,9 @@ public:
     /// Adds the certificates of a PEM file to the trusted roots; false when none could be read.
     bool addCaFile(const QString& path);
 
-    /// Posts `body`; `timeoutMs` bounds each wait for progress (connecting, sending, reading);
-    /// 0 means no time-out of its own.
+    /// Posts `body` once: a connection lost while waiting for the answer is a failure, never a
+    /// second sending. `timeoutMs` bounds each wait for progress (connecting, sending,
+    /// reading); 0 means no time-out of its own.
     PostResult post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
                     const QByteArray& accept, int timeoutMs);
 
