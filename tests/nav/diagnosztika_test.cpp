@@ -1,0 +1,185 @@
+#include "NavTesztAlap.h"
+
+#include "nav/NavKeres.h"
+#include "nav/windows/NavDiagnosztikaAblak.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+class NavDiagnosztikaTest : public NavTesztAlap {
+protected:
+    nav::NavDiagnosztikaAblak& ablak()
+    {
+        if (!m_ablak)
+            m_ablak = std::make_unique<nav::NavDiagnosztikaAblak>(
+                db, b, kliensBeallitas(), [this] {
+                    ++datumKerdesek;
+                    return datum;
+                });
+        return *m_ablak;
+    }
+
+    void nyom(const char* gomb)
+    {
+        auto* g = ablak().findChild<QPushButton*>(QString::fromLatin1(gomb));
+        ASSERT_TRUE(g) << gomb;
+        g->click();
+    }
+
+    QString memo(const char* nev)
+    {
+        auto* m = ablak().findChild<QPlainTextEdit*>(QString::fromLatin1(nev));
+        return m ? m->toPlainText() : QStringLiteral("<nincs>");
+    }
+
+    QString racs(int sor, const char* oszlop)
+    {
+        const QAbstractItemModel* m = ablak().findChild<QTableView*>("naplo")->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(oszlop))
+                return m->index(sor, c).data().toString();
+        return QStringLiteral("<nincs oszlop>");
+    }
+
+    FakeNavKivonat utolsoKeres(const QString& muvelet) const
+    {
+        FakeNavKivonat k;
+        for (const FakeNavKeres& r : fake.keresek())
+            if (r.muvelet == muvelet)
+                k = FakeNavKivonat::olvas(r.torzs);
+        return k;
+    }
+
+    std::optional<kozos::Datumtartomany> datum;
+    int datumKerdesek = 0;
+
+private:
+    std::unique_ptr<nav::NavDiagnosztikaAblak> m_ablak;
+};
+
+TEST_F(NavDiagnosztikaTest, every_button_works_on_the_chosen_row_and_the_grid_follows)
+{
+    ervenyesSzamla("2026-00001");
+    ervenyesSzamla("2026-00002");
+    const quint32 elso = naploSor("2026-00001/BSZ");
+    const quint32 masodik = naploSor("2026-00002/BSZ");
+    fake.adozo("12345676");
+    ablak().sorValasztas(masodik);
+
+    nyom("PngBitBtn_tokenexchange");
+    nyom("BitBtn_manageInvoice");
+    nyom("BitBtn_QueryInvoiceStatus");
+
+    EXPECT_EQ(muveletek(),
+              QStringList({"tokenExchange", "manageInvoice", "queryTransactionStatus"}));
+    EXPECT_EQ(naplo(masodik, "result_kod"), "Rendben");
+    EXPECT_EQ(naplo(elso, "result_kod"), "");
+    EXPECT_EQ(ablak().aktualisSor(), masodik);
+    EXPECT_EQ(racs(1, "Eredmény"), "Rendben");
+    EXPECT_EQ(ablak().findChild<QLineEdit*>("tranzakction_id")->text(),
+              naplo(masodik, "tranzakction_id"));
+    EXPECT_TRUE(memo("m_tokenexchange").contains("TokenExchangeRequest"));
+    EXPECT_TRUE(memo("m_tokenexchange").contains("***"));
+    EXPECT_TRUE(memo("mhandshake").startsWith("OK\n"));
+    EXPECT_TRUE(memo("Mmanage_invoice_reply").contains(naplo(masodik, "tranzakction_id")));
+    EXPECT_TRUE(memo("M_futasido").contains("ManageInvoice requestSignature: "));
+    EXPECT_TRUE(memo("M_transaction_result").contains("DONE"));
+    const QString jelszoHash = nav::NavKeres::nav_HashSHA512(fake.felhasznalo().jelszo);
+    for (const char* m : {"m_tokenexchange", "mhandshake", "Mmanage_invoice_reply",
+                          "M_futasido", "M_transaction_result"}) {
+        EXPECT_FALSE(titkotTartalmaz(memo(m).toUtf8())) << m;
+        EXPECT_FALSE(memo(m).contains(jelszoHash)) << m;
+    }
+
+    nyom("BitBtn_queryInvoiceCheck");
+    EXPECT_EQ(utolsoKeres("queryInvoiceCheck").ertek("invoiceNumber"), "2026-00002/S");
+    b.lekerdezett_adoszam = QStringLiteral("12345676");
+    nyom("BitBtn_vevoadoszam_ell");
+    b.lekerdezett_adoszam = QStringLiteral("11111111");
+    nyom("BitBtn_vevoadoszam_ell");
+    b.lekerdezett_adoszam.clear();
+    nyom("BitBtn_vevoadoszam_ell");
+
+    EXPECT_EQ(uzenetek.texts(),
+              QStringList({"Beérkezett", "12345676 rendben.", "11111111 nem ismert."}));
+    EXPECT_EQ(muveletek().count("queryTaxpayer"), 2);
+}
+
+TEST_F(NavDiagnosztikaTest, the_transaction_list_asks_for_dates_and_a_cancel_sends_nothing)
+{
+    const QString tranzakcio = fake.tranzakcio({});
+    ablak();
+
+    nyom("BitBtn_queryTransactionList");
+
+    EXPECT_EQ(datumKerdesek, 1);
+    EXPECT_TRUE(fake.keresek().isEmpty());
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+
+    datum = kozos::Datumtartomany{QDate::currentDate().addDays(-1), QDate::currentDate()};
+    nyom("BitBtn_queryTransactionList");
+
+    EXPECT_EQ(muveletek(), QStringList{"queryTransactionList"});
+    EXPECT_EQ(uzenetek.texts(), QStringList{"A lekérdezés megtörtént."});
+    EXPECT_TRUE(memo("M_transaction_result").contains(tranzakcio));
+
+    datum = kozos::Datumtartomany{QDate(2026, 1, 1), QDate(2026, 3, 31)};
+    uzenetek.clear();
+    nyom("BitBtn_queryTransactionList");
+
+    EXPECT_EQ(muveletek().size(), 1);
+    ASSERT_EQ(uzenetek.texts().size(), 1);
+    EXPECT_TRUE(uzenetek.texts()[0].contains("legfeljebb 35 napos"));
+}
+
+TEST_F(NavDiagnosztikaTest, the_repairs_widen_the_column_and_read_the_transaction_id_again)
+{
+    const auto szelesseg = [&] {
+        return db.scalar("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'nav_online_szamlak' "
+                         "AND COLUMN_NAME = 'tranzakction_id'")
+            .toInt();
+    };
+    ervenyesSzamla("2026-00001");
+    ervenyesSzamla("2026-00002");
+    const quint32 elfogadott = naploSor("2026-00001/BSZ");
+    const quint32 elutasitott = naploSor("2026-00002/BSZ", "REGI", "");
+    {
+        nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
+        kliens.aktualisSor(elfogadott);
+        ASSERT_TRUE(kliens.tokenCsere());
+        ASSERT_TRUE(kliens.szamlaBekuldes());
+    }
+    const QString tranzakcio = naplo(elfogadott, "tranzakction_id");
+    db.exec("UPDATE nav_online_szamlak SET tranzakction_id = '' WHERE id = ?", {elfogadott});
+    QFile rossz(munka.filePath("xml_most/2026-00002BSZ/manageinvoice_reply.xml"));
+    ASSERT_TRUE(QDir().mkpath(munka.filePath("xml_most/2026-00002BSZ")));
+    ASSERT_TRUE(rossz.open(QIODevice::WriteOnly));
+    rossz.write("<GeneralErrorResponse><result><funcCode>ERROR</funcCode></result>"
+                "<transactionId>HAMIS</transactionId></GeneralErrorResponse>");
+    rossz.close();
+    db.exec("ALTER TABLE nav_online_szamlak MODIFY COLUMN tranzakction_id varchar(12)");
+    ablak().sorValasztas(elfogadott);
+
+    nyom("BitBtn_tridstrumod");
+    const int egyszer = szelesseg();
+    const quint32 utana = ablak().aktualisSor();
+    nyom("BitBtn_tridstrumod");
+    ablak().sorValasztas(elfogadott);
+    nyom("BitBtn_tridreload");
+    ablak().sorValasztas(elutasitott);
+    nyom("BitBtn_tridreload");
+
+    EXPECT_EQ(naplo(elfogadott, "tranzakction_id"), tranzakcio);
+    EXPECT_EQ(naplo(elutasitott, "tranzakction_id"), "REGI");
+    EXPECT_EQ(egyszer, 30);
+    EXPECT_EQ(szelesseg(), 30);
+    EXPECT_EQ(utana, elutasitott); // the last row
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join('|').toStdString();
+    EXPECT_EQ(fake.keresek().size(), 2);
+}
