@@ -78,6 +78,8 @@ CREATE TABLE IF NOT EXISTS `system` (
   `dev_tsz` int unsigned DEFAULT NULL,
   `fad_tsz` int unsigned DEFAULT NULL,
   `bsz_tsz` int unsigned DEFAULT NULL,
+-- marks the indexes on the number of the invoice headers and items for the start-up upgrade
+  `szamla_indexek` tinyint(1) DEFAULT 1,
   `gysz_tsz` int unsigned DEFAULT NULL,
   `aja_tsz` int unsigned DEFAULT NULL,
   `elo_tsz` int unsigned DEFAULT NULL,

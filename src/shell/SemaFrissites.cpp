@@ -53,6 +53,11 @@ const QList<Potlas>& potlasok()
         {"system", "jelszo_hash",
          {"ALTER TABLE `system` MODIFY `JELSZO` varchar(128) DEFAULT NULL, "
           "ADD COLUMN `jelszo_hash` tinyint(1) DEFAULT 1"}},
+        // The invoice lists and the save look headers and items up by their number.
+        {"system", "szamla_indexek",
+         {"ALTER TABLE `mszkifej` ADD INDEX IF NOT EXISTS `mszkifej_kod` (`KOD`)",
+          "ALTER TABLE `mktet` ADD INDEX IF NOT EXISTS `mktet_kod` (`KOD`)",
+          "ALTER TABLE `system` ADD COLUMN `szamla_indexek` tinyint(1) DEFAULT 1"}},
     };
     return lista;
 }

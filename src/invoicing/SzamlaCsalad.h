@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kozos {
+struct Beallitasok;
+}
+
+namespace invoicing {
+
+/// What tells one invoice family from another. Every invoice operation is written once, on
+/// these traits; a family adds its own values here, never a copy of the code.
+struct SzamlaCsalad {
+    QString fajta;          ///< kind code: the NAV log key's tail and the PDF names ("BSZ")
+    QString fejTabla;       ///< header table
+    QString tetelTabla;     ///< item table
+    QString szamlalo;       ///< counter column of `system`
+    QString utotag;         ///< the printed number: `KOD` + this
+    bool telephelyUtotag = false; ///< "/" + `telephely_kod` after the suffix when one is set
+    /// Cash invoices get a cash voucher number from `KIAD_SSZ` into `PENZTARSSZ`.
+    bool penztarBizonylat = false;
+    /// The header carries `SZAMLASZAM` (set with `KOD`) and `BRUTTO_ERT` (net + VAT).
+    bool szamlaszamOszlop = false;
+    bool bruttoOszlop = false;
+    /// Totalling sets these rate bases of the header to 0.
+    QStringList nullazottAlapok;
+    int tetelNevHossz = 80;  ///< width of the item name
+    /// The item table carries the vehicle plate of the invoice.
+    bool tetelRendszam = false;
+    /// The number of item rows the editor offers (0 in the settings means 80).
+    int (*tetelszam)(const kozos::Beallitasok&) = nullptr;
+
+    // a new invoice
+    bool ujKeszletmozgato = true; ///< `EGYEDIVEVO`
+    QString ujFizmod;             ///< `FIZMOD`
+
+    QString listaCim;        ///< caption of the list window
+    QString szerkesztoCim;   ///< caption of the item editor
+    QString ablakKulcs;      ///< key of the saved window layouts
+
+    /// The printed number `KOD_HOSSZU` of an invoice numbered `kod`.
+    QString kodHosszu(const QString& kod, const QString& telephely_kod) const;
+    /// The NAV log key: `KOD` + "/" + kind code.
+    QString naploKulcs(const QString& kod) const { return kod + u'/' + fajta; }
+    int tetelSorok(const kozos::Beallitasok& b) const;
+
+    /// The domestic invoices in forints ("BSZ", `mszkifej`/`mktet`).
+    static const SzamlaCsalad& belfoldi();
+};
+
+} // namespace invoicing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+namespace masterdata {
+
+/// One change of an article's stock: the quantity and the value added to it (negative for
+/// an issue).
+struct KeszletValtozas {
+    QString cikkszam;
+    double mennyiseg = 0;
+    double ertek = 0;
+};
+
+/// Stock movements on the article master `cikktorzs`, for every document that moves stock.
+/// The article is found by its code exactly (case included); a code that names no article
+/// (labour, an item typed by hand) moves nothing. Runs inside the caller's transaction.
+class KeszletMozgas {
+public:
+    explicit KeszletMozgas(platform::db::Connection& db) : m_db(db) {}
+
+    /// Adds the change to `KESZLET` and `ERTEK` (with `nyitoIs` also to `OKESZLET` and
+    /// `OERTEK`); false when no article has that code.
+    bool konyveles(const KeszletValtozas& valtozas, bool nyitoIs = false);
+
+    /// Takes `mennyiseg` out of stock at the purchase price `beszar`.
+    bool kiadas(const QString& cikkszam, double mennyiseg, double beszar);
+    /// Puts `mennyiseg` back at the purchase price `beszar` (the reverse of `kiadas`).
+    bool visszavetel(const QString& cikkszam, double mennyiseg, double beszar);
+
+private:
+    platform::db::Connection& m_db;
+};
+
+} // namespace masterdata
