@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "invoicing/SzamlaCsalad.h"
+#include "invoicing/SzamlaFej.h"
+#include "invoicing/SzamlaTetel.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/TetelForras.h"
+#include "masterdata/KatalogusValasz.h"
+
+#include <QList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace invoicing {
+
+/// The item editor of an invoice, without its window: a copy of the header and the lines,
+/// the customer shown beside them, the picks that fill them, the totals and the OK that
+/// numbers and saves the invoice. Nothing reaches the database before OK; a cancel leaves
+/// the stored invoice as it was (a new one is removed with its placeholder header).
+class SzamlaSzerkeszto : public kozos::TetelForras {
+public:
+    static constexpr auto kUj = "INS";
+    static constexpr auto kModositas = "MOD";
+    static constexpr auto kStorno = "INSST";
+    static constexpr auto kMegszakitva = "xxx";
+    static constexpr auto kNincsFizmod = "Nincs megadva a fizetési mód. ";
+    static constexpr auto kNincsVevo = "Nincs megadva a vevő, a számla nem menthető.";
+
+    /// `fej` is the stored header the editor starts from (a new invoice's placeholder),
+    /// `tetelek` its stored lines.
+    SzamlaSzerkeszto(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                     const SzamlaCsalad& csalad, QString adatmuvelet, SzamlaFej fej,
+                     QList<SzamlaTetel> tetelek);
+
+    const QString& adatmuvelet() const { return m_muvelet; }
+    const SzamlaCsalad& csalad() const { return m_csalad; }
+    SzamlaFej& fej() { return m_fej; }
+    const SzamlaFej& fej() const { return m_fej; }
+    QList<SzamlaTetel>& tetelek() { return m_tetelek; }
+    const QList<SzamlaTetel>& tetelek() const { return m_tetelek; }
+
+    /// The customer of the invoice as the customer register holds it (empty: none).
+    const QVariantMap& vevo() const { return m_vevo; }
+    QString vevoMezo(const QString& oszlop) const;
+
+    /// Adds empty lines until there are as many as the settings offer (80 when 0).
+    void kitoltes();
+    /// Drops the lines without a quantity (when the editor loses activation or closes).
+    void uresekElhagyasa();
+
+    struct Osszesen {
+        double netto = 0;
+        double afa = 0;
+        double brutto = 0;
+    };
+    /// Net and VAT of all lines (no rounding per line) into the header copy.
+    Osszesen osszesites();
+
+    /// Reads the customer of the header's `AVKOD` for the panel.
+    void vevoBeolvasas();
+    /// A customer picked: code, payment mode, the customer's discount and, for a transfer,
+    /// the due date; then the address check. Non-numeric discounts are reported and skipped.
+    void vevoValasztas(const QVariantMap& sor);
+    /// A vehicle picked: plate, make, type; optionally its chassis and engine numbers
+    /// appended to the note.
+    void jarmuValasztas(const QVariantMap& sor, bool alvazszam, bool motorszam);
+    /// Appends the vehicle's chassis and engine numbers and year to the note; false when
+    /// the plate names no vehicle.
+    bool jarmuAdatokMegjegyzesbe();
+    void szamlaszovegHozzafuzes(const QString& informacio);
+    void dolgozoValasztas(const QString& kod);
+    /// The name of the employee in charge (`UIKOD`), empty when there is none.
+    QString dolgozoNev() const;
+    /// Entering the issue or the due date of a cash invoice takes the performance date.
+    void kelteBelepes();
+    void hataridoBelepes();
+
+    /// A part or labour item picked for line `sor`.
+    void tetelValasztas(int sor, const masterdata::KatalogusValasz& valasz);
+    void vtszValasztas(int sor, const QString& kod);
+    /// Prices a part line again from its sale price with the line's discount; labour and
+    /// codes that name no part keep their price. True when the price changed.
+    bool ujraarazas(int sor);
+
+    /// The OK sequence: date warnings, totals, payment-mode warning, customer, address
+    /// parts, reporting mark, then the save with numbering in one transaction. False (the
+    /// reason shown, the editor keeping everything) when it could not be saved.
+    /// `aktualisVevo`: the customer register's current code, for an invoice without one.
+    bool ok(const QString& aktualisVevo = {});
+    /// Cancel: a new invoice's placeholder header goes; the operation becomes "xxx".
+    void megszakitas();
+
+    int tetelSorok() const override { return int(m_tetelek.size()); }
+    QVariant tetelMezo(int sor, const QString& mezo) const override;
+    bool tetelMezoBeallitas(int sor, const QString& mezo, const QString& szoveg) override;
+
+    /// A number typed by the user ("," or "." as the decimal sign); empty when it is none.
+    static std::optional<double> szam(const QString& szoveg);
+
+private:
+    SzamlaTetel ujTetel() const;
+    void megjegyzesHozzafuzes(const QString& szoveg);
+
+    platform::db::Connection& m_db;
+    kozos::Beallitasok& m_b;
+    const SzamlaCsalad& m_csalad;
+    QString m_muvelet;
+    SzamlaFej m_fej;
+    QList<SzamlaTetel> m_tetelek;
+    QVariantMap m_vevo;
+};
+
+} // namespace invoicing
