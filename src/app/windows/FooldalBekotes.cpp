@@ -1,6 +1,7 @@
 #include "app/windows/Fooldal.h"
 
 #include "nav/NavBekuldes.h"
+#include "nav/windows/NavDiagnosztikaAblak.h"
 #include "nav/windows/TechnikaiFelhasznaloAblak.h"
 #include "nav/windows/UtemezoAblak.h"
 #include "nav/windows/SemaHibaAblak.h"
@@ -39,6 +40,9 @@ void Fooldal::hosszuEletuAblakok()
     });
     bekot(QStringLiteral("UtemezoAblak"),
           [this]() { nav::UtemezoAblak::mutat(m_db, m_b, this); });
+    bekot(QStringLiteral("TFnavonline_indy"), [this]() {
+        utemezoSzunettel([this]() { nav::NavDiagnosztikaAblak::mutat(m_db, m_b, this); });
+    });
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("BeallitasAblak"), [this]() { beallitasokAblak(); });
     bekot(QStringLiteral("NaptarAblak"), [this]() {
