@@ -1,0 +1,182 @@
+#include "invoicing/SzamlaListaModell.h"
+
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "invoicing/SzamlaSzamitas.h"
+#include "masterdata/Kurzor.h"
+
+#include <QLocale>
+
+namespace invoicing {
+
+namespace {
+
+constexpr int kTartottLapok = 8;
+using F = ListaOszlop::Fajta;
+
+ListaOszlop mezo(const char* nev, const char* cim, F fajta = F::Szoveg, int szelesseg = 80)
+{
+    return {QString::fromLatin1(nev), QString::fromUtf8(cim), fajta, szelesseg, {}};
+}
+
+ListaOszlop mindosszesen(const char* cim)
+{
+    return {QStringLiteral("mindosszesen"), QString::fromUtf8(cim), F::Osszeg, 110,
+            [](const platform::db::Row& s) {
+                return QVariant(SzamlaSzamitas::mindosszesen(
+                    platform::asNumber(s.value(QStringLiteral("SZAMLFT"))),
+                    platform::asNumber(s.value(QStringLiteral("AFA_ERTEK"))),
+                    s.text(QStringLiteral("FIZMOD"))));
+            }};
+}
+
+ListaOszlop keszletbol()
+{
+    return {QStringLiteral("keszletbol"), QStringLiteral("R"), F::Szoveg, 24,
+            [](const platform::db::Row& s) {
+                return QVariant(SzamlaSzamitas::keszletbol(
+                    platform::asFlag(s.value(QStringLiteral("EGYEDIVEVO")))));
+            }};
+}
+
+} // namespace
+
+QList<ListaOszlop> SzamlaListaModell::szamlazasOszlopok()
+{
+    return {mezo("KOD", "Számlasz.", F::Szoveg, 90), mezo("RENDSZAM", "Rendsz.", F::Szoveg, 80),
+            mezo("AVKOD", "Vevő ", F::Szoveg, 50), mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
+            mindosszesen("Bruttó érték (Ft)"), mezo("AFA_ERTEK", "ÁFA érték (Ft)", F::Osszeg, 100),
+            mezo("DATUM", "Kiáll.dat.", F::Datum, 85), mezo("LEZARVA", "Z", F::Szoveg, 24),
+            keszletbol(), mezo("POTL_FT", "P", F::Szam, 30),
+            mezo("online_bekuldendo", "B", F::Szoveg, 24),
+            mezo("szamla_valid", "Form.ell", F::Szoveg, 60),
+            mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120),
+            mezo("STORNO", "Stornózva", F::Szoveg, 110)};
+}
+
+QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok()
+{
+    return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("FIZMOD", "Fiz.mód", F::Szoveg, 90),
+            mindosszesen("Bruttó érték "), mezo("SZAMLFT", "Alap.össz", F::Osszeg, 100),
+            mezo("AFA_ERTEK", "ÁFA érték", F::Osszeg, 100),
+            mezo("TELJ_DAT", "Kiáll.dátuma", F::Datum, 85),
+            mezo("FIZ_HAT", "Fiz.határidő", F::Datum, 85),
+            mezo("TELJESITVE", "Átutalva", F::Datum, 85), mezo("LEZARVA", "Z", F::Szoveg, 24),
+            mezo("POTL_FT", "pl", F::Szam, 30), mezo("PENZTARSSZ", "Pénztárbiz.", F::Szoveg, 90)};
+}
+
+QList<ListaOszlop> SzamlaListaModell::navOszlopok()
+{
+    return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("AVKOD", "Vevő", F::Szoveg, 50),
+            mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
+            mezo("SZAMLFT", "Nettó érték (Ft)", F::Osszeg, 100),
+            mezo("AFA_ERTEK", "ÁFA érték (Ft)", F::Osszeg, 100),
+            mezo("LEZAR_DAT", "Lezárás dátuma", F::Szoveg, 130),
+            mezo("SIKER_BEK", "Beküldés ideje", F::Szoveg, 130),
+            mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120)};
+}
+
+SzamlaListaModell::SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszlop> oszlopok,
+                                     QObject* parent)
+    : QAbstractTableModel(parent), m_kurzor(kurzor), m_oszlopok(std::move(oszlopok)),
+      m_darab(kurzor.darab())
+{
+    connect(&m_kurzor, &masterdata::Kurzor::nezetValtozott, this, &SzamlaListaModell::ujraolvas);
+    connect(&m_kurzor, &masterdata::Kurzor::adatValtozott, this,
+            &SzamlaListaModell::adatokValtoztak);
+}
+
+void SzamlaListaModell::ujraolvas()
+{
+    beginResetModel();
+    m_lapok.clear();
+    m_lapSorrend.clear();
+    m_darab = m_kurzor.darab();
+    endResetModel();
+}
+
+void SzamlaListaModell::adatokValtoztak()
+{
+    m_lapok.clear();
+    m_lapSorrend.clear();
+    if (m_darab > 0)
+        emit dataChanged(index(0, 0), index(m_darab - 1, columnCount() - 1));
+}
+
+int SzamlaListaModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_darab;
+}
+
+int SzamlaListaModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_oszlopok.size());
+}
+
+// The page holding `sor`; a few recent pages are kept, the oldest dropped first.
+const platform::db::Result& SzamlaListaModell::lap(int sor) const
+{
+    const int szam = sor / kLap;
+    auto it = m_lapok.find(szam);
+    if (it != m_lapok.end())
+        return it.value();
+    if (m_lapSorrend.size() >= kTartottLapok)
+        m_lapok.remove(m_lapSorrend.takeFirst());
+    m_lapSorrend << szam;
+    return m_lapok.insert(szam, m_kurzor.blokk(szam * kLap, kLap)).value();
+}
+
+QVariant SzamlaListaModell::ertek(int sor, int oszlop) const
+{
+    if (sor < 0 || sor >= m_darab || oszlop < 0 || oszlop >= m_oszlopok.size())
+        return {};
+    const platform::db::Result& r = lap(sor);
+    if (sor % kLap >= r.size())
+        return {};
+    const platform::db::Row s = r.row(sor % kLap);
+    const ListaOszlop& o = m_oszlopok[oszlop];
+    return o.szamitott ? o.szamitott(s) : s.value(o.mezo);
+}
+
+QString SzamlaListaModell::szoveg(const QVariant& ertek, ListaOszlop::Fajta fajta)
+{
+    if (ertek.isNull())
+        return {};
+    switch (fajta) {
+    case F::Osszeg:
+        return QLocale(QLocale::Hungarian).toString(platform::asNumber(ertek), 'f', 2);
+    case F::Datum:
+        return platform::dateText(ertek.toDate());
+    case F::Szam:
+        return QString::number(platform::asNumber(ertek));
+    case F::Szoveg:
+        break;
+    }
+    return ertek.toString();
+}
+
+QVariant SzamlaListaModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= m_oszlopok.size())
+        return {};
+    const ListaOszlop::Fajta fajta = m_oszlopok[index.column()].fajta;
+    if (role == Qt::TextAlignmentRole)
+        return int((fajta == F::Osszeg || fajta == F::Szam ? Qt::AlignRight : Qt::AlignLeft)
+                   | Qt::AlignVCenter);
+    if (role == Qt::EditRole)
+        return ertek(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return szoveg(ertek(index.row(), index.column()), fajta);
+    return {};
+}
+
+QVariant SzamlaListaModell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section < m_oszlopok.size() ? m_oszlopok[section].cim : QString();
+}
+
+} // namespace invoicing

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/db/Result.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+
+namespace masterdata {
+class Kurzor;
+}
+
+namespace invoicing {
+
+/// A column of an invoice list: a stored field or one computed from the row.
+struct ListaOszlop {
+    enum class Fajta { Szoveg, Osszeg, Datum, Szam };
+    QString mezo;
+    QString cim;
+    Fajta fajta = Fajta::Szoveg;
+    int szelesseg = 80;
+    std::function<QVariant(const platform::db::Row&)> szamitott; ///< empty: the stored field
+};
+
+/// The headers of an invoice list as a grid model: the rows of the header cursor's view,
+/// read page by page as the grid shows them, never the whole table.
+class SzamlaListaModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kLap = 100;
+
+    SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszlop> oszlopok,
+                      QObject* parent = nullptr);
+
+    /// The pages of the list window: invoicing, finance and tax-authority state.
+    static QList<ListaOszlop> szamlazasOszlopok();
+    static QList<ListaOszlop> penzugyiOszlopok();
+    static QList<ListaOszlop> navOszlopok();
+
+    const QList<ListaOszlop>& oszlopok() const { return m_oszlopok; }
+    /// The value of a cell before formatting (numbers as numbers).
+    QVariant ertek(int sor, int oszlop) const;
+    /// A value as the grid shows it.
+    static QString szoveg(const QVariant& ertek, ListaOszlop::Fajta fajta);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    const platform::db::Result& lap(int sor) const;
+    void ujraolvas();
+    void adatokValtoztak();
+
+    masterdata::Kurzor& m_kurzor;
+    QList<ListaOszlop> m_oszlopok;
+    int m_darab = 0;
+    mutable QHash<int, platform::db::Result> m_lapok;
+    mutable QList<int> m_lapSorrend;
+};
+
+} // namespace invoicing
