@@ -2,6 +2,7 @@
 #include "app/FooldalMuveletek.h"
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Fooldal.h"
+#include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -287,10 +287,7 @@ TEST_F(FooldalTest, closing_the_settings_dialog_asks_for_a_restart_and_ends_the_
     fooldal.show();
     QApplication::processEvents();
     messages.clear();
-    QTimer::singleShot(0, []() {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
+    modalValasz([] { QApplication::activeModalWidget()->close(); });
 
     fooldal.menu().action("BeallitasAblak")->trigger();
 

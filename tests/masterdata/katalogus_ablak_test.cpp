@@ -5,6 +5,7 @@
 #include "masterdata/windows/KatalogusAblakMunkak.h"
 #include "masterdata/windows/MunkaBevitel.h"
 #include "app/windows/Fooldal.h"
+#include "support/ModalValasz.h"
 #include "TorzsAblakTeszt.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,20 +22,6 @@ using namespace masterdata;
 using namespace masterdata::windows;
 
 namespace {
-
-// Runs `lepes` once the dialog opened next runs its modal loop and is active (the offscreen
-// platform may leave the window below it active at first: focus events need the dialog's).
-void amikorNyitva(std::function<void()> lepes)
-{
-    QTimer::singleShot(0, qApp, [lepes = std::move(lepes)] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            if (QApplication::activeWindow() != w)
-                w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
-        }
-        lepes();
-    });
-}
 
 template <typename T>
 T* nyitott()
@@ -122,7 +108,7 @@ TEST_F(KatalogusAblakTest, the_answer_names_the_table_of_the_grid_that_last_had_
         k().setBetuk({});
         b.mkodverem.clear();
         QString kozben;
-        amikorNyitva([&] {
+        modalValasz([&] {
             KurzorRacs* anyag = k().racs();
             KurzorRacs* munka = m()->DBGrid2();
             const bool munkaval = QString(e.szo) == "munka";
@@ -179,7 +165,7 @@ TEST_F(KatalogusAblakTest, the_answer_names_the_table_of_the_grid_that_last_had_
 TEST_F(KatalogusAblakTest, keys_in_each_grid_search_its_own_table)
 {
     QStringList lepesek;
-    amikorNyitva([&] {
+    modalValasz([&] {
         KurzorRacs* anyag = k().racs();
         KurzorRacs* munka = m()->DBGrid2();
         QTest::keyClicks(anyag, "ol");
@@ -211,11 +197,11 @@ TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_w
     QStringList uj;
     QString javitasFokusz;
     int szurve = 0;
-    amikorNyitva([&] {
+    modalValasz([&] {
         k().kezelo()->mszuro->setText("fék");
         QTest::keyClick(k().kezelo()->mszuro, Qt::Key_Return);
         szurve = k().racs()->model()->rowCount();
-        amikorNyitva([&] {
+        modalValasz([&] {
             auto* d = nyitott<CikkBevitel>();
             uj << mezo(d, "KOD") << mezo(d, "AFA") << mezo(d, "MEGYSEG") << mezo(d, "TIPUS")
                << fokuszban(d);
@@ -228,9 +214,9 @@ TEST_F(KatalogusAblakTest, a_new_part_gets_the_next_code_and_its_defaults_only_w
         // nothing is stored.
         k().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&k()));
-        amikorNyitva([&] { nyitott<CikkBevitel>()->megseGomb()->click(); });
+        modalValasz([&] { nyitott<CikkBevitel>()->megseGomb()->click(); });
         QTest::keyClick(k().racs(), Qt::Key_Insert);
-        amikorNyitva([&] {
+        modalValasz([&] {
             auto* d = nyitott<CikkBevitel>();
             javitasFokusz = fokuszban(d) + ' ' + mezo(d, "KOD");
             d->megseGomb()->click();
@@ -258,8 +244,8 @@ TEST_F(KatalogusAblakTest, a_failed_automatic_code_is_said_and_left_to_the_user)
     b.auto_cikkszam = true;
     db.exec("INSERT INTO cikktorzs (KOD, NEV) VALUES ('AB123', 'Kézi kód')");
     QString kod;
-    amikorNyitva([&] {
-        amikorNyitva([&] {
+    modalValasz([&] {
+        modalValasz([&] {
             auto* d = nyitott<CikkBevitel>();
             kod = mezo(d, "KOD") + '|';
             beir(d, "KOD", "00200");
@@ -284,8 +270,8 @@ TEST_F(KatalogusAblakTest, a_hand_typed_code_of_another_row_is_warned_about_on_l
     const auto lepes = [&] {
         uzenetekLepesenkent << QString::number(uzenetek.texts().size());
     };
-    amikorNyitva([&] {
-        amikorNyitva([&] {
+    modalValasz([&] {
+        modalValasz([&] {
             auto* d = nyitott<CikkBevitel>();
             QWidget* kod = d->szerkeszto("KOD");
             QTest::keyClicks(kod, "00121");
@@ -295,7 +281,7 @@ TEST_F(KatalogusAblakTest, a_hand_typed_code_of_another_row_is_warned_about_on_l
         });
         k().kezelo()->uj->click();
         k().kurzor().keresPontosan("KOD", "00122");
-        amikorNyitva([&] {
+        modalValasz([&] {
             auto* d = nyitott<CikkBevitel>();
             QWidget* kod = d->szerkeszto("KOD");
             kod->setFocus();
@@ -324,7 +310,7 @@ TEST_F(KatalogusAblakTest, labour_of_one_part_follows_the_part_and_numbers_from_
     b.auto_cikkszam = true;
     QStringList lepesek;
     QStringList dialogus;
-    amikorNyitva([&] {
+    modalValasz([&] {
         const auto allapot = [&] {
             lepesek << m()->kotesGomb()->text() + ' '
                            + QString::number(m()->DBGrid2()->model()->rowCount());
@@ -334,7 +320,7 @@ TEST_F(KatalogusAblakTest, labour_of_one_part_follows_the_part_and_numbers_from_
         allapot();
         k().kurzor().keresPontosan("KOD", "00121");
         allapot();
-        amikorNyitva([&] {
+        modalValasz([&] {
             auto* d = nyitott<MunkaBevitel>();
             dialogus << mezo(d, "AGCIKKSZAM") << mezo(d, "KOD") << mezo(d, "AFA")
                      << mezo(d, "MEGYSEG") << mezo(d, "TIPUS") << fokuszban(d);
@@ -366,9 +352,9 @@ TEST_F(KatalogusAblakTest, a_modified_labour_item_is_saved_as_labour_and_delete_
 {
     uzenetek.answerNext(platform::ui::Answer::No);
     QString tipus;
-    amikorNyitva([&] {
+    modalValasz([&] {
         k().munkak().keresPontosan("KOD", "00003");
-        amikorNyitva([&] {
+        modalValasz([&] {
             auto* d = nyitott<MunkaBevitel>();
             tipus = mezo(d, "TIPUS");
             d->okGomb()->click();
@@ -392,19 +378,19 @@ TEST_F(KatalogusAblakTest, a_modified_labour_item_is_saved_as_labour_and_delete_
 TEST_F(KatalogusAblakTest, the_vtsz_button_picks_a_code_from_the_vtsz_register)
 {
     QStringList lepesek;
-    amikorNyitva([&] {
+    modalValasz([&] {
         k().kurzor().keresPontosan("KOD", "00121");
-        amikorNyitva([&] {
+        modalValasz([&] {
             auto* d = nyitott<CikkBevitel>();
             beir(d, "ITJSZTJ", "842");
-            amikorNyitva([&] {
+            modalValasz([&] {
                 auto* lista = nyitott<RegisterAblak>();
                 lepesek << lista->objectName() + ' ' + lista->kurzor().kod();
                 lista->kezelo()->ok->click();
             });
             d->vtszGomb()->click();
             lepesek << mezo(d, "ITJSZTJ") + ' ' + fokuszban(d);
-            amikorNyitva([&] { nyitott<RegisterAblak>()->kezelo()->megse->click(); });
+            modalValasz([&] { nyitott<RegisterAblak>()->kezelo()->megse->click(); });
             d->vtszGomb()->click();
             lepesek << mezo(d, "ITJSZTJ");
             d->okGomb()->click();
@@ -432,7 +418,7 @@ TEST(KatalogusMenuTest, the_main_menu_opens_the_catalogue_and_gets_its_breadcrum
     ASSERT_NE(menupont, nullptr);
     QString ablak;
     QString kozben;
-    amikorNyitva([&] {
+    modalValasz([&] {
         auto* k = nyitott<KatalogusAblak>();
         ablak = k->objectName() + ' ' + k->windowTitle();
         // A picture of the window for a look by eye when asked for.

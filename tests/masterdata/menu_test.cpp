@@ -1,6 +1,7 @@
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/RegisterAblak.h"
 #include "app/windows/Fooldal.h"
+#include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "TorzsAdatok.h"
 
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(MenuTest, the_main_menu_opens_each_register_with_its_breadcrumb_text)
         EXPECT_TRUE(a->isEnabled()) << e.menupont;
         QString nyitott;
         QString sor;
-        QTimer::singleShot(0, qApp, [&] {
+        modalValasz([&] {
             auto* ablak = qobject_cast<masterdata::windows::RegisterAblak*>(
                 QApplication::activeModalWidget());
             ASSERT_NE(ablak, nullptr);

@@ -8,9 +8,10 @@
 #include "masterdata/windows/XlsRacs.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/ui/LayoutStore.h"
-#include "Kozben.h"
+#include "support/ModalValasz.h"
 #include "TorzsAblakTeszt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace masterdata;
 using namespace masterdata::windows;
@@ -69,7 +71,7 @@ TEST_F(PartnerAblakTest, a_new_customer_is_stored_on_ok_with_the_defaults_and_th
     QString kod;
     QString fokusz;
     int kozbenDarab = -1;
-    kozben([&] {
+    modalValasz([&] {
         BeviteliAblak* d = nyitottDialogus();
         ASSERT_NE(d, nullptr);
         kep(d);
@@ -110,19 +112,19 @@ TEST_F(PartnerAblakTest, a_new_customer_is_stored_on_ok_with_the_defaults_and_th
 TEST_F(PartnerAblakTest, cancelling_leaves_no_new_customer_and_restores_a_modified_one)
 {
     RegisterAblak& a = ablak(Torzs::Ugyfelek);
-    kozben([&] {
+    modalValasz([&] {
         szerkeszto(nyitottDialogus(), "NEV1")->setText("Elvetett Kft");
         nyitottDialogus()->megseGomb()->click();
     });
     a.uj();
-    kozben([&] {
+    modalValasz([&] {
         szerkeszto(nyitottDialogus(), "NEV1")->setText("Elvetett Kft");
         QTest::keyClick(nyitottDialogus(), Qt::Key_Escape);
     });
     a.uj();
     a.kurzor().keresPontosan("KOD", "00002");
     QString javitaskor;
-    kozben([&] {
+    modalValasz([&] {
         javitaskor = sor.szoveg();
         szerkeszto(nyitottDialogus(), "NEV1")->setText("Átírt Bt");
         szerkeszto(nyitottDialogus(), "CIM")->setText("");
@@ -145,7 +147,7 @@ TEST_F(PartnerAblakTest, the_customer_dialog_refuses_a_value_too_long_for_its_fi
     RegisterAblak& a = ablak(Torzs::Ugyfelek);
     a.kurzor().keresPontosan("KOD", "00001");
     bool nyitvaMaradt = false;
-    kozben([&] {
+    modalValasz([&] {
         BeviteliAblak* d = nyitottDialogus();
         // The longest category of the list does not fit the column.
         auto* kategoria = qobject_cast<QComboBox*>(d->szerkeszto("nav_kategoria"));
@@ -171,21 +173,21 @@ TEST_F(PartnerAblakTest, the_customer_dialog_checks_tax_numbers_and_picks_town_a
     a.kurzor().keresPontosan("KOD", "00001");
     QString varosNyitaskor;
     QStringList mezok;
-    kozben([&] {
+    modalValasz([&] {
         auto* d = static_cast<UgyfelBevitel*>(nyitottDialogus());
         szerkeszto(d, "ADOSZAM")->setText("1234567-2-13");
         szerkeszto(d, "csoportos_adoszam")->setText("17781441-5-41");
         d->adoszamElhagyasa();
         d->csoportosElhagyasa();
         szerkeszto(d, "IRSZAM")->setText("64");
-        kozben([&] {
+        modalValasz([&] {
             RegisterAblak& varosok = ablak(Torzs::Varosok);
             varosNyitaskor = varosok.kurzor().nev();
             varosok.kezelo()->ok->click();
         });
         d->varosValasztas();
         szerkeszto(d, "ORSZAGKOD")->setText("CH");
-        kozben([&] { ablak(Torzs::Orszagok).kezelo()->ok->click(); });
+        modalValasz([&] { ablak(Torzs::Orszagok).kezelo()->ok->click(); });
         d->orszagValasztas();
         d->euAdoszam();
         for (const char* o : {"IRSZAM", "VAROS", "ORSZAGKOD", "ORSZAGNEV", "unios_tagallam",
@@ -214,17 +216,17 @@ TEST_F(PartnerAblakTest, suppliers_open_by_name_keep_an_empty_payment_and_classi
     RegisterAblak& a = ablak(Torzs::Eladok);
     a.kurzor().frissit();
     QString elsoNyitaskor;
-    kozben([&] {
+    modalValasz([&] {
         elsoNyitaskor = a.kurzor().blokk(0, 1).first().text("NEV1")
                         + QString::number(a.kurzor().foindex());
         a.kurzor().keresPontosan("KOD", "00001");
-        kozben([&] {
+        modalValasz([&] {
             BeviteliAblak* d = nyitottDialogus();
             szerkeszto(d, "NEV1")->setText("Zeta Kft");
             d->okGomb()->click();
         });
         a.kezelo()->javitas->click();
-        kozben([&] {
+        modalValasz([&] {
             auto* d = static_cast<EladoBevitel*>(nyitottDialogus());
             kep(d);
             szerkeszto(d, "NEV1")->setText("Új beszállító");
@@ -271,7 +273,7 @@ TEST_F(PartnerAblakTest, the_customer_list_follows_the_order_of_the_register)
     QStringList elsoSorok;
     QStringList sorok;
     const auto elonezet = [&] {
-        kozben([&] {
+        modalValasz([&] {
             auto* p = qobject_cast<platform::ui::ReportPreview*>(
                 QApplication::activeModalWidget());
             ASSERT_NE(p, nullptr);
@@ -304,7 +306,7 @@ TEST_F(PartnerAblakTest, a_new_vehicle_warns_of_its_plate_and_stores_picked_name
     a.kurzor().frissit();
     QStringList mezok;
     QString fokusz;
-    kozben([&] {
+    modalValasz([&] {
         auto* d = static_cast<JarmuBevitel*>(nyitottDialogus());
         kep(d);
         kep(&a);
@@ -313,18 +315,18 @@ TEST_F(PartnerAblakTest, a_new_vehicle_warns_of_its_plate_and_stores_picked_name
         d->rendszamElhagyasa();
         szerkeszto(d, "KOD")->setText("XYZ-001");
         szerkeszto(d, "TULAJKOD")->setText("00002");
-        kozben([&] { ablak(Torzs::Ugyfelek).kezelo()->ok->click(); });
+        modalValasz([&] { ablak(Torzs::Ugyfelek).kezelo()->ok->click(); });
         d->tulajdonosValasztas();
-        kozben([&] {
+        modalValasz([&] {
             ablak(Torzs::Gyartok).kurzor().keresPontosan("KOD", "003");
             ablak(Torzs::Gyartok).kezelo()->ok->click();
         });
         d->gyartmanyValasztas();
         // A cancelled list changes nothing; a colour whose "code name" is too long is refused.
-        kozben([&] { ablak(Torzs::Gyartok).kezelo()->megse->click(); });
+        modalValasz([&] { ablak(Torzs::Gyartok).kezelo()->megse->click(); });
         d->gyartmanyValasztas();
         szerkeszto(d, "SZINKOD")->setText("9999");
-        kozben([&] { ablak(Torzs::Szinkodok).kezelo()->ok->click(); });
+        modalValasz([&] { ablak(Torzs::Szinkodok).kezelo()->ok->click(); });
         d->szinValasztas();
         szerkeszto(d, "ALVAZSZAM")->setText("wvw123");
         for (const char* o : {"TULAJKOD", "vevonev", "GYARTMANY", "SZINKOD"})
@@ -352,14 +354,14 @@ TEST_F(PartnerAblakTest, a_vehicle_keeps_its_plate_when_modified_and_an_empty_pl
     a.kurzor().frissit();
     bool csakOlvashato = false;
     QString fokusz;
-    kozben([&] {
+    modalValasz([&] {
         BeviteliAblak* d = nyitottDialogus();
         csakOlvashato = szerkeszto(d, "KOD")->isReadOnly();
         fokusz = d->focusWidget()->objectName();
         d->megseGomb()->click();
     });
     a.javitas();
-    kozben([&] {
+    modalValasz([&] {
         BeviteliAblak* d = nyitottDialogus();
         d->okGomb()->click();
         d->megseGomb()->click();
@@ -382,7 +384,7 @@ TEST_F(PartnerAblakTest, the_spreadsheet_page_filters_by_column_and_keeps_its_wi
     int szurve = -1;
     int elsoLapon = -1;
     int szelesseg = -1;
-    kozben([&] {
+    modalValasz([&] {
         a.findChild<QTabWidget*>()->setCurrentIndex(1);
         xls->szuro(1)->setText("ALFA");
         QTest::keyClick(xls->szuro(1), Qt::Key_Return);
@@ -397,7 +399,7 @@ TEST_F(PartnerAblakTest, the_spreadsheet_page_filters_by_column_and_keeps_its_wi
     // Another window over the same register reads the saved widths.
     Torzsablakok masik(*torzsek, b, sor, {});
     RegisterAblak& b2 = masik.ablak(Torzs::Ugyfelek);
-    kozben([&] {
+    modalValasz([&] {
         b2.findChild<QTabWidget*>()->setCurrentIndex(1);
         szelesseg = b2.xlsRacs()->racs()->columnWidth(1);
         b2.findChild<QPushButton*>("alapba")->click();
@@ -420,7 +422,7 @@ TEST_F(PartnerAblakTest, delete_asks_the_buttons_or_the_menus_question)
     QObject::connect(&sor, &kozos::Muveletsor::valtozott, [&](const QString& s) { sorok << s; });
     uzenetek.answerNext(platform::ui::Answer::No);
     uzenetek.answerNext(platform::ui::Answer::Yes);
-    kozben([&] {
+    modalValasz([&] {
         a.kurzor().keresPontosan("KOD", "00002");
         a.kezelo()->torles->click();
         QTest::keyClick(a.racs(), Qt::Key_Delete, Qt::AltModifier);
@@ -440,10 +442,10 @@ TEST_F(PartnerAblakTest, the_dialog_shows_the_memo_typed_just_before_it_opened)
 {
     RegisterAblak& a = ablak(Torzs::Ugyfelek);
     QString dialogusban;
-    kozben([&] {
+    modalValasz([&] {
         a.kurzor().keresPontosan("KOD", "00001");
         a.DBMemo1()->insertPlainText("hétfőn hív");
-        kozben([&] {
+        modalValasz([&] {
             dialogusban = nyitottDialogus()->szoveg("INFORMACIO");
             nyitottDialogus()->okGomb()->click();
         });

@@ -3,7 +3,7 @@
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/SzerkesztoPanel.h"
 #include "masterdata/windows/KodlistaBevitel.h"
-#include "Kozben.h"
+#include "support/ModalValasz.h"
 #include "TorzsAblakTeszt.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +151,7 @@ TEST_F(RegisterAblakTest, each_family_answers_ok_cancel_enter_esc_and_alt_enter_
         hangok.clear();
         b.mkodverem.clear();
         bool nyitvaMaradt = false;
-        kozben([&] {
+        modalValasz([&] {
             QTableView* racs = a.racs();
             switch (e.zaras) {
             case Zaras::Ok:
@@ -199,7 +198,7 @@ TEST_F(RegisterAblakTest, keys_typed_in_the_grid_search_and_a_miss_sounds_nincs)
 {
     RegisterAblak& a = ablak(Torzs::Varosok);
     QStringList lepesek;
-    kozben([&] {
+    modalValasz([&] {
         QTableView* racs = a.racs();
         QTest::keyClicks(racs, "64");
         lepesek << a.betuk() + '=' + a.kurzor().nev();
@@ -229,7 +228,7 @@ TEST_F(RegisterAblakTest, the_towns_picker_opens_on_the_postcode_left_in_its_sea
     a.kurzor().elso();
     a.setBetuk("6400");
     QString nyitaskor;
-    kozben([&] {
+    modalValasz([&] {
         nyitaskor = a.kurzor().kod() + ' ' + a.kurzor().nev();
         // A picture of the window for a look by eye when asked for.
         const QByteArray kepMappa = qgetenv("MUHELY_KEPERNYOKEP");
@@ -247,7 +246,7 @@ TEST_F(RegisterAblakTest, the_towns_picker_opens_on_the_postcode_left_in_its_sea
     EXPECT_EQ(a.betuk(), "");
 
     a.setBetuk("6412");
-    kozben([&] { a.kezelo()->megse->click(); });
+    modalValasz([&] { a.kezelo()->megse->click(); });
     EXPECT_FALSE(a.valaszt().elfogadva);
     EXPECT_EQ(a.betuk(), "xxx");
 }
@@ -260,7 +259,7 @@ TEST_F(RegisterAblakTest, a_code_list_opens_on_the_code_its_caller_left_and_stay
     QString nyitaskor;
     QString kerdesUtan;
     uzenetek.answerNext(platform::ui::Answer::No);
-    kozben([&] {
+    modalValasz([&] {
         nyitaskor = a.kurzor().kod();
         // A question over the list does not send it back to the code, nor close it.
         a.kurzor().keresPontosan("KOD", "8421");
@@ -301,7 +300,7 @@ TEST_F(RegisterAblakTest, delete_asks_the_registers_question_and_no_deletes_noth
             uzenetek.clear();
             sorok.clear();
             uzenetek.answerNext(valasz);
-            kozben([&] {
+            modalValasz([&] {
                 k.keresPontosan(k.leiro().kodOszlop, e.kod);
                 // Alt+Del of the grid's menu, as the button.
                 QTest::keyClick(a.racs(), Qt::Key_Delete, Qt::AltModifier);
@@ -323,7 +322,7 @@ TEST_F(RegisterAblakTest, delete_asks_the_registers_question_and_no_deletes_noth
 TEST_F(RegisterAblakTest, a_built_in_vat_key_is_not_deleted_and_the_user_is_told_why)
 {
     RegisterAblak& a = ablak(Torzs::Afakulcsok);
-    kozben([&] {
+    modalValasz([&] {
         a.kurzor().keresPontosan("kod", "AAM");
         a.kezelo()->torles->click();
         a.kezelo()->megse->click();
@@ -344,9 +343,9 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
     QString sorKozben;
     QStringList fokusz;
     bool uresKodnalNyitva = false;
-    kozben([&] {
+    modalValasz([&] {
         // Ins: a new make through KodlistaBevitel, Enter from field to field.
-        kozben([&] {
+        modalValasz([&] {
             auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             hely = d->pos();
@@ -361,14 +360,14 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
         });
         QTest::keyClick(a.racs(), Qt::Key_Insert);
         // "X" cancels.
-        kozben([&] {
+        modalValasz([&] {
             auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
             QTest::keyClicks(d->Edkod, "005");
             d->X->click();
         });
         a.kezelo()->uj->click();
         // An empty code is refused and the dialog stays; Esc leaves it.
-        kozben([&] {
+        modalValasz([&] {
             auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
             d->Ednev->setText("név kód nélkül");
             d->OK->click();
@@ -398,7 +397,7 @@ TEST_F(RegisterAblakTest, a_new_vtsz_code_is_saved_only_from_the_panel_and_never
     RegisterAblak& a = ablak(Torzs::Itjsztj);
     SzerkesztoPanel* p = a.panel();
     QStringList allapot;
-    kozben([&] {
+    modalValasz([&] {
         a.kezelo()->uj->click();
         allapot << QString("%1 %2").arg(p->isVisible()).arg(a.focusWidget() == p->mezo(0));
         p->findChild<QPushButton*>()->click(); // "ok": hides, saves nothing
@@ -441,7 +440,7 @@ TEST_F(RegisterAblakTest, countries_store_x_or_dash_from_the_union_check_box)
     RegisterAblak& a = ablak(Torzs::Orszagok);
     auto* unio = qobject_cast<QCheckBox*>(a.panel()->mezo(2));
     bool huBejelolve = false;
-    kozben([&] {
+    modalValasz([&] {
         QTest::keyClick(a.racs(), Qt::Key_Insert);
         QTest::keyClicks(szerkeszto(a, 0), "AT");
         QTest::keyClick(szerkeszto(a, 0), Qt::Key_Return);
@@ -469,7 +468,7 @@ TEST_F(RegisterAblakTest, an_employees_commission_is_edited_in_the_panel)
 {
     tolt(db, "dolgozok", {{"001", "Kiss Péter"}});
     RegisterAblak& a = ablak(Torzs::Dolgozok);
-    kozben([&] {
+    modalValasz([&] {
         // A double click on the grid opens the panel on the row.
         emit a.racs()->doubleClicked(a.racs()->model()->index(0, 1));
         szerkeszto(a, 2)->setText("12,5");
@@ -487,7 +486,7 @@ TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clea
     RegisterAblak& a = ablak(Torzs::Varosok);
     int szurve = 0;
     int szurveKod = 0;
-    kozben([&] {
+    modalValasz([&] {
         a.kezelo()->msturomezonev->setCurrentText("Név");
         QTest::keyClicks(a.kezelo()->mszuro, " SZEG ");
         QTest::keyClick(a.kezelo()->mszuro, Qt::Key_Return);
@@ -498,7 +497,7 @@ TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clea
         a.kezelo()->ok->click();
     });
     a.megnyitas();
-    kozben([&] { a.kezelo()->ok->click(); });
+    modalValasz([&] { a.kezelo()->ok->click(); });
     a.megnyitas();
 
     EXPECT_EQ(szurve, 1);
@@ -510,7 +509,7 @@ TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clea
 TEST_F(RegisterAblakTest, a_full_register_stores_a_new_row_only_when_its_dialog_saves_it)
 {
     auto a = ugyfelek();
-    kozben([&] {
+    modalValasz([&] {
         a->jovahagy = false;
         QTest::keyClick(a->racs(), Qt::Key_Insert);
         a->jovahagy = true;
@@ -533,7 +532,7 @@ TEST_F(RegisterAblakTest, a_full_register_stores_a_new_row_only_when_its_dialog_
 TEST_F(RegisterAblakTest, the_memo_is_saved_when_the_cursor_leaves_the_row)
 {
     RegisterAblak& a = ablak(Torzs::Itjsztj);
-    kozben([&] {
+    modalValasz([&] {
         a.kurzor().keresPontosan("KOD", "8421");
         a.DBMemo1()->insertPlainText("olaj- és levegőszűrők");
         a.kezelo()->kovetkezo->click();
@@ -551,12 +550,12 @@ TEST_F(RegisterAblakTest, the_vat_key_picker_gives_the_settings_dialog_the_chose
 {
     auto valaszto = ablakok->afakulcsValaszto();
     RegisterAblak& a = ablak(Torzs::Afakulcsok);
-    kozben([&] {
+    modalValasz([&] {
         QTest::keyClicks(a.racs(), "eue");
         a.kezelo()->ok->click();
     });
     EXPECT_EQ(valaszto(nullptr), std::optional<QString>("EUE"));
 
-    kozben([&] { a.kezelo()->megse->click(); });
+    modalValasz([&] { a.kezelo()->megse->click(); });
     EXPECT_EQ(valaszto(nullptr), std::nullopt);
 }

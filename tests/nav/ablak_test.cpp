@@ -1,10 +1,10 @@
 #include "nav/windows/SemaHibaAblak.h"
+#include "support/ModalValasz.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(SemaHibaAblak, lists_the_errors_and_closes_with_rendben)
     const QStringList hibak{"Hibás elemek listája:", "ErrorItem[0]:", " Sor: 12 Pos: 5",
                             " Hiba oka: rossz érték", " Hibás sor: <a>x</a>"};
     bool latott = false;
-    QTimer::singleShot(0, [&] {
+    modalValasz([&] {
         auto* ablak = qobject_cast<nav::SemaHibaAblak*>(QApplication::activeModalWidget());
         ASSERT_NE(ablak, nullptr);
         latott = true;

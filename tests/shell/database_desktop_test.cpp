@@ -1,6 +1,7 @@
 #include "shell/TablaBongeszo.h"
 #include "shell/windows/TablaBongeszoAblak.h"
 #include "kozos/windows/UzenetAblak.h"
+#include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -12,7 +13,6 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -187,7 +187,7 @@ TEST_F(DatabaseDesktopTest, enter_on_the_delete_question_of_the_real_message_box
     ablak.racs()->setCurrentIndex(modell().index(0, 0));
     kozos::uzenetablakokTelepitese(&ablak); // the fixture's script handler comes back after
     bool nem_az_alap = false;
-    QTimer::singleShot(0, [&] {
+    modalValasz([&] {
         auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(doboz, nullptr);
         nem_az_alap = doboz->defaultButton() == doboz->button(QMessageBox::No);

@@ -4,6 +4,7 @@
 #include "shell/windows/VisszatoltesAblak.h"
 #include "shell/windows/MentesAblak.h"
 #include "shell/windows/MentesFedoSav.h"
+#include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,7 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
     bool nyitva_marad = false;
     std::optional<Allasok> allasok;
     int vegso_allas = -1;
-    QTimer::singleShot(0, [&] {
+    modalValasz([&] {
         auto* ablak = qobject_cast<shell::VisszatoltesAblak*>(QApplication::activeModalWidget());
         ASSERT_NE(ablak, nullptr);
         EXPECT_EQ(ablak->tartalom()->text(), AdatbazisBetoltes::kezdoSzoveg(b.munkakonyvtar));

@@ -1,6 +1,7 @@
 #include "kozos/Beallitasok.h"
 #include "shell/Naptar.h"
 #include "shell/windows/NaptarAblak.h"
+#include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -390,7 +390,7 @@ TEST_F(NaptarAblakTest, notes_and_corrected_names_reach_the_table)
 TEST_F(NaptarAblakTest, the_next_opening_starts_on_the_day_chosen_the_first_time)
 {
     const auto kilep = [this](Qt::Key key) {
-        QTimer::singleShot(0, &w, [this, key] { QTest::keyClick(w.racs(), key); });
+        modalValasz([this, key] { QTest::keyClick(w.racs(), key); });
     };
 
     kilep(Qt::Key_Return);
