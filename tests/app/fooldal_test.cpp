@@ -318,10 +318,10 @@ TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
                                "TFvarosok", "TFafakulcsok", "BeallitasAblak", "evzaras",
                                "indexeles", "TablaBongeszoAblak", "MentesAblak",
                                "VisszatoltesAblak", "gyors_mentes", "TechnikaiFelhasznaloAblak",
-                               "UtemezoAblak", "TFnavonline_indy", "vege"};
+                               "UtemezoAblak", "TFnavonline_indy", "TEladasok", "vege"};
     for (const QString& key : built)
         EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
-    for (const QString& key : {QString("Tfnav_export_krento"), QString("TEladasok"),
+    for (const QString& key : {QString("Tfnav_export_krento"), QString("TEladasok_deviza"),
                                QString("Tpdf_naplo")})
         EXPECT_FALSE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
 }

@@ -10,6 +10,7 @@
 #include "app/NapiMentes.h"
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Nevjegy.h"
+#include "app/windows/SzamlazasBekotes.h"
 #include "shell/windows/VisszatoltesAblak.h"
 #include "shell/windows/TablaBongeszoAblak.h"
 #include "shell/windows/BeallitasAblak.h"
@@ -34,6 +35,7 @@ void Fooldal::hosszuEletuAblakok()
     torzsablakokLetrehozasa();
     mentesBekotese();
     karbantartasBekotese();
+    szamlazasBekotese(*this);
     bekot(QStringLiteral("TechnikaiFelhasznaloAblak"), [this]() {
         utemezoSzunettel(
             [this]() { nav::TechnikaiFelhasznaloAblak::megnyitas(this, m_db, m_b); });

@@ -1,0 +1,324 @@
+#include "invoicing/windows/SzamlaListaAblak.h"
+
+#include "invoicing/windows/SzamlaListaSugo.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace invoicing::windows {
+
+namespace {
+
+constexpr auto kSajatDontes = "A számla online feladása adóhatóság felé saját döntés alapján ";
+constexpr auto kStatusz = "Számla NAV státuszának lekérdezése";
+
+} // namespace
+
+SzamlaListaAblak::SzamlaListaAblak(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                                   const SzamlaCsalad& csalad, SzamlaValasztok valasztok,
+                                   NavKapcsolat nav, QWidget* parent)
+    : QDialog(parent), m_db(db), m_b(beallitasok), m_csalad(csalad),
+      m_valasztok(std::move(valasztok)), m_lista(db, beallitasok, csalad),
+      m_nav(db, beallitasok, csalad, std::move(nav))
+{
+    setObjectName(QStringLiteral("SzamlaListaAblak"));
+    setWindowTitle(m_csalad.listaCim);
+    auto* fo = new QVBoxLayout(this);
+    auto* oszto = new QSplitter(Qt::Vertical, this);
+    m_lapok = new QTabWidget(oszto);
+    m_lapok->addTab(szamlazasLap(), QStringLiteral("Számlázás"));
+    m_lapok->addTab(penzugyiLap(), QStringLiteral("Pénzügyi "));
+    m_lapok->addTab(navLap(), QStringLiteral("Adóhatóság adatszolgáltatás státusz ablak"));
+    auto* sugo = new QTextBrowser(m_lapok);
+    sugo->setHtml(szamlaListaSugo());
+    m_lapok->addTab(sugo, QStringLiteral("Segítség"));
+    auto* also = new QTabWidget(oszto);
+    also->addTab(tetelLap(), QStringLiteral("Számla tételei"));
+    oszto->setStretchFactor(0, 3);
+    oszto->setStretchFactor(1, 2);
+    fo->addWidget(oszto, 1);
+    fo->addWidget(gombsor());
+    popupMenu();
+    for (int i = 0; i < 3; ++i)
+        m_alapAllapot[i] = m_racsok[i]->horizontalHeader()->saveState();
+    m_alapAllapot[3] = m_tetelRacs->horizontalHeader()->saveState();
+    kapcsolas();
+    setNyomtato({});
+    resize(1200, 700);
+    aktualisValtozott();
+}
+
+SzamlaListaAblak::~SzamlaListaAblak() = default;
+
+void SzamlaListaAblak::megnyitas(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                                 const SzamlaCsalad& csalad, SzamlaValasztok valasztok,
+                                 NavKapcsolat nav, QWidget* parent)
+{
+    SzamlaListaAblak ablak(db, beallitasok, csalad, std::move(valasztok), std::move(nav), parent);
+    ablak.lista().fejek().utolso();
+    ablak.exec();
+}
+
+QTableView* SzamlaListaAblak::ujRacs(SzamlaListaModell* modell)
+{
+    auto* r = new QTableView(this);
+    r->setModel(modell);
+    r->setSelectionBehavior(QAbstractItemView::SelectRows);
+    r->setSelectionMode(QAbstractItemView::SingleSelection);
+    r->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    r->verticalHeader()->setDefaultSectionSize(r->fontMetrics().height() + 6);
+    r->horizontalHeader()->setSectionsMovable(true);
+    for (int i = 0; i < modell->oszlopok().size(); ++i)
+        r->setColumnWidth(i, modell->oszlopok()[i].szelesseg);
+    r->installEventFilter(this);
+    r->setContextMenuPolicy(Qt::CustomContextMenu);
+    return r;
+}
+
+QPushButton* SzamlaListaAblak::ujGomb(const QString& felirat, QWidget* szulo,
+                                      void (SzamlaListaAblak::*muvelet)())
+{
+    auto* g = new QPushButton(felirat, szulo);
+    g->setAutoDefault(false);
+    if (muvelet)
+        connect(g, &QPushButton::clicked, this, muvelet);
+    else
+        g->setEnabled(false);
+    m_gombok << g;
+    return g;
+}
+
+QWidget* SzamlaListaAblak::szamlazasLap()
+{
+    auto* lap = new QWidget(this);
+    auto* l = new QVBoxLayout(lap);
+    m_modellek[Szamlazas] = new SzamlaListaModell(m_lista.fejek(),
+                                                  SzamlaListaModell::szamlazasOszlopok(), this);
+    m_racsok[Szamlazas] = ujRacs(m_modellek[Szamlazas]);
+    // The fixed column of the main list in red, as the users know it.
+    m_racsok[Szamlazas]->verticalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView { color: red; }"));
+    l->addWidget(m_racsok[Szamlazas], 1);
+    auto* sor = new QHBoxLayout;
+    m_megjegyzes = new QPlainTextEdit(lap);
+    m_megjegyzes->setReadOnly(true);
+    m_megjegyzes->setMaximumHeight(60);
+    sor->addWidget(m_megjegyzes, 1);
+    sor->addWidget(ujGomb(QString::fromUtf8(kStatusz), lap, &SzamlaListaAblak::statuszLekerdezes));
+    l->addLayout(sor);
+    return lap;
+}
+
+QWidget* SzamlaListaAblak::penzugyiLap()
+{
+    auto* lap = new QWidget(this);
+    auto* l = new QVBoxLayout(lap);
+    m_modellek[Penzugyi] = new SzamlaListaModell(m_lista.fejek(),
+                                                 SzamlaListaModell::penzugyiOszlopok(), this);
+    m_racsok[Penzugyi] = ujRacs(m_modellek[Penzugyi]);
+    l->addWidget(m_racsok[Penzugyi], 1);
+    auto* sor = new QHBoxLayout;
+    sor->addWidget(new QLabel(QStringLiteral("Átutalva:"), lap));
+    m_teljesitve = new QLineEdit(lap);
+    m_teljesitve->setReadOnly(true);
+    m_teljesitve->setMaximumWidth(120);
+    sor->addWidget(m_teljesitve);
+    sor->addWidget(ujGomb(QStringLiteral("Az átutalás beérkezésének napja"), lap,
+                          &SzamlaListaAblak::fizetve));
+    sor->addStretch(1);
+    l->addLayout(sor);
+    return lap;
+}
+
+QWidget* SzamlaListaAblak::navLap()
+{
+    auto* lap = new QWidget(this);
+    auto* l = new QVBoxLayout(lap);
+    m_modellek[Nav] = new SzamlaListaModell(m_lista.fejek(), SzamlaListaModell::navOszlopok(), this);
+    m_racsok[Nav] = ujRacs(m_modellek[Nav]);
+    l->addWidget(m_racsok[Nav], 1);
+    auto* sor = new QHBoxLayout;
+    sor->addWidget(ujGomb(QString::fromUtf8(kSajatDontes), lap,
+                          &SzamlaListaAblak::sajatDontesuBekuldes));
+    sor->addWidget(ujGomb(QString::fromUtf8(kStatusz), lap, &SzamlaListaAblak::statuszLekerdezes));
+    sor->addWidget(ujGomb(QStringLiteral("Kétszeres beküldés ( elutasitva ) elemzése, esetleges "
+                                         "korrekciója"),
+                          lap, &SzamlaListaAblak::duplaBekuldesJavitas));
+    l->addLayout(sor);
+    return lap;
+}
+
+QWidget* SzamlaListaAblak::tetelLap()
+{
+    auto* lap = new QWidget(this);
+    auto* l = new QHBoxLayout(lap);
+    m_tetelek = new platform::db::TableModel(this);
+    const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
+    const auto szam = [](const QVariant& v) { return SzamlaListaModell::szoveg(v, ListaOszlop::Fajta::Osszeg); };
+    const auto tort = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble()); };
+    const auto balra = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto oszlop = [&](const char* mezo, const char* cim, Qt::Alignment igazitas,
+                            std::function<QString(const QVariant&)> formazo) {
+        return platform::db::TableModel::Column{QString::fromLatin1(mezo), QString::fromUtf8(cim),
+                                                igazitas, std::move(formazo)};
+    };
+    m_tetelek->setColumns({oszlop("DOLGOZO1", "Dolg.", balra, {}),
+                           oszlop("KEDVEZMENY", "K.%", jobb, tort),
+                           oszlop("CIKKSZAM", "Cikkszám", balra, {}),
+                           oszlop("NEV", "Tétel megnevezése", balra, {}),
+                           oszlop("afa", "ÁFA", jobb, {}),
+                           oszlop("KESZLET", "E.me.", jobb, tort),
+                           oszlop("MEGYSEG", "M.e.", balra, {}),
+                           oszlop("EGYSEGAR", "Egységár (Ft)", jobb, szam),
+                           oszlop("sor_ertek", "Értek (Ft)", jobb, szam),
+                           oszlop("MEGJEGYZ1", "Megjegyzés", balra, {})});
+    m_tetelRacs = new QTableView(lap);
+    m_tetelRacs->setModel(m_tetelek);
+    m_tetelRacs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tetelRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tetelRacs->verticalHeader()->hide();
+    m_tetelRacs->setColumnWidth(3, 280);
+    l->addWidget(m_tetelRacs, 1);
+    auto* gombok = new QVBoxLayout;
+    gombok->addWidget(ujGomb(QStringLiteral("R/x"), lap, &SzamlaListaAblak::keszletJellegValtas));
+    m_kenyszerGomb = ujGomb(QStringLiteral("Kényszerített számlanyomtatás"), lap,
+                            &SzamlaListaAblak::kenyszeritettNyomtatas);
+    gombok->addWidget(m_kenyszerGomb);
+    auto* nagyobb = ujGomb(QStringLiteral("B +"), lap, nullptr);
+    auto* kisebb = ujGomb(QStringLiteral("B -"), lap, nullptr);
+    nagyobb->setEnabled(true);
+    kisebb->setEnabled(true);
+    connect(nagyobb, &QPushButton::clicked, this, [this] { betuMeret(m_tetelRacs, 1); });
+    connect(kisebb, &QPushButton::clicked, this, [this] { betuMeret(m_tetelRacs, -1); });
+    gombok->addWidget(nagyobb);
+    gombok->addWidget(kisebb);
+    gombok->addWidget(ujGomb(QString::fromUtf8(kSajatDontes).trimmed(), lap,
+                             &SzamlaListaAblak::sajatDontesuBekuldes));
+    gombok->addStretch(1);
+    l->addLayout(gombok);
+    return lap;
+}
+
+QWidget* SzamlaListaAblak::gombsor()
+{
+    auto* sav = new QWidget(this);
+    auto* ket = new QVBoxLayout(sav);
+    ket->setContentsMargins(0, 0, 0, 0);
+    auto* l = new QHBoxLayout;
+    auto* l2 = new QHBoxLayout;
+    ket->addLayout(l);
+    ket->addLayout(l2);
+    l->addWidget(ujGomb(QStringLiteral("Új"), sav, &SzamlaListaAblak::uj));
+    l->addWidget(ujGomb(QStringLiteral("Új másolva"), sav, &SzamlaListaAblak::ujMasolva));
+    l->addWidget(ujGomb(QStringLiteral("Javít"), sav, &SzamlaListaAblak::javitas));
+    l->addWidget(ujGomb(QStringLiteral("Lezárás"), sav, &SzamlaListaAblak::lezaras));
+    // The storno, the preview and the cash voucher come with their own dialogs and layouts.
+    l->addWidget(ujGomb(QStringLiteral("Sztornó    "), sav, nullptr));
+    auto* egy = ujGomb(QStringLiteral("Nyomtatás"), sav, nullptr);
+    connect(egy, &QPushButton::clicked, this, [this] { nyomtatas(1); });
+    auto* pld = ujGomb(QStringLiteral("(x) pld."), sav, nullptr);
+    connect(pld, &QPushButton::clicked, this, [this] { nyomtatas(m_b.szamla_peldanyszam); });
+    m_nyomtatoGombok << egy << pld;
+    l->addWidget(egy);
+    l->addWidget(pld);
+    l->addWidget(ujGomb(QStringLiteral("Előnézet"), sav, nullptr));
+    l->addWidget(ujGomb(QStringLiteral("K.pénz.jegy"), sav, nullptr));
+    l->addWidget(ujGomb(QStringLiteral("Kilépés"), sav, &SzamlaListaAblak::kilepes));
+    l->addWidget(ujGomb(QStringLiteral("Mégse"), sav, &SzamlaListaAblak::megse));
+    l = l2;
+    l->addWidget(new QLabel(QStringLiteral("Számlakereső"), sav));
+    m_betuk = new QLineEdit(sav);
+    m_betuk->setMaximumWidth(110);
+    m_betuk->installEventFilter(this);
+    l->addWidget(m_betuk);
+    const QList<QPair<const char*, void (masterdata::Kurzor::*)()>> lapozas = {
+        {"|<", &masterdata::Kurzor::elso},      {"<", &masterdata::Kurzor::elozo},
+        {"<<", &masterdata::Kurzor::lapVissza}, {">>", &masterdata::Kurzor::lapElore},
+        {">|", &masterdata::Kurzor::utolso}};
+    for (const auto& [felirat, lepes] : lapozas) {
+        auto* g = ujGomb(QString::fromLatin1(felirat), sav, nullptr);
+        g->setEnabled(true);
+        g->setMaximumWidth(32);
+        connect(g, &QPushButton::clicked, this, [this, lepes = lepes] {
+            (m_lista.fejek().*lepes)();
+            if (QTableView* r = aktivRacs())
+                r->setFocus();
+        });
+        l->addWidget(g);
+    }
+    l->addWidget(ujGomb(QStringLiteral("Alap"), sav, &SzamlaListaAblak::alapElrendezes));
+    for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
+        auto* g = ujGomb(QString::fromLatin1(felirat), sav, nullptr);
+        g->setEnabled(true);
+        connect(g, &QPushButton::clicked, this, [this, valtozas = valtozas] {
+            if (QTableView* r = aktivRacs())
+                betuMeret(r, valtozas);
+        });
+        l->addWidget(g);
+    }
+    l->addStretch(1);
+    return sav;
+}
+
+void SzamlaListaAblak::popupMenu()
+{
+    m_menu = new QMenu(this);
+    const auto pont = [this](const char* felirat, const QKeySequence& billentyu, auto muvelet) {
+        auto* a = m_menu->addAction(QString::fromUtf8(felirat));
+        a->setShortcut(billentyu);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, muvelet);
+        addAction(a);
+        return a;
+    };
+    pont("módósitás", QKeySequence(Qt::ALT | Qt::Key_M), [this] { javitas(); });
+    QAction* nyomtat =
+        pont("Bizonylat nyomtatása", QKeySequence(Qt::ALT | Qt::Key_P), [this] { nyomtatas(1); });
+    nyomtat->setObjectName(QStringLiteral("nyomtatas"));
+    pont("Ablakoszlop szélesség alaphelyzetbe állítása", {}, [this] { alapElrendezes(); });
+    pont("Aktív táblázat exportálása XLS-be", {}, [this] { aktivTablazatExport(); });
+    pont("Teljes bizonylat fejsor exportálása XLS-be", {}, [this] { fejsorExport(); });
+    for (QTableView* r : m_racsok)
+        connect(r, &QWidget::customContextMenuRequested, this,
+                [this, r](const QPoint& p) { m_menu->popup(r->viewport()->mapToGlobal(p)); });
+}
+
+void SzamlaListaAblak::setNyomtato(SzamlaLista::Nyomtato nyomtato)
+{
+    m_nyomtato = std::move(nyomtato);
+    for (QPushButton* g : m_nyomtatoGombok)
+        g->setEnabled(nyomtathato());
+    for (QAction* a : m_menu->actions()) {
+        if (a->objectName() == u"nyomtatas")
+            a->setEnabled(nyomtathato());
+    }
+    // Forced printing is offered only where the settings allow it.
+    m_kenyszerGomb->setEnabled(nyomtathato() && m_b.nav_helyes_nyomtathato);
+}
+
+QPushButton* SzamlaListaAblak::gomb(const QString& felirat) const
+{
+    for (QPushButton* g : m_gombok) {
+        if (g->text() == felirat)
+            return g;
+    }
+    return nullptr;
+}
+
+QTableView* SzamlaListaAblak::racs(Lap lap) const
+{
+    return lap < Segitseg ? m_racsok[lap] : nullptr;
+}
+
+} // namespace invoicing::windows

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/TableModel.h"
+#include "invoicing/SzamlaLista.h"
+#include "invoicing/SzamlaListaModell.h"
+#include "invoicing/SzamlaNavMuveletek.h"
+#include "invoicing/windows/SzamlaValasztok.h"
+#include "kozos/Beallitasok.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace invoicing::windows {
+
+/// The list window of one invoice family ("Kiállitott számlák ..."): the headers in number
+/// order on three pages (invoicing, finance, tax authority) with the current invoice's lines
+/// below, and every operation of an invoice's life. The rows are read page by page.
+class SzamlaListaAblak : public QDialog {
+    Q_OBJECT
+public:
+    enum Lap { Szamlazas, Penzugyi, Nav, Segitseg };
+
+    SzamlaListaAblak(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                     const SzamlaCsalad& csalad, SzamlaValasztok valasztok, NavKapcsolat nav,
+                     QWidget* parent = nullptr);
+    ~SzamlaListaAblak() override;
+
+    /// Opens the list on its last invoice, modally.
+    static void megnyitas(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                          const SzamlaCsalad& csalad, SzamlaValasztok valasztok,
+                          NavKapcsolat nav, QWidget* parent);
+
+    /// Prints one copy of an invoice (the print layouts); without it nothing is printed and
+    /// the print buttons are disabled.
+    void setNyomtato(SzamlaLista::Nyomtato nyomtato);
+    /// Asks for the name of a file to write (default: the save dialog).
+    using FajlValaszto = std::function<QString(const QString& javaslat)>;
+    void setFajlValaszto(FajlValaszto valaszto) { m_fajlValaszto = std::move(valaszto); }
+
+    SzamlaLista& lista() { return m_lista; }
+    QTabWidget* lapok() const { return m_lapok; }
+    QTableView* racs(Lap lap) const;
+    QTableView* tetelRacs() const { return m_tetelRacs; }
+    QLineEdit* betuk() const { return m_betuk; }
+    /// A button or menu entry by its caption (null when there is none).
+    QPushButton* gomb(const QString& felirat) const;
+
+    // the operations, as the buttons and keys start them
+    void uj();
+    void ujMasolva();
+    void javitas();
+    void lezaras();
+    void sajatDontesuBekuldes();
+    void statuszLekerdezes();
+    void duplaBekuldesJavitas();
+    void keszletJellegValtas();
+    void fizetve();
+    void nyomtatas(int peldany);
+    void kenyszeritettNyomtatas();
+    void aktivTablazatExport();
+    void fejsorExport();
+    void alapElrendezes();
+    void kilepes();
+    void megse();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    QWidget* szamlazasLap();
+    QWidget* penzugyiLap();
+    QWidget* navLap();
+    QWidget* tetelLap();
+    QWidget* gombsor();
+    QTableView* ujRacs(SzamlaListaModell* modell);
+    QPushButton* ujGomb(const QString& felirat, QWidget* szulo, void (SzamlaListaAblak::*muvelet)());
+    void popupMenu();
+    void kapcsolas();
+    void aktualisValtozott();
+    void racsKovetes(QTableView* racs);
+    void szerkesztes(std::unique_ptr<SzamlaSzerkeszto> szerkeszto);
+    void betuMeret(QTableView* racs, int valtozas);
+    QTableView* aktivRacs() const;
+    void elrendezesMentes();
+    void elrendezesBetoltes();
+    QString kulcs(const char* resz) const;
+    bool nyomtathato() const { return bool(m_nyomtato); }
+
+    platform::db::Connection& m_db;
+    kozos::Beallitasok& m_b;
+    const SzamlaCsalad& m_csalad;
+    SzamlaValasztok m_valasztok;
+    SzamlaLista m_lista;
+    SzamlaNavMuveletek m_nav;
+    SzamlaLista::Nyomtato m_nyomtato;
+    FajlValaszto m_fajlValaszto;
+    bool m_kovetes = false;
+    QByteArray m_alapAllapot[4];
+
+    QTabWidget* m_lapok = nullptr;
+    QTableView* m_racsok[3] = {};
+    SzamlaListaModell* m_modellek[3] = {};
+    QTableView* m_tetelRacs = nullptr;
+    platform::db::TableModel* m_tetelek = nullptr;
+    QPlainTextEdit* m_megjegyzes = nullptr;
+    QLineEdit* m_teljesitve = nullptr;
+    QLineEdit* m_betuk = nullptr;
+    QMenu* m_menu = nullptr;
+    QList<QPushButton*> m_gombok;
+    QList<QPushButton*> m_nyomtatoGombok;
+    QPushButton* m_kenyszerGomb = nullptr;
+};
+
+} // namespace invoicing::windows

@@ -1,0 +1,138 @@
+// The operations of the invoice list window: each reads the current invoice, calls the
+// logic and shows the list again.
+#include "invoicing/windows/SzamlaListaAblak.h"
+
+#include "platform/ui/Messages.h"
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+#include "kozos/TablazatExport.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+namespace invoicing::windows {
+
+void SzamlaListaAblak::szerkesztes(std::unique_ptr<SzamlaSzerkeszto> szerkeszto)
+{
+    if (!szerkeszto)
+        return;
+    {
+        SzamlaSzerkesztoAblak ablak(*szerkeszto, m_valasztok, this);
+        ablak.exec();
+    }
+    m_lista.szerkesztesUtan(*szerkeszto);
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::uj()
+{
+    szerkesztes(m_lista.uj());
+}
+
+void SzamlaListaAblak::ujMasolva()
+{
+    szerkesztes(m_lista.ujMasolva());
+}
+
+void SzamlaListaAblak::javitas()
+{
+    szerkesztes(m_lista.modositas());
+}
+
+void SzamlaListaAblak::lezaras()
+{
+    if (m_lista.fejek().ures())
+        return;
+    m_nav.lezaras(m_lista.fejek().id());
+    m_lista.fejek().frissit();
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::sajatDontesuBekuldes()
+{
+    if (m_lista.fejek().ures())
+        return;
+    m_nav.sajatDontesuBekuldes(m_lista.fejek().id());
+    m_lista.fejek().frissit();
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::statuszLekerdezes()
+{
+    if (m_lista.fejek().ures())
+        return;
+    m_nav.statuszLekerdezes(m_lista.fejek().id());
+    m_lista.fejek().frissit();
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::duplaBekuldesJavitas()
+{
+    if (m_lista.fejek().ures())
+        return;
+    m_nav.duplaBekuldesJavitas(m_lista.fejek().id());
+    m_lista.fejek().frissit();
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::keszletJellegValtas()
+{
+    if (m_lista.keszletJellegValtas())
+        aktualisValtozott();
+}
+
+void SzamlaListaAblak::fizetve()
+{
+    m_lista.fizetve();
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::nyomtatas(int peldany)
+{
+    if (!m_nyomtato)
+        return;
+    m_lista.nyomtatas(peldany, m_nyomtato);
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::kenyszeritettNyomtatas()
+{
+    if (m_nyomtato)
+        m_lista.kenyszeritettNyomtatas(m_nyomtato);
+}
+
+void SzamlaListaAblak::aktivTablazatExport()
+{
+    QTableView* r = aktivRacs();
+    if (!r)
+        return;
+    const QString utvonal = m_fajlValaszto(QStringLiteral("szamlak.xlsx"));
+    if (utvonal.isEmpty())
+        return;
+    QString hiba;
+    if (!kozos::TablazatExport::modell(*r->model(), utvonal, &hiba))
+        platform::ui::error(hiba);
+}
+
+void SzamlaListaAblak::fejsorExport()
+{
+    const QString utvonal = m_fajlValaszto(m_csalad.fejTabla + QStringLiteral(".xlsx"));
+    if (utvonal.isEmpty())
+        return;
+    QString hiba;
+    if (!m_lista.fejsorExport(utvonal, &hiba))
+        platform::ui::error(hiba);
+}
+
+void SzamlaListaAblak::kilepes()
+{
+    m_betuk->setText(m_lista.fejek().kod());
+    accept();
+}
+
+void SzamlaListaAblak::megse()
+{
+    m_betuk->setText(QStringLiteral("xxx"));
+    reject();
+}
+
+} // namespace invoicing::windows

@@ -1,0 +1,158 @@
+// The grids of the invoice list window: following the current invoice, the keys of the
+// lists and the search box, fonts, and the saved window and column layouts.
+#include "invoicing/windows/SzamlaListaAblak.h"
+
+#include "platform/text/Dates.h"
+#include "platform/ui/LayoutStore.h"
+#include "kozos/windows/Kozepre.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace invoicing::windows {
+
+void SzamlaListaAblak::kapcsolas()
+{
+    m_fajlValaszto = [this](const QString& javaslat) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Exportálás XLS-be"), javaslat,
+                                            QStringLiteral("Excel munkafüzet (*.xlsx)"));
+    };
+    connect(&m_lista.fejek(), &masterdata::Kurzor::aktualisValtozott, this,
+            &SzamlaListaAblak::aktualisValtozott);
+    for (QTableView* r : m_racsok) {
+        connect(r->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, r] { racsKovetes(r); });
+        // Re-reading the rows resets the grid: it is put back on the current invoice.
+        connect(r->model(), &QAbstractItemModel::modelReset, this,
+                &SzamlaListaAblak::aktualisValtozott);
+    }
+    for (QTableView* r : {m_racsok[Szamlazas], m_racsok[Penzugyi]})
+        connect(r, &QTableView::doubleClicked, this, &SzamlaListaAblak::javitas);
+}
+
+// A row chosen in a grid becomes the current invoice.
+void SzamlaListaAblak::racsKovetes(QTableView* racs)
+{
+    if (m_kovetes)
+        return;
+    const QModelIndex i = racs->currentIndex();
+    if (i.isValid() && i.row() != m_lista.fejek().index())
+        m_lista.fejek().ugras(i.row());
+}
+
+void SzamlaListaAblak::aktualisValtozott()
+{
+    m_kovetes = true;
+    const int sor = m_lista.fejek().index();
+    for (QTableView* r : m_racsok) {
+        if (sor < 0 || sor >= r->model()->rowCount())
+            continue;
+        const int oszlop = std::max(r->currentIndex().column(), 0);
+        r->setCurrentIndex(r->model()->index(sor, oszlop));
+        r->scrollTo(r->currentIndex());
+    }
+    m_kovetes = false;
+    m_tetelek->setResult(m_lista.aktualisTetelei());
+    m_megjegyzes->setPlainText(m_lista.fejek().ertek(QStringLiteral("MEGJEGYZES")).toString());
+    m_teljesitve->setText(
+        platform::dateText(m_lista.fejek().ertek(QStringLiteral("TELJESITVE")).toDate()));
+}
+
+QTableView* SzamlaListaAblak::aktivRacs() const
+{
+    const int lap = m_lapok->currentIndex();
+    return lap >= 0 && lap < Segitseg ? m_racsok[lap] : nullptr;
+}
+
+void SzamlaListaAblak::betuMeret(QTableView* racs, int valtozas)
+{
+    QFont f = racs->font();
+    f.setPointSize(std::max(6, f.pointSize() + valtozas));
+    racs->setFont(f);
+    racs->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
+}
+
+bool SzamlaListaAblak::eventFilter(QObject* obj, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(obj, event);
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (obj == m_betuk) {
+        if (!enter)
+            return false;
+        m_betuk->setText(m_lista.keresesSzamra(m_betuk->text()));
+        if (QTableView* r = aktivRacs())
+            r->setFocus();
+        return true;
+    }
+    if (obj != m_racsok[Szamlazas] && obj != m_racsok[Penzugyi])
+        return QDialog::eventFilter(obj, event);
+    if (enter || k->key() == Qt::Key_Escape) {
+        kilepes();
+        return true;
+    }
+    const QString szoveg = k->text();
+    if (szoveg.isEmpty() || !szoveg[0].isPrint() || (k->modifiers() & Qt::AltModifier))
+        return false;
+    m_betuk->setText(m_lista.gepeles(m_betuk->text(), szoveg[0]));
+    return true;
+}
+
+QString SzamlaListaAblak::kulcs(const char* resz) const
+{
+    return m_csalad.ablakKulcs + u'/' + QString::fromLatin1(resz);
+}
+
+void SzamlaListaAblak::elrendezesMentes()
+{
+    platform::ui::LayoutStore::save(kulcs("ablak"), saveGeometry());
+    const char* nevek[] = {"szamlazas", "penzugyi", "nav"};
+    for (int i = 0; i < 3; ++i)
+        platform::ui::LayoutStore::save(kulcs(nevek[i]), m_racsok[i]->horizontalHeader()->saveState());
+    platform::ui::LayoutStore::save(kulcs("tetelek"), m_tetelRacs->horizontalHeader()->saveState());
+}
+
+void SzamlaListaAblak::elrendezesBetoltes()
+{
+    if (const QByteArray g = platform::ui::LayoutStore::load(kulcs("ablak")); !g.isEmpty())
+        restoreGeometry(g);
+    const char* nevek[] = {"szamlazas", "penzugyi", "nav"};
+    for (int i = 0; i < 3; ++i) {
+        if (const QByteArray a = platform::ui::LayoutStore::load(kulcs(nevek[i])); !a.isEmpty())
+            m_racsok[i]->horizontalHeader()->restoreState(a);
+    }
+    if (const QByteArray a = platform::ui::LayoutStore::load(kulcs("tetelek")); !a.isEmpty())
+        m_tetelRacs->horizontalHeader()->restoreState(a);
+}
+
+void SzamlaListaAblak::alapElrendezes()
+{
+    for (int i = 0; i < 3; ++i)
+        m_racsok[i]->horizontalHeader()->restoreState(m_alapAllapot[i]);
+    m_tetelRacs->horizontalHeader()->restoreState(m_alapAllapot[3]);
+    resize(1200, 700);
+    kozos::kepernyoKozepere(this);
+}
+
+void SzamlaListaAblak::showEvent(QShowEvent* event)
+{
+    elrendezesBetoltes();
+    QDialog::showEvent(event);
+    m_lapok->setCurrentIndex(Szamlazas);
+    m_racsok[Szamlazas]->setFocus();
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::hideEvent(QHideEvent* event)
+{
+    elrendezesMentes();
+    QDialog::hideEvent(event);
+}
+
+} // namespace invoicing::windows

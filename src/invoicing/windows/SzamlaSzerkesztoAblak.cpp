@@ -1,0 +1,398 @@
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+
+#include "kozos/windows/TetelRacs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace invoicing::windows {
+
+namespace {
+
+const char* const kFizmodok[] = {"Készpénz",    "Átutalás",   "Utánvét",  "Csekk",
+                                 "Halaszt.Kp.", "Bankkártya", "Utalvány", "Szépkártya"};
+
+QDateEdit* datumMezo(QWidget* szulo)
+{
+    auto* d = new QDateEdit(szulo);
+    d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QLineEdit* kattinthato(QWidget* szulo, QObject* figyelo)
+{
+    auto* e = new QLineEdit(szulo);
+    e->setReadOnly(true);
+    e->installEventFilter(figyelo);
+    return e;
+}
+
+QString osszeg(double ertek)
+{
+    return QLocale(QLocale::Hungarian).toString(ertek, 'f', 2);
+}
+
+} // namespace
+
+SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
+                                             SzamlaValasztok valasztok, QWidget* parent)
+    : QDialog(parent), m_sz(szerkeszto), m_valasztok(std::move(valasztok))
+{
+    setObjectName(QStringLiteral("SzamlaSzerkesztoAblak"));
+    setWindowTitle(m_sz.csalad().szerkesztoCim);
+    // No close box: the dialog ends through OK or cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_sz.kitoltes();
+    m_sz.osszesites();
+
+    using O = kozos::windows::TetelOszlop;
+    const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
+    const auto szam = [](const QVariant& v) { return QLocale(QLocale::Hungarian).toString(v.toDouble(), 'f', 2); };
+    const auto tort = [](const QVariant& v) { return v.toDouble() == 0 ? QString() : QString::number(v.toDouble()); };
+    m_racs = new kozos::windows::TetelRacs(
+        m_sz,
+        {O{QStringLiteral("KOD"), QString(), 0},
+         O{QStringLiteral("ssz"), QStringLiteral("Ssz."), 36, false, true, jobb},
+         O{QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám"), 110, false, true},
+         O{QStringLiteral("NEV"), QStringLiteral("Tétel megnevezése"), 260, true},
+         O{QStringLiteral("ijtugrato"), QStringLiteral("ITJ"), 26, false, true},
+         O{QStringLiteral("ITJ"), QStringLiteral("ITJ SZJ BTO"), 80, true},
+         O{QStringLiteral("AFA"), QStringLiteral("ÁFA"), 40, true, false, jobb, tort},
+         O{QStringLiteral("KESZLET"), QStringLiteral("Ela.me.."), 60, true, false, jobb, tort},
+         O{QStringLiteral("MEGYSEG"), QStringLiteral("m.e."), 40, true},
+         O{QStringLiteral("EGYSEGAR"), QStringLiteral("Elad.eár"), 90, true, false, jobb, szam},
+         O{QStringLiteral("KEDVEZMENY"), QStringLiteral("Kedv."), 45, true, false, jobb, tort},
+         O{QStringLiteral("ertek"), QStringLiteral("Érték"), 100, false, false, jobb, szam},
+         O{QStringLiteral("MEGJEGYZ1"), QStringLiteral("Megjegyzés"), 160, true}},
+        this);
+    m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
+        return tetelBillentyu(sor, oszlop, k);
+    });
+
+    auto* fo = new QVBoxLayout(this);
+    auto* felso = new QHBoxLayout;
+    felso->addWidget(vevoPanel(), 1);
+    felso->addWidget(fejPanel(), 2);
+    fo->addLayout(felso);
+    fo->addWidget(m_racs, 1);
+    fo->addWidget(alsoSav());
+    kapcsolas();
+    fejMutatas();
+    resize(1150, 760);
+}
+
+QWidget* SzamlaSzerkesztoAblak::vevoPanel()
+{
+    auto* doboz = new QGroupBox(QStringLiteral("Vevő"), this);
+    auto* l = new QFormLayout(doboz);
+    m_vevoNev = new QLineEdit(doboz);
+    m_vevoNev->setReadOnly(true);
+    m_vevoNev->installEventFilter(this);
+    l->addRow(QStringLiteral("Név:"), m_vevoNev);
+    const QList<QPair<const char*, const char*>> mezok = {
+        {"NEV2", ""}, {"IRSZAM", "Irsz.:"}, {"VAROS", "Város:"}, {"CIM", "Cím:"},
+        {"TELEFAX", "Telefax:"}, {"maganszemely", "A vevő magánszemély "},
+        {"csoportos_adoszam", "Csop. adószám"}, {"euadoszam", "EU adószám"},
+        {"kulfoldi_adoszam", "Külföldi adószám"}, {"ORSZAGKOD", "Ország:"},
+        {"KEDVEZMENY", "Vevőhöz rendelt kedvezmény %"}};
+    for (const auto& [oszlop, felirat] : mezok) {
+        auto* c = new QLabel(doboz);
+        m_vevoMezok << qMakePair(QString::fromLatin1(oszlop), c);
+        l->addRow(QString::fromUtf8(felirat), c);
+    }
+    m_vevok = new QPushButton(QStringLiteral("&Vevők ->"), doboz);
+    l->addRow(m_vevok);
+    return doboz;
+}
+
+QWidget* SzamlaSzerkesztoAblak::fejPanel()
+{
+    auto* doboz = new QGroupBox(QStringLiteral("Számla adatai"), this);
+    auto* g = new QGridLayout(doboz);
+    m_rendmod = new QLineEdit(doboz);
+    m_fizmod = new QComboBox(doboz);
+    m_fizmod->setEditable(true);
+    for (const char* f : kFizmodok)
+        m_fizmod->addItem(QString::fromUtf8(f));
+    m_telj = datumMezo(doboz);
+    m_datum = datumMezo(doboz);
+    m_fizhat = datumMezo(doboz);
+    // Keys and focus reach the inner line edits of the combo box and the date fields.
+    for (QWidget* w : {static_cast<QWidget*>(m_rendmod), static_cast<QWidget*>(m_fizmod),
+                       static_cast<QWidget*>(m_telj), static_cast<QWidget*>(m_datum),
+                       static_cast<QWidget*>(m_fizhat)}) {
+        w->installEventFilter(this);
+        m_figyeltek.insert(w, w);
+        for (QLineEdit* belso : w->findChildren<QLineEdit*>()) {
+            belso->installEventFilter(this);
+            m_figyeltek.insert(belso, w);
+        }
+    }
+    m_rendszam = kattinthato(doboz, this);
+    m_jarmuGomb = new QPushButton(QStringLiteral(">>>"), doboz);
+    m_alvazszam = new QCheckBox(QStringLiteral("Alvázszám"), doboz);
+    m_motorszam = new QCheckBox(QStringLiteral("Motorszám "), doboz);
+    m_km = new QLineEdit(doboz);
+    m_gyartmany = new QLineEdit(doboz);
+    m_tipus = new QLineEdit(doboz);
+    m_uikod = kattinthato(doboz, this);
+    m_dolgozoGomb = new QPushButton(QStringLiteral(">"), doboz);
+    m_dolgozoNev = kattinthato(doboz, this);
+    m_kedvezmeny = new QSpinBox(doboz);
+    m_kedvezmeny->setRange(0, 99);
+    m_egyedivevo =
+        new QCheckBox(QStringLiteral("Az eladott anyagok csökentik a raktárkészletet."), doboz);
+    m_megjegyzes = new QPlainTextEdit(doboz);
+    m_megjegyzes->setMaximumHeight(70);
+    m_szoveg = new QPushButton(QStringLiteral("Sz.szöveg beemelése"), doboz);
+    m_autoAdatok = new QPushButton(QStringLiteral("Autó adatok a megj.be"), doboz);
+
+    int s = 0;
+    const auto sor = [&](const QString& felirat, QWidget* w, QWidget* w2 = nullptr) {
+        g->addWidget(new QLabel(felirat, doboz), s, 0);
+        g->addWidget(w, s, 1);
+        if (w2)
+            g->addWidget(w2, s, 2);
+        ++s;
+    };
+    sor(QStringLiteral("Eredet bizonylat"), m_rendmod);
+    sor(QStringLiteral("Fizetési mód"), m_fizmod);
+    sor(QStringLiteral("Teljesités dátuma"), m_telj);
+    sor(QStringLiteral("Számla kelte:"), m_datum);
+    sor(QStringLiteral("Fizetési határidő:"), m_fizhat);
+    sor(QStringLiteral("Rendszám"), m_rendszam, m_jarmuGomb);
+    g->addWidget(m_alvazszam, s, 1);
+    g->addWidget(m_motorszam, s++, 2);
+    sor(QStringLiteral("Km óra állás"), m_km);
+    sor(QStringLiteral("Gyártmány"), m_gyartmany);
+    sor(QStringLiteral("Típus"), m_tipus);
+    sor(QStringLiteral("Dolgozó"), m_uikod, m_dolgozoGomb);
+    sor(QStringLiteral("Dolgozó neve"), m_dolgozoNev);
+    sor(QStringLiteral("Számlán aktuális kedvezmény:"), m_kedvezmeny);
+    g->addWidget(m_egyedivevo, s++, 0, 1, 3);
+    sor(QStringLiteral("Megjegyzés"), m_megjegyzes);
+    g->addWidget(m_szoveg, s, 1);
+    g->addWidget(m_autoAdatok, s, 2);
+    return doboz;
+}
+
+QWidget* SzamlaSzerkesztoAblak::alsoSav()
+{
+    auto* sav = new QWidget(this);
+    auto* l = new QHBoxLayout(sav);
+    m_netto = new QLabel(sav);
+    m_afa = new QLabel(sav);
+    m_brutto = new QLabel(sav);
+    l->addWidget(new QLabel(QStringLiteral("ÁFA alap: "), sav));
+    l->addWidget(m_netto);
+    l->addWidget(new QLabel(QStringLiteral("ÁFA:"), sav));
+    l->addWidget(m_afa);
+    l->addWidget(new QLabel(QStringLiteral("Fizetendő összesen: "), sav));
+    l->addWidget(m_brutto);
+    l->addStretch(1);
+    m_osszerteke = new QPushButton(QStringLiteral("Összértéke"), sav);
+    l->addWidget(m_osszerteke);
+    // Copying items from documents comes with the documents themselves.
+    auto* masolas = new QGroupBox(QStringLiteral("Bizonylat másolás"), sav);
+    auto* ml = new QHBoxLayout(masolas);
+    for (const char* f : {"Szállitóból", "Ajánlatból", "Munkalapból"}) {
+        auto* g = new QPushButton(QString::fromUtf8(f), masolas);
+        g->setEnabled(false);
+        ml->addWidget(g);
+    }
+    l->addWidget(masolas);
+    m_ok = new QPushButton(QStringLiteral("&OK"), sav);
+    m_megszakitas = new QPushButton(QStringLiteral("Megszakitás"), sav);
+    m_ok->setAutoDefault(false);
+    m_megszakitas->setAutoDefault(false);
+    l->addWidget(m_ok);
+    l->addWidget(m_megszakitas);
+    return sav;
+}
+
+void SzamlaSzerkesztoAblak::kapcsolas()
+{
+    connect(m_ok, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::ok);
+    connect(m_megszakitas, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::reject);
+    connect(m_osszerteke, &QPushButton::clicked, this, [this] {
+        m_sz.osszesites();
+        osszesenMutatas();
+    });
+    connect(m_vevok, &QPushButton::clicked, this, [this] { m_vevoNev->setFocus(Qt::OtherFocusReason); });
+    connect(m_jarmuGomb, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::jarmuValasztas);
+    connect(m_dolgozoGomb, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::dolgozoValasztas);
+    connect(m_szoveg, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::szamlaszoveg);
+    connect(m_autoAdatok, &QPushButton::clicked, this, [this] {
+        if (m_sz.jarmuAdatokMegjegyzesbe())
+            fejMutatas();
+    });
+    connect(m_racs->modell(), &kozos::windows::TetelModell::tetelValtozott, this,
+            &SzamlaSzerkesztoAblak::osszesenMutatas);
+    for (QLineEdit* e : {m_rendmod, m_km, m_gyartmany, m_tipus})
+        connect(e, &QLineEdit::textEdited, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    connect(m_fizmod, &QComboBox::currentTextChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    for (QDateEdit* d : {m_telj, m_datum, m_fizhat})
+        connect(d, &QDateEdit::dateChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    connect(m_kedvezmeny, &QSpinBox::valueChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    connect(m_egyedivevo, &QCheckBox::toggled, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    connect(m_megjegyzes, &QPlainTextEdit::textChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+
+    const auto vevoMegadasa = [this](const char* felirat, const QKeySequence& billentyu) {
+        auto* a = new QAction(QString::fromUtf8(felirat), this);
+        a->setShortcut(billentyu);
+        connect(a, &QAction::triggered, this, [this] { m_vevoNev->setFocus(Qt::ShortcutFocusReason); });
+        addAction(a);
+    };
+    vevoMegadasa("&Vevő  megadása", QKeySequence(Qt::ALT | Qt::Key_V));
+    vevoMegadasa("Kilépés a tételfelvitelből", QKeySequence(Qt::ALT | Qt::Key_Return));
+}
+
+void SzamlaSzerkesztoAblak::fejMutatas()
+{
+    m_mutatas = true;
+    const SzamlaFej& f = m_sz.fej();
+    m_vevoNev->setText(m_sz.vevoMezo(QStringLiteral("NEV1")));
+    for (const auto& [oszlop, cimke] : m_vevoMezok)
+        cimke->setText(m_sz.vevoMezo(oszlop));
+    m_rendmod->setText(f.rendmod);
+    m_fizmod->setCurrentText(f.fizmod);
+    m_telj->setDate(f.teljDat);
+    m_datum->setDate(f.datum);
+    m_fizhat->setDate(f.fizHat);
+    m_rendszam->setText(f.rendszam);
+    m_km->setText(f.kmoraallas);
+    m_gyartmany->setText(f.gyartmany);
+    m_tipus->setText(f.tipus);
+    m_uikod->setText(f.uikod);
+    m_dolgozoNev->setText(m_sz.dolgozoNev());
+    m_kedvezmeny->setValue(f.kedvezmeny);
+    m_egyedivevo->setChecked(f.egyedivevo);
+    if (m_megjegyzes->toPlainText() != f.megjegyzes)
+        m_megjegyzes->setPlainText(f.megjegyzes);
+    m_mutatas = false;
+    osszesenMutatas();
+}
+
+void SzamlaSzerkesztoAblak::fejAtvetel()
+{
+    if (m_mutatas)
+        return;
+    SzamlaFej& f = m_sz.fej();
+    f.rendmod = m_rendmod->text();
+    f.fizmod = m_fizmod->currentText();
+    f.teljDat = m_telj->date();
+    f.datum = m_datum->date();
+    f.fizHat = m_fizhat->date();
+    f.kmoraallas = m_km->text();
+    f.gyartmany = m_gyartmany->text();
+    f.tipus = m_tipus->text();
+    f.kedvezmeny = m_kedvezmeny->value();
+    f.egyedivevo = m_egyedivevo->isChecked();
+    f.megjegyzes = m_megjegyzes->toPlainText();
+}
+
+void SzamlaSzerkesztoAblak::osszesenMutatas()
+{
+    const SzamlaSzerkeszto::Osszesen o = m_sz.osszesites();
+    m_netto->setText(osszeg(o.netto));
+    m_afa->setText(osszeg(o.afa));
+    m_brutto->setText(osszeg(o.brutto));
+}
+
+void SzamlaSzerkesztoAblak::ok()
+{
+    fejAtvetel();
+    if (!m_sz.ok(m_valasztok.aktualisVevo ? m_valasztok.aktualisVevo() : QString())) {
+        fejMutatas();
+        return;
+    }
+    accept();
+}
+
+void SzamlaSzerkesztoAblak::reject()
+{
+    m_sz.megszakitas();
+    QDialog::reject();
+}
+
+void SzamlaSzerkesztoAblak::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_elsoMegjelenes)
+        return;
+    m_elsoMegjelenes = false;
+    m_racs->setFocus();
+    m_racs->kijeloles(0, 2);
+    // A new invoice starts with its customer, once.
+    if (m_sz.adatmuvelet() == QLatin1String(SzamlaSzerkeszto::kUj) && m_sz.fej().avkod.isEmpty())
+        QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
+}
+
+void SzamlaSzerkesztoAblak::vevoValasztas()
+{
+    if (m_vevoValasztasban || !m_valasztok.vevo)
+        return;
+    m_vevoValasztasban = true;
+    if (const auto v = m_valasztok.vevo(m_sz.fej().avkod))
+        m_sz.vevoValasztas(v->sor);
+    fejMutatas();
+    m_rendmod->setFocus();
+    m_vevoValasztasban = false;
+}
+
+bool SzamlaSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
+{
+    QObject* obj = m_figyeltek.value(figyelt, figyelt);
+    if (obj == m_vevoNev && event->type() == QEvent::FocusIn) {
+        const auto ok = static_cast<QFocusEvent*>(event)->reason();
+        // Coming back to the dialog (a picker closed) does not open the picker again.
+        if (ok != Qt::ActiveWindowFocusReason && ok != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (obj == m_rendszam)
+            jarmuValasztas();
+        else if (obj == m_uikod)
+            dolgozoValasztas();
+        else if (obj == m_dolgozoNev && m_valasztok.dolgozokMutatasa)
+            m_valasztok.dolgozokMutatasa();
+    }
+    if ((obj == m_datum || obj == m_fizhat) && event->type() == QEvent::FocusIn) {
+        fejAtvetel();
+        obj == m_datum ? m_sz.kelteBelepes() : m_sz.hataridoBelepes();
+        fejMutatas();
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            const QList<QWidget*> sorrend = {m_rendmod, m_fizmod, m_telj, m_datum, m_fizhat};
+            const int i = int(sorrend.indexOf(qobject_cast<QWidget*>(obj)));
+            if (i >= 0) {
+                if (i + 1 < sorrend.size())
+                    sorrend[i + 1]->setFocus();
+                else
+                    m_racs->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(figyelt, event);
+}
+
+} // namespace invoicing::windows

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "invoicing/SzamlaSzerkeszto.h"
+#include "invoicing/windows/SzamlaValasztok.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace kozos::windows {
+class TetelRacs;
+}
+
+namespace invoicing::windows {
+
+/// The item editor of an invoice ("Számla karbantartása"): the customer panel, the header
+/// fields, the line grid and the totals, over the editor logic. OK saves through the logic
+/// and closes; a failed save leaves the dialog open with everything typed.
+class SzamlaSzerkesztoAblak : public QDialog {
+    Q_OBJECT
+public:
+    SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto, SzamlaValasztok valasztok,
+                          QWidget* parent = nullptr);
+
+    SzamlaSzerkeszto& szerkeszto() { return m_sz; }
+    kozos::windows::TetelRacs* racs() const { return m_racs; }
+    QLineEdit* vevoNev() const { return m_vevoNev; }
+    QComboBox* fizmod() const { return m_fizmod; }
+    QDateEdit* datum() const { return m_datum; }
+    QLabel* brutto() const { return m_brutto; }
+    QPushButton* okGomb() const { return m_ok; }
+
+    /// "&OK": saves and closes when the logic could save.
+    void ok();
+    /// The customer picker (entering the customer name field).
+    void vevoValasztas();
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    QWidget* vevoPanel();
+    QWidget* fejPanel();
+    QWidget* alsoSav();
+    void kapcsolas();
+    void fejMutatas();
+    void fejAtvetel();
+    void osszesenMutatas();
+    void jarmuValasztas();
+    void dolgozoValasztas();
+    void szamlaszoveg();
+    bool tetelBillentyu(int sor, int oszlop, const QKeyEvent& billentyu);
+    void cikkValasztas(int sor);
+    void vtszValasztas(int sor);
+    void tetelekFrissitese();
+
+    SzamlaSzerkeszto& m_sz;
+    SzamlaValasztok m_valasztok;
+    bool m_mutatas = false;
+    bool m_elsoMegjelenes = true;
+    bool m_vevoValasztasban = false;
+    QHash<QObject*, QObject*> m_figyeltek;
+
+    QLineEdit* m_vevoNev = nullptr;
+    QList<QPair<QString, QLabel*>> m_vevoMezok;
+    QLineEdit* m_rendmod = nullptr;
+    QComboBox* m_fizmod = nullptr;
+    QDateEdit* m_telj = nullptr;
+    QDateEdit* m_datum = nullptr;
+    QDateEdit* m_fizhat = nullptr;
+    QLineEdit* m_rendszam = nullptr;
+    QCheckBox* m_alvazszam = nullptr;
+    QCheckBox* m_motorszam = nullptr;
+    QLineEdit* m_km = nullptr;
+    QLineEdit* m_gyartmany = nullptr;
+    QLineEdit* m_tipus = nullptr;
+    QLineEdit* m_uikod = nullptr;
+    QLineEdit* m_dolgozoNev = nullptr;
+    QSpinBox* m_kedvezmeny = nullptr;
+    QCheckBox* m_egyedivevo = nullptr;
+    QPlainTextEdit* m_megjegyzes = nullptr;
+    QLabel* m_netto = nullptr;
+    QLabel* m_afa = nullptr;
+    QLabel* m_brutto = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_megszakitas = nullptr;
+    QPushButton* m_osszerteke = nullptr;
+    QPushButton* m_vevok = nullptr;
+    QPushButton* m_jarmuGomb = nullptr;
+    QPushButton* m_dolgozoGomb = nullptr;
+    QPushButton* m_szoveg = nullptr;
+    QPushButton* m_autoAdatok = nullptr;
+    kozos::windows::TetelRacs* m_racs = nullptr;
+};
+
+} // namespace invoicing::windows

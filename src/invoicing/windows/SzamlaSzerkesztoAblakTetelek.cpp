@@ -1,0 +1,115 @@
+// The line grid of the item editor: the walk on Enter and the pickers it opens.
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+
+#include "kozos/windows/TetelRacs.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+
+namespace invoicing::windows {
+
+namespace {
+
+// The grid's columns by index, as the users know them.
+enum Oszlop { Cikkszam = 2, ItjUgro = 4, Itj = 5, Mennyiseg = 7, Egysegar = 9, Kedvezmeny = 10 };
+
+} // namespace
+
+bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEvent& k)
+{
+    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+    const bool karakter = !k.text().isEmpty() && k.text()[0].isPrint();
+    if (!enter && !(karakter && oszlop <= Cikkszam))
+        return false;
+    if (enter) {
+        m_sz.osszesites();
+        switch (oszlop) {
+        case Cikkszam:
+            cikkValasztas(sor);
+            break;
+        case ItjUgro:
+            m_racs->kijeloles(sor, Itj);
+            vtszValasztas(sor);
+            break;
+        case Mennyiseg:
+            m_racs->kijeloles(sor, Egysegar);
+            break;
+        case Egysegar:
+            m_racs->kijeloles(sor, Cikkszam);
+            break;
+        case Kedvezmeny:
+            m_sz.ujraarazas(sor);
+            break;
+        default:
+            break;
+        }
+        tetelekFrissitese();
+    }
+    // On the number and code cells every key steps to the next line's code.
+    if (m_racs->oszlop() <= Cikkszam)
+        m_racs->kijeloles(m_racs->sor() + 1, Cikkszam);
+    return true;
+}
+
+void SzamlaSzerkesztoAblak::cikkValasztas(int sor)
+{
+    if (!m_valasztok.katalogus)
+        return;
+    const SzamlaTetel& t = m_sz.tetelek()[sor];
+    const bool munka = !t.cikkszam.isEmpty() && !t.anyag;
+    const auto v = m_valasztok.katalogus(t.cikkszam, munka);
+    if (!v || !v->valasz.elfogadva)
+        return;
+    m_sz.tetelValasztas(sor, *v);
+    tetelekFrissitese();
+    m_racs->kijeloles(sor, Mennyiseg);
+}
+
+void SzamlaSzerkesztoAblak::vtszValasztas(int sor)
+{
+    if (!m_valasztok.vtsz)
+        return;
+    if (const auto v = m_valasztok.vtsz(m_sz.tetelek()[sor].itj))
+        m_sz.vtszValasztas(sor, v->kod);
+}
+
+void SzamlaSzerkesztoAblak::tetelekFrissitese()
+{
+    m_racs->modell()->frissites();
+    osszesenMutatas();
+}
+
+void SzamlaSzerkesztoAblak::jarmuValasztas()
+{
+    if (!m_valasztok.jarmu)
+        return;
+    if (const auto v = m_valasztok.jarmu(m_sz.fej().rendszam)) {
+        fejAtvetel();
+        m_sz.jarmuValasztas(v->sor, m_alvazszam->isChecked(), m_motorszam->isChecked());
+        fejMutatas();
+    }
+}
+
+void SzamlaSzerkesztoAblak::dolgozoValasztas()
+{
+    if (!m_valasztok.dolgozo)
+        return;
+    if (const auto v = m_valasztok.dolgozo(m_sz.fej().uikod)) {
+        fejAtvetel();
+        m_sz.dolgozoValasztas(v->kod);
+        fejMutatas();
+    }
+}
+
+void SzamlaSzerkesztoAblak::szamlaszoveg()
+{
+    if (!m_valasztok.szamlaszoveg)
+        return;
+    if (const auto v = m_valasztok.szamlaszoveg({})) {
+        fejAtvetel();
+        m_sz.szamlaszovegHozzafuzes(v->mezo(QStringLiteral("INFORMACIO")).toString());
+        fejMutatas();
+    }
+}
+
+} // namespace invoicing::windows

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "masterdata/KatalogusValasz.h"
+#include "masterdata/Valasz.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace invoicing::windows {
+
+/// The registers the invoice windows pick from, handed in by the window that owns them.
+/// Each opens its register as a picker and answers with the chosen row, or nothing when
+/// the user cancelled.
+struct SzamlaValasztok {
+    /// A register opened on the row whose code begins with `kod` (none when empty).
+    using Valaszto = std::function<std::optional<masterdata::Valasz>(const QString& kod)>;
+
+    Valaszto vevo;
+    Valaszto jarmu;
+    Valaszto vtsz;
+    Valaszto dolgozo;
+    Valaszto szamlaszoveg;
+    /// The catalogue on `kod` in its parts (`munka` false) or labour table.
+    std::function<std::optional<masterdata::KatalogusValasz>(const QString& kod, bool munka)>
+        katalogus;
+    /// Shows the employee register; takes nothing from it.
+    std::function<void()> dolgozokMutatasa;
+    /// The customer register's current code (an invoice saved without a customer gets it).
+    std::function<QString()> aktualisVevo;
+};
+
+} // namespace invoicing::windows

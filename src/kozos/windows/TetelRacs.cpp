@@ -1,0 +1,74 @@
+#include "kozos/windows/TetelRacs.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace kozos::windows {
+
+TetelRacs::TetelRacs(TetelForras& forras, QList<TetelOszlop> oszlopok, QWidget* parent)
+    : QTableView(parent), m_modell(new TetelModell(forras, std::move(oszlopok), this))
+{
+    setModel(m_modell);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::SelectedClicked);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    alapSzelessegek();
+}
+
+void TetelRacs::alapSzelessegek()
+{
+    const auto& oszlopok = m_modell->oszlopok();
+    for (int i = 0; i < oszlopok.size(); ++i) {
+        setColumnHidden(i, oszlopok[i].szelesseg == 0);
+        if (oszlopok[i].szelesseg > 0)
+            setColumnWidth(i, oszlopok[i].szelesseg);
+    }
+}
+
+int TetelRacs::sor() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : 0;
+}
+
+int TetelRacs::oszlop() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
+
+void TetelRacs::kijeloles(int sor, int oszlop)
+{
+    const int sorok = m_modell->rowCount();
+    if (sorok == 0)
+        return;
+    const QModelIndex i = m_modell->index(std::clamp(sor, 0, sorok - 1),
+                                          std::clamp(oszlop, 0, m_modell->columnCount() - 1));
+    setCurrentIndex(i);
+    scrollTo(i);
+}
+
+void TetelRacs::keyPressEvent(QKeyEvent* event)
+{
+    if (state() != QAbstractItemView::EditingState && m_billentyu && currentIndex().isValid()
+        && m_billentyu(sor(), oszlop(), *event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TetelRacs::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid() && m_billentyu) {
+        setCurrentIndex(i);
+        const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        if (m_billentyu(i.row(), i.column(), enter))
+            return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+} // namespace kozos::windows

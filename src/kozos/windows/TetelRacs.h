@@ -1,0 +1,43 @@
+#pragma once
+
+#include "kozos/windows/TetelModell.h"
+
+#include <QTableView>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace kozos::windows {
+
+/// The line-editor grid of the document editors: the lines of a TetelForras, typed into
+/// cell by cell, with the editor's own walk on Enter and other keys (pickers, jumps).
+class TetelRacs : public QTableView {
+    Q_OBJECT
+public:
+    /// A key pressed on cell (`sor`, `oszlop`) while no cell is being edited; true when the
+    /// editor handled it. A double click arrives as Enter.
+    using Billentyu = std::function<bool(int sor, int oszlop, const QKeyEvent& billentyu)>;
+
+    TetelRacs(TetelForras& forras, QList<TetelOszlop> oszlopok, QWidget* parent = nullptr);
+
+    TetelModell* modell() const { return m_modell; }
+    void setBillentyu(Billentyu billentyu) { m_billentyu = std::move(billentyu); }
+
+    int sor() const;
+    int oszlop() const;
+    /// Selects a cell (clamped to the grid).
+    void kijeloles(int sor, int oszlop);
+    /// Gives every column its design width.
+    void alapSzelessegek();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TetelModell* m_modell;
+    Billentyu m_billentyu;
+};
+
+} // namespace kozos::windows

@@ -1,0 +1,297 @@
+// The invoice list window and the item editor driven with keys and clicks.
+#include "SzamlaTesztAlap.h"
+
+#include "app/windows/Fooldal.h"
+#include "app/windows/FooldalMenu.h"
+
+#include "platform/ui/LayoutStore.h"
+#include "platform/zip/Zip.h"
+#include "invoicing/SzamlaMentes.h"
+#include "invoicing/windows/SzamlaListaAblak.h"
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+#include "kozos/windows/TetelRacs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace invoicing;
+using namespace invoicing::windows;
+
+namespace {
+
+// Runs `lepes` once the dialog opened next is showing its modal loop.
+void amikorNyitva(std::function<void()> lepes)
+{
+    QTimer::singleShot(0, qApp, [lepes = std::move(lepes)] {
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        lepes();
+    });
+}
+
+SzamlaSzerkesztoAblak* szerkesztoAblak()
+{
+    return qobject_cast<SzamlaSzerkesztoAblak*>(QApplication::activeModalWidget());
+}
+
+void billentyu(QWidget* w, Qt::Key k, const QString& szoveg = {})
+{
+    QKeyEvent le(QEvent::KeyPress, k, Qt::NoModifier, szoveg);
+    QApplication::sendEvent(w, &le);
+}
+
+class AblakTest : public SzamlaTesztAlap {
+protected:
+    AblakTest() { platform::ui::LayoutStore::setFile(m_mappa.filePath(QStringLiteral("ablakok.ini"))); }
+    ~AblakTest() override { platform::ui::LayoutStore::setFile({}); }
+
+    masterdata::Valasz sorValasz(const QString& sql, const QString& kod)
+    {
+        const auto r = db().select(sql, {kod});
+        masterdata::Valasz v;
+        v.elfogadva = !r.empty();
+        for (int i = 0; i < r.columnCount() && v.elfogadva; ++i)
+            v.sor.insert(r.columns()[i], r.at(0, i));
+        v.kod = kod;
+        return v;
+    }
+    SzamlaValasztok valasztok()
+    {
+        SzamlaValasztok v;
+        v.vevo = [this](const QString&) -> std::optional<masterdata::Valasz> {
+            ++vevoValasztasok;
+            if (vevoKod.isEmpty())
+                return std::nullopt;
+            return sorValasz(QStringLiteral("SELECT * FROM ugyfelek WHERE KOD = ?"), vevoKod);
+        };
+        v.katalogus = [this](const QString&, bool) -> std::optional<masterdata::KatalogusValasz> {
+            masterdata::KatalogusValasz k;
+            k.valasz = sorValasz(QStringLiteral("SELECT * FROM cikktorzs WHERE KOD = BINARY ?"),
+                                 cikkKod);
+            return k;
+        };
+        return v;
+    }
+    NavKapcsolat nav()
+    {
+        NavKapcsolat n;
+        n.bekuldes = [this](const QString& kod, const QString&) {
+            bekuldesek << kod;
+            return QString();
+        };
+        return n;
+    }
+    std::unique_ptr<SzamlaListaAblak> ablak()
+    {
+        auto a = std::make_unique<SzamlaListaAblak>(db(), b, csalad(), valasztok(), nav());
+        a->show();
+        return a;
+    }
+    SzamlaFej szamla(const QDate& datum, const char* vevo = "00002")
+    {
+        SzamlaFej f = helyettesito(datum);
+        f.avkod = QString::fromLatin1(vevo);
+        return SzamlaMentes(db(), b, csalad()).mentes(QStringLiteral("INS"), f,
+                                                      {tetel("OLAJ", 1, 200, true, 95)});
+    }
+
+    QString vevoKod = QStringLiteral("00002");
+    QString cikkKod = QStringLiteral("OLAJ");
+    int vevoValasztasok = 0;
+    QStringList bekuldesek;
+
+private:
+    QTemporaryDir m_mappa;
+};
+
+TEST_F(AblakTest, new_invoice_picks_customer_and_part_and_ok_saves_it_into_the_list)
+{
+    auto a = ablak();
+    amikorNyitva([this] {
+        SzamlaSzerkesztoAblak* sz = szerkesztoAblak();
+        ASSERT_NE(sz, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([sz] { return !sz->vevoNev()->text().isEmpty(); }));
+        EXPECT_EQ(sz->vevoNev()->text(), QStringLiteral("Szabó Péter"));
+        EXPECT_EQ(sz->racs()->model()->rowCount(), 80);
+        sz->racs()->kijeloles(0, 2);
+        billentyu(sz->racs(), Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(sz->racs()->oszlop(), 7);
+        EXPECT_EQ(sz->racs()->model()->index(0, 3).data().toString(), QStringLiteral("Motorolaj 5W30"));
+        EXPECT_EQ(sz->brutto()->text(), QLocale(QLocale::Hungarian).toString(254.0, 'f', 2));
+        QTest::mouseClick(sz->okGomb(), Qt::LeftButton);
+    });
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+    EXPECT_EQ(vevoValasztasok, 1);
+    EXPECT_EQ(a->racs(SzamlaListaAblak::Szamlazas)->model()->rowCount(), 1);
+    EXPECT_EQ(a->racs(SzamlaListaAblak::Szamlazas)->model()->index(0, 0).data().toString(),
+              QStringLiteral("2024-00042"));
+    EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 1);
+    EXPECT_EQ(keszlet("OLAJ"), 9);
+}
+
+TEST_F(AblakTest, cancelled_editor_leaves_the_list_empty)
+{
+    vevoKod.clear();
+    auto a = ablak();
+    amikorNyitva([] {
+        SzamlaSzerkesztoAblak* sz = szerkesztoAblak();
+        ASSERT_NE(sz, nullptr);
+        sz->reject();
+    });
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+    EXPECT_EQ(a->racs(SzamlaListaAblak::Szamlazas)->model()->rowCount(), 0);
+    EXPECT_EQ(fejek(), 0);
+    EXPECT_EQ(szamlalo(), QStringLiteral("00041"));
+}
+
+TEST_F(AblakTest, line_grid_walks_to_the_next_code_cell_and_takes_typed_quantities)
+{
+    SzamlaSzerkeszto logika(db(), b, csalad(), QStringLiteral("MOD"), szamla(QDate::currentDate()),
+                            {});
+    SzamlaSzerkesztoAblak sz(logika, valasztok());
+    sz.show();
+    auto* racs = sz.racs();
+
+    racs->kijeloles(0, 9);
+    billentyu(racs, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(std::make_pair(racs->sor(), racs->oszlop()), std::make_pair(1, 2));
+    billentyu(racs, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(std::make_pair(racs->sor(), racs->oszlop()), std::make_pair(2, 2));
+    racs->model()->setData(racs->model()->index(2, 7), QStringLiteral("2,5"));
+    racs->model()->setData(racs->model()->index(2, 9), QStringLiteral("100"));
+    racs->model()->setData(racs->model()->index(2, 6), QStringLiteral("27"));
+
+    EXPECT_EQ(logika.tetelek()[2].keszlet, 2.5);
+    EXPECT_EQ(sz.brutto()->text(), QLocale(QLocale::Hungarian).toString(317.5, 'f', 2));
+    EXPECT_EQ(vevoValasztasok, 0);
+}
+
+TEST_F(AblakTest, cash_invoice_takes_the_performance_date_when_its_issue_date_is_entered)
+{
+    SzamlaFej f = szamla(QDate(2024, 3, 5));
+    f.teljDat = QDate(2024, 3, 1);
+    SzamlaSzerkeszto logika(db(), b, csalad(), QStringLiteral("MOD"), f, {});
+    SzamlaSzerkesztoAblak sz(logika, valasztok());
+    sz.show();
+    QApplication::setActiveWindow(&sz);
+
+    sz.datum()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+
+    EXPECT_EQ(sz.datum()->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(logika.fej().datum, QDate(2024, 3, 1));
+}
+
+TEST_F(AblakTest, typing_in_the_list_searches_and_closing_asks_and_closes)
+{
+    szamla(QDate(2020, 6, 1), "00001");
+    const SzamlaFej masodik = szamla(QDate(2020, 6, 2), "00002");
+    auto a = ablak();
+    a->lista().fejek().elso();
+    QTableView* fo = a->racs(SzamlaListaAblak::Szamlazas);
+
+    billentyu(fo, Qt::Key_S, QStringLiteral("s"));
+    EXPECT_EQ(a->betuk()->text(), QStringLiteral("S"));
+    EXPECT_EQ(a->lista().fejek().id(), masodik.id);
+    EXPECT_EQ(fo->currentIndex().row(), 1);
+    QTest::mouseClick(a->gomb(QStringLiteral("Lezárás")), Qt::LeftButton);
+
+    EXPECT_EQ(tar().fej(masodik.id)->lezarva, QStringLiteral("L"));
+    EXPECT_EQ(fo->model()->index(1, 7).data().toString(), QStringLiteral("L"));
+    EXPECT_TRUE(bekuldesek.isEmpty());
+}
+
+TEST_F(AblakTest, print_buttons_need_a_layout_and_refuse_an_open_invoice)
+{
+    szamla(QDate(2024, 3, 5));
+    auto a = ablak();
+    a->lista().fejek().elso();
+    EXPECT_FALSE(a->gomb(QStringLiteral("Nyomtatás"))->isEnabled());
+    EXPECT_FALSE(a->gomb(QStringLiteral("Sztornó    "))->isEnabled());
+    int nyomtatott = 0;
+    a->setNyomtato([&nyomtatott](const SzamlaFej&) { return ++nyomtatott > 0; });
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+
+    EXPECT_EQ(nyomtatott, 0);
+    EXPECT_EQ(uzenetek.texts(), QStringList{QStringLiteral("Előbb le kell zárni a számlát.")});
+}
+
+TEST_F(AblakTest, export_writes_the_grid_of_the_page_shown)
+{
+    szamla(QDate(2024, 3, 5));
+    auto a = ablak();
+    QTemporaryDir mappa;
+    const QString fajl = mappa.filePath(QStringLiteral("nav.xlsx"));
+    a->setFajlValaszto([&fajl](const QString&) { return fajl; });
+    a->lapok()->setCurrentIndex(SzamlaListaAblak::Nav);
+
+    a->aktivTablazatExport();
+
+    const QString szovegek = mappa.filePath(QStringLiteral("s.xml"));
+    platform::zip::extractEntry(fajl, QStringLiteral("xl/sharedStrings.xml"), szovegek);
+    QFile f(szovegek);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("Beküldés ideje")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("Stornózva")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("2024-00042")));
+}
+
+TEST_F(AblakTest, column_widths_are_kept_between_openings_until_reset)
+{
+    {
+        auto a = ablak();
+        a->racs(SzamlaListaAblak::Penzugyi)->setColumnWidth(1, 222);
+        a->hide();
+    }
+    auto a = ablak();
+    QTableView* r = a->racs(SzamlaListaAblak::Penzugyi);
+    EXPECT_EQ(r->columnWidth(1), 222);
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Alap")), Qt::LeftButton);
+
+    EXPECT_EQ(r->columnWidth(1), 90);
+    EXPECT_EQ(a->size(), QSize(1200, 700));
+}
+
+TEST(SzamlaMenuTest, the_sales_menu_opens_the_invoice_list_with_the_scheduler_paused)
+{
+    ScriptedMessages uzenetek;
+    QTemporaryDir mappa;
+    app::Fooldal fooldal{mappa.path()};
+    QAction* menupont = fooldal.menu().action(QStringLiteral("TEladasok"));
+    ASSERT_TRUE(menupont->isEnabled());
+    QString cim;
+    bool szunetel = false;
+    amikorNyitva([&] {
+        auto* a = qobject_cast<SzamlaListaAblak*>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        cim = a->windowTitle();
+        szunetel = fooldal.beallitasok().utemezo_szunetel;
+        a->gomb(QStringLiteral("Mégse"))->click();
+    });
+
+    menupont->trigger();
+
+    EXPECT_EQ(cim, QStringLiteral("Kiállitott számlák számlaszám szerint nővekvő sorrendben"));
+    EXPECT_TRUE(szunetel);
+    EXPECT_FALSE(fooldal.beallitasok().utemezo_szunetel);
+}
+
+} // namespace
