@@ -1,5 +1,6 @@
 #include "app/windows/Fooldal.h"
 
+#include "nav/AdozoLekerdezes.h"
 #include "nav/NavBekuldes.h"
 #include "nav/windows/NavDiagnosztikaAblak.h"
 #include "nav/windows/TechnikaiFelhasznaloAblak.h"
@@ -60,6 +61,9 @@ void Fooldal::torzsablakokLetrehozasa()
     m_torzsablakok = std::make_unique<masterdata::windows::Torzsablakok>(
         *m_torzsek, m_b, m_muveletsor_szoveg, [this](const QString& h) { m_hangok.hang(h); },
         this);
+    m_torzsablakok->adozoLekerdezo([this](const QString& adoszam) {
+        return nav::AdozoLekerdezes(m_db, m_b).lekerdez(adoszam);
+    });
     for (const masterdata::windows::MenuRegister& r : masterdata::windows::menuRegiszterek()) {
         masterdata::windows::RegisterAblak* ablak = &m_torzsablakok->ablak(r.torzs);
         const QString darab = r.darab ? QString::fromUtf8(r.darab) : QString();

@@ -3,6 +3,7 @@
 #include "masterdata/Adoszamosztalyozas.h"
 #include "masterdata/PartnerSzabalyok.h"
 #include "masterdata/windows/AdatbazisMuvelet.h"
+#include "masterdata/windows/AdozoLekerdezesGomb.h"
 #include "platform/text/Utf8.h"
 
 #include <QFormLayout>
@@ -49,8 +50,12 @@ EladoBevitel::EladoBevitel(const Leiro& leiro, Valaszto varosok, QWidget* parent
     auto* ellenorzes = gomb(u8("Adószám ellenőrzés"));
     ellenorzes->setObjectName(QStringLiteral("adoszamEllenorzes"));
     connect(ellenorzes, &QPushButton::clicked, this, &EladoBevitel::adoszamEllenorzes);
+    m_adozoGomb = windows::adozoGomb(u8("Adószám ellenörzése ( NAV adatbázisban )"),
+                                     QStringLiteral("BitBtn_adoszam_navell"), this);
+    connect(m_adozoGomb, &QPushButton::clicked, this, &EladoBevitel::adozoEllenorzes);
     mezo(a, {QStringLiteral("ADOSZAM")});
     a->addRow(ellenorzes);
+    a->addRow(m_adozoGomb);
     mezo(a, {QStringLiteral("adoszama_ervenyes"), Fajta::Jelolo});
     mezo(a, {QStringLiteral("ut_adoszam_ell_datuma"), Fajta::Datum, {}, true});
     mezo(a, {QStringLiteral("nav_kategoria"), Fajta::Lista,
@@ -79,6 +84,21 @@ void EladoBevitel::adoszamEllenorzes()
         return;
     Adoszamosztalyozas osztalyozas(sor().kurzor(), Partner::Szallito);
     adatbazisMuvelet([&] { osztalyozas.osztalyoz(sor().kulcs()); });
+    sor().ujraolvas();
+    betolt();
+}
+
+void EladoBevitel::setAdozoLekerdezo(kozos::AdozoLekerdezo lekerdezo)
+{
+    m_adozoGomb->setEnabled(bool(lekerdezo));
+    m_adozo = std::move(lekerdezo);
+}
+
+void EladoBevitel::adozoEllenorzes()
+{
+    if (!mentes())
+        return;
+    adozoLekerdezes(this, sor().kurzor(), Partner::Szallito, m_adozo, sor().kulcs());
     sor().ujraolvas();
     betolt();
 }

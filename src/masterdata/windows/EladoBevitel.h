@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kozos/AdozoValasz.h"
 #include "masterdata/windows/BeviteliAblak.h"
 #include "masterdata/windows/Valasztok.h"
 
@@ -16,11 +17,19 @@ public:
     /// "Adószám ellenőrzés": saves the row, classifies the supplier and shows the result.
     void adoszamEllenorzes();
 
+    /// The tax authority's taxpayer query; its button works once it is given.
+    void setAdozoLekerdezo(kozos::AdozoLekerdezo lekerdezo);
+    /// "Adószám ellenörzése ( NAV adatbázisban )": the row is saved, asked about and shown
+    /// again for editing.
+    void adozoEllenorzes();
+
 protected:
     void megnyitaskor() override;
 
 private:
     Valaszto m_varosok;
+    kozos::AdozoLekerdezo m_adozo;
+    QPushButton* m_adozoGomb = nullptr;
 };
 
 } // namespace masterdata::windows

@@ -3,6 +3,7 @@
 #include "masterdata/Adoszamosztalyozas.h"
 #include "masterdata/UgyfelLista.h"
 #include "masterdata/windows/AdatbazisMuvelet.h"
+#include "masterdata/windows/AdozoLekerdezesGomb.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/MemoKotes.h"
@@ -35,9 +36,11 @@ PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, AblakLeiro leiro,
       m_fajta(fajta)
 {
     if (fajta == Partner::Vevo)
-        m_dialogus = new UgyfelBevitel(kurzor.leiro(), std::move(valasztok), this);
+        m_dialogus = m_ugyfelDialogus =
+            new UgyfelBevitel(kurzor.leiro(), std::move(valasztok), this);
     else
-        m_dialogus = new EladoBevitel(kurzor.leiro(), std::move(valasztok.varosok), this);
+        m_dialogus = m_eladoDialogus =
+            new EladoBevitel(kurzor.leiro(), std::move(valasztok.varosok), this);
     alsoGombok();
     if (fajta != Partner::Vevo)
         return;
@@ -69,7 +72,10 @@ void PartnerAblak::alsoGombok()
     m_mind = new QPushButton(u8("Mind ->"), this);
     m_mind->setObjectName(QStringLiteral("BitBtn_mind"));
     m_mind->setToolTip(u8("Teljes ügyféltörzs adószámának formai elleörzése"));
-    for (QPushButton* b : {m_osztalyozas, m_mind}) {
+    m_adozoGomb = windows::adozoGomb(
+        u8("Belföldi helyes adószám érvényességének ellenörzés a NAV adatbázisában "),
+        QStringLiteral("BitBtn_adoszam_navell"), this);
+    for (QPushButton* b : {m_osztalyozas, m_mind, m_adozoGomb}) {
         b->setAutoDefault(false);
         sor->addWidget(b);
     }
@@ -77,6 +83,26 @@ void PartnerAblak::alsoGombok()
     alsoSav()->addLayout(sor);
     connect(m_osztalyozas, &QPushButton::clicked, this, &PartnerAblak::osztalyozas);
     connect(m_mind, &QPushButton::clicked, this, &PartnerAblak::mindOsztalyozasa);
+    connect(m_adozoGomb, &QPushButton::clicked, this, &PartnerAblak::adozoEllenorzes);
+}
+
+void PartnerAblak::setAdozoLekerdezo(kozos::AdozoLekerdezo lekerdezo)
+{
+    m_adozoGomb->setEnabled(bool(lekerdezo));
+    if (m_ugyfelDialogus)
+        m_ugyfelDialogus->setAdozoLekerdezo(lekerdezo);
+    if (m_eladoDialogus)
+        m_eladoDialogus->setAdozoLekerdezo(lekerdezo);
+    m_adozo = std::move(lekerdezo);
+}
+
+void PartnerAblak::adozoEllenorzes()
+{
+    if (kurzor().ures())
+        return;
+    m_navInfo->mentes();
+    adozoLekerdezes(this, kurzor(), m_fajta, m_adozo, kurzor().id());
+    racs()->setFocus();
 }
 
 void PartnerAblak::sugoLap()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kozos/AdozoValasz.h"
 #include "masterdata/Partner.h"
 #include "masterdata/windows/RegisterAblak.h"
 #include "masterdata/windows/UgyfelBevitel.h"
@@ -8,6 +9,7 @@ class QPushButton;
 
 namespace masterdata::windows {
 
+class EladoBevitel;
 class MemoKotes;
 
 /// The customer (`Tfugyfelek`) and supplier (`Teladok`) windows: a full register with the
@@ -26,6 +28,14 @@ public:
     QPushButton* mindGomb() const { return m_mind; }
     /// Customers only: "Listázás" (null for suppliers).
     QPushButton* listazasGomb() const { return m_listazas; }
+    QPushButton* adozoGomb() const { return m_adozoGomb; }
+
+    /// The tax authority's taxpayer query, for this window and its entry dialog; its buttons
+    /// work once it is given.
+    void setAdozoLekerdezo(kozos::AdozoLekerdezo lekerdezo);
+    /// "Belföldi helyes adószám érvényességének ellenörzés a NAV adatbázisában ": the
+    /// taxpayer query of the current row.
+    void adozoEllenorzes();
 
     /// "Belföldi adószám formai ellenörzése": classifies the current row.
     void osztalyozas();
@@ -45,6 +55,10 @@ private:
 
     Partner m_fajta;
     BeviteliAblak* m_dialogus = nullptr;
+    UgyfelBevitel* m_ugyfelDialogus = nullptr;
+    EladoBevitel* m_eladoDialogus = nullptr;
+    kozos::AdozoLekerdezo m_adozo;
+    QPushButton* m_adozoGomb = nullptr;
     MemoKotes* m_navInfo = nullptr;
     QPushButton* m_osztalyozas = nullptr;
     QPushButton* m_mind = nullptr;

@@ -83,6 +83,12 @@ Torzsablakok::Torzsablakok(Torzsek& torzsek, kozos::Beallitasok& beallitasok,
     }
 }
 
+void Torzsablakok::adozoLekerdezo(const kozos::AdozoLekerdezo& lekerdezo)
+{
+    for (Torzs t : {Torzs::Ugyfelek, Torzs::Eladok})
+        static_cast<PartnerAblak&>(ablak(t)).setAdozoLekerdezo(lekerdezo);
+}
+
 KatalogusAblak& Torzsablakok::katalogus()
 {
     return static_cast<KatalogusAblak&>(ablak(Torzs::Cikktorzs));

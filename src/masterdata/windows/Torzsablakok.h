@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kozos/AdozoValasz.h"
 #include "masterdata/Torzsek.h"
 #include "masterdata/windows/RegisterAblak.h"
 #include "masterdata/windows/Valasztok.h"
@@ -38,6 +39,9 @@ public:
     RegisterAblak& ablak(Torzs torzs) { return *m_ablakok.at(torzs); }
     /// The parts and labour catalogue, with its typed picker answer.
     KatalogusAblak& katalogus();
+
+    /// The tax authority's taxpayer query for the customer and supplier windows and dialogs.
+    void adozoLekerdezo(const kozos::AdozoLekerdezo& lekerdezo);
 
     /// A register as the picker of an entry dialog.
     Valaszto valaszto(Torzs torzs);

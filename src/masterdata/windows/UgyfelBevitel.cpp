@@ -2,6 +2,7 @@
 
 #include "masterdata/Adoszam.h"
 #include "masterdata/PartnerSzabalyok.h"
+#include "masterdata/windows/AdozoLekerdezesGomb.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Messages.h"
 
@@ -91,10 +92,17 @@ QWidget* UgyfelBevitel::adoPanel()
     auto* orszag = gomb(QStringLiteral(">"), u8("Ország választása"));
     connect(eu, &QPushButton::clicked, this, &UgyfelBevitel::euAdoszam);
     connect(orszag, &QPushButton::clicked, this, &UgyfelBevitel::orszagValasztas);
-    auto* adoszam = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("ADOSZAM")}));
+    m_adozoGomb = windows::adozoGomb(u8("Adószám ell. ( NAV  )"),
+                                     QStringLiteral("BitBtn_adoszam_navell"), this);
+    m_csoportGomb = windows::adozoGomb(u8("Adószám ell. ( NAV )"),
+                                       QStringLiteral("BitBtn_csop_adoszam_navell"), this);
+    connect(m_adozoGomb, &QPushButton::clicked, this, [this] { adozoEllenorzes(false); });
+    connect(m_csoportGomb, &QPushButton::clicked, this, [this] { adozoEllenorzes(true); });
+    auto* adoszam = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("ADOSZAM")}, m_adozoGomb));
     mezo(u, {QStringLiteral("euadoszam")}, eu);
     mezo(u, {QStringLiteral("kulfoldi_adoszam")});
-    auto* csoportos = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("csoportos_adoszam")}));
+    auto* csoportos = static_cast<QLineEdit*>(
+        mezo(u, {QStringLiteral("csoportos_adoszam")}, m_csoportGomb));
     mezo(u, {QStringLiteral("ORSZAGKOD")}, orszag);
     mezo(u, {QStringLiteral("ORSZAGNEV")});
     mezo(u, {QStringLiteral("nav_kategoria"), Fajta::Lista, kategoriak()});
@@ -176,6 +184,24 @@ void UgyfelBevitel::csoportosElhagyasa()
                                                         csoportos);
     if (!hibak.isEmpty())
         platform::ui::warning(hibak);
+}
+
+void UgyfelBevitel::setAdozoLekerdezo(kozos::AdozoLekerdezo lekerdezo)
+{
+    m_adozoGomb->setEnabled(bool(lekerdezo));
+    m_csoportGomb->setEnabled(bool(lekerdezo));
+    m_adozo = std::move(lekerdezo);
+}
+
+// The answer is written on the stored row, so the row is saved first; a new customer saved
+// here is removed again if the dialog is then cancelled.
+void UgyfelBevitel::adozoEllenorzes(bool csoportos)
+{
+    if (!mentes())
+        return;
+    adozoLekerdezes(this, sor().kurzor(), Partner::Vevo, m_adozo, sor().kulcs(), csoportos);
+    sor().ujraolvas();
+    betolt();
 }
 
 } // namespace masterdata::windows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kozos/AdozoValasz.h"
 #include "masterdata/windows/BeviteliAblak.h"
 #include "masterdata/windows/Valasztok.h"
 
@@ -28,6 +29,12 @@ public:
     void adoszamElhagyasa();
     void csoportosElhagyasa();
 
+    /// The tax authority's taxpayer query; its buttons work once it is given.
+    void setAdozoLekerdezo(kozos::AdozoLekerdezo lekerdezo);
+    /// "Adószám ell. ( NAV  )" and, for the group tax number, "Adószám ell. ( NAV )": the
+    /// row is saved, asked about and shown again for editing.
+    void adozoEllenorzes(bool csoportos);
+
 protected:
     bool mentesElott(SorSzerkesztes& sor) override;
     void megnyitaskor() override;
@@ -38,6 +45,9 @@ private:
     QWidget* adoPanel();
 
     Valasztok m_valasztok;
+    kozos::AdozoLekerdezo m_adozo;
+    QPushButton* m_adozoGomb = nullptr;
+    QPushButton* m_csoportGomb = nullptr;
 };
 
 } // namespace masterdata::windows
