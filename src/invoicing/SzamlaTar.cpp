@@ -227,14 +227,17 @@ void SzamlaTar::tetelekIrasa(const SzamlaFej& f, const QList<SzamlaTetel>& tetel
 
 int SzamlaTar::hossz(const QString& tabla, const QString& oszlop)
 {
-    if (m_hosszok.isEmpty()) {
+    // The widths belong to the program's schema: read once per run, not once per save.
+    static QHash<QString, QHash<QString, int>> hosszok;
+    const QString kulcs = m_csalad.fejTabla.toLower();
+    if (!hosszok.contains(kulcs)) {
+        QHash<QString, int>& h = hosszok[kulcs];
         const auto r = m_db.select(QString::fromLatin1(kHosszok),
                                    {m_csalad.fejTabla.toLower(), m_csalad.tetelTabla.toLower()});
         for (int i = 0; i < r.size(); ++i)
-            m_hosszok.insert(r.at(i, 0).toString() + u'.' + r.at(i, 1).toString(),
-                             r.at(i, 2).toInt());
+            h.insert(r.at(i, 0).toString() + u'.' + r.at(i, 1).toString(), r.at(i, 2).toInt());
     }
-    return m_hosszok.value(tabla.toLower() + u'.' + oszlop.toLower(), 0);
+    return hosszok[kulcs].value(tabla.toLower() + u'.' + oszlop.toLower(), 0);
 }
 
 QString SzamlaTar::tulHosszu(const SzamlaFej& f, const QList<SzamlaTetel>& tetelek)

@@ -59,7 +59,6 @@ public:
 private:
     platform::db::Connection& m_db;
     const SzamlaCsalad& m_csalad;
-    QHash<QString, int> m_hosszok;
 };
 
 } // namespace invoicing
