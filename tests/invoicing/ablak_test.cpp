@@ -197,6 +197,23 @@ TEST_F(AblakTest, cash_invoice_takes_the_performance_date_when_its_issue_date_is
     EXPECT_EQ(logika.fej().datum, QDate(2024, 3, 1));
 }
 
+TEST_F(AblakTest, a_date_the_invoice_lacks_stays_empty_through_the_editor)
+{
+    SzamlaFej f = szamla(QDate(2024, 3, 5));
+    db().exec(QStringLiteral("UPDATE mszkifej SET FIZ_HAT = NULL, FIZMOD = 'Átutalás' WHERE id = ?"),
+              {f.id});
+    SzamlaSzerkeszto logika(db(), b, csalad(), QStringLiteral("MOD"), *tar().fej(f.id),
+                            tar().tetelek(f.kod));
+    SzamlaSzerkesztoAblak sz(logika, valasztok());
+    sz.show();
+
+    QTest::mouseClick(sz.okGomb(), Qt::LeftButton);
+
+    EXPECT_EQ(sz.result(), QDialog::Accepted);
+    EXPECT_FALSE(tar().fej(f.id)->fizHat.isValid());
+    EXPECT_EQ(tar().fej(f.id)->datum, QDate(2024, 3, 5));
+}
+
 TEST_F(AblakTest, typing_in_the_list_searches_and_closing_asks_and_closes)
 {
     szamla(QDate(2020, 6, 1), "00001");

@@ -10,14 +10,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace invoicing::windows {
@@ -27,12 +25,27 @@ namespace {
 const char* const kFizmodok[] = {"Készpénz",    "Átutalás",   "Utánvét",  "Csekk",
                                  "Halaszt.Kp.", "Bankkártya", "Utalvány", "Szépkártya"};
 
+// The earliest date stands for "no date": the field shows it blank.
+const QDate kNincsDatum(1900, 1, 1);
+
 QDateEdit* datumMezo(QWidget* szulo)
 {
     auto* d = new QDateEdit(szulo);
     d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
     d->setCalendarPopup(true);
+    d->setMinimumDate(kNincsDatum);
+    d->setSpecialValueText(QStringLiteral(" "));
     return d;
+}
+
+void datumMutatas(QDateEdit* mezo, const QDate& datum)
+{
+    mezo->setDate(datum.isValid() ? datum : kNincsDatum);
+}
+
+QDate datumErtek(const QDateEdit* mezo)
+{
+    return mezo->date() == kNincsDatum ? QDate() : mezo->date();
 }
 
 QLineEdit* kattinthato(QWidget* szulo, QObject* figyelo)
@@ -272,9 +285,9 @@ void SzamlaSzerkesztoAblak::fejMutatas()
         cimke->setText(m_sz.vevoMezo(oszlop));
     m_rendmod->setText(f.rendmod);
     m_fizmod->setCurrentText(f.fizmod);
-    m_telj->setDate(f.teljDat);
-    m_datum->setDate(f.datum);
-    m_fizhat->setDate(f.fizHat);
+    datumMutatas(m_telj, f.teljDat);
+    datumMutatas(m_datum, f.datum);
+    datumMutatas(m_fizhat, f.fizHat);
     m_rendszam->setText(f.rendszam);
     m_km->setText(f.kmoraallas);
     m_gyartmany->setText(f.gyartmany);
@@ -296,9 +309,9 @@ void SzamlaSzerkesztoAblak::fejAtvetel()
     SzamlaFej& f = m_sz.fej();
     f.rendmod = m_rendmod->text();
     f.fizmod = m_fizmod->currentText();
-    f.teljDat = m_telj->date();
-    f.datum = m_datum->date();
-    f.fizHat = m_fizhat->date();
+    f.teljDat = datumErtek(m_telj);
+    f.datum = datumErtek(m_datum);
+    f.fizHat = datumErtek(m_fizhat);
     f.kmoraallas = m_km->text();
     f.gyartmany = m_gyartmany->text();
     f.tipus = m_tipus->text();
@@ -329,70 +342,6 @@ void SzamlaSzerkesztoAblak::reject()
 {
     m_sz.megszakitas();
     QDialog::reject();
-}
-
-void SzamlaSzerkesztoAblak::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_elsoMegjelenes)
-        return;
-    m_elsoMegjelenes = false;
-    m_racs->setFocus();
-    m_racs->kijeloles(0, 2);
-    // A new invoice starts with its customer, once.
-    if (m_sz.adatmuvelet() == QLatin1String(SzamlaSzerkeszto::kUj) && m_sz.fej().avkod.isEmpty())
-        QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
-}
-
-void SzamlaSzerkesztoAblak::vevoValasztas()
-{
-    if (m_vevoValasztasban || !m_valasztok.vevo)
-        return;
-    m_vevoValasztasban = true;
-    if (const auto v = m_valasztok.vevo(m_sz.fej().avkod))
-        m_sz.vevoValasztas(v->sor);
-    fejMutatas();
-    m_rendmod->setFocus();
-    m_vevoValasztasban = false;
-}
-
-bool SzamlaSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
-{
-    QObject* obj = m_figyeltek.value(figyelt, figyelt);
-    if (obj == m_vevoNev && event->type() == QEvent::FocusIn) {
-        const auto ok = static_cast<QFocusEvent*>(event)->reason();
-        // Coming back to the dialog (a picker closed) does not open the picker again.
-        if (ok != Qt::ActiveWindowFocusReason && ok != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (obj == m_rendszam)
-            jarmuValasztas();
-        else if (obj == m_uikod)
-            dolgozoValasztas();
-        else if (obj == m_dolgozoNev && m_valasztok.dolgozokMutatasa)
-            m_valasztok.dolgozokMutatasa();
-    }
-    if ((obj == m_datum || obj == m_fizhat) && event->type() == QEvent::FocusIn) {
-        fejAtvetel();
-        obj == m_datum ? m_sz.kelteBelepes() : m_sz.hataridoBelepes();
-        fejMutatas();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            const QList<QWidget*> sorrend = {m_rendmod, m_fizmod, m_telj, m_datum, m_fizhat};
-            const int i = int(sorrend.indexOf(qobject_cast<QWidget*>(obj)));
-            if (i >= 0) {
-                if (i + 1 < sorrend.size())
-                    sorrend[i + 1]->setFocus();
-                else
-                    m_racs->setFocus();
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(figyelt, event);
 }
 
 } // namespace invoicing::windows

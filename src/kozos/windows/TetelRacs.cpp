@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace kozos::windows {
 
 TetelRacs::TetelRacs(TetelForras& forras, QList<TetelOszlop> oszlopok, QWidget* parent)

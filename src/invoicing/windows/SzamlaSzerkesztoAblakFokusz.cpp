@@ -1,0 +1,79 @@
+// The item editor's focus and keys: the customer picker on entering its field (once for a
+// new invoice), the field pickers on a click, the cash dates and the Enter walk of the header.
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+
+#include "kozos/windows/TetelRacs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace invoicing::windows {
+
+void SzamlaSzerkesztoAblak::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_elsoMegjelenes)
+        return;
+    m_elsoMegjelenes = false;
+    m_racs->setFocus();
+    m_racs->kijeloles(0, 2);
+    // A new invoice starts with its customer, once.
+    if (m_sz.adatmuvelet() == QLatin1String(SzamlaSzerkeszto::kUj) && m_sz.fej().avkod.isEmpty())
+        QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
+}
+
+void SzamlaSzerkesztoAblak::vevoValasztas()
+{
+    if (m_vevoValasztasban || !m_valasztok.vevo)
+        return;
+    m_vevoValasztasban = true;
+    if (const auto v = m_valasztok.vevo(m_sz.fej().avkod))
+        m_sz.vevoValasztas(v->sor);
+    fejMutatas();
+    m_rendmod->setFocus();
+    m_vevoValasztasban = false;
+}
+
+bool SzamlaSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
+{
+    QObject* obj = m_figyeltek.value(figyelt, figyelt);
+    if (obj == m_vevoNev && event->type() == QEvent::FocusIn) {
+        const auto ok = static_cast<QFocusEvent*>(event)->reason();
+        // Coming back to the dialog (a picker closed) does not open the picker again.
+        if (ok != Qt::ActiveWindowFocusReason && ok != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (obj == m_rendszam)
+            jarmuValasztas();
+        else if (obj == m_uikod)
+            dolgozoValasztas();
+        else if (obj == m_dolgozoNev && m_valasztok.dolgozokMutatasa)
+            m_valasztok.dolgozokMutatasa();
+    }
+    if ((obj == m_datum || obj == m_fizhat) && event->type() == QEvent::FocusIn) {
+        fejAtvetel();
+        obj == m_datum ? m_sz.kelteBelepes() : m_sz.hataridoBelepes();
+        fejMutatas();
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            const QList<QWidget*> sorrend = {m_rendmod, m_fizmod, m_telj, m_datum, m_fizhat};
+            const int i = int(sorrend.indexOf(qobject_cast<QWidget*>(obj)));
+            if (i >= 0) {
+                if (i + 1 < sorrend.size())
+                    sorrend[i + 1]->setFocus();
+                else
+                    m_racs->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(figyelt, event);
+}
+
+} // namespace invoicing::windows
