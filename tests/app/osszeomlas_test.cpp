@@ -62,6 +62,7 @@ protected:
         }
         p.kill();
         p.waitForFinished();
+        megvarjaAGyermeket();
         return kimenet;
     }
 
@@ -74,6 +75,30 @@ protected:
         QThread::msleep(ms);
         p.kill();
         p.waitForFinished();
+        megvarjaAGyermeket();
+    }
+
+    // The child that creates a new folder dies with the program, but under load only a little later;
+    // the next start must not meet it still writing.
+    void megvarjaAGyermeket()
+    {
+        for (int i = 0; i < 200 && elo_probak(); ++i)
+            QThread::msleep(50);
+    }
+
+    bool elo_probak() const
+    {
+        const QByteArray ut = dir.path().toUtf8();
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile cmd("/proc/" + pid + "/cmdline");
+            if (cmd.open(QIODevice::ReadOnly) && cmd.readAll().contains(ut)) {
+                QFile stat("/proc/" + pid + "/stat");
+                // a zombie has finished writing
+                if (stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z "))
+                    return true;
+            }
+        }
+        return false;
     }
 };
 
