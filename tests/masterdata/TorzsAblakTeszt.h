@@ -7,6 +7,9 @@
 #include "support/TestDatabase.h"
 #include "TorzsAdatok.h"
 
+#include <QApplication>
+#include <QLayout>
+#include <QPushButton>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -43,3 +46,26 @@ protected:
     std::unique_ptr<masterdata::Torzsek> torzsek;
     std::unique_ptr<masterdata::windows::Torzsablakok> ablakok;
 };
+
+/// What of an open window does not fit a 1280 x 720 screen less its task bar: the size it
+/// opened at, its smallest size, and the buttons that fall outside it; empty when all fit.
+inline QStringList kepernyonKivul(QWidget& w, const QList<QPushButton*>& gombok)
+{
+    const QSize kepernyo(1280, 680);
+    QStringList hibak;
+    const auto fer = [&](const char* mi, QSize s) {
+        if (s.width() > kepernyo.width() || s.height() > kepernyo.height())
+            hibak << QStringLiteral("%1 %2x%3").arg(mi).arg(s.width()).arg(s.height());
+    };
+    fer("meret", w.size());
+    fer("minimumSizeHint", w.minimumSizeHint());
+    w.resize(w.size().boundedTo(kepernyo));
+    w.layout()->activate();
+    QApplication::processEvents();
+    for (QPushButton* g : gombok) {
+        const QRect r(g->mapTo(&w, QPoint(0, 0)), g->size());
+        if (!g->isVisibleTo(&w) || !w.rect().contains(r))
+            hibak << g->text();
+    }
+    return hibak;
+}

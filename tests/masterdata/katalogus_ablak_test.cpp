@@ -434,3 +434,40 @@ TEST(KatalogusMenuTest, the_main_menu_opens_the_catalogue_and_gets_its_breadcrum
     EXPECT_EQ(kozben, "anyag");
     EXPECT_EQ(fooldal.muveletsor().szoveg(), "->");
 }
+
+TEST_F(KatalogusAblakTest, the_labour_dialog_starts_on_the_code_while_it_is_empty)
+{
+    b.auto_cikkszam = false;
+    QStringList fokuszok;
+    modalValasz([&] {
+        k().munkak().keresPontosan("KOD", "00001");
+        for (QPushButton* g : {m()->kezelo()->uj, m()->kezelo()->javitas}) {
+            modalValasz([&] {
+                auto* d = nyitott<MunkaBevitel>();
+                fokuszok << mezo(d, "KOD") + ' ' + fokuszban(d);
+                d->megseGomb()->click();
+            });
+            g->click();
+        }
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(fokuszok, (QStringList{" KOD", "00001 NEV"}));
+}
+
+TEST_F(KatalogusAblakTest, the_window_fits_a_1280_by_720_screen_with_every_button_reachable)
+{
+    QStringList kivul;
+    modalValasz([&] {
+        KezeloOszlop* munka = m()->kezelo();
+        kivul = kepernyonKivul(k(), {munka->uj, munka->javitas, munka->torles, m()->kotesGomb(),
+                                     k().kezelo()->megse, k().kilepes()});
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(kivul, QStringList{});
+}

@@ -74,7 +74,8 @@ void KatalogusAblak::epites()
     m_munkaSav->setMinimumHeight(220);
     alsoSav()->addWidget(m_munkaSav);
     kilepes()->setToolTip(u8("Kilépés érvényes adattal"));
-    resize(1100, 860);
+    // Fits a 1280 x 720 screen with its task bar and the window's title bar.
+    resize(1100, 640);
 }
 
 void KatalogusAblak::kapcsolas()

@@ -40,7 +40,9 @@ MunkaBevitel::MunkaBevitel(const Leiro& leiro, const Katalogus& katalogus,
 
 void MunkaBevitel::megnyitaskor()
 {
-    szerkeszto(QStringLiteral("NEV"))->setFocus();
+    // The code is required: an empty one is where typing starts.
+    const bool kodUres = szoveg(QStringLiteral("KOD")).trimmed().isEmpty();
+    szerkeszto(kodUres ? QStringLiteral("KOD") : QStringLiteral("NEV"))->setFocus();
 }
 
 } // namespace masterdata::windows
