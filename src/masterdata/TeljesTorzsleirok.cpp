@@ -158,7 +158,7 @@ Leiro eladokLeiro()
         "CASE WHEN t.adoszama_ervenyes THEN 'X' ELSE '' END AS cadoszama_ervenyes")};
     l.racs = {{QStringLiteral("KOD"), u8("Sorszám"), 55},
               {QStringLiteral("NEV1"), u8("Cég neve:"), 230},
-              {QStringLiteral("IRSZAM"), u8("irányítószám"), 70},
+              {QStringLiteral("IRSZAM"), u8("irányítószám"), 100},
               {QStringLiteral("VAROS"), u8("Település"), 120},
               {QStringLiteral("CIM"), u8("Telephely"), 200},
               {QStringLiteral("FIZMOD"), u8("Fiz.mód"), 80},

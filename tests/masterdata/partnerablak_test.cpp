@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -458,4 +459,107 @@ TEST_F(PartnerAblakTest, the_dialog_shows_the_memo_typed_just_before_it_opened)
     EXPECT_EQ(dialogusban, "hétfőn hív");
     EXPECT_EQ(db.scalar("SELECT INFORMACIO FROM ugyfelek WHERE KOD = '00001'").toString(),
               "hétfőn hív");
+}
+
+TEST_F(PartnerAblakTest, a_customer_without_a_name_is_refused_and_nothing_is_written)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    const QString uzenet = "Az ügyfél neve nem lehet üres: név nélküli vevőnek kiállított "
+                           "számlát a NAV visszautasítja.";
+    for (const bool uj : {true, false}) {
+        SCOPED_TRACE(uj ? "uj" : "javitas");
+        uzenetek.clear();
+        a.kurzor().keresPontosan("KOD", "00001");
+        bool nyitvaMaradt = false;
+        QString fokusz;
+        modalValasz([&] {
+            BeviteliAblak* d = nyitottDialogus();
+            szerkeszto(d, "NEV1")->setText("  ");
+            szerkeszto(d, "IRSZAM")->setText("6720");
+            szerkeszto(d, "VAROS")->setText("Szeged");
+            szerkeszto(d, "CIM")->setText("Tisza L. krt. 5.");
+            szerkeszto(d, "R_CIMNEV")->setText("Tisza L.");
+            d->okGomb()->click();
+            nyitvaMaradt = d->isVisible();
+            fokusz = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+            d->megseGomb()->click();
+        });
+        uj ? a.uj() : a.javitas();
+
+        EXPECT_TRUE(nyitvaMaradt);
+        EXPECT_EQ(fokusz, "NEV1");
+        EXPECT_EQ(uzenetek.texts(), QStringList{uzenet});
+        EXPECT_EQ(darab("ugyfelek"), 2);
+        EXPECT_EQ(db.scalar("SELECT CONCAT(NEV1, '|', CIM) FROM ugyfelek WHERE KOD = '00001'")
+                      .toString(),
+                  "Zeta Kft|Fő u. 1.");
+    }
+}
+
+TEST_F(PartnerAblakTest, a_hungarian_tax_number_with_a_wrong_check_digit_is_warned_of_but_saved)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    struct Eset {
+        const char* adoszam;
+        bool hibas;
+    } esetek[] = {
+        {"12345678-1-12", true},  {"12345678112", true},  {"12345676-2-13", false},
+        {"12345676213", false},   {"ATU12345678", false}, {"12345678-1", false},
+    };
+    const auto jegyHiba = [&] {
+        bool van = false;
+        for (const QString& u : uzenetek.texts())
+            van = van || u.contains("ellenőrző jegye (8. jegy) hibás, az adószám érvénytelen: "
+                                    "?? Ismeretlen");
+        uzenetek.clear();
+        return van;
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.adoszam);
+        a.kurzor().keresPontosan("KOD", "00001");
+        bool elhagyaskor = false;
+        bool okkor = false;
+        modalValasz([&] {
+            auto* d = static_cast<UgyfelBevitel*>(nyitottDialogus());
+            szerkeszto(d, "ADOSZAM")->setText(e.adoszam);
+            d->adoszamElhagyasa();
+            elhagyaskor = jegyHiba();
+            d->okGomb()->click();
+            okkor = jegyHiba();
+        });
+        a.javitas();
+
+        EXPECT_EQ(elhagyaskor, e.hibas);
+        EXPECT_EQ(okkor, e.hibas);
+        EXPECT_EQ(db.scalar("SELECT ADOSZAM FROM ugyfelek WHERE KOD = '00001'").toString(),
+                  e.adoszam);
+    }
+}
+
+TEST_F(PartnerAblakTest, the_supplier_grid_shows_the_whole_postcode_header)
+{
+    QHeaderView* fejlec = ablak(Torzs::Eladok).racs()->horizontalHeader();
+    const QAbstractItemModel* m = fejlec->model();
+    int oszlop = -1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (m->headerData(c, Qt::Horizontal).toString() == "irányítószám")
+            oszlop = c;
+    }
+    ASSERT_GE(oszlop, 0);
+    EXPECT_GE(fejlec->sectionSize(oszlop), fejlec->sectionSizeHint(oszlop));
+}
+
+TEST_F(PartnerAblakTest, the_customer_dialog_fits_a_1280_by_720_screen)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    a.kurzor().keresPontosan("KOD", "00001");
+    QStringList kivul;
+    modalValasz([&] {
+        BeviteliAblak* d = nyitottDialogus();
+        kivul = kepernyonKivul(*d, {d->okGomb(), d->megseGomb()});
+        d->megseGomb()->click();
+    });
+    a.javitas();
+
+    EXPECT_EQ(kivul, QStringList{});
 }

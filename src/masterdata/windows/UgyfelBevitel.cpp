@@ -1,6 +1,7 @@
 #include "masterdata/windows/UgyfelBevitel.h"
 
 #include "masterdata/Adoszam.h"
+#include "masterdata/Adoszamosztalyozas.h"
 #include "masterdata/PartnerSzabalyok.h"
 #include "masterdata/windows/AdozoLekerdezesGomb.h"
 #include "platform/text/Utf8.h"
@@ -12,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace masterdata::windows {
 
@@ -27,6 +31,21 @@ const QStringList& kategoriak()
         u8("UB Uniós jogi személy, ( egyedi adószám ) "),
         u8("UK Unión kivüli jogi személy (egyedi adószám )")};
     return lista;
+}
+
+// A Hungarian number (eleven digits, dashes allowed) whose eighth digit does not check.
+QString ellenorzoJegyHiba(const QString& adoszam)
+{
+    QString jegyek = adoszam.trimmed();
+    jegyek.remove(QLatin1Char('-'));
+    const bool magyar = jegyek.size() == 11
+                        && std::all_of(jegyek.cbegin(), jegyek.cend(), [](QChar c) {
+                               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                           });
+    if (!magyar || adoszam::ervenyes(jegyek))
+        return {};
+    return u8("Az adószám ellenőrző jegye (8. jegy) hibás, az adószám érvénytelen: %1\r")
+        .arg(u8(Adoszamosztalyozas::kIsmeretlen));
 }
 
 } // namespace
@@ -69,18 +88,28 @@ QWidget* UgyfelBevitel::alapadatok()
 QWidget* UgyfelBevitel::cimelemek()
 {
     auto* doboz = new QGroupBox(u8("Cím elemei ( NAV )"), this);
-    auto* u = new QFormLayout(doboz);
-    for (const char* o : {"R_KERULET", "R_CIMNEV", "R_JELLEG", "R_HAZSZAM", "R_EPULET",
-                          "R_LEPCSOHA", "R_SZINT", "R_AJTO"})
-        mezo(u, {QString::fromLatin1(o)});
+    // Two columns of parts and the buttons side by side: one column made the dialog taller
+    // than a 720-line screen.
+    auto* u = new QVBoxLayout(doboz);
+    auto* reszek = new QHBoxLayout;
+    u->addLayout(reszek);
+    for (const auto& oszlop : {std::array{"R_KERULET", "R_CIMNEV", "R_JELLEG", "R_HAZSZAM"},
+                               std::array{"R_EPULET", "R_LEPCSOHA", "R_SZINT", "R_AJTO"}}) {
+        auto* f = new QFormLayout;
+        reszek->addLayout(f);
+        for (const char* o : oszlop)
+            mezo(f, {QString::fromLatin1(o)});
+    }
     auto* egyesit = gomb(u8("Címelemek egyesitése -> egysoros címbe"));
     auto* masol = gomb(u8("Cím másolása a NAV cimnév mezőbe"));
     egyesit->setObjectName(QStringLiteral("cimEgyesites"));
     masol->setObjectName(QStringLiteral("cimMasolas"));
     connect(egyesit, &QPushButton::clicked, this, &UgyfelBevitel::cimEgyesites);
     connect(masol, &QPushButton::clicked, this, &UgyfelBevitel::cimMasolas);
-    u->addRow(egyesit);
-    u->addRow(masol);
+    auto* gombok = new QHBoxLayout;
+    u->addLayout(gombok);
+    gombok->addWidget(egyesit);
+    gombok->addWidget(masol);
     return doboz;
 }
 
@@ -121,6 +150,16 @@ void UgyfelBevitel::megnyitaskor()
 
 bool UgyfelBevitel::mentesElott(SorSzerkesztes& sor)
 {
+    // The tax authority refuses an invoice to a customer without a name.
+    if (sor.szoveg(QStringLiteral("NEV1")).trimmed().isEmpty()) {
+        platform::ui::warning(u8("Az ügyfél neve nem lehet üres: név nélküli vevőnek "
+                                 "kiállított számlát a NAV visszautasítja."));
+        szerkeszto(QStringLiteral("NEV1"))->setFocus();
+        return false;
+    }
+    if (const QString hiba = ellenorzoJegyHiba(sor.szoveg(QStringLiteral("ADOSZAM")));
+        !hiba.isEmpty())
+        platform::ui::warning(hiba);
     if (const QString figyelmeztetes = partner::vevoOkSzabalyok(sor); !figyelmeztetes.isEmpty())
         platform::ui::warning(figyelmeztetes);
     return true;
@@ -169,7 +208,8 @@ void UgyfelBevitel::adoszamElhagyasa()
         return;
     mutat(QStringLiteral("unios_tagallam"), 1);
     const QString hibak =
-        adoszam::adoszamell(adoszam, szoveg(QStringLiteral("csoportos_adoszam")));
+        adoszam::adoszamell(adoszam, szoveg(QStringLiteral("csoportos_adoszam")))
+        + ellenorzoJegyHiba(adoszam);
     if (!hibak.isEmpty())
         platform::ui::warning(hibak);
 }
