@@ -11,7 +11,6 @@ namespace invoicing {
 
 namespace {
 
-constexpr int kTartottLapok = 8;
 using F = ListaOszlop::Fajta;
 
 ListaOszlop mezo(const char* nev, const char* cim, F fajta = F::Szoveg, int szelesseg = 80)
@@ -89,16 +88,14 @@ SzamlaListaModell::SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszl
 void SzamlaListaModell::ujraolvas()
 {
     beginResetModel();
-    m_lapok.clear();
-    m_lapSorrend.clear();
+    m_lapok.torles();
     m_darab = m_kurzor.darab();
     endResetModel();
 }
 
 void SzamlaListaModell::adatokValtoztak()
 {
-    m_lapok.clear();
-    m_lapSorrend.clear();
+    m_lapok.torles();
     if (m_darab > 0)
         emit dataChanged(index(0, 0), index(m_darab - 1, columnCount() - 1));
 }
@@ -113,17 +110,9 @@ int SzamlaListaModell::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_oszlopok.size());
 }
 
-// The page holding `sor`; a few recent pages are kept, the oldest dropped first.
 const platform::db::Result& SzamlaListaModell::lap(int sor) const
 {
-    const int szam = sor / kLap;
-    auto it = m_lapok.find(szam);
-    if (it != m_lapok.end())
-        return it.value();
-    if (m_lapSorrend.size() >= kTartottLapok)
-        m_lapok.remove(m_lapSorrend.takeFirst());
-    m_lapSorrend << szam;
-    return m_lapok.insert(szam, m_kurzor.blokk(szam * kLap, kLap)).value();
+    return m_lapok.lap(m_kurzor, sor);
 }
 
 QVariant SzamlaListaModell::ertek(int sor, int oszlop) const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "masterdata/KurzorLapok.h"
 #include "platform/db/Result.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -29,7 +29,7 @@ struct ListaOszlop {
 class SzamlaListaModell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kLap = 100;
+    static constexpr int kLap = masterdata::KurzorLapok::kLap;
 
     SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszlop> oszlopok,
                       QObject* parent = nullptr);
@@ -59,8 +59,7 @@ private:
     masterdata::Kurzor& m_kurzor;
     QList<ListaOszlop> m_oszlopok;
     int m_darab = 0;
-    mutable QHash<int, platform::db::Result> m_lapok;
-    mutable QList<int> m_lapSorrend;
+    mutable masterdata::KurzorLapok m_lapok;
 };
 
 } // namespace invoicing

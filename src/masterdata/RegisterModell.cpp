@@ -4,10 +4,6 @@
 
 namespace masterdata {
 
-namespace {
-constexpr int kTartottLapok = 8;
-}
-
 RegisterModell::RegisterModell(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QObject* parent)
     : QAbstractTableModel(parent), m_kurzor(kurzor), m_oszlopok(std::move(oszlopok)),
       m_darab(kurzor.darab())
@@ -19,16 +15,14 @@ RegisterModell::RegisterModell(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QObje
 void RegisterModell::ujraolvas()
 {
     beginResetModel();
-    m_lapok.clear();
-    m_lapSorrend.clear();
+    m_lapok.torles();
     m_darab = m_kurzor.darab();
     endResetModel();
 }
 
 void RegisterModell::adatokValtoztak()
 {
-    m_lapok.clear();
-    m_lapSorrend.clear();
+    m_lapok.torles();
     if (m_darab > 0)
         emit dataChanged(index(0, 0), index(m_darab - 1, columnCount() - 1));
 }
@@ -43,17 +37,9 @@ int RegisterModell::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_oszlopok.size());
 }
 
-// The page holding `sor`; a few recent pages are kept, the oldest dropped first.
 const platform::db::Result& RegisterModell::lap(int sor) const
 {
-    const int szam = sor / kLap;
-    auto it = m_lapok.find(szam);
-    if (it != m_lapok.end())
-        return it.value();
-    if (m_lapSorrend.size() >= kTartottLapok)
-        m_lapok.remove(m_lapSorrend.takeFirst());
-    m_lapSorrend << szam;
-    return m_lapok.insert(szam, m_kurzor.blokk(szam * kLap, kLap)).value();
+    return m_lapok.lap(m_kurzor, sor);
 }
 
 QVariant RegisterModell::data(const QModelIndex& index, int role) const

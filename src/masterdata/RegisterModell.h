@@ -1,10 +1,10 @@
 #pragma once
 
+#include "masterdata/KurzorLapok.h"
 #include "platform/db/Result.h"
 #include "masterdata/Leiro.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QList>
 
 namespace masterdata {
@@ -16,7 +16,7 @@ class Kurzor;
 class RegisterModell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kLap = 100;
+    static constexpr int kLap = masterdata::KurzorLapok::kLap;
 
     RegisterModell(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QObject* parent = nullptr);
 
@@ -36,8 +36,7 @@ private:
     Kurzor& m_kurzor;
     QList<RacsOszlop> m_oszlopok;
     int m_darab = 0;
-    mutable QHash<int, platform::db::Result> m_lapok;
-    mutable QList<int> m_lapSorrend;
+    mutable masterdata::KurzorLapok m_lapok;
 };
 
 } // namespace masterdata
