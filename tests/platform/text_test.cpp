@@ -30,6 +30,40 @@ TEST(Numbers, reads_stored_switches_and_numbers)
     EXPECT_DOUBLE_EQ(platform::asNumber(QVariant(QStringLiteral("abc"))), 0);
 }
 
+TEST(Numbers, shows_the_hungarian_decimal_comma_and_reads_either_separator)
+{
+    struct Kiiras {
+        double ertek;
+        int tizedes;
+        bool csoport;
+        const char* szoveg;
+    };
+    const Kiiras kiirasok[] = {
+        {0, 2, false, "0,00"},          {0.5, -1, false, "0,5"},      {3, -1, false, "3"},
+        {1234.5, 2, true, "1 234,50"},  {1234.5, 2, false, "1234,50"}, {-0.004, 2, false, "0,00"},
+        {2.675, 2, false, "2,68"},      {-1270, 0, true, "-1 270"},
+    };
+    for (const Kiiras& k : kiirasok)
+        EXPECT_EQ(platform::formatNumber(k.ertek, k.tizedes, k.csoport), QString::fromUtf8(k.szoveg))
+            << k.ertek;
+
+    struct Olvasas {
+        const char* szoveg;
+        std::optional<double> ertek;
+    };
+    const Olvasas olvasasok[] = {
+        {"0,5", 0.5},  {"0.5", 0.5},     {" 1 234,50 ", 1234.5}, {"1\u00a0234,5", 1234.5},
+        {"-12", -12},  {"", std::nullopt}, {"1,2,3", std::nullopt}, {"12a", std::nullopt},
+        {"1.234,5", std::nullopt},
+    };
+    for (const Olvasas& o : olvasasok) {
+        EXPECT_EQ(platform::parseNumber(QString::fromUtf8(o.szoveg)), o.ertek) << o.szoveg;
+    }
+    // What is shown reads back as the same number.
+    for (double d : {0.0, 0.25, 1234567.89, -42.5})
+        EXPECT_EQ(platform::parseNumber(platform::formatNumber(d, 2, true)), d);
+}
+
 TEST(Dates, writes_and_reads_the_forced_format)
 {
     platform::setDateFormat(QStringLiteral("yyyy.MM.dd."));

@@ -1,5 +1,7 @@
 #include "platform/text/Numbers.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace platform {
@@ -42,6 +44,42 @@ double asNumber(const QVariant& value)
                          ? value.toString().trimmed().replace(u',', u'.').toDouble(&ok)
                          : value.toDouble(&ok);
     return ok ? d : 0;
+}
+
+QString formatNumber(double value, int decimals, bool grouped)
+{
+    QLocale hu(QLocale::Hungarian);
+    if (!grouped)
+        hu.setNumberOptions(QLocale::OmitGroupSeparator);
+    double v = decimals < 0 ? value : roundHalfEven(value, decimals);
+    if (v == 0)
+        v = 0.0; // no "-0,00"
+    QString s = decimals < 0 ? hu.toString(v, 'f', QLocale::FloatingPointShortest)
+                             : hu.toString(v, 'f', decimals);
+    // Qt's Hungarian group separator is a no-break blank; a plain blank reads and types the same.
+    s.replace(QChar(0x00A0), u' ');
+    return s;
+}
+
+std::optional<double> parseNumber(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (QChar c : text) {
+        if (c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F))
+            continue;
+        t.append(c == u',' ? u'.' : c);
+    }
+    if (t.isEmpty() || t.count(u'.') > 1)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+'))
+            return std::nullopt;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
 }
 
 } // namespace platform
