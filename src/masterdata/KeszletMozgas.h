@@ -30,6 +30,15 @@ public:
     /// Puts `mennyiseg` back at the purchase price `beszar` (the reverse of `kiadas`).
     bool visszavetel(const QString& cikkszam, double mennyiseg, double beszar);
 
+    /// A goods receipt of `mennyiseg` at the purchase price `ar`, in this order: stock and
+    /// value up, the average cost `EGYSEGAR` := `OERTEK` / `OKESZLET` when `OKESZLET` is not
+    /// 0, `ELADAR` := `ar` x `ar_szorzo` when the multiplier is neither 0 nor 1, `UTBESZAR`
+    /// := the old `BESZAR`, `BESZAR` := `ar`. False when no article has that code.
+    bool bevetelezes(const QString& cikkszam, double mennyiseg, double ar, double ar_szorzo);
+    /// Stock and value of a receipt back (or, with a negative quantity, in again) and the
+    /// average cost again; the prices set by `bevetelezes` stay.
+    bool bevetelezesVisszavetele(const QString& cikkszam, double mennyiseg, double ar);
+
 private:
     platform::db::Connection& m_db;
 };

@@ -1,0 +1,100 @@
+#pragma once
+
+// A window takes the traits of its kind (`BizonylatFajta::bevetelezes()` ...) and hands them
+// to BizonylatLista; captions, payment-mode lists, the closed-document message and the row
+// count of the editor come from here, never from the window itself.
+
+#include <QString>
+#include <QStringList>
+
+namespace kozos {
+struct Beallitasok;
+}
+
+namespace documents {
+
+/// What tells one stock or workshop document kind from another. Every document operation
+/// is written once, on these traits; a kind differs only in the values here.
+struct BizonylatFajta {
+    enum class Fajta { Bevetelezes, Szallitolevel, Ajanlat, Munkalap };
+    /// What a posted document does to `cikktorzs`.
+    enum class Keszlethatas { Bevetel, Kiadas, Nincs };
+    /// The unit price a catalogue pick puts into a row.
+    enum class Arazas {
+        Beszerzesi,           ///< the article's purchase price `BESZAR`, row `BESZAR` empty
+        KedvezmenyesEladasi,  ///< `ELADAR` less the document's discount, `BESZAR` := cost
+        Eladasi,              ///< `ELADAR` undiscounted, `BESZAR` := cost
+    };
+
+    Fajta fajta = Fajta::Bevetelezes;
+    QString fejTabla;
+    QString tetelTabla;
+    QString szamlalo;      ///< counter column of `system`; empty: numbered from the last `KOD`
+    QString utotag;        ///< the printed number `KOD_HOSSZU` = `KOD` + this (empty: none)
+    QString partnerTabla;  ///< `eladok` (suppliers) or `ugyfelek` (customers)
+    Keszlethatas keszlethatas = Keszlethatas::Nincs;
+    /// Every confirmed save posts the items and sets the stock flag (delivery notes).
+    bool mindigKonyvel = false;
+    /// A new cash document gets a cash-out voucher number from `BEV_SSZ` (receipts).
+    bool penztarBizonylat = false;
+    /// The totals fill the VAT-base buckets `ALAP0` ... `ALAP25` (receipts).
+    bool afaAlapok = false;
+    /// A new document is stored under the placeholder key until its OK (not work sheets).
+    bool helyettesito = true;
+    /// "Lezárás" on a closed document opens it again (quotes).
+    bool lezarasValtogat = false;
+    /// The rows carry the employee `DOLGOZO1` (delivery notes, quotes, work sheets).
+    bool tetelDolgozo = false;
+    /// The employee is the header's `UIKOD` (work sheets), not a row field.
+    bool fejDolgozo = false;
+    /// At OK every row takes the header's `DATUM`.
+    bool tetelDatumFejbol = false;
+    /// A picked customer's discount becomes the document's (quotes).
+    bool kedvezmenyPartnertol = false;
+    /// The supplier's document number is checked for a duplicate (receipts).
+    bool eredetEllenorzes = false;
+    /// Rows have working day, hours and minutes (work sheets).
+    bool munkaadatok = false;
+    /// The total payable is cash-rounded for a payment mode beginning "Ké" (work sheets).
+    bool keszpenzKerekites = false;
+    Arazas arazas = Arazas::Beszerzesi;
+    /// Rows of the editor; 0: `szl_tetelszam` (80 when that is 0).
+    int fixTetelszam = 0;
+
+    // a new document
+    bool ujKeszletmozgato = false; ///< `EGYEDIVEVO`
+    QString ujFizmod = QStringLiteral("Készpénz");
+
+    QStringList fizetesiModok;
+    /// Header columns the kind writes (beyond `id`), in this order.
+    QStringList fejOszlopok;
+    /// Item columns the kind writes, in this order.
+    QStringList tetelOszlopok;
+    /// Columns of the list's type-ahead search, tried in this order.
+    QStringList gepelesOszlopok;
+
+    QString listaCim;
+    QString szerkesztoCim;
+    QString ablakKulcs;      ///< key of the saved window layouts
+    QString lezartUzenet;    ///< shown when a closed document is to be modified
+    QString partnerFelirat;  ///< "Eladó" or "Vevő"
+
+    bool keszletMozgato() const { return keszlethatas != Keszlethatas::Nincs; }
+    bool ajanlatE() const { return fajta == Fajta::Ajanlat; }
+    bool munkalapE() const { return fajta == Fajta::Munkalap; }
+    bool fejOszlop(const QString& oszlop) const;
+    bool tetelOszlop(const QString& oszlop) const;
+
+    /// `KOD` + suffix (+ "/" + `telephely_kod` when set); empty for a kind without suffix.
+    QString kodHosszu(const QString& kod, const QString& telephely_kod) const;
+    int tetelSorok(const kozos::Beallitasok& b) const;
+    /// The total payable `mindosszesen`: net + VAT, cash-rounded where the kind does it.
+    double mindosszesen(double szamlft, double afaErtek, const QString& fizmod) const;
+
+    static const BizonylatFajta& bevetelezes();
+    static const BizonylatFajta& szallitolevel();
+    static const BizonylatFajta& ajanlat();
+    static const BizonylatFajta& munkalap();
+};
+
+} // namespace documents
