@@ -300,10 +300,11 @@ int BizonylatSzerkeszto::masolas(const BizonylatFajta& forras, const QString& ko
 {
     const QList<BizonylatTetel> tetelek = BizonylatTar(m_db, forras).tetelek(kod);
     int hova = 0;
-    while (hova < m_tetelek.size() && m_tetelek[hova].kitoltott())
-        ++hova;
     int kesz = 0;
     for (const BizonylatTetel& f : tetelek) {
+        // Only rows without a quantity are filled; the rows typed so far stay.
+        while (hova < m_tetelek.size() && m_tetelek[hova].kitoltott())
+            ++hova;
         if (hova >= m_tetelek.size())
             break;
         BizonylatTetel& t = m_tetelek[hova++];
