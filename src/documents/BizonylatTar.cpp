@@ -13,7 +13,8 @@ using platform::db::quoteIdentifier;
 namespace {
 
 constexpr auto kFej = "SELECT * FROM %1 WHERE id = ?";
-constexpr auto kTetelek = "SELECT t.*, t.KESZLET * t.EGYSEGAR AS ertek FROM %1 t "
+// The computed value comes first: the table's own (unused) `ERTEK` has the same name.
+constexpr auto kTetelek = "SELECT t.KESZLET * t.EGYSEGAR AS ertek, t.* FROM %1 t "
                           "WHERE t.KOD = ? AND t.KOD = BINARY ? ORDER BY t.KOD, t.id";
 constexpr auto kTetelTorles = "DELETE FROM %1 WHERE KOD = ? AND KOD = BINARY ?";
 constexpr auto kKulcsTorles = "DELETE FROM %1 WHERE KOD = ? AND KOD = BINARY ?";
