@@ -162,7 +162,8 @@ TEST_F(ConnectionTest, the_table_model_shows_chosen_columns)
     m.setColumns({{"nev", "Név", Qt::AlignLeft, {}},
                   {"ar", "Ár", Qt::AlignRight, [](const QVariant& v) {
                        return QString::number(v.toDouble(), 'f', 2);
-                   }}});
+                   }},
+                  {"ar", "Ár", Qt::AlignRight, {}}});
 
     m.setResult(db.select("SELECT * FROM proba ORDER BY id"));
 
@@ -170,5 +171,9 @@ TEST_F(ConnectionTest, the_table_model_shows_chosen_columns)
     EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "Ár");
     EXPECT_EQ(m.data(m.index(1, 0)).toString(), "kettő");
     EXPECT_EQ(m.data(m.index(0, 1)).toString(), "1.50");
+    // Without a formatter of its own a fraction still shows the decimal comma.
+    EXPECT_EQ(m.data(m.index(0, 2)).toString(), "1,5");
+    EXPECT_EQ(m.data(m.index(1, 2)).toString(), "2");
+    EXPECT_EQ(m.data(m.index(0, 2), Qt::EditRole).toDouble(), 1.5);
     EXPECT_EQ(m.value(0, "id").toInt(), 1);
 }

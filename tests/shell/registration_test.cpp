@@ -5,8 +5,10 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -322,4 +324,40 @@ TEST_F(RegistrationDialogTest, the_reset_button_writes_the_defaults_and_shows_th
     EXPECT_EQ(elem<QLineEdit>("FAD_KOD")->text(), "00012");
     EXPECT_EQ(elem<QSpinBox>("peldanysz")->value(), 3);
     EXPECT_EQ(messages.texts(), QStringList{"Alapértelmezések beállítása megtörtént."});
+}
+
+TEST_F(RegistrationDialogTest, number_fields_show_a_decimal_comma_and_read_either_separator)
+{
+    struct Eset {
+        const char* gepelt;
+        double tarolt;
+        const char* latszik; // after leaving the field
+    };
+    const Eset esetek[] = {
+        {"1.5", 1.5, "1,50"},
+        {"1,5", 1.5, "1,50"},
+        {"12,25", 12.25, "12,25"},
+        {"-0.75", -0.75, "-0,75"},
+    };
+    db.exec("UPDATE `system` SET SZORZO = NULL, NYITOERTEK = 1234.5");
+    shell::BeallitasAblak ures{db, b, hangok, kKezdeti};
+    ures.show();
+    QApplication::setActiveWindow(&ures); // leaving the field with Tab needs an active window
+    auto* szorzo = ures.findChild<QDoubleSpinBox*>("SZORZO");
+    ASSERT_NE(szorzo, nullptr);
+    EXPECT_EQ(szorzo->text(), "0,00");
+    EXPECT_EQ(ures.findChild<QDoubleSpinBox*>("NYITOERTEK")->text(), "1234,50");
+
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gepelt);
+        szorzo->setFocus();
+        szorzo->selectAll();
+        QTest::keyClicks(szorzo, e.gepelt);
+        QTest::keyClick(szorzo, Qt::Key_Tab);
+
+        EXPECT_DOUBLE_EQ(szorzo->value(), e.tarolt);
+        EXPECT_EQ(szorzo->text(), QString::fromUtf8(e.latszik));
+    }
+    QTest::mouseClick(ures.findChild<QPushButton*>("mentes"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(system("SZORZO").toDouble(), -0.75);
 }

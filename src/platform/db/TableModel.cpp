@@ -1,5 +1,7 @@
 #include "platform/db/TableModel.h"
 
+#include "platform/text/Numbers.h"
+
 namespace platform::db {
 
 void TableModel::setColumns(QList<Column> columns)
@@ -46,7 +48,11 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         if (field < 0)
             return {};
         const QVariant& v = m_result.at(index.row(), field);
-        return column.format ? column.format(v) : v.toString();
+        if (column.format)
+            return column.format(v);
+        if (v.typeId() == QMetaType::Double && !v.isNull())
+            return platform::formatNumber(v.toDouble(), -1);
+        return v.toString();
     }
     case Qt::EditRole:
         return field < 0 ? QVariant() : m_result.at(index.row(), field);

@@ -1,8 +1,10 @@
 #include "shell/windows/MezoSzerkesztok.h"
 
+#include "platform/text/Numbers.h"
+#include "platform/ui/NumberSpinBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +60,7 @@ QWidget* MezoSzerkesztok::letrehoz(const Mezo& mezo, QWidget* szulo)
         break;
     }
     case MezoFajta::Tort: {
-        auto* e = new QDoubleSpinBox(szulo);
+        auto* e = new platform::ui::NumberSpinBox(szulo);
         e->setRange(-999999999.99, 999999999.99);
         e->setDecimals(2);
         w = e;
@@ -126,7 +128,7 @@ void MezoSzerkesztok::betolt(const Regisztracio::Adatok& adatok)
         else if (auto* w = qobject_cast<QSpinBox*>(e.szerkeszto))
             w->setValue(v.toInt());
         else if (auto* w = qobject_cast<QDoubleSpinBox*>(e.szerkeszto))
-            w->setValue(v.toDouble());
+            w->setValue(platform::asNumber(v));
         else if (auto* w = qobject_cast<QComboBox*>(e.szerkeszto))
             valasztas(w, v.toString());
     }
