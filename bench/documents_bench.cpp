@@ -1,0 +1,78 @@
+// The save of a 20-line goods receipt with its stock posting (purchase, average and sale
+// prices of every article), numbered, in one transaction: under 20 ms.
+#include "BenchAdatbazis.h"
+
+#include "documents/BizonylatFajta.h"
+#include "documents/BizonylatMentes.h"
+#include "documents/BizonylatTar.h"
+#include "kozos/Beallitasok.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kSorok = 20;
+
+const documents::BizonylatFajta& bevetelezes()
+{
+    return documents::BizonylatFajta::bevetelezes();
+}
+
+// The settings row (shared with the other benchmarks of the run) and 20 articles; once.
+platform::db::Connection& adatbazis()
+{
+    static bool kesz = false;
+    platform::db::Connection& db = benchAdatbazis();
+    if (kesz)
+        return db;
+    kesz = true;
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM `system`")).toInt() == 0)
+        db.exec(QStringLiteral("INSERT INTO `system` (AKTEV) VALUES ('2025')"));
+    db.exec(QStringLiteral("INSERT INTO eladok (KOD, NEV1, CIM, IRSZAM) "
+                           "VALUES ('E0001', 'Alkatrész Nagyker Kft.', 'Raktár út 5.', '1111')"));
+    for (int i = 0; i < kSorok; ++i)
+        db.exec(QStringLiteral("INSERT INTO cikktorzs (KOD, NEV, AFA, KESZLET, OKESZLET, ERTEK, "
+                               "OERTEK, BESZAR, ELADAR, EGYSEGAR) "
+                               "VALUES (?, 'Beérkező alkatrész', '27', 10, 10, 1000, 1000, 100, "
+                               "150, 100)"),
+                {QStringLiteral("BEV%1").arg(i, 2, 10, QChar(u'0'))});
+    return db;
+}
+
+void BM_ReceiptPost(benchmark::State& state)
+{
+    platform::db::Connection& db = adatbazis();
+    kozos::Beallitasok b;
+    b.aktiv_ev = QStringLiteral("2025");
+    b.ar_szorzo = 1.35;
+    documents::BizonylatTar tar(db, bevetelezes());
+    QList<documents::BizonylatTetel> tetelek;
+    for (int i = 0; i < kSorok; ++i) {
+        documents::BizonylatTetel t;
+        t.cikkszam = QStringLiteral("BEV%1").arg(i, 2, 10, QChar(u'0'));
+        t.nev = QStringLiteral("Beérkező alkatrész %1").arg(i);
+        t.afa = 27;
+        t.keszlet = 4;
+        t.egysegar = 1000;
+        t.anyag = true;
+        tetelek << t;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The counters start again so that any number of iterations stays under 99999.
+        db.exec(QStringLiteral("UPDATE `system` SET bevkod = '00000', BEV_SSZ = '00000'"));
+        documents::BizonylatFej fej;
+        fej.kod = QStringLiteral("9999-00001");
+        fej.avkod = QStringLiteral("E0001");
+        fej.fizmod = QStringLiteral("Készpénz");
+        fej.egyedivevo = true;
+        fej.datum = fej.teljDat = fej.fizHat = QDate(2025, 3, 5);
+        fej.id = tar.ujFej(fej);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(documents::BizonylatMentes(db, b, bevetelezes())
+                                     .mentes(QStringLiteral("INS"), fej, tetelek));
+    }
+}
+BENCHMARK(BM_ReceiptPost)->Unit(benchmark::kMillisecond);
+
+} // namespace
