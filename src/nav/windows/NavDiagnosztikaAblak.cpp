@@ -94,7 +94,7 @@ void NavDiagnosztikaAblak::epit()
     m_lapok->addTab(naploLap(), u8("Feldolgozási napló"));
     m_lapok->setCurrentIndex(m_lapok->count() - 1);
     fo->addWidget(m_lapok, 1);
-    resize(1100, 700);
+    resize(1100, 640);
 }
 
 void NavDiagnosztikaAblak::gombok(QHBoxLayout* sor)
