@@ -3,8 +3,6 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Utf8.h"
 
-#include <QLocale>
-
 namespace masterdata {
 
 namespace {
@@ -21,20 +19,13 @@ constexpr auto kBruttoMunka = "CASE WHEN COALESCE(TRIM(t.AFA), '') = '' THEN 0 "
 const Qt::Alignment kJobbra = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment kKozepre = Qt::AlignCenter;
 
-QLocale magyar()
-{
-    return QLocale(QLocale::Hungarian, QLocale::Hungary);
-}
-
 QString szam(const QVariant& ertek, int tizedesek)
 {
     bool ok = false;
     const double d = ertek.toDouble(&ok);
     if (ertek.isNull() || !ok)
         return {};
-    if (tizedesek < 0)
-        return magyar().toString(d, 'f', QLocale::FloatingPointShortest);
-    return magyar().toString(platform::roundHalfEven(d, tizedesek), 'f', tizedesek);
+    return platform::formatNumber(d, tizedesek, true);
 }
 
 using platform::u8;

@@ -1,6 +1,7 @@
 #include "masterdata/RegisterModell.h"
 
 #include "masterdata/Kurzor.h"
+#include "platform/text/Numbers.h"
 
 namespace masterdata {
 
@@ -58,7 +59,12 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const
     const QVariant v = r.row(sor).value(oszlop.mezo);
     if (role == Qt::EditRole)
         return v;
-    return oszlop.formazo ? oszlop.formazo(v) : v.toString();
+    if (oszlop.formazo)
+        return oszlop.formazo(v);
+    // A fractional column without a formatter of its own still shows the decimal comma.
+    if (v.typeId() == QMetaType::Double && !v.isNull())
+        return platform::formatNumber(v.toDouble(), -1);
+    return v.toString();
 }
 
 QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, int role) const

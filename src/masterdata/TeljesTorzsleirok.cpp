@@ -74,7 +74,7 @@ AblakLeiro partnerAblak(const char* cim, const char* racsLap)
     AblakLeiro a = teljes(cim, racsLap, "XLS stílusú kezelés");
     a.xlsOszlopok = {{QStringLiteral("KOD"), u8("Sorszám"), 60},
                      {QStringLiteral("NEV1"), u8("Cég neve:"), 230},
-                     {QStringLiteral("IRSZAM"), u8("irányítószám"), 75},
+                     {QStringLiteral("IRSZAM"), u8("irányítószám"), 100},
                      {QStringLiteral("VAROS"), u8("Település"), 120},
                      {QStringLiteral("CIM"), u8("Telephely"), 200},
                      {QStringLiteral("FIZMOD"), u8("Fiz.mód"), 80},

@@ -348,6 +348,53 @@ TEST_F(KatalogusAblakTest, labour_of_one_part_follows_the_part_and_numbers_from_
               "00121|Szűrőház tisztítás|27|óra|M|9000|0.5");
 }
 
+TEST_F(KatalogusAblakTest, labour_numbers_show_a_decimal_comma_and_read_either_separator)
+{
+    struct Eset {
+        double normaido;
+        double ar;
+        const char* latszik; // norm time | price in the dialog
+        const char* gepelt;
+        const char* tarolt;
+        const char* racsban; // the norm time column of the grid after the save
+    } esetek[] = {
+        {0.5, 9000, "0,5|9000", "0.75", "0.75", "0,75"},
+        {1.5, 12000.5, "1,5|12000,5", "2,25", "2.25", "2,25"},
+        {2, 10000, "2|10000", "1 234,5", "1234.5", "1 234,50"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gepelt);
+        db.exec("UPDATE munkatorzs SET KESZLET = ?, ELADAR = ? WHERE KOD = '00001'",
+                {e.normaido, e.ar});
+        QString latszik;
+        QString racsban;
+        modalValasz([&] {
+            k().munkak().frissit();
+            k().munkak().keresPontosan("KOD", "00001");
+            modalValasz([&] {
+                auto* d = nyitott<MunkaBevitel>();
+                latszik = mezo(d, "KESZLET") + '|' + mezo(d, "ELADAR");
+                beir(d, "KESZLET", e.gepelt);
+                d->okGomb()->click();
+            });
+            m()->kezelo()->javitas->click();
+            const QAbstractItemModel* racs = m()->DBGrid2()->model();
+            for (int c = 0; c < racs->columnCount(); ++c)
+                for (int r = 0; r < racs->rowCount(); ++r)
+                    if (racs->headerData(c, Qt::Horizontal).toString() == "N.idő"
+                        && racs->index(r, 0).data().toString() == "00001")
+                        racsban = racs->index(r, c).data().toString();
+            k().kezelo()->megse->click();
+        });
+
+        k().megnyitas();
+
+        EXPECT_EQ(latszik, e.latszik);
+        EXPECT_EQ(ertek("SELECT KESZLET FROM munkatorzs WHERE KOD = '00001'"), e.tarolt);
+        EXPECT_EQ(racsban, e.racsban);
+    }
+}
+
 TEST_F(KatalogusAblakTest, a_modified_labour_item_is_saved_as_labour_and_delete_asks_first)
 {
     uzenetek.answerNext(platform::ui::Answer::No);

@@ -29,11 +29,9 @@ QString cella(Kurzor& k, const QString& kod, const QString& oszlop)
     return "nincs sor";
 }
 
-const QChar kEzres(0x00A0); // the Hungarian thousands separator
-
 QString ft(const QString& szam)
 {
-    return QString(szam).replace(' ', kEzres) + " Ft";
+    return szam + QStringLiteral(" Ft");
 }
 
 } // namespace

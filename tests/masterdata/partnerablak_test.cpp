@@ -536,17 +536,25 @@ TEST_F(PartnerAblakTest, a_hungarian_tax_number_with_a_wrong_check_digit_is_warn
     }
 }
 
-TEST_F(PartnerAblakTest, the_supplier_grid_shows_the_whole_postcode_header)
+TEST_F(PartnerAblakTest, the_postcode_header_shows_whole_on_the_grids_and_spreadsheet_pages)
 {
-    QHeaderView* fejlec = ablak(Torzs::Eladok).racs()->horizontalHeader();
-    const QAbstractItemModel* m = fejlec->model();
-    int oszlop = -1;
-    for (int c = 0; c < m->columnCount(); ++c) {
-        if (m->headerData(c, Qt::Horizontal).toString() == "irányítószám")
-            oszlop = c;
+    const std::pair<const char*, QTableView*> racsok[] = {
+        {"szállítók rácsa", ablak(Torzs::Eladok).racs()},
+        {"ügyfelek XLS lapja", ablak(Torzs::Ugyfelek).xlsRacs()->racs()},
+        {"szállítók XLS lapja", ablak(Torzs::Eladok).xlsRacs()->racs()},
+    };
+    for (const auto& [nev, racs] : racsok) {
+        SCOPED_TRACE(nev);
+        QHeaderView* fejlec = racs->horizontalHeader();
+        const QAbstractItemModel* m = fejlec->model();
+        int oszlop = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (m->headerData(c, Qt::Horizontal).toString() == "irányítószám")
+                oszlop = c;
+        }
+        ASSERT_GE(oszlop, 0);
+        EXPECT_GE(fejlec->sectionSize(oszlop), fejlec->sectionSizeHint(oszlop));
     }
-    ASSERT_GE(oszlop, 0);
-    EXPECT_GE(fejlec->sectionSize(oszlop), fejlec->sectionSizeHint(oszlop));
 }
 
 TEST_F(PartnerAblakTest, the_customer_dialog_fits_a_1280_by_720_screen)

@@ -464,21 +464,39 @@ TEST_F(RegisterAblakTest, countries_store_x_or_dash_from_the_union_check_box)
     EXPECT_EQ(db.scalar("SELECT uniotag FROM orszagok WHERE kod = 'HU'").toString(), "-");
 }
 
-TEST_F(RegisterAblakTest, an_employees_commission_is_edited_in_the_panel)
+TEST_F(RegisterAblakTest, an_employees_commission_is_edited_in_the_panel_with_a_decimal_comma)
 {
+    struct Eset {
+        double tarolt;
+        const char* latszik; // in the grid | in the panel
+        const char* gepelt;
+        double mentett;
+    } esetek[] = {
+        {2.5, "2,5|2,5", "12,5", 12.5},
+        {3, "3|3", "0.75", 0.75},
+        {1234.25, "1234,25|1234,25", "-1,5", -1.5},
+    };
     tolt(db, "dolgozok", {{"001", "Kiss Péter"}});
     RegisterAblak& a = ablak(Torzs::Dolgozok);
-    modalValasz([&] {
-        // A double click on the grid opens the panel on the row.
-        emit a.racs()->doubleClicked(a.racs()->model()->index(0, 1));
-        szerkeszto(a, 2)->setText("12,5");
-        QTest::keyClick(szerkeszto(a, 2), Qt::Key_Return);
-        a.kezelo()->megse->click();
-    });
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gepelt);
+        db.exec("UPDATE dolgozok SET JUTALEK = ?", {e.tarolt});
+        QString latszik;
+        modalValasz([&] {
+            latszik = a.racs()->model()->index(0, 2).data().toString();
+            // A double click on the grid opens the panel on the row.
+            emit a.racs()->doubleClicked(a.racs()->model()->index(0, 1));
+            latszik += '|' + szerkeszto(a, 2)->text();
+            szerkeszto(a, 2)->setText(e.gepelt);
+            QTest::keyClick(szerkeszto(a, 2), Qt::Key_Return);
+            a.kezelo()->megse->click();
+        });
 
-    a.megnyitas();
+        a.megnyitas();
 
-    EXPECT_DOUBLE_EQ(db.scalar("SELECT JUTALEK FROM dolgozok").toDouble(), 12.5);
+        EXPECT_EQ(latszik, e.latszik);
+        EXPECT_DOUBLE_EQ(db.scalar("SELECT JUTALEK FROM dolgozok").toDouble(), e.mentett);
+    }
 }
 
 TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clears_it)

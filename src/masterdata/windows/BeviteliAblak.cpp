@@ -2,6 +2,7 @@
 
 #include "masterdata/windows/AdatbazisMuvelet.h"
 #include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ QVariant ures(Fajta fajta)
 
 QString szamSzoveg(const QVariant& v)
 {
-    return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
+    return v.isNull() ? QString() : platform::formatNumber(platform::asNumber(v), -1);
 }
 
 } // namespace
@@ -210,14 +211,13 @@ bool BeviteliAblak::kiolvas()
             break;
         case Fajta::Egesz:
         case Fajta::Tort: {
-            bool ok = true;
-            const double d = QString(s).replace(u',', u'.').toDouble(&ok);
-            if (!s.trimmed().isEmpty() && !ok) {
+            const auto szam = platform::parseNumber(s);
+            if (!s.trimmed().isEmpty() && !szam) {
                 platform::ui::warning(QString::fromUtf8(kHibasSzam).arg(felirat(o), s));
                 return false;
             }
             v = s.trimmed().isEmpty() ? ures(e.mezo.fajta)
-                : e.mezo.fajta == Fajta::Egesz ? QVariant(qlonglong(d)) : QVariant(d);
+                : e.mezo.fajta == Fajta::Egesz ? QVariant(qlonglong(*szam)) : QVariant(*szam);
             break;
         }
         case Fajta::Datum: {

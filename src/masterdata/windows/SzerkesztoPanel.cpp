@@ -2,6 +2,7 @@
 
 #include "masterdata/Kurzor.h"
 #include "masterdata/windows/AdatbazisMuvelet.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -88,7 +89,9 @@ void SzerkesztoPanel::javitas(qlonglong kulcs, const QVariantMap& sor, int fokus
         if (auto* c = qobject_cast<QCheckBox*>(m_mezok[i]))
             c->setChecked(v.toString() == QLatin1String(kUnioTag));
         else if (auto* e = qobject_cast<QLineEdit*>(m_mezok[i]))
-            e->setText(v.toString());
+            e->setText(m_leiras[i].fajta == PanelMezo::Fajta::Szam && !v.isNull()
+                           ? platform::formatNumber(platform::asNumber(v), -1)
+                           : v.toString());
     }
     show();
     fokuszal(fokusz);
@@ -120,12 +123,11 @@ QVariantMap SzerkesztoPanel::ertekek(QString* hiba) const
             out.insert(m.oszlop, szoveg);
             continue;
         }
-        bool ok = true;
-        const double d = QString(szoveg).replace(u',', u'.').toDouble(&ok);
+        const auto d = platform::parseNumber(szoveg);
         if (szoveg.trimmed().isEmpty())
             out.insert(m.oszlop, QVariant(QMetaType::fromType<double>()));
-        else if (ok)
-            out.insert(m.oszlop, d);
+        else if (d)
+            out.insert(m.oszlop, *d);
         else if (hiba)
             *hiba = QString::fromUtf8(kHibasSzam).arg(szoveg);
     }
