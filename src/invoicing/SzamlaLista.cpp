@@ -186,7 +186,7 @@ void SzamlaLista::szerkesztesUtan(const SzamlaSzerkeszto& szerkeszto)
 bool SzamlaLista::keszletJellegValtas()
 {
     const auto fej = aktualis();
-    if (!fej || !platform::ui::ask(QString::fromUtf8(kKeszletKerdes)))
+    if (!fej || !platform::ui::askDestructive(QString::fromUtf8(kKeszletKerdes)))
         return false;
     SzamlaTar tar(m_db, m_csalad);
     SzamlaKeszlet keszlet(m_db);

@@ -5,7 +5,6 @@
 #include "invoicing/SzamlaSzamitas.h"
 #include "masterdata/Kurzor.h"
 
-#include <QLocale>
 
 namespace invoicing {
 
@@ -133,11 +132,11 @@ QString SzamlaListaModell::szoveg(const QVariant& ertek, ListaOszlop::Fajta fajt
         return {};
     switch (fajta) {
     case F::Osszeg:
-        return QLocale(QLocale::Hungarian).toString(platform::asNumber(ertek), 'f', 2);
+        return platform::formatNumber(platform::asNumber(ertek), 2, true);
     case F::Datum:
         return platform::dateText(ertek.toDate());
     case F::Szam:
-        return QString::number(platform::asNumber(ertek));
+        return platform::formatNumber(platform::asNumber(ertek), -1);
     case F::Szoveg:
         break;
     }

@@ -118,7 +118,7 @@ void SzamlaNavMuveletek::lezaras(qlonglong id)
     const auto fej = tar.fej(id);
     if (!fej || fej->lezart())
         return;
-    if (!platform::ui::ask(QString::fromUtf8(kLezarasKerdes)))
+    if (!platform::ui::askDestructive(QString::fromUtf8(kLezarasKerdes)))
         return;
     kozos::Szolgaltatasok szolgaltatasok(m_db, m_b);
     if (!szolgaltatasok.kotelezoBekuldeni(fej->datum, fej->afaErtek, fej->avkod)) {
@@ -145,7 +145,7 @@ void SzamlaNavMuveletek::sajatDontesuBekuldes(qlonglong id)
         platform::ui::warning(tilalom);
         return;
     }
-    if (!platform::ui::ask(QString::fromUtf8(kTovabbitas)))
+    if (!platform::ui::askDestructive(QString::fromUtf8(kTovabbitas)))
         return;
     tar.mezokIras(id, {{QStringLiteral("LEZAR_DAT"), most()}});
     eredmeny(*fej, m_nav.bekuldes(fej->kod, m_csalad.fajta), Mod::SajatDontes);

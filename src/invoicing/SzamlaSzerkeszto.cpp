@@ -301,16 +301,9 @@ void SzamlaSzerkeszto::megszakitas()
 
 std::optional<double> SzamlaSzerkeszto::szam(const QString& szoveg)
 {
-    QString s = szoveg.trimmed();
-    s.remove(u' ');
-    s.replace(u',', u'.');
-    if (s.isEmpty())
+    if (szoveg.trimmed().isEmpty())
         return 0.0;
-    bool jo = false;
-    const double d = s.toDouble(&jo);
-    if (!jo)
-        return std::nullopt;
-    return d;
+    return platform::parseNumber(szoveg);
 }
 
 QVariant SzamlaSzerkeszto::tetelMezo(int sor, const QString& mezoNev) const

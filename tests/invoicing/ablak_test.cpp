@@ -28,6 +28,7 @@
 
 using namespace invoicing;
 using namespace invoicing::windows;
+using platform::ui::Answer;
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(AblakTest, new_invoice_picks_customer_and_part_and_ok_saves_it_into_the_l
         billentyu(sz->racs(), Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_EQ(sz->racs()->oszlop(), 7);
         EXPECT_EQ(sz->racs()->model()->index(0, 3).data().toString(), QStringLiteral("Motorolaj 5W30"));
-        EXPECT_EQ(sz->brutto()->text(), QLocale(QLocale::Hungarian).toString(254.0, 'f', 2));
+        EXPECT_EQ(sz->brutto()->text(), QStringLiteral("254,00"));
         QTest::mouseClick(sz->okGomb(), Qt::LeftButton);
     });
 
@@ -177,8 +178,39 @@ TEST_F(AblakTest, line_grid_walks_to_the_next_code_cell_and_takes_typed_quantiti
     racs->model()->setData(racs->model()->index(2, 6), QStringLiteral("27"));
 
     EXPECT_EQ(logika.tetelek()[2].keszlet, 2.5);
-    EXPECT_EQ(sz.brutto()->text(), QLocale(QLocale::Hungarian).toString(317.5, 'f', 2));
+    EXPECT_EQ(sz.brutto()->text(), QStringLiteral("317,50"));
     EXPECT_EQ(vevoValasztasok, 0);
+}
+
+TEST_F(AblakTest, line_grid_shows_numbers_with_a_decimal_comma_and_reads_either_separator)
+{
+    struct Eset {
+        const char* mennyiseg;
+        const char* ar;
+        const char* latszik; // quantity | unit price | value, as shown
+        const char* szerkeszteskor; // the quantity in the cell editor
+    } esetek[] = {
+        {"2,5", "100", "2,5|100,00|250,00", "2,5"},
+        {"1.5", "1 000.5", "1,5|1 000,50|1 500,75", "1,5"},
+        {"0,75", "12345,678", "0,75|12 345,68|9 259,26", "0,75"},
+    };
+    const SzamlaFej f = szamla(QDate(2024, 3, 5));
+    SzamlaSzerkeszto logika(db(), b, csalad(), QStringLiteral("MOD"), *tar().fej(f.id),
+                            tar().tetelek(f.kod));
+    SzamlaSzerkesztoAblak sz(logika, valasztok());
+    sz.show();
+    QAbstractItemModel* m = sz.racs()->model();
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mennyiseg);
+
+        ASSERT_TRUE(m->setData(m->index(0, 7), QString::fromUtf8(e.mennyiseg)));
+        ASSERT_TRUE(m->setData(m->index(0, 9), QString::fromUtf8(e.ar)));
+
+        EXPECT_EQ(m->index(0, 7).data().toString() + '|' + m->index(0, 9).data().toString() + '|'
+                      + m->index(0, 11).data().toString(),
+                  QString::fromUtf8(e.latszik));
+        EXPECT_EQ(m->index(0, 7).data(Qt::EditRole).toString(), e.szerkeszteskor);
+    }
 }
 
 TEST_F(AblakTest, cash_invoice_takes_the_performance_date_when_its_issue_date_is_entered)
@@ -231,6 +263,42 @@ TEST_F(AblakTest, typing_in_the_list_searches_and_closing_asks_and_closes)
     EXPECT_EQ(tar().fej(masodik.id)->lezarva, QStringLiteral("L"));
     EXPECT_EQ(fo->model()->index(1, 7).data().toString(), QStringLiteral("L"));
     EXPECT_TRUE(bekuldesek.isEmpty());
+    ASSERT_EQ(uzenetek.shown().size(), 1);
+    EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No);
+}
+
+TEST_F(AblakTest, questions_that_change_the_invoice_default_to_no_and_no_changes_nothing)
+{
+    struct Eset {
+        const char* gomb;
+        const char* kerdes;
+    } esetek[] = {
+        {"Lezárás", "Biztos hogy a számla lezárható ?"},
+        {"A számla online feladása adóhatóság felé saját döntés alapján ",
+         "\rValóban akarja továbbítani az adóhatóság felé ?"},
+        {"R/x", "Biztos hogy megváltoztatja a bizonylat készletkezelő jellegét ?"},
+    };
+    const SzamlaFej f = szamla(QDate(2024, 3, 5));
+    auto a = ablak();
+    a->lista().fejek().elso();
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gomb);
+        uzenetek.clear();
+        uzenetek.answerNext(Answer::No);
+        QPushButton* g = a->gomb(QString::fromUtf8(e.gomb));
+        ASSERT_NE(g, nullptr);
+
+        g->click();
+
+        ASSERT_EQ(uzenetek.shown().size(), 1);
+        EXPECT_EQ(uzenetek.shown()[0].text, QString::fromUtf8(e.kerdes));
+        EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No);
+        const auto most = tar().fej(f.id);
+        EXPECT_EQ(most->lezarva, f.lezarva);
+        EXPECT_EQ(most->lezarDat, f.lezarDat);
+        EXPECT_EQ(most->egyedivevo, f.egyedivevo);
+        EXPECT_TRUE(bekuldesek.isEmpty());
+    }
 }
 
 TEST_F(AblakTest, print_buttons_need_a_layout_and_refuse_an_open_invoice)

@@ -166,7 +166,7 @@ QWidget* SzamlaListaAblak::tetelLap()
     m_tetelek = new platform::db::TableModel(this);
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     const auto szam = [](const QVariant& v) { return SzamlaListaModell::szoveg(v, ListaOszlop::Fajta::Osszeg); };
-    const auto tort = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble()); };
+    const auto tort = [](const QVariant& v) { return SzamlaListaModell::szoveg(v, ListaOszlop::Fajta::Szam); };
     const auto balra = Qt::AlignLeft | Qt::AlignVCenter;
     const auto oszlop = [&](const char* mezo, const char* cim, Qt::Alignment igazitas,
                             std::function<QString(const QVariant&)> formazo) {

@@ -1,6 +1,7 @@
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 
 #include "kozos/windows/TetelRacs.h"
+#include "platform/text/Numbers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -58,7 +58,7 @@ QLineEdit* kattinthato(QWidget* szulo, QObject* figyelo)
 
 QString osszeg(double ertek)
 {
-    return QLocale(QLocale::Hungarian).toString(ertek, 'f', 2);
+    return platform::formatNumber(ertek, 2, true);
 }
 
 } // namespace
@@ -76,8 +76,13 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
 
     using O = kozos::windows::TetelOszlop;
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
-    const auto szam = [](const QVariant& v) { return QLocale(QLocale::Hungarian).toString(v.toDouble(), 'f', 2); };
-    const auto tort = [](const QVariant& v) { return v.toDouble() == 0 ? QString() : QString::number(v.toDouble()); };
+    const auto szam = [](const QVariant& v) {
+        return platform::formatNumber(platform::asNumber(v), 2, true);
+    };
+    const auto tort = [](const QVariant& v) {
+        const double d = platform::asNumber(v);
+        return d == 0 ? QString() : platform::formatNumber(d, -1);
+    };
     m_racs = new kozos::windows::TetelRacs(
         m_sz,
         {O{QStringLiteral("KOD"), QString(), 0},

@@ -1,5 +1,7 @@
 #include "kozos/windows/TetelModell.h"
 
+#include "platform/text/Numbers.h"
+
 #include <QBrush>
 
 namespace kozos::windows {
@@ -52,8 +54,12 @@ QVariant TetelModell::data(const QModelIndex& index, int role) const
         return int(o.igazitas);
     case Qt::ForegroundRole:
         return o.jelolo ? QVariant(QBrush(Qt::red)) : QVariant();
-    case Qt::EditRole:
-        return m_forras.tetelMezo(index.row(), o.mezo).toString();
+    case Qt::EditRole: {
+        // The cell editor starts from the number as it is shown, with a decimal comma.
+        const QVariant v = m_forras.tetelMezo(index.row(), o.mezo);
+        return v.typeId() == QMetaType::Double ? platform::formatNumber(v.toDouble(), -1)
+                                               : v.toString();
+    }
     case Qt::DisplayRole: {
         const QVariant v = m_forras.tetelMezo(index.row(), o.mezo);
         return o.formazo ? o.formazo(v) : v.toString();
