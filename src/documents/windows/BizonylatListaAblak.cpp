@@ -1,0 +1,230 @@
+#include "documents/windows/BizonylatListaAblak.h"
+
+#include "documents/windows/BizonylatOszlopok.h"
+#include "masterdata/RegisterModell.h"
+#include "platform/db/TableModel.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace documents::windows {
+
+BizonylatListaAblak::BizonylatListaAblak(platform::db::Connection& db,
+                                         kozos::Beallitasok& beallitasok,
+                                         const BizonylatFajta& fajta,
+                                         BizonylatValasztok valasztok, QWidget* parent)
+    : QDialog(parent), m_db(db), m_b(beallitasok), m_fajta(fajta),
+      m_oszlopok(BizonylatOszlopok::fajtaja(fajta)), m_valasztok(std::move(valasztok)),
+      m_lista(db, beallitasok, fajta)
+{
+    setObjectName(QStringLiteral("BizonylatListaAblak"));
+    setWindowTitle(m_fajta.listaCim);
+    auto* fo = new QVBoxLayout(this);
+    auto* oszto = new QSplitter(Qt::Vertical, this);
+    auto* felso = new QTabWidget(oszto);
+    felso->addTab(fejLap(), m_oszlopok.listaLap);
+    auto* also = new QTabWidget(oszto);
+    also->addTab(tetelLap(), QStringLiteral("Tételek"));
+    oszto->setStretchFactor(0, 3);
+    oszto->setStretchFactor(1, 2);
+    fo->addWidget(oszto, 1);
+    fo->addWidget(keresosor());
+    fo->addWidget(gombsor());
+    m_alapAllapot[0] = m_fejRacs->horizontalHeader()->saveState();
+    m_alapAllapot[1] = m_tetelRacs->horizontalHeader()->saveState();
+    kapcsolas();
+    // Room for a task bar on a 1280 x 720 screen.
+    resize(1200, 660);
+    aktualisValtozott();
+}
+
+BizonylatListaAblak::~BizonylatListaAblak() = default;
+
+void BizonylatListaAblak::megnyitas(platform::db::Connection& db,
+                                    kozos::Beallitasok& beallitasok, const BizonylatFajta& fajta,
+                                    BizonylatValasztok valasztok, QWidget* parent)
+{
+    BizonylatListaAblak ablak(db, beallitasok, fajta, std::move(valasztok), parent);
+    ablak.lista().fejek().utolso();
+    ablak.exec();
+}
+
+std::optional<BizonylatListaAblak::Valasztas>
+BizonylatListaAblak::valasztas(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                               const BizonylatFajta& fajta, BizonylatValasztok valasztok,
+                               QWidget* parent)
+{
+    BizonylatListaAblak ablak(db, beallitasok, fajta, std::move(valasztok), parent);
+    ablak.lista().fejek().utolso();
+    ablak.exec();
+    return ablak.valasz();
+}
+
+QWidget* BizonylatListaAblak::fejLap()
+{
+    auto* lap = new QWidget(this);
+    auto* l = new QVBoxLayout(lap);
+    m_fejModell = new masterdata::RegisterModell(m_lista.fejek(), m_oszlopok.fej, this);
+    m_fejRacs = new QTableView(lap);
+    m_fejRacs->setModel(m_fejModell);
+    m_fejRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_fejRacs->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_fejRacs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fejRacs->setTabKeyNavigation(false);
+    m_fejRacs->verticalHeader()->setDefaultSectionSize(m_fejRacs->fontMetrics().height() + 6);
+    m_fejRacs->horizontalHeader()->setSectionsMovable(true);
+    for (int i = 0; i < m_oszlopok.fej.size(); ++i)
+        m_fejRacs->setColumnWidth(i, m_oszlopok.fej[i].szelesseg);
+    m_fejRacs->installEventFilter(this);
+    l->addWidget(m_fejRacs, 1);
+    if (!m_oszlopok.fejSzovegMezo.isEmpty()) {
+        auto* sor = new QHBoxLayout;
+        sor->addWidget(new QLabel(m_oszlopok.fejSzovegFelirat, lap));
+        m_fejSzoveg = new QPlainTextEdit(lap);
+        m_fejSzoveg->setReadOnly(true);
+        m_fejSzoveg->setMaximumHeight(54);
+        sor->addWidget(m_fejSzoveg, 1);
+        l->addLayout(sor);
+    }
+    // The paid date of a receipt is typed over the list and stored when the field is left.
+    m_teljesitve = new QDateEdit(lap);
+    m_teljesitve->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+    m_teljesitve->setCalendarPopup(true);
+    m_teljesitve->hide();
+    m_teljesitve->installEventFilter(this);
+    l->addWidget(m_teljesitve, 0, Qt::AlignLeft);
+    return lap;
+}
+
+QWidget* BizonylatListaAblak::tetelLap()
+{
+    auto* lap = new QWidget(this);
+    auto* l = new QHBoxLayout(lap);
+    m_tetelek = new platform::db::TableModel(this);
+    m_tetelek->setColumns(m_oszlopok.tetelek);
+    m_tetelRacs = new QTableView(lap);
+    m_tetelRacs->setModel(m_tetelek);
+    m_tetelRacs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tetelRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tetelRacs->verticalHeader()->hide();
+    m_tetelRacs->horizontalHeader()->setSectionsMovable(true);
+    for (int i = 0; i < m_oszlopok.tetelek.size(); ++i) {
+        if (m_oszlopok.tetelek[i].field == u"NEV")
+            m_tetelRacs->setColumnWidth(i, 300);
+    }
+    l->addWidget(m_tetelRacs, 1);
+    auto* betuk = new QVBoxLayout;
+    for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
+        auto* g = ujGomb(QString::fromLatin1(felirat), nullptr);
+        connect(g, &QPushButton::clicked, this,
+                [this, valtozas = valtozas] { betuMeret(m_tetelRacs, valtozas); });
+        betuk->addWidget(g);
+    }
+    betuk->addStretch(1);
+    l->addLayout(betuk);
+    return lap;
+}
+
+QWidget* BizonylatListaAblak::keresosor()
+{
+    auto* sav = new QWidget(this);
+    auto* l = new QHBoxLayout(sav);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new QLabel(QStringLiteral("Számlakereső"), sav));
+    m_betuk = new QLineEdit(sav);
+    m_betuk->setObjectName(QStringLiteral("betuk"));
+    m_betuk->setMaximumWidth(110);
+    m_betuk->installEventFilter(this);
+    l->addWidget(m_betuk);
+    QList<QPair<const char*, void (masterdata::Kurzor::*)()>> lapozas = {
+        {"|<", &masterdata::Kurzor::elso}, {"<", &masterdata::Kurzor::elozo}};
+    if ((m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes))
+        lapozas << qMakePair("<<", &masterdata::Kurzor::lapVissza)
+                << qMakePair(">>", &masterdata::Kurzor::lapElore);
+    lapozas << qMakePair(">", &masterdata::Kurzor::kovetkezo)
+            << qMakePair(">|", &masterdata::Kurzor::utolso);
+    for (const auto& [felirat, lepes] : lapozas) {
+        auto* g = ujGomb(QString::fromLatin1(felirat), nullptr);
+        g->setMaximumWidth(32);
+        connect(g, &QPushButton::clicked, this, [this, lepes = lepes] {
+            (m_lista.fejek().*lepes)();
+            m_fejRacs->setFocus();
+        });
+        l->addWidget(g);
+    }
+    l->addWidget(ujGomb(QStringLiteral("Alap"), &BizonylatListaAblak::alapElrendezes));
+    for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
+        auto* g = ujGomb(QString::fromLatin1(felirat), nullptr);
+        connect(g, &QPushButton::clicked, this,
+                [this, valtozas = valtozas] { betuMeret(m_fejRacs, valtozas); });
+        l->addWidget(g);
+    }
+    l->addStretch(1);
+    return sav;
+}
+
+QWidget* BizonylatListaAblak::gombsor()
+{
+    auto* sav = new QWidget(this);
+    auto* l = new QHBoxLayout(sav);
+    l->setContentsMargins(0, 0, 0, 0);
+    QPushButton* uj = ujGomb(QStringLiteral("Új"), &BizonylatListaAblak::uj);
+    uj->setShortcut(QKeySequence(Qt::Key_Insert));
+    l->addWidget(uj);
+    l->addWidget(ujGomb(QStringLiteral("Javít"), &BizonylatListaAblak::javitas));
+    l->addWidget(ujGomb(QStringLiteral("Lezárás"), &BizonylatListaAblak::lezaras));
+    if (!m_fajta.munkalapE())
+        l->addWidget(ujGomb(QStringLiteral("R/x"), &BizonylatListaAblak::keszletJellegValtas));
+    if ((m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes)) {
+        QPushButton* t = ujGomb(QStringLiteral("Teljesítve"), &BizonylatListaAblak::teljesitveValtas);
+        t->setToolTip(QStringLiteral("Átutalás beérkezett."));
+        l->addWidget(t);
+    }
+    if (m_fajta.munkalapE()) {
+        l->addWidget(ujGomb(QStringLiteral("Törlés"), &BizonylatListaAblak::torles));
+        l->addWidget(ujGomb(QStringLiteral("Egy dolgozó munkalapjai"),
+                            &BizonylatListaAblak::dolgozoSzures));
+        l->addWidget(ujGomb(QStringLiteral("Egy autó munkalapjai"), &BizonylatListaAblak::autoSzures));
+    }
+    l->addStretch(1);
+    l->addWidget(ujGomb(QStringLiteral("Kilépés"), &BizonylatListaAblak::kilepes));
+    l->addWidget(ujGomb(QStringLiteral("Mégse"), &BizonylatListaAblak::megse));
+
+    auto* modositas = new QAction(QStringLiteral("módósitás"), this);
+    modositas->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+    connect(modositas, &QAction::triggered, this, &BizonylatListaAblak::javitas);
+    addAction(modositas);
+    return sav;
+}
+
+QPushButton* BizonylatListaAblak::ujGomb(const QString& felirat,
+                                         void (BizonylatListaAblak::*muvelet)())
+{
+    auto* g = new QPushButton(felirat, this);
+    g->setAutoDefault(false);
+    if (muvelet)
+        connect(g, &QPushButton::clicked, this, muvelet);
+    m_gombok << g;
+    return g;
+}
+
+QPushButton* BizonylatListaAblak::gomb(const QString& felirat) const
+{
+    for (QPushButton* g : m_gombok) {
+        if (g->text() == felirat)
+            return g;
+    }
+    return nullptr;
+}
+
+} // namespace documents::windows

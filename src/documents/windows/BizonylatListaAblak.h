@@ -1,0 +1,124 @@
+#pragma once
+
+#include "documents/BizonylatFajta.h"
+#include "documents/BizonylatFej.h"
+#include "documents/BizonylatLista.h"
+#include "documents/BizonylatTetel.h"
+#include "documents/windows/BizonylatValasztok.h"
+#include "kozos/Beallitasok.h"
+#include "platform/db/Connection.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+namespace masterdata {
+class RegisterModell;
+}
+namespace platform::db {
+class TableModel;
+}
+
+namespace documents::windows {
+
+struct BizonylatOszlopok;
+
+/// The list window of one document kind (goods receipts, delivery notes, quotes, work
+/// sheets): the headers in number order above, the current document's items below, and
+/// every operation on a document. Used as a picker it answers with the current document,
+/// or "xxx" in its search box when cancelled.
+class BizonylatListaAblak : public QDialog {
+    Q_OBJECT
+public:
+    /// What the list answers as a picker: the chosen document and its items.
+    struct Valasztas {
+        BizonylatFej fej;
+        QList<BizonylatTetel> tetelek;
+    };
+
+    BizonylatListaAblak(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                        const BizonylatFajta& fajta, BizonylatValasztok valasztok,
+                        QWidget* parent = nullptr);
+    ~BizonylatListaAblak() override;
+
+    /// Opens the list on its last document, modally.
+    static void megnyitas(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
+                          const BizonylatFajta& fajta, BizonylatValasztok valasztok,
+                          QWidget* parent);
+    /// Opens the list as a picker on its last document; nothing when the user cancelled
+    /// ("Mégse") or there is no document.
+    static std::optional<Valasztas> valasztas(platform::db::Connection& db,
+                                              kozos::Beallitasok& beallitasok,
+                                              const BizonylatFajta& fajta,
+                                              BizonylatValasztok valasztok, QWidget* parent);
+
+    BizonylatLista& lista() { return m_lista; }
+    QTableView* fejRacs() const { return m_fejRacs; }
+    QTableView* tetelRacs() const { return m_tetelRacs; }
+    QLineEdit* betuk() const { return m_betuk; }
+    QDateEdit* teljesitveMezo() const { return m_teljesitve; }
+    /// A button by its caption (null when the kind has none).
+    QPushButton* gomb(const QString& felirat) const;
+    /// The answer as a picker after the window closed.
+    std::optional<Valasztas> valasz();
+
+    // the operations, as the buttons and keys start them
+    void uj();
+    void javitas();
+    void lezaras();
+    void keszletJellegValtas();
+    void teljesitveValtas();
+    void torles();
+    void dolgozoSzures();
+    void autoSzures();
+    void alapElrendezes();
+    void kilepes();
+    void megse();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    QWidget* fejLap();
+    QWidget* tetelLap();
+    QWidget* gombsor();
+    QWidget* keresosor();
+    QPushButton* ujGomb(const QString& felirat, void (BizonylatListaAblak::*muvelet)());
+    void kapcsolas();
+    void aktualisValtozott();
+    void teljesitveMentes();
+    void szerkesztes(std::unique_ptr<BizonylatSzerkeszto> szerkeszto);
+    void betuMeret(QTableView* racs, int valtozas);
+    void elrendezesMentes();
+    void elrendezesBetoltes();
+    QString kulcs(const char* resz) const;
+
+    platform::db::Connection& m_db;
+    kozos::Beallitasok& m_b;
+    const BizonylatFajta& m_fajta;
+    const BizonylatOszlopok& m_oszlopok;
+    BizonylatValasztok m_valasztok;
+    BizonylatLista m_lista;
+    bool m_kovetes = false;
+    QByteArray m_alapAllapot[2];
+
+    QTableView* m_fejRacs = nullptr;
+    masterdata::RegisterModell* m_fejModell = nullptr;
+    QTableView* m_tetelRacs = nullptr;
+    platform::db::TableModel* m_tetelek = nullptr;
+    QPlainTextEdit* m_fejSzoveg = nullptr;
+    QDateEdit* m_teljesitve = nullptr;
+    QLineEdit* m_betuk = nullptr;
+    QList<QPushButton*> m_gombok;
+};
+
+} // namespace documents::windows

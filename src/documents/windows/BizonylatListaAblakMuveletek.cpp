@@ -1,0 +1,262 @@
+// The operations and keys of the document list window: each reads the current document,
+// calls the logic and shows the list again.
+#include "documents/windows/BizonylatListaAblak.h"
+
+#include "documents/windows/BizonylatOszlopok.h"
+#include "documents/windows/BizonylatSzerkesztoAblak.h"
+#include "kozos/windows/Kozepre.h"
+#include "masterdata/RegisterModell.h"
+#include "platform/db/TableModel.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/LayoutStore.h"
+#include "platform/ui/Messages.h"
+
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+namespace documents::windows {
+
+void BizonylatListaAblak::kapcsolas()
+{
+    connect(&m_lista.fejek(), &masterdata::Kurzor::aktualisValtozott, this,
+            &BizonylatListaAblak::aktualisValtozott);
+    // A row chosen in the grid becomes the current document.
+    connect(m_fejRacs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) {
+                if (!m_kovetes && i.isValid() && i.row() != m_lista.fejek().index())
+                    m_lista.fejek().ugras(i.row());
+            });
+    // Re-reading the rows resets the grid: it is put back on the current document.
+    connect(m_fejModell, &QAbstractItemModel::modelReset, this,
+            &BizonylatListaAblak::aktualisValtozott);
+    connect(m_fejRacs, &QTableView::doubleClicked, this, &BizonylatListaAblak::javitas);
+}
+
+void BizonylatListaAblak::aktualisValtozott()
+{
+    m_kovetes = true;
+    const int sor = m_lista.fejek().index();
+    if (sor >= 0 && sor < m_fejModell->rowCount()) {
+        const int oszlop = std::max(m_fejRacs->currentIndex().column(), 0);
+        m_fejRacs->setCurrentIndex(m_fejModell->index(sor, oszlop));
+        m_fejRacs->scrollTo(m_fejRacs->currentIndex());
+    }
+    m_kovetes = false;
+    m_tetelek->setResult(m_lista.aktualisTetelei());
+    if (m_fejSzoveg)
+        m_fejSzoveg->setPlainText(m_lista.fejek().ertek(m_oszlopok.fejSzovegMezo).toString());
+}
+
+void BizonylatListaAblak::szerkesztes(std::unique_ptr<BizonylatSzerkeszto> szerkeszto)
+{
+    if (!szerkeszto)
+        return;
+    {
+        // "Bevételből" and "Ajánlatból" pick from the other kinds' lists.
+        const auto forras = [this](const BizonylatFajta& fajta) -> std::optional<QString> {
+            const auto v = valasztas(m_db, m_b, fajta, m_valasztok, this);
+            if (!v)
+                return std::nullopt;
+            return v->fej.kod;
+        };
+        BizonylatSzerkesztoAblak ablak(*szerkeszto, m_valasztok, forras, this);
+        ablak.exec();
+    }
+    m_lista.szerkesztesUtan(*szerkeszto);
+    aktualisValtozott();
+    m_fejRacs->setFocus();
+}
+
+void BizonylatListaAblak::uj()
+{
+    szerkesztes(m_lista.uj());
+}
+
+void BizonylatListaAblak::javitas()
+{
+    if (!m_lista.fejek().ures())
+        szerkesztes(m_lista.modositas());
+}
+
+void BizonylatListaAblak::lezaras()
+{
+    if (m_lista.fejek().ures())
+        return;
+    m_lista.lezaras();
+    aktualisValtozott();
+}
+
+void BizonylatListaAblak::keszletJellegValtas()
+{
+    if (m_lista.fejek().ures()
+        || !platform::ui::askDestructive(QString::fromUtf8(BizonylatLista::kKeszletKerdes)))
+        return;
+    m_lista.keszletJellegValtas();
+    aktualisValtozott();
+}
+
+void BizonylatListaAblak::teljesitveValtas()
+{
+    if (m_teljesitve->isVisible()) {
+        m_teljesitve->hide();
+        return;
+    }
+    if (m_lista.fejek().ures())
+        return;
+    const QDate d = m_lista.fejek().ertek(QStringLiteral("TELJESITVE")).toDate();
+    m_teljesitve->setDate(d.isValid() ? d : QDate::currentDate());
+    m_teljesitve->show();
+    m_teljesitve->setFocus();
+}
+
+void BizonylatListaAblak::teljesitveMentes()
+{
+    if (!m_teljesitve->isVisible())
+        return;
+    m_teljesitve->hide();
+    m_lista.teljesitve(m_teljesitve->date());
+    aktualisValtozott();
+}
+
+void BizonylatListaAblak::torles()
+{
+    if (m_lista.fejek().ures()
+        || !platform::ui::askDestructive(QString::fromUtf8(BizonylatLista::kTorlesKerdes)))
+        return;
+    m_lista.torles();
+    aktualisValtozott();
+    m_fejRacs->setFocus();
+}
+
+void BizonylatListaAblak::dolgozoSzures()
+{
+    if (!m_valasztok.dolgozo)
+        return;
+    if (const auto v = m_valasztok.dolgozo({}))
+        m_lista.dolgozoSzures(v->kod);
+    aktualisValtozott();
+}
+
+void BizonylatListaAblak::autoSzures()
+{
+    if (!m_valasztok.jarmu)
+        return;
+    if (const auto v = m_valasztok.jarmu({}))
+        m_lista.autoSzures(v->kod);
+    aktualisValtozott();
+}
+
+void BizonylatListaAblak::kilepes()
+{
+    m_betuk->setText(m_lista.fejek().kod());
+    accept();
+}
+
+void BizonylatListaAblak::megse()
+{
+    m_betuk->setText(QString::fromLatin1(BizonylatSzerkeszto::kMegszakitva));
+    reject();
+}
+
+std::optional<BizonylatListaAblak::Valasztas> BizonylatListaAblak::valasz()
+{
+    if (m_betuk->text() == QLatin1String(BizonylatSzerkeszto::kMegszakitva))
+        return std::nullopt;
+    auto fej = m_lista.aktualis();
+    if (!fej)
+        return std::nullopt;
+    return Valasztas{*fej, m_lista.aktualisTetelLista()};
+}
+
+bool BizonylatListaAblak::eventFilter(QObject* obj, QEvent* event)
+{
+    if (obj == m_teljesitve && event->type() == QEvent::FocusOut) {
+        teljesitveMentes();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(obj, event);
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (obj == m_teljesitve) {
+        if (enter)
+            teljesitveMentes();
+        return enter;
+    }
+    if (obj == m_betuk) {
+        if (!enter)
+            return false;
+        m_betuk->setText(m_lista.keresesSzamra(m_betuk->text()));
+        m_fejRacs->setFocus();
+        return true;
+    }
+    if (obj != m_fejRacs)
+        return QDialog::eventFilter(obj, event);
+    if (enter || k->key() == Qt::Key_Escape) {
+        kilepes();
+        return true;
+    }
+    const QString szoveg = k->text();
+    if (szoveg.isEmpty() || !szoveg[0].isPrint() || (k->modifiers() & Qt::AltModifier))
+        return false;
+    m_betuk->setText(m_lista.gepeles(m_betuk->text(), szoveg[0]));
+    return true;
+}
+
+void BizonylatListaAblak::betuMeret(QTableView* racs, int valtozas)
+{
+    QFont f = racs->font();
+    f.setPointSize(std::max(6, f.pointSize() + valtozas));
+    racs->setFont(f);
+    racs->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
+}
+
+QString BizonylatListaAblak::kulcs(const char* resz) const
+{
+    return m_fajta.ablakKulcs + u'/' + QString::fromLatin1(resz);
+}
+
+void BizonylatListaAblak::elrendezesMentes()
+{
+    platform::ui::LayoutStore::save(kulcs("ablak"), saveGeometry());
+    platform::ui::LayoutStore::save(kulcs("fejek"), m_fejRacs->horizontalHeader()->saveState());
+    platform::ui::LayoutStore::save(kulcs("tetelek"), m_tetelRacs->horizontalHeader()->saveState());
+}
+
+void BizonylatListaAblak::elrendezesBetoltes()
+{
+    if (const QByteArray g = platform::ui::LayoutStore::load(kulcs("ablak")); !g.isEmpty())
+        restoreGeometry(g);
+    if (const QByteArray a = platform::ui::LayoutStore::load(kulcs("fejek")); !a.isEmpty())
+        m_fejRacs->horizontalHeader()->restoreState(a);
+    if (const QByteArray a = platform::ui::LayoutStore::load(kulcs("tetelek")); !a.isEmpty())
+        m_tetelRacs->horizontalHeader()->restoreState(a);
+}
+
+void BizonylatListaAblak::alapElrendezes()
+{
+    m_fejRacs->horizontalHeader()->restoreState(m_alapAllapot[0]);
+    m_tetelRacs->horizontalHeader()->restoreState(m_alapAllapot[1]);
+    resize(1200, 660);
+    kozos::kepernyoKozepere(this);
+}
+
+void BizonylatListaAblak::showEvent(QShowEvent* event)
+{
+    elrendezesBetoltes();
+    QDialog::showEvent(event);
+    m_fejRacs->setFocus();
+    aktualisValtozott();
+}
+
+void BizonylatListaAblak::hideEvent(QHideEvent* event)
+{
+    elrendezesMentes();
+    QDialog::hideEvent(event);
+}
+
+} // namespace documents::windows

@@ -1,0 +1,338 @@
+#include "documents/windows/BizonylatSzerkesztoAblak.h"
+
+#include "documents/windows/BizonylatOszlopok.h"
+#include "kozos/windows/TetelRacs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace documents::windows {
+
+namespace {
+
+// The earliest date stands for "no date": the field shows it blank.
+const QDate kNincsDatum(1900, 1, 1);
+
+QDateEdit* datumMezo(QWidget* szulo)
+{
+    auto* d = new QDateEdit(szulo);
+    d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(kNincsDatum);
+    d->setSpecialValueText(QStringLiteral(" "));
+    return d;
+}
+
+} // namespace
+
+BizonylatSzerkesztoAblak::BizonylatSzerkesztoAblak(BizonylatSzerkeszto& szerkeszto,
+                                                   BizonylatValasztok valasztok, Forras forras,
+                                                   QWidget* parent)
+    : QDialog(parent), m_sz(szerkeszto), m_fajta(szerkeszto.fajta()),
+      m_oszlopok(BizonylatOszlopok::fajtaja(szerkeszto.fajta())),
+      m_valasztok(std::move(valasztok)), m_forras(std::move(forras))
+{
+    setObjectName(QStringLiteral("BizonylatSzerkesztoAblak"));
+    setWindowTitle(m_fajta.szerkesztoCim);
+    // No close box: the dialog ends through OK or cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_sz.kitoltes();
+    m_sz.osszesites();
+
+    m_racs = new kozos::windows::TetelRacs(m_sz, m_oszlopok.szerkeszto, this);
+    m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
+        return tetelBillentyu(sor, oszlop, k);
+    });
+
+    auto* fo = new QVBoxLayout(this);
+    fo->setSpacing(4);
+    auto* felso = new QHBoxLayout;
+    felso->addWidget(partnerPanel(), 2);
+    felso->addWidget(fejPanel(), 5);
+    fo->addLayout(felso);
+    fo->addWidget(m_racs, 1);
+    fo->addWidget(alsoSav());
+    kapcsolas();
+    fejMutatas();
+    // Room for a task bar on a 1280 x 720 screen.
+    resize(1200, 660);
+}
+
+QPushButton* BizonylatSzerkesztoAblak::ujGomb(const QString& felirat, QWidget* szulo)
+{
+    auto* g = new QPushButton(felirat, szulo);
+    g->setAutoDefault(false);
+    m_gombok << g;
+    return g;
+}
+
+QPushButton* BizonylatSzerkesztoAblak::gomb(const QString& felirat) const
+{
+    for (QPushButton* g : m_gombok) {
+        if (g->text() == felirat)
+            return g;
+    }
+    return nullptr;
+}
+
+QLineEdit* BizonylatSzerkesztoAblak::kattinthato(QWidget* szulo)
+{
+    auto* e = new QLineEdit(szulo);
+    e->setReadOnly(true);
+    e->installEventFilter(this);
+    return e;
+}
+
+// Keys and focus reach the inner line edits of combo boxes and date fields too.
+void BizonylatSzerkesztoAblak::mezoFigyeles(QWidget* mezo)
+{
+    mezo->installEventFilter(this);
+    m_figyeltek.insert(mezo, mezo);
+    for (QLineEdit* belso : mezo->findChildren<QLineEdit*>()) {
+        belso->installEventFilter(this);
+        m_figyeltek.insert(belso, mezo);
+    }
+}
+
+QWidget* BizonylatSzerkesztoAblak::partnerPanel()
+{
+    auto* doboz = new QGroupBox(m_fajta.partnerFelirat, this);
+    auto* l = new QGridLayout(doboz);
+    l->setVerticalSpacing(2);
+    m_partnerNev = new QLineEdit(doboz);
+    m_partnerNev->setReadOnly(true);
+    m_partnerNev->installEventFilter(this);
+    l->addWidget(m_partnerNev, 0, 0, 1, 2);
+    QList<QPair<const char*, const char*>> mezok = {
+        {"NEV2", ""},           {"IRSZAM", "Irsz.:"},         {"VAROS", "Város:"},
+        {"CIM", "Cím:"},        {"ADOSZAM", "Adószáma"},      {"euadoszam", "EU-s adószáma"}};
+    if (m_fajta.ajanlatE())
+        mezok << qMakePair("KEDVEZMENY", "Adható kedv.");
+    else if (!(m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes))
+        mezok << qMakePair("KEDVEZMENY", "Vevőhöz rendelt kedvezmény %");
+    int s = 1;
+    for (const auto& [oszlop, felirat] : mezok) {
+        auto* c = new QLabel(doboz);
+        m_partnerMezok << qMakePair(QString::fromLatin1(oszlop), c);
+        l->addWidget(new QLabel(QString::fromUtf8(felirat), doboz), s, 0);
+        l->addWidget(c, s++, 1);
+    }
+    QPushButton* g = ujGomb(m_oszlopok.partnerGomb, doboz);
+    connect(g, &QPushButton::clicked, this,
+            [this] { m_partnerNev->setFocus(Qt::OtherFocusReason); });
+    l->addWidget(g, s, 0, 1, 2);
+    l->setRowStretch(s + 1, 1);
+    return doboz;
+}
+
+QWidget* BizonylatSzerkesztoAblak::fejPanel()
+{
+    auto* doboz = new QGroupBox(QStringLiteral("Bizonylat adatai"), this);
+    auto* g = new QGridLayout(doboz);
+    g->setVerticalSpacing(2);
+    const bool kiadas = m_fajta.fajta == BizonylatFajta::Fajta::Szallitolevel || m_fajta.ajanlatE();
+    const bool munkalap = m_fajta.munkalapE();
+    int n = 0;
+    // Two fields a line, so that every kind fits a small screen.
+    const auto sor = [&](const QString& felirat, QWidget* w, QWidget* w2 = nullptr) {
+        const int r = n / 2;
+        const int c = (n % 2) * 3;
+        g->addWidget(new QLabel(felirat, doboz), r, c);
+        g->addWidget(w, r, c + 1, 1, w2 ? 1 : 2);
+        if (w2)
+            g->addWidget(w2, r, c + 2);
+        ++n;
+    };
+    const auto dolgozoSor = [&](const QString& felirat, const QString& gombFelirat) {
+        m_dolgozoKod = kattinthato(doboz);
+        m_dolgozoKod->setMaximumWidth(50);
+        m_dolgozoNev = kattinthato(doboz);
+        auto* d = new QWidget(doboz);
+        auto* dl = new QHBoxLayout(d);
+        dl->setContentsMargins(0, 0, 0, 0);
+        dl->addWidget(m_dolgozoKod);
+        dl->addWidget(m_dolgozoNev, 1);
+        QPushButton* gomb = nullptr;
+        if (!gombFelirat.isEmpty()) {
+            gomb = ujGomb(gombFelirat, doboz);
+            connect(gomb, &QPushButton::clicked, this, &BizonylatSzerkesztoAblak::dolgozoValasztas);
+        }
+        sor(felirat, d, gomb);
+    };
+    const auto jarmuSor = [&](const QString& felirat) {
+        m_rendszam = kattinthato(doboz);
+        QPushButton* gomb = ujGomb(QStringLiteral(">>>"), doboz);
+        connect(gomb, &QPushButton::clicked, this, &BizonylatSzerkesztoAblak::jarmuValasztas);
+        sor(felirat, m_rendszam, gomb);
+    };
+    m_fizmod = new QComboBox(doboz);
+    m_fizmod->addItems(m_fajta.fizetesiModok);
+    m_datum = datumMezo(doboz);
+    m_rendmod = new QLineEdit(doboz);
+    if (munkalap) {
+        jarmuSor(QStringLiteral("Rendszám"));
+        sor(QStringLiteral("Dátum"), m_datum);
+        sor(QStringLiteral("KM óra állás"), m_rendmod);
+        m_kod = new QLineEdit(doboz);
+        sor(QStringLiteral("Munkalap azonosító"), m_kod);
+        m_potlFt = new QLineEdit(doboz);
+        sor(QStringLiteral("Várható költség"), m_potlFt);
+        m_tipus = new QLineEdit(doboz);
+        sor(QStringLiteral("Tipus"), m_tipus);
+        m_gyartmany = new QLineEdit(doboz);
+        sor(QStringLiteral("Gyártmány"), m_gyartmany);
+        dolgozoSor(QStringLiteral("Dolgozó"), QStringLiteral("Dolgozók ->"));
+        sor(QStringLiteral("Fizetés módja:"), m_fizmod);
+        m_kepHelye = new QLineEdit(doboz);
+        QPushButton* kep = ujGomb(QStringLiteral("Kép csatolása"), doboz);
+        connect(kep, &QPushButton::clicked, this, &BizonylatSzerkesztoAblak::kepCsatolas);
+        sor(QStringLiteral("Kép helye"), m_kepHelye, kep);
+    } else {
+        if (kiadas) {
+            dolgozoSor(m_fajta.ajanlatE() ? QStringLiteral("Dolgozó:")
+                                         : QStringLiteral("Dolgozó kódja és neve"),
+                       m_fajta.ajanlatE() ? QStringLiteral(">") : QString());
+            jarmuSor(m_fajta.ajanlatE() ? QStringLiteral("Autó rendszáma:")
+                                       : QStringLiteral("Rendszám"));
+            m_km = new QLineEdit(doboz);
+            sor(QStringLiteral("Km.óraállás"), m_km);
+            m_gyartmany = new QLineEdit(doboz);
+            sor(QStringLiteral("Gyártmány"), m_gyartmany);
+            m_tipus = new QLineEdit(doboz);
+            sor(QStringLiteral("Tipus"), m_tipus);
+            m_kedvezmeny = new QSpinBox(doboz);
+            m_kedvezmeny->setRange(0, 100);
+            sor(m_fajta.ajanlatE() ? QStringLiteral("Aktuális ked.:")
+                                  : QStringLiteral("Szállitón aktuális kedvezmény:"),
+                m_kedvezmeny);
+        }
+        sor(QStringLiteral("Eredet bizonylat"), m_rendmod);
+        sor(QStringLiteral("Fizetés módja:"), m_fizmod);
+        m_telj = datumMezo(doboz);
+        sor(m_fajta.fajta == BizonylatFajta::Fajta::Szallitolevel
+                ? QStringLiteral("Teljesités dátuma:")
+                : QStringLiteral("Teljesítés dátuma:"),
+            m_telj);
+        sor(m_oszlopok.keltFelirat, m_datum);
+        m_fizhat = datumMezo(doboz);
+        sor(QStringLiteral("Fizetési határidő:"), m_fizhat);
+    }
+    int r = (n + 1) / 2;
+    if (kiadas) {
+        m_egyedivevo = new QCheckBox(
+            m_fajta.ajanlatE() ? QStringLiteral("Az eladott anyagok csökkentik a raktárkészletet.")
+                              : QStringLiteral("A kiadott anyagok csökentik a raktárkészletet."),
+            doboz);
+        g->addWidget(m_egyedivevo, r++, 0, 1, 6);
+    }
+    if (kiadas || munkalap) {
+        m_szoveg = new QPlainTextEdit(doboz);
+        m_szoveg->setMaximumHeight(52);
+        g->addWidget(new QLabel(munkalap ? QStringLiteral("Hiba szöveges leírása")
+                                         : QStringLiteral("Megjegyzés"),
+                                doboz),
+                     r, 0);
+        g->addWidget(m_szoveg, r, 1, 1, 5);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(m_rendmod), static_cast<QWidget*>(m_fizmod),
+                       static_cast<QWidget*>(m_telj), static_cast<QWidget*>(m_datum),
+                       static_cast<QWidget*>(m_fizhat), static_cast<QWidget*>(m_km),
+                       static_cast<QWidget*>(m_gyartmany), static_cast<QWidget*>(m_tipus),
+                       static_cast<QWidget*>(m_kod), static_cast<QWidget*>(m_potlFt),
+                       static_cast<QWidget*>(m_kepHelye), static_cast<QWidget*>(m_kedvezmeny)}) {
+        if (w)
+            mezoFigyeles(w);
+    }
+    return doboz;
+}
+
+QWidget* BizonylatSzerkesztoAblak::alsoSav()
+{
+    auto* sav = new QWidget(this);
+    auto* l = new QHBoxLayout(sav);
+    l->setContentsMargins(0, 0, 0, 0);
+    m_netto = new QLabel(sav);
+    m_afa = new QLabel(sav);
+    m_brutto = new QLabel(sav);
+    l->addWidget(new QLabel(m_oszlopok.nettoFelirat, sav));
+    l->addWidget(m_netto);
+    l->addWidget(new QLabel(m_oszlopok.afaFelirat, sav));
+    l->addWidget(m_afa);
+    l->addWidget(new QLabel(m_oszlopok.bruttoFelirat, sav));
+    l->addWidget(m_brutto);
+    l->addWidget(new QLabel(QStringLiteral("Ft"), sav));
+    l->addStretch(1);
+    QPushButton* osszerteke = ujGomb(QStringLiteral("Összértéke"), sav);
+    connect(osszerteke, &QPushButton::clicked, this, &BizonylatSzerkesztoAblak::osszesenMutatas);
+    l->addWidget(osszerteke);
+    if (m_fajta.fajta == BizonylatFajta::Fajta::Szallitolevel) {
+        QPushButton* bev = ujGomb(QStringLiteral("Bevételből"), sav);
+        connect(bev, &QPushButton::clicked, this,
+                [this] { masolas(BizonylatFajta::bevetelezes()); });
+        QPushButton* aja = ujGomb(QStringLiteral("Ajánlatból"), sav);
+        connect(aja, &QPushButton::clicked, this, [this] { masolas(BizonylatFajta::ajanlat()); });
+        l->addWidget(bev);
+        l->addWidget(aja);
+    }
+    if (m_rendszam && !m_fajta.munkalapE()) {
+        QPushButton* auto_ = ujGomb(QStringLiteral("Autó adatok a megj.be"), sav);
+        connect(auto_, &QPushButton::clicked, this, [this] {
+            fejAtvetel();
+            if (m_sz.jarmuAdatokMegjegyzesbe())
+                fejMutatas();
+        });
+        l->addWidget(auto_);
+    }
+    QPushButton* ok = ujGomb(QStringLiteral("&OK"), sav);
+    connect(ok, &QPushButton::clicked, this, &BizonylatSzerkesztoAblak::ok);
+    QPushButton* megszakitas = ujGomb(QStringLiteral("Megszakitás"), sav);
+    connect(megszakitas, &QPushButton::clicked, this, &BizonylatSzerkesztoAblak::reject);
+    l->addWidget(ok);
+    l->addWidget(megszakitas);
+    return sav;
+}
+
+void BizonylatSzerkesztoAblak::kapcsolas()
+{
+    connect(m_racs->modell(), &kozos::windows::TetelModell::tetelValtozott, this,
+            &BizonylatSzerkesztoAblak::osszesenMutatas);
+    for (QLineEdit* e : {m_kod, m_rendmod, m_km, m_gyartmany, m_tipus, m_potlFt, m_kepHelye}) {
+        if (e)
+            connect(e, &QLineEdit::textEdited, this, &BizonylatSzerkesztoAblak::fejAtvetel);
+    }
+    connect(m_fizmod, &QComboBox::currentTextChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
+    for (QDateEdit* d : {m_telj, m_datum, m_fizhat}) {
+        if (d)
+            connect(d, &QDateEdit::dateChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
+    }
+    if (m_kedvezmeny)
+        connect(m_kedvezmeny, &QSpinBox::valueChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
+    if (m_egyedivevo)
+        connect(m_egyedivevo, &QCheckBox::toggled, this, &BizonylatSzerkesztoAblak::fejAtvetel);
+    if (m_szoveg)
+        connect(m_szoveg, &QPlainTextEdit::textChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
+
+    const auto partnerMegadasa = [this](const QString& felirat, const QKeySequence& billentyu) {
+        auto* a = new QAction(felirat, this);
+        a->setShortcut(billentyu);
+        connect(a, &QAction::triggered, this,
+                [this] { m_partnerNev->setFocus(Qt::ShortcutFocusReason); });
+        addAction(a);
+    };
+    partnerMegadasa(QStringLiteral("&Vevő  megadása"), QKeySequence(Qt::ALT | Qt::Key_V));
+    partnerMegadasa(QStringLiteral("Kilépés a tételfelvitelből"),
+                    QKeySequence(Qt::ALT | Qt::Key_Return));
+}
+
+} // namespace documents::windows

@@ -1,0 +1,287 @@
+// The document list windows and the item editor driven with keys and clicks.
+#include "documents/DokumentumTesztAlap.h"
+
+#include "documents/BizonylatSzerkeszto.h"
+#include "documents/windows/BizonylatListaAblak.h"
+#include "documents/windows/BizonylatSzerkesztoAblak.h"
+#include "kozos/windows/TetelRacs.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/LayoutStore.h"
+#include "support/AblakMeret.h"
+#include "support/ModalValasz.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace documents;
+using namespace documents::windows;
+
+namespace {
+
+BizonylatSzerkesztoAblak* szerkesztoAblak()
+{
+    return qobject_cast<BizonylatSzerkesztoAblak*>(QApplication::activeModalWidget());
+}
+
+void enter(QWidget* w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// Types a value into the selected cell of the item grid and confirms it with Enter.
+void cellaGepeles(kozos::windows::TetelRacs* racs, const QString& szoveg)
+{
+    // The first key opens the cell's editor, the rest go into it.
+    QTest::keyClicks(racs, szoveg.left(1));
+    QWidget* szerkeszto = QApplication::focusWidget();
+    ASSERT_NE(szerkeszto, racs);
+    QTest::keyClicks(szerkeszto, szoveg.mid(1));
+    enter(szerkeszto);
+    // The cell's editor hands its value over from the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([racs] { return QApplication::focusWidget() == racs; }));
+}
+
+class AblakTest : public DokumentumTesztAlap {
+protected:
+    AblakTest() { platform::ui::LayoutStore::setFile(m_mappa.filePath(QStringLiteral("a.ini"))); }
+    ~AblakTest() override { platform::ui::LayoutStore::setFile({}); }
+
+    masterdata::Valasz sorValasz(const QString& tabla, const QString& kod)
+    {
+        const auto r = db().select(QStringLiteral("SELECT * FROM %1 WHERE KOD = BINARY ?").arg(tabla),
+                                   {kod});
+        masterdata::Valasz v;
+        v.elfogadva = !r.empty();
+        for (int i = 0; i < r.columnCount() && v.elfogadva; ++i)
+            v.sor.insert(r.columns()[i], r.at(0, i));
+        v.kod = kod;
+        return v;
+    }
+    BizonylatValasztok::Valaszto valaszto(const QString& tabla, const QString* kod)
+    {
+        return [this, tabla, kod](const QString&) -> std::optional<masterdata::Valasz> {
+            ++valasztasok;
+            if (kod->isEmpty())
+                return std::nullopt;
+            return sorValasz(tabla, *kod);
+        };
+    }
+    BizonylatValasztok valasztok()
+    {
+        BizonylatValasztok v;
+        v.szallito = valaszto(QStringLiteral("eladok"), &partnerKod);
+        v.vevo = valaszto(QStringLiteral("ugyfelek"), &partnerKod);
+        v.katalogus = [this](const QString&, bool) -> std::optional<masterdata::KatalogusValasz> {
+            masterdata::KatalogusValasz k;
+            k.valasz = sorValasz(QStringLiteral("cikktorzs"), cikkKod);
+            return k;
+        };
+        return v;
+    }
+    std::unique_ptr<BizonylatListaAblak> lista(const Fajta& f)
+    {
+        auto a = std::make_unique<BizonylatListaAblak>(db(), b, f, valasztok());
+        a->show();
+        a->lista().fejek().utolso();
+        return a;
+    }
+    BizonylatFej mentett(const Fajta& f, const QList<BizonylatTetel>& tetelek = {})
+    {
+        return mentes(f, QString::fromLatin1(BizonylatSzerkeszto::kUj), ujFej(f), tetelek);
+    }
+    static QList<const Fajta*> fajtak()
+    {
+        return {&Fajta::bevetelezes(), &Fajta::szallitolevel(), &Fajta::ajanlat(),
+                &Fajta::munkalap()};
+    }
+
+    QString partnerKod = QStringLiteral("E0001");
+    QString cikkKod = QStringLiteral("OLAJ");
+    int valasztasok = 0;
+
+private:
+    QTemporaryDir m_mappa;
+};
+
+TEST_F(AblakTest, receipt_entered_through_the_windows_is_numbered_stored_and_raises_stock)
+{
+    auto a = lista(Fajta::bevetelezes());
+    QString partner;
+    modalValasz([&partner] {
+        BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+        ASSERT_NE(sz, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([sz] { return !sz->partnerNev()->text().isEmpty(); }));
+        partner = sz->partnerNev()->text();
+        auto* racs = sz->racs();
+        racs->setFocus();
+        racs->kijeloles(0, racs->modell()->oszlop(QStringLiteral("CIKKSZAM")));
+        enter(racs);
+        ASSERT_EQ(racs->oszlop(), racs->modell()->oszlop(QStringLiteral("KESZLET")));
+        cellaGepeles(racs, QStringLiteral("4"));
+        enter(racs);
+        ASSERT_EQ(racs->oszlop(), racs->modell()->oszlop(QStringLiteral("EGYSEGAR")));
+        cellaGepeles(racs, QStringLiteral("1000,5"));
+        enter(racs);
+        EXPECT_EQ(racs->sor(), 1);
+        EXPECT_EQ(sz->brutto()->text(), platform::formatNumber(4002 * 1.27, 2, true));
+        QTest::mouseClick(sz->gomb(QStringLiteral("&OK")), Qt::LeftButton);
+    });
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+    EXPECT_EQ(uzenetek.texts(), QStringList());
+    EXPECT_EQ(partner, QStringLiteral("Alkatrész Nagyker Kft."));
+    EXPECT_EQ(valasztasok, 1);
+    EXPECT_EQ(sorok(QStringLiteral("kulbefej")), 1);
+    EXPECT_EQ(ertek(QStringLiteral("SELECT KOD_HOSSZU FROM kulbefej")).toString(),
+              QStringLiteral("2024-00007/BEV"));
+    EXPECT_EQ(ertek(QStringLiteral("SELECT AVKOD FROM kulbefej")).toString(), QStringLiteral("E0001"));
+    EXPECT_EQ(sorok(QStringLiteral("kbtet")), 1);
+    EXPECT_EQ(ertek(QStringLiteral("SELECT EGYSEGAR FROM kbtet WHERE CIKKSZAM = 'OLAJ'")).toDouble(),
+              1000.5);
+    EXPECT_EQ(cikk("OLAJ"), 14);
+    EXPECT_EQ(a->fejRacs()->model()->index(0, 0).data().toString(), QStringLiteral("2024-00007"));
+    EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 1);
+}
+
+TEST_F(AblakTest, cancelled_new_document_leaves_no_header_no_items_and_the_counter)
+{
+    partnerKod.clear();
+    auto a = lista(Fajta::bevetelezes());
+    modalValasz([] {
+        BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+        ASSERT_NE(sz, nullptr);
+        QTest::mouseClick(sz->gomb(QStringLiteral("Megszakitás")), Qt::LeftButton);
+    });
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+    EXPECT_EQ(sorok(QStringLiteral("kulbefej")), 0);
+    EXPECT_EQ(sorok(QStringLiteral("kbtet")), 0);
+    EXPECT_EQ(szamlalo(QStringLiteral("bevkod")), QStringLiteral("00006"));
+    EXPECT_EQ(a->fejRacs()->model()->rowCount(), 0);
+}
+
+TEST_F(AblakTest, closed_document_refuses_modification_with_its_kinds_message)
+{
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        mentett(*f);
+        db().exec(QStringLiteral("UPDATE %1 SET LEZARVA = 'L'").arg(f->fejTabla));
+        uzenetek.clear();
+        auto a = lista(*f);
+        // An editor opened by mistake is closed rather than waited for.
+        QTimer vedo;
+        vedo.setSingleShot(true);
+        QObject::connect(&vedo, &QTimer::timeout, [] {
+            if (auto* sz = szerkesztoAblak()) {
+                ADD_FAILURE() << "the editor opened";
+                sz->reject();
+            }
+        });
+        vedo.start(3000);
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Javít")), Qt::LeftButton);
+
+        EXPECT_EQ(uzenetek.texts(), QStringList{f->lezartUzenet});
+    }
+}
+
+TEST_F(AblakTest, stock_flag_question_answered_no_changes_nothing)
+{
+    mentett(Fajta::bevetelezes(), {tetel("OLAJ", 3, 100, true)});
+    ASSERT_EQ(cikk("OLAJ"), 13);
+    auto a = lista(Fajta::bevetelezes());
+    uzenetek.answerNext(platform::ui::Answer::No);
+
+    QTest::mouseClick(a->gomb(QStringLiteral("R/x")), Qt::LeftButton);
+
+    EXPECT_EQ(uzenetek.texts(),
+              QStringList{QStringLiteral("Biztos hogy megváltoztatja a bizonylat készletkezelő jellegét ?")});
+    EXPECT_EQ(uzenetek.shown().value(0).kind, platform::ui::MessageKind::Question);
+    EXPECT_TRUE(ertek(QStringLiteral("SELECT EGYEDIVEVO FROM kulbefej")).toBool());
+    EXPECT_EQ(cikk("OLAJ"), 13);
+    EXPECT_EQ(a->fejRacs()->model()->index(0, 7).data().toString(), QStringLiteral("R"));
+}
+
+TEST_F(AblakTest, delivery_note_list_as_picker_answers_xxx_on_cancel_and_the_note_on_exit)
+{
+    const BizonylatFej jegyzek = mentett(Fajta::szallitolevel(), {tetel("OLAJ", 2, 200, true, 90)});
+    struct Eset {
+        const char* gomb;
+        bool valasztott;
+        QString betuk;
+    };
+    for (const Eset& e : {Eset{"Mégse", false, QStringLiteral("xxx")},
+                          Eset{"Kilépés", true, jegyzek.kod}}) {
+        SCOPED_TRACE(e.gomb);
+        QString betuk;
+        modalValasz([&] {
+            auto* a = qobject_cast<BizonylatListaAblak*>(QApplication::activeModalWidget());
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->windowTitle(),
+                      QStringLiteral("Szállitólevelek sorszám szerint növekvő sorrendben"));
+            QTest::mouseClick(a->gomb(QString::fromUtf8(e.gomb)), Qt::LeftButton);
+            betuk = a->betuk()->text();
+        });
+
+        const auto v = BizonylatListaAblak::valasztas(db(), b, Fajta::szallitolevel(),
+                                                      valasztok(), nullptr);
+
+        EXPECT_EQ(betuk, e.betuk);
+        ASSERT_EQ(v.has_value(), e.valasztott);
+        if (v) {
+            EXPECT_EQ(v->fej.kod, jegyzek.kod);
+            ASSERT_EQ(v->tetelek.size(), 1);
+            EXPECT_EQ(v->tetelek[0].cikkszam, QStringLiteral("OLAJ"));
+        }
+    }
+}
+
+TEST_F(AblakTest, delivery_note_editor_copies_a_receipts_items_picked_from_its_list)
+{
+    const BizonylatFej bevetel = mentett(Fajta::bevetelezes(), {tetel("SZURO", 3, 100, true)});
+    const BizonylatFej fej = mentett(Fajta::szallitolevel());
+    BizonylatSzerkeszto logika(db(), b, Fajta::szallitolevel(),
+                               QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
+    QList<QString> kertFajtak;
+    BizonylatSzerkesztoAblak sz(logika, valasztok(), [&](const Fajta& f) -> std::optional<QString> {
+        kertFajtak << f.fejTabla;
+        return bevetel.kod;
+    });
+    sz.show();
+
+    QTest::mouseClick(sz.gomb(QStringLiteral("Bevételből")), Qt::LeftButton);
+
+    EXPECT_EQ(kertFajtak, QList<QString>{QStringLiteral("kulbefej")});
+    EXPECT_EQ(sz.racs()->model()->index(0, sz.racs()->modell()->oszlop(QStringLiteral("CIKKSZAM")))
+                  .data()
+                  .toString(),
+              QStringLiteral("SZURO"));
+    EXPECT_EQ(logika.tetelek()[0].keszlet, 3);
+    EXPECT_EQ(logika.tetelek()[0].egysegar, 0);
+}
+
+TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen)
+{
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        const BizonylatFej fej = mentett(*f);
+        BizonylatListaAblak a(db(), b, *f, valasztok());
+        EXPECT_EQ(a.windowTitle(), f->listaCim);
+        EXPECT_EQ(ablakMeretHibak(a), QStringList());
+        BizonylatSzerkeszto logika(db(), b, *f,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        EXPECT_EQ(sz.windowTitle(), f->szerkesztoCim);
+        EXPECT_EQ(ablakMeretHibak(sz), QStringList());
+    }
+}
+
+} // namespace
