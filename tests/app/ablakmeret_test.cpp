@@ -3,6 +3,11 @@
 #include "app/windows/Cimlap.h"
 #include "app/windows/Fooldal.h"
 #include "app/windows/Nevjegy.h"
+#include "invoicing/SzamlaCsalad.h"
+#include "invoicing/SzamlaSzerkeszto.h"
+#include "invoicing/SzamlaTar.h"
+#include "invoicing/windows/SzamlaListaAblak.h"
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/BeallitasBetolto.h"
 #include "kozos/Hangjelzes.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
@@ -138,6 +143,13 @@ QString fejlesztoiMappa(const QTemporaryDir& mappa)
     return mappa.path();
 }
 
+invoicing::windows::SzamlaValasztok nincsValaszto()
+{
+    invoicing::windows::SzamlaValasztok v;
+    v.vevo = [](const QString&) -> std::optional<masterdata::Valasz> { return std::nullopt; };
+    return v;
+}
+
 struct Eset {
     const char* nev;
     std::function<QStringList(Kornyezet&)> hibak;
@@ -206,6 +218,24 @@ const Eset kEsetek[] = {
          const QStringList hibak = modalisHibai([&] { platform::ui::warning(szoveg); });
          platform::ui::setMessageHandler(elozo);
          return hibak;
+     }},
+    {"SzamlaListaAblak",
+     [](Kornyezet& k) {
+         return sima<invoicing::windows::SzamlaListaAblak>(
+             k.db, k.b, invoicing::SzamlaCsalad::belfoldi(), nincsValaszto(),
+             invoicing::NavKapcsolat{});
+     }},
+    {"SzamlaSzerkesztoAblak",
+     [](Kornyezet& k) {
+         const invoicing::SzamlaCsalad& csalad = invoicing::SzamlaCsalad::belfoldi();
+         invoicing::SzamlaFej f;
+         f.kod = QStringLiteral("9999-00001");
+         f.egyedivevo = true;
+         f.fizmod = QStringLiteral("Készpénz");
+         f.datum = f.teljDat = f.fizHat = QDate(2024, 3, 5);
+         f.id = invoicing::SzamlaTar(k.db, csalad).ujFej(f);
+         invoicing::SzamlaSzerkeszto logika(k.db, k.b, csalad, QStringLiteral("MOD"), f, {});
+         return sima<invoicing::windows::SzamlaSzerkesztoAblak>(logika, nincsValaszto());
      }},
     {"TechnikaiFelhasznaloAblak",
      [](Kornyezet& k) { return sima<nav::TechnikaiFelhasznaloAblak>(k.db, k.b); }},

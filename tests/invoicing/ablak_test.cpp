@@ -352,7 +352,7 @@ TEST_F(AblakTest, column_widths_are_kept_between_openings_until_reset)
     QTest::mouseClick(a->gomb(QStringLiteral("Alap")), Qt::LeftButton);
 
     EXPECT_EQ(r->columnWidth(1), 90);
-    EXPECT_EQ(a->size(), QSize(1200, 700));
+    EXPECT_EQ(a->size(), QSize(1200, 640));
 }
 
 TEST(SzamlaMenuTest, the_sales_menu_opens_the_invoice_list_with_the_scheduler_paused)

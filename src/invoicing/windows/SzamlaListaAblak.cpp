@@ -55,7 +55,7 @@ SzamlaListaAblak::SzamlaListaAblak(platform::db::Connection& db, kozos::Beallita
     m_alapAllapot[3] = m_tetelRacs->horizontalHeader()->saveState();
     kapcsolas();
     setNyomtato({});
-    resize(1200, 700);
+    resize(1200, 640);
     aktualisValtozott();
 }
 

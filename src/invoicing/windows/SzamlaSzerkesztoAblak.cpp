@@ -112,7 +112,7 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     fo->addWidget(alsoSav());
     kapcsolas();
     fejMutatas();
-    resize(1150, 760);
+    resize(1150, 660);
 }
 
 QWidget* SzamlaSzerkesztoAblak::vevoPanel()
@@ -182,11 +182,12 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     m_autoAdatok = new QPushButton(QStringLiteral("Autó adatok a megj.be"), doboz);
 
     int s = 0;
+    int o = 0;
     const auto sor = [&](const QString& felirat, QWidget* w, QWidget* w2 = nullptr) {
-        g->addWidget(new QLabel(felirat, doboz), s, 0);
-        g->addWidget(w, s, 1);
+        g->addWidget(new QLabel(felirat, doboz), s, o);
+        g->addWidget(w, s, o + 1);
         if (w2)
-            g->addWidget(w2, s, 2);
+            g->addWidget(w2, s, o + 2);
         ++s;
     };
     sor(QStringLiteral("Eredet bizonylat"), m_rendmod);
@@ -194,19 +195,24 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     sor(QStringLiteral("Teljesités dátuma"), m_telj);
     sor(QStringLiteral("Számla kelte:"), m_datum);
     sor(QStringLiteral("Fizetési határidő:"), m_fizhat);
+    sor(QStringLiteral("Számlán aktuális kedvezmény:"), m_kedvezmeny);
+    g->addWidget(m_egyedivevo, s++, 0, 1, 3);
+    // The vehicle and the worker stand in a second column pair, so that the dialog and its
+    // line grid fit a 1280 x 720 screen.
+    s = 0;
+    o = 3;
     sor(QStringLiteral("Rendszám"), m_rendszam, m_jarmuGomb);
-    g->addWidget(m_alvazszam, s, 1);
-    g->addWidget(m_motorszam, s++, 2);
+    g->addWidget(m_alvazszam, s, 4);
+    g->addWidget(m_motorszam, s++, 5);
     sor(QStringLiteral("Km óra állás"), m_km);
     sor(QStringLiteral("Gyártmány"), m_gyartmany);
     sor(QStringLiteral("Típus"), m_tipus);
     sor(QStringLiteral("Dolgozó"), m_uikod, m_dolgozoGomb);
     sor(QStringLiteral("Dolgozó neve"), m_dolgozoNev);
-    sor(QStringLiteral("Számlán aktuális kedvezmény:"), m_kedvezmeny);
-    g->addWidget(m_egyedivevo, s++, 0, 1, 3);
-    sor(QStringLiteral("Megjegyzés"), m_megjegyzes);
+    g->addWidget(new QLabel(QStringLiteral("Megjegyzés"), doboz), s, 0);
+    g->addWidget(m_megjegyzes, s++, 1, 1, 5);
     g->addWidget(m_szoveg, s, 1);
-    g->addWidget(m_autoAdatok, s, 2);
+    g->addWidget(m_autoAdatok, s, 4, 1, 2);
     return doboz;
 }
 
