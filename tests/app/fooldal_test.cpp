@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -280,6 +282,17 @@ TEST_F(FooldalTest, an_unknown_saved_style_falls_back_to_the_default_and_hu_coun
     fooldal.kapcsolat().exec("UPDATE system1 SET STRING1 = 'HU régi stílus'");
     app::Fooldal hu(dir.path());
     EXPECT_EQ(hu.beallitasok().stilus_nev, "");
+    // No style chosen: the box and the status line name the style really shown.
+    QComboBox* doboz = nullptr;
+    for (QComboBox* c : hu.findChildren<QComboBox*>())
+        if (c->findText("Emerald Light Slate") >= 0)
+            doboz = c;
+    ASSERT_NE(doboz, nullptr);
+    const QString lathato = QApplication::style()->name();
+    EXPECT_EQ(doboz->currentText().compare(lathato, Qt::CaseInsensitive), 0)
+        << doboz->currentText().toStdString() << " / " << lathato.toStdString();
+    EXPECT_NE(labelWithText(&hu, "Stilus: " + doboz->currentText()), nullptr);
+    EXPECT_EQ(labelWithText(&hu, "Stilus: Emerald Light Slate"), nullptr);
 }
 
 TEST_F(FooldalTest, closing_the_settings_dialog_asks_for_a_restart_and_ends_the_program)

@@ -113,8 +113,15 @@ void Fooldal::kepekBetoltese()
 
 void Fooldal::stilusInditaskor()
 {
-    if (m_b.stilus_nev.isEmpty())
+    if (m_b.stilus_nev.isEmpty()) {
+        // Nothing chosen yet: the box and the status line name the style really shown, not
+        // the first of the list.
+        const int i = m_stilusdoboz->findText(QApplication::style()->name(), Qt::MatchFixedString);
+        m_stilusdoboz->setCurrentIndex(i);
+        if (i >= 0)
+            m_stilus->setText(QStringLiteral("Stilus: ") + m_stilusdoboz->itemText(i));
         return;
+    }
     if (!Stilusok::alkalmaz(m_b.stilus_nev)) {
         m_b.stilus_nev = QString::fromLatin1(FooldalMuveletek::kAlapStilus);
         Stilusok::alkalmaz(m_b.stilus_nev);
