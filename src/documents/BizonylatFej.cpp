@@ -3,50 +3,71 @@
 #include "platform/db/Result.h"
 #include "platform/text/Numbers.h"
 
+#include <utility>
+
 namespace documents {
+
+namespace {
+
+using F = BizonylatFej;
+
+// The header's fields by their column names.
+const std::pair<const char*, QString F::*> kSzovegek[] = {
+    {"KOD", &F::kod},           {"KOD_HOSSZU", &F::kodHosszu}, {"AVKOD", &F::avkod},
+    {"AVNEV", &F::avnev},       {"AVCIM", &F::avcim},          {"AVIRSZAM", &F::avirszam},
+    {"UIKOD", &F::uikod},       {"UINEV", &F::uinev},          {"FIZMOD", &F::fizmod},
+    {"RENDMOD", &F::rendmod},   {"LEZARVA", &F::lezarva},      {"PENZTARSSZ", &F::penztarssz},
+    {"MEGJEGYZES", &F::megjegyzes}, {"RENDSZAM", &F::rendszam}, {"GYARTMANY", &F::gyartmany},
+    {"TIPUS", &F::tipus},       {"KMORAALLAS", &F::kmoraallas}, {"KEP_HELYE", &F::kepHelye},
+    {"HIBALEIRAS", &F::hibaleiras}};
+const std::pair<const char*, double F::*> kSzamok[] = {
+    {"SZAMLFT", &F::szamlft}, {"AFA_ERTEK", &F::afaErtek}, {"POTL_FT", &F::potlFt},
+    {"ALAP0", &F::alap0},     {"ALAP5", &F::alap5},        {"ALAP12", &F::alap12},
+    {"ALAP15", &F::alap15},   {"ALAP25", &F::alap25}};
+const std::pair<const char*, QDate F::*> kNapok[] = {
+    {"DATUM", &F::datum}, {"TELJ_DAT", &F::teljDat}, {"FIZ_HAT", &F::fizHat},
+    {"TELJESITVE", &F::teljesitve}};
+
+bool azonos(const char* oszlop, const QString& nev)
+{
+    return nev.compare(QLatin1String(oszlop), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QVariant BizonylatFej::mezo(const QString& oszlop) const
+{
+    for (const auto& [nev, m] : kSzovegek) {
+        if (azonos(nev, oszlop))
+            return this->*m;
+    }
+    for (const auto& [nev, m] : kSzamok) {
+        if (azonos(nev, oszlop))
+            return this->*m;
+    }
+    for (const auto& [nev, m] : kNapok) {
+        if (azonos(nev, oszlop))
+            return (this->*m).isValid() ? QVariant(this->*m) : QVariant();
+    }
+    if (azonos("KEDVEZMENY", oszlop))
+        return kedvezmeny;
+    if (azonos("EGYEDIVEVO", oszlop))
+        return egyedivevo ? 1 : 0;
+    return {};
+}
 
 BizonylatFej BizonylatFej::sorbol(const platform::db::Row& s)
 {
-    const auto szoveg = [&s](const char* o) { return s.text(QString::fromLatin1(o)); };
-    const auto szam = [&s](const char* o) {
-        return platform::asNumber(s.value(QString::fromLatin1(o)));
-    };
-    const auto nap = [&s](const char* o) { return s.value(QString::fromLatin1(o)).toDate(); };
     BizonylatFej f;
+    for (const auto& [nev, m] : kSzovegek)
+        f.*m = s.text(QString::fromLatin1(nev));
+    for (const auto& [nev, m] : kSzamok)
+        f.*m = platform::asNumber(s.value(QString::fromLatin1(nev)));
+    for (const auto& [nev, m] : kNapok)
+        f.*m = s.value(QString::fromLatin1(nev)).toDate();
     f.id = s.value(QStringLiteral("id")).toLongLong();
-    f.kod = szoveg("KOD");
-    f.kodHosszu = szoveg("KOD_HOSSZU");
-    f.avkod = szoveg("AVKOD");
-    f.avnev = szoveg("AVNEV");
-    f.avcim = szoveg("AVCIM");
-    f.avirszam = szoveg("AVIRSZAM");
-    f.uikod = szoveg("UIKOD");
-    f.uinev = szoveg("UINEV");
+    f.kedvezmeny = int(platform::asNumber(s.value(QStringLiteral("KEDVEZMENY"))));
     f.egyedivevo = platform::asFlag(s.value(QStringLiteral("EGYEDIVEVO")));
-    f.szamlft = szam("SZAMLFT");
-    f.afaErtek = szam("AFA_ERTEK");
-    f.kedvezmeny = int(szam("KEDVEZMENY"));
-    f.potlFt = szam("POTL_FT");
-    f.datum = nap("DATUM");
-    f.teljDat = nap("TELJ_DAT");
-    f.fizHat = nap("FIZ_HAT");
-    f.teljesitve = nap("TELJESITVE");
-    f.fizmod = szoveg("FIZMOD");
-    f.rendmod = szoveg("RENDMOD");
-    f.lezarva = szoveg("LEZARVA");
-    f.alap0 = szam("ALAP0");
-    f.alap5 = szam("ALAP5");
-    f.alap12 = szam("ALAP12");
-    f.alap15 = szam("ALAP15");
-    f.alap25 = szam("ALAP25");
-    f.penztarssz = szoveg("PENZTARSSZ");
-    f.megjegyzes = szoveg("MEGJEGYZES");
-    f.rendszam = szoveg("RENDSZAM");
-    f.gyartmany = szoveg("GYARTMANY");
-    f.tipus = szoveg("TIPUS");
-    f.kmoraallas = szoveg("KMORAALLAS");
-    f.kepHelye = szoveg("KEP_HELYE");
-    f.hibaleiras = szoveg("HIBALEIRAS");
     return f;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace platform::db {
 class Row;
@@ -49,6 +50,10 @@ struct BizonylatFej {
     bool lezart() const { return lezarva == u"L"; }
     /// Exactly "Készpénz": the paid date follows the performance date.
     bool keszpenzes() const { return fizmod == u"Készpénz"; }
+
+    /// A column's value as it is stored (an invalid date as NULL, the flag as 0 or 1);
+    /// invalid for a column the header does not hold.
+    QVariant mezo(const QString& oszlop) const;
 
     static BizonylatFej sorbol(const platform::db::Row& sor);
 };

@@ -13,22 +13,19 @@ namespace {
 constexpr int kGepelesHatar = 8;
 constexpr int kKeresesHatar = 10;
 
+// The headers in number order; the type-ahead tries the kind's columns in turn.
 masterdata::Leiro fejLeiro(const BizonylatFajta& f)
 {
-    masterdata::Leiro l;
-    l.tabla = f.fejTabla;
-    l.kodOszlop = QStringLiteral("KOD");
-    l.nevOszlop = QStringLiteral("AVNEV");
-    l.rendezesek = {QStringLiteral("KOD")};
-    l.kezdoRendezes = QStringLiteral("KOD");
+    auto l = masterdata::Leiro::alap(f.fejTabla, QStringLiteral("KOD"), QStringLiteral("AVNEV"),
+                                     QStringLiteral("KOD"));
+    l.rendezesek.removeLast();
+    l.irhatoOszlopok.clear();
     l.gepelesVisszaallitja = {1};
-    for (const QString& o : f.gepelesOszlopok)
-        l.gepeles << masterdata::GepelesiLepes{o, kGepelesHatar};
-    l.kezdoSzuroOszlop = QStringLiteral("AVNEV");
-    l.laptetel = 10;
-    l.szamitottOszlopok = {
-        QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x') AS keszletbol"),
-        QStringLiteral("COALESCE(t.SZAMLFT, 0) + COALESCE(t.AFA_ERTEK, 0) AS mindosszesen")};
+    for (const QString& oszlop : f.gepelesOszlopok)
+        l.gepeles.append({oszlop, kGepelesHatar});
+    l.szamitottOszlopok
+        << QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x') AS keszletbol")
+        << QStringLiteral("COALESCE(t.SZAMLFT, 0) + COALESCE(t.AFA_ERTEK, 0) AS mindosszesen");
     return l;
 }
 

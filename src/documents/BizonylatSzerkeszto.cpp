@@ -371,44 +371,14 @@ QVariant BizonylatSzerkeszto::tetelMezo(int sor, const QString& mezo) const
     if (sor < 0 || sor >= m_tetelek.size())
         return {};
     const BizonylatTetel& t = m_tetelek[sor];
-    const QString m = mezo.toUpper();
-    if (m == u"KOD")
-        return t.kod;
-    if (m == u"SSZ")
+    if (mezo.compare(u"SSZ", Qt::CaseInsensitive) == 0)
         return sor + 1;
-    if (m == u"CIKKSZAM")
-        return t.cikkszam;
-    if (m == u"NEV")
-        return t.nev;
-    if (m == u"NEVUGRATO" || m == u"IJTUGRATO")
+    if (mezo.compare(u"NEVUGRATO", Qt::CaseInsensitive) == 0
+        || mezo.compare(u"IJTUGRATO", Qt::CaseInsensitive) == 0)
         return QStringLiteral(">");
-    if (m == u"ITJ")
-        return t.itj;
-    if (m == u"AFA")
-        return t.afa;
-    if (m == u"KESZLET")
-        return t.keszlet;
-    if (m == u"MEGYSEG")
-        return t.megyseg;
-    if (m == u"EGYSEGAR")
-        return t.egysegar;
-    if (m == u"BESZAR")
-        return t.beszar;
-    if (m == u"KEDVEZMENY")
-        return t.kedvezmeny;
-    if (m == u"ERTEK")
-        return t.ertek();
-    if (m == u"DOLGOZO1")
-        return t.dolgozo1;
-    if (m == u"MUNKADAT")
+    if (mezo.compare(u"MUNKADAT", Qt::CaseInsensitive) == 0)
         return t.munkadat.isValid() ? QVariant(platform::dateText(t.munkadat)) : QVariant();
-    if (m == u"ORA")
-        return t.ora;
-    if (m == u"PERC")
-        return t.perc;
-    if (m == u"MEGJEGYZ1")
-        return t.megjegyz1;
-    return {};
+    return t.mezo(mezo);
 }
 
 bool BizonylatSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezo, const QString& ertek)
@@ -416,17 +386,9 @@ bool BizonylatSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezo, const
     if (sor < 0 || sor >= m_tetelek.size())
         return false;
     BizonylatTetel& t = m_tetelek[sor];
-    const QString m = mezo.toUpper();
-    QString* szovegMezo = m == u"CIKKSZAM"    ? &t.cikkszam
-                          : m == u"NEV"       ? &t.nev
-                          : m == u"ITJ"       ? &t.itj
-                          : m == u"MEGYSEG"   ? &t.megyseg
-                          : m == u"DOLGOZO1"  ? &t.dolgozo1
-                          : m == u"MUNKA_NOP" ? &t.munkaNop
-                                              : nullptr;
-    if (szovegMezo) {
-        const QString hiba =
-            BizonylatTar(m_db, m_fajta).tetelSzovegHiba(m, ertek, sor + 1);
+    const QString bevitt = ertek.trimmed();
+    if (QString* szovegMezo = t.szovegMezo(mezo)) {
+        const QString hiba = BizonylatTar(m_db, m_fajta).tetelSzovegHiba(mezo.toUpper(), ertek, sor + 1);
         if (!hiba.isEmpty()) {
             platform::ui::warning(hiba);
             return false;
@@ -434,41 +396,32 @@ bool BizonylatSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezo, const
         *szovegMezo = ertek;
         return true;
     }
-    if (m == u"MUNKADAT") {
-        if (ertek.trimmed().isEmpty()) {
-            t.munkadat = {};
-            return true;
-        }
-        const QDate d = platform::parseDate(ertek);
-        if (!d.isValid()) {
-            platform::ui::warning(QString::fromUtf8(kNemDatum).arg(ertek.trimmed()));
+    if (mezo.compare(u"MUNKADAT", Qt::CaseInsensitive) == 0) {
+        const QDate d = bevitt.isEmpty() ? QDate() : platform::parseDate(bevitt);
+        if (!bevitt.isEmpty() && !d.isValid()) {
+            platform::ui::warning(QString::fromUtf8(kNemDatum).arg(bevitt));
             return false;
         }
         t.munkadat = d;
         return true;
     }
-    const auto d = ertek.trimmed().isEmpty() ? std::optional<double>(0)
-                                              : platform::parseNumber(ertek);
+    double* szam = t.szamMezo(mezo);
+    int* egesz = t.egeszMezo(mezo);
+    if (!szam && !egesz)
+        return false;
+    const auto d = bevitt.isEmpty() ? std::optional<double>(0) : platform::parseNumber(bevitt);
     if (!d) {
-        platform::ui::warning(QString::fromUtf8(kNemSzam).arg(ertek.trimmed()));
+        platform::ui::warning(QString::fromUtf8(kNemSzam).arg(bevitt));
         return false;
     }
-    if (m == u"ORA" || m == u"PERC") {
-        (m == u"ORA" ? t.ora : t.perc) = int(*d);
-        return true;
-    }
-    double* cel = m == u"AFA"          ? &t.afa
-                  : m == u"KESZLET"    ? &t.keszlet
-                  : m == u"EGYSEGAR"   ? &t.egysegar
-                  : m == u"KEDVEZMENY" ? &t.kedvezmeny
-                                       : nullptr;
-    if (!cel)
-        return false;
-    if (cel == &t.afa && (*d < 0 || *d > 100)) {
+    if (szam == &t.afa && (*d < 0 || *d > 100)) {
         platform::ui::warning(QStringLiteral("Az ÁFA kulcs 0 és 100 közötti szám lehet."));
         return false;
     }
-    *cel = *d;
+    if (egesz)
+        *egesz = int(*d);
+    else
+        *szam = *d;
     osszesites();
     return true;
 }

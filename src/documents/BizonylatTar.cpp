@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Numbers.h"
+#include "kozos/SorIras.h"
 
 #include <QHash>
 
@@ -21,10 +22,6 @@ constexpr auto kKulcsTorles = "DELETE FROM %1 WHERE KOD = ? AND KOD = BINARY ?";
 constexpr auto kFejTorles = "DELETE FROM %1 WHERE id = ?";
 constexpr auto kMasik = "SELECT id FROM %1 WHERE KOD = ? AND KOD = BINARY ? AND id <> ? "
                         "ORDER BY id LIMIT 1";
-constexpr auto kSzelessegek =
-    "SELECT LOWER(COLUMN_NAME), CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
-    "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
-    "AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL";
 
 QVariant nap(const QDate& d)
 {
@@ -76,6 +73,23 @@ QString tulHosszuUzenet(const QString& oszlop, int hossz, int sor)
         .arg(hossz);
 }
 
+// An item column's value as stored: the header's number, the rate as a whole number.
+QVariant tetelErtek(const BizonylatFej& f, const BizonylatTetel& t, const QString& oszlop)
+{
+    const QString n = oszlop.toUpper();
+    if (n == u"KOD")
+        return f.kod;
+    if (n == u"AFA")
+        return qlonglong(platform::roundHalfEven(t.afa));
+    if (n == u"SZURO")
+        return t.anyag ? 1 : 0;
+    if (n == u"DATUM" || n == u"MUNKADAT") {
+        const QDate d = n == u"DATUM" ? t.datum : t.munkadat;
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    return t.mezo(oszlop);
+}
+
 } // namespace
 
 std::optional<BizonylatFej> BizonylatTar::fej(qlonglong id)
@@ -103,96 +117,31 @@ QList<BizonylatTetel> BizonylatTar::tetelek(const QString& kod)
 
 BizonylatTar::Mezok BizonylatTar::fejMezok(const BizonylatFej& f) const
 {
-    const Mezok minden = {
-        {QStringLiteral("KOD"), f.kod},
-        {QStringLiteral("KOD_HOSSZU"), f.kodHosszu},
-        {QStringLiteral("AVKOD"), f.avkod},
-        {QStringLiteral("AVNEV"), f.avnev},
-        {QStringLiteral("AVCIM"), f.avcim},
-        {QStringLiteral("AVIRSZAM"), f.avirszam},
-        {QStringLiteral("UIKOD"), f.uikod},
-        {QStringLiteral("UINEV"), f.uinev},
-        {QStringLiteral("EGYEDIVEVO"), f.egyedivevo ? 1 : 0},
-        {QStringLiteral("SZAMLFT"), f.szamlft},
-        {QStringLiteral("AFA_ERTEK"), f.afaErtek},
-        {QStringLiteral("KEDVEZMENY"), f.kedvezmeny},
-        {QStringLiteral("POTL_FT"), f.potlFt},
-        {QStringLiteral("DATUM"), nap(f.datum)},
-        {QStringLiteral("TELJ_DAT"), nap(f.teljDat)},
-        {QStringLiteral("FIZ_HAT"), nap(f.fizHat)},
-        {QStringLiteral("TELJESITVE"), nap(f.teljesitve)},
-        {QStringLiteral("FIZMOD"), f.fizmod},
-        {QStringLiteral("RENDMOD"), f.rendmod},
-        {QStringLiteral("LEZARVA"), f.lezarva},
-        {QStringLiteral("ALAP0"), f.alap0},
-        {QStringLiteral("ALAP5"), f.alap5},
-        {QStringLiteral("ALAP12"), f.alap12},
-        {QStringLiteral("ALAP15"), f.alap15},
-        {QStringLiteral("ALAP25"), f.alap25},
-        {QStringLiteral("PENZTARSSZ"), f.penztarssz},
-        {QStringLiteral("MEGJEGYZES"), f.megjegyzes},
-        {QStringLiteral("RENDSZAM"), f.rendszam},
-        {QStringLiteral("GYARTMANY"), f.gyartmany},
-        {QStringLiteral("TIPUS"), f.tipus},
-        {QStringLiteral("KMORAALLAS"), f.kmoraallas},
-        {QStringLiteral("KEP_HELYE"), f.kepHelye},
-        {QStringLiteral("HIBALEIRAS"), f.hibaleiras},
-    };
     Mezok m;
-    for (const QString& oszlop : m_fajta.fejOszlopok) {
-        for (const auto& mezo : minden) {
-            if (mezo.first.compare(oszlop, Qt::CaseInsensitive) == 0)
-                m << qMakePair(oszlop, mezo.second);
-        }
-    }
+    for (const QString& oszlop : m_fajta.fejOszlopok)
+        m << qMakePair(oszlop, f.mezo(oszlop));
     return m;
 }
 
 qlonglong BizonylatTar::ujFej(const BizonylatFej& f)
 {
-    QStringList nevek;
-    platform::db::Params p;
-    for (const auto& [oszlop, ertek] : fejMezok(f)) {
-        nevek << quoteIdentifier(oszlop);
-        p.push_back(ertek);
-    }
-    const QString helyek = QStringList(nevek.size(), QStringLiteral("?")).join(u',');
-    m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteIdentifier(m_fajta.fejTabla), nevek.join(u','), helyek),
-              p);
-    return qlonglong(m_db.lastInsertId());
+    return kozos::SorIras(m_db, m_fajta.fejTabla).beszuras(fejMezok(f));
 }
 
 void BizonylatTar::fejIras(const BizonylatFej& f)
 {
-    QStringList beallitas;
-    platform::db::Params p;
-    for (const auto& [oszlop, ertek] : fejMezok(f)) {
-        beallitas << quoteIdentifier(oszlop) + QStringLiteral(" = ?");
-        p.push_back(ertek);
-    }
-    p.push_back(f.id);
-    m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                  .arg(quoteIdentifier(m_fajta.fejTabla), beallitas.join(u',')),
-              p);
+    kozos::SorIras(m_db, m_fajta.fejTabla).modositas(f.id, fejMezok(f));
 }
 
 void BizonylatTar::mezokIras(qlonglong id, const Mezok& mezok)
 {
-    QStringList beallitas;
-    platform::db::Params p;
+    Mezok irhato;
     for (const auto& [oszlop, ertek] : mezok) {
         if (!allapotOszlop(oszlop) || !m_fajta.fejOszlop(oszlop))
             throw platform::db::Error(QStringLiteral("Nem írható oszlop: %1").arg(oszlop));
-        beallitas << quoteIdentifier(oszlop) + QStringLiteral(" = ?");
-        p.push_back(ertek.typeId() == QMetaType::QDate ? nap(ertek.toDate()) : ertek);
+        irhato << qMakePair(oszlop, ertek.typeId() == QMetaType::QDate ? nap(ertek.toDate()) : ertek);
     }
-    if (beallitas.isEmpty())
-        return;
-    p.push_back(id);
-    m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                  .arg(quoteIdentifier(m_fajta.fejTabla), beallitas.join(u',')),
-              p);
+    kozos::SorIras(m_db, m_fajta.fejTabla).modositas(id, irhato);
 }
 
 void BizonylatTar::fejTorles(qlonglong id)
@@ -234,30 +183,8 @@ void BizonylatTar::tetelekIrasa(const BizonylatFej& f, const QList<BizonylatTete
         if (!t.kitoltott())
             continue;
         sorok << hely;
-        for (const QString& o : m_fajta.tetelOszlopok) {
-            const QString n = o.toUpper();
-            p.push_back(n == u"KOD"         ? QVariant(f.kod)
-                        : n == u"CIKKSZAM"  ? QVariant(t.cikkszam)
-                        : n == u"NEV"       ? QVariant(t.nev)
-                        : n == u"ITJ"       ? QVariant(t.itj)
-                        : n == u"AFA"       ? QVariant(qlonglong(platform::roundHalfEven(t.afa)))
-                        : n == u"KESZLET"   ? QVariant(t.keszlet)
-                        : n == u"MEGYSEG"   ? QVariant(t.megyseg)
-                        : n == u"EGYSEGAR"  ? QVariant(t.egysegar)
-                        : n == u"BESZAR"    ? QVariant(t.beszar)
-                        : n == u"DATUM"     ? nap(t.datum)
-                        : n == u"SZURO"     ? QVariant(t.anyag ? 1 : 0)
-                        : n == u"SORSZAM"   ? QVariant(t.sorszam)
-                        : n == u"AVKOD"     ? QVariant(t.avkod)
-                        : n == u"VEVOKOD"   ? QVariant(t.vevokod)
-                        : n == u"DOLGOZO1"  ? QVariant(t.dolgozo1)
-                        : n == u"SZAZALEK1" ? QVariant(t.szazalek1)
-                        : n == u"MUNKADAT"  ? nap(t.munkadat)
-                        : n == u"ORA"       ? QVariant(t.ora)
-                        : n == u"PERC"      ? QVariant(t.perc)
-                        : n == u"MUNKA_NOP" ? QVariant(t.munkaNop)
-                                            : QVariant());
-        }
+        for (const QString& o : m_fajta.tetelOszlopok)
+            p.push_back(tetelErtek(f, t, o));
     }
     if (sorok.isEmpty())
         return;
@@ -268,18 +195,7 @@ void BizonylatTar::tetelekIrasa(const BizonylatFej& f, const QList<BizonylatTete
 
 int BizonylatTar::hossz(const QString& tabla, const QString& oszlop)
 {
-    // The widths belong to the schema: read once per table and run.
-    static QHash<QString, QHash<QString, int>> szelessegek;
-    const QString t = tabla.toLower();
-    auto it = szelessegek.find(t);
-    if (it == szelessegek.end()) {
-        QHash<QString, int> h;
-        const auto r = m_db.select(QString::fromLatin1(kSzelessegek), {t});
-        for (int i = 0; i < r.size(); ++i)
-            h.insert(r.at(i, 0).toString(), r.at(i, 1).toInt());
-        it = szelessegek.insert(t, h);
-    }
-    return it->value(oszlop.toLower(), 0);
+    return kozos::SorIras(m_db, tabla).hossz(oszlop);
 }
 
 QString BizonylatTar::tetelSzovegHiba(const QString& oszlop, const QString& szoveg, int sor)
@@ -292,22 +208,19 @@ QString BizonylatTar::tetelSzovegHiba(const QString& oszlop, const QString& szov
 
 QString BizonylatTar::tulHosszu(const BizonylatFej& f, const QList<BizonylatTetel>& tetelek)
 {
-    for (const auto& [oszlop, ertek] : fejMezok(f)) {
-        const int h = hossz(m_fajta.fejTabla, oszlop);
-        if (h > 0 && ertek.typeId() == QMetaType::QString && ertek.toString().size() > h)
-            return tulHosszuUzenet(oszlop, h, 0);
-    }
+    kozos::SorIras fejek(m_db, m_fajta.fejTabla);
+    if (const QString oszlop = fejek.tulHosszuOszlop(fejMezok(f)); !oszlop.isEmpty())
+        return tulHosszuUzenet(oszlop, fejek.hossz(oszlop), 0);
     int sor = 0;
     for (const BizonylatTetel& t : tetelek) {
         if (!t.kitoltott())
             continue;
         ++sor;
-        const QList<QPair<QString, QString>> szovegek = {
-            {QStringLiteral("CIKKSZAM"), t.cikkszam}, {QStringLiteral("NEV"), t.nev},
-            {QStringLiteral("ITJ"), t.itj},           {QStringLiteral("MEGYSEG"), t.megyseg},
-            {QStringLiteral("DOLGOZO1"), t.dolgozo1}, {QStringLiteral("MUNKA_NOP"), t.munkaNop}};
-        for (const auto& [oszlop, szoveg] : szovegek) {
-            if (const QString hiba = tetelSzovegHiba(oszlop, szoveg, sor); !hiba.isEmpty())
+        for (const QString& oszlop : m_fajta.tetelOszlopok) {
+            const QVariant v = tetelErtek(f, t, oszlop);
+            if (v.typeId() != QMetaType::QString)
+                continue;
+            if (const QString hiba = tetelSzovegHiba(oszlop, v.toString(), sor); !hiba.isEmpty())
                 return hiba;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace platform::db {
 class Row;
@@ -43,6 +44,14 @@ struct BizonylatTetel {
     double afaertek() const { return ertek() * afa / 100; }
     /// Only rows with a quantity are kept.
     bool kitoltott() const { return keszlet != 0; }
+
+    /// A field by its column name ("KESZLET", "NEV" ...; `ERTEK` computed); invalid when
+    /// there is no such field.
+    QVariant mezo(const QString& nev) const;
+    /// The text, number or whole-number field of that name (nullptr: not one of them).
+    QString* szovegMezo(const QString& nev);
+    double* szamMezo(const QString& nev);
+    int* egeszMezo(const QString& nev);
 
     static BizonylatTetel sorbol(const platform::db::Row& sor);
 };

@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Numbers.h"
+#include "kozos/SorIras.h"
 
 namespace invoicing {
 
@@ -16,10 +17,6 @@ constexpr auto kTetelek = "SELECT t.*, t.KESZLET * t.EGYSEGAR AS sor_ertek FROM 
 constexpr auto kTetelTorles = "DELETE FROM %1 WHERE KOD = ? AND KOD = BINARY ?";
 constexpr auto kFejKulcsTorles = "DELETE FROM %1 WHERE KOD = ? AND KOD = BINARY ?";
 constexpr auto kFejTorles = "DELETE FROM %1 WHERE id = ?";
-constexpr auto kHosszok =
-    "SELECT LOWER(TABLE_NAME), LOWER(COLUMN_NAME), CHARACTER_MAXIMUM_LENGTH "
-    "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-    "AND TABLE_NAME IN (?, ?) AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL";
 
 // The status columns the list window writes on its own.
 const QStringList& allapotOszlopok()
@@ -126,50 +123,24 @@ SzamlaTar::Mezok SzamlaTar::fejMezok(const SzamlaFej& f) const
 
 qlonglong SzamlaTar::ujFej(const SzamlaFej& f)
 {
-    QStringList nevek;
-    QStringList helyek;
-    platform::db::Params p;
-    for (const auto& [oszlop, ertek] : fejMezok(f)) {
-        nevek << quoteIdentifier(oszlop);
-        helyek << QStringLiteral("?");
-        p.push_back(ertek);
-    }
-    m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteIdentifier(m_csalad.fejTabla), nevek.join(u','), helyek.join(u',')),
-              p);
-    return qlonglong(m_db.lastInsertId());
+    return kozos::SorIras(m_db, m_csalad.fejTabla).beszuras(fejMezok(f));
 }
 
 void SzamlaTar::fejIras(const SzamlaFej& f)
 {
-    QStringList beallitas;
-    platform::db::Params p;
-    for (const auto& [oszlop, ertek] : fejMezok(f)) {
-        beallitas << quoteIdentifier(oszlop) + QStringLiteral(" = ?");
-        p.push_back(ertek);
-    }
-    p.push_back(f.id);
-    m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                  .arg(quoteIdentifier(m_csalad.fejTabla), beallitas.join(u',')),
-              p);
+    kozos::SorIras(m_db, m_csalad.fejTabla).modositas(f.id, fejMezok(f));
 }
 
 void SzamlaTar::mezokIras(qlonglong id, const Mezok& mezok)
 {
-    if (mezok.isEmpty())
-        return;
-    QStringList beallitas;
-    platform::db::Params p;
+    Mezok ertekek;
     for (const auto& [oszlop, ertek] : mezok) {
         if (!allapotOszlopok().contains(oszlop))
             throw platform::db::Error(QStringLiteral("Nem írható oszlop: %1").arg(oszlop));
-        beallitas << quoteIdentifier(oszlop) + QStringLiteral(" = ?");
-        p.push_back(ertek.typeId() == QMetaType::QDate ? datum(ertek.toDate()) : ertek);
+        ertekek << qMakePair(oszlop, ertek.typeId() == QMetaType::QDate ? datum(ertek.toDate())
+                                                                       : ertek);
     }
-    p.push_back(id);
-    m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                  .arg(quoteIdentifier(m_csalad.fejTabla), beallitas.join(u',')),
-              p);
+    kozos::SorIras(m_db, m_csalad.fejTabla).modositas(id, ertekek);
 }
 
 void SzamlaTar::fejTorles(qlonglong id)
@@ -227,17 +198,7 @@ void SzamlaTar::tetelekIrasa(const SzamlaFej& f, const QList<SzamlaTetel>& tetel
 
 int SzamlaTar::hossz(const QString& tabla, const QString& oszlop)
 {
-    // The widths belong to the program's schema: read once per run, not once per save.
-    static QHash<QString, QHash<QString, int>> hosszok;
-    const QString kulcs = m_csalad.fejTabla.toLower();
-    if (!hosszok.contains(kulcs)) {
-        QHash<QString, int>& h = hosszok[kulcs];
-        const auto r = m_db.select(QString::fromLatin1(kHosszok),
-                                   {m_csalad.fejTabla.toLower(), m_csalad.tetelTabla.toLower()});
-        for (int i = 0; i < r.size(); ++i)
-            h.insert(r.at(i, 0).toString() + u'.' + r.at(i, 1).toString(), r.at(i, 2).toInt());
-    }
-    return hosszok[kulcs].value(tabla.toLower() + u'.' + oszlop.toLower(), 0);
+    return kozos::SorIras(m_db, tabla).hossz(oszlop);
 }
 
 QString SzamlaTar::tulHosszu(const SzamlaFej& f, const QList<SzamlaTetel>& tetelek)
@@ -248,11 +209,9 @@ QString SzamlaTar::tulHosszu(const SzamlaFej& f, const QList<SzamlaTetel>& tetel
             .arg(hol.isEmpty() ? QStringLiteral("A számla ") : hol, felirat(oszlop))
             .arg(h);
     };
-    for (const auto& [oszlop, ertek] : fejMezok(f)) {
-        const int h = hossz(m_csalad.fejTabla, oszlop);
-        if (h > 0 && ertek.typeId() == QMetaType::QString && ertek.toString().size() > h)
-            return uzenet(oszlop, h, 0);
-    }
+    const QString fejOszlop = kozos::SorIras(m_db, m_csalad.fejTabla).tulHosszuOszlop(fejMezok(f));
+    if (!fejOszlop.isEmpty())
+        return uzenet(fejOszlop, hossz(m_csalad.fejTabla, fejOszlop), 0);
     int sor = 0;
     for (const SzamlaTetel& t : tetelek) {
         if (!t.kitoltott())

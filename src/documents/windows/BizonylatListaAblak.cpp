@@ -1,6 +1,7 @@
 #include "documents/windows/BizonylatListaAblak.h"
 
 #include "documents/windows/BizonylatOszlopok.h"
+#include "kozos/windows/RacsBetumeret.h"
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
 
@@ -127,7 +128,7 @@ QWidget* BizonylatListaAblak::tetelLap()
     for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
         auto* g = ujGomb(QString::fromLatin1(felirat), nullptr);
         connect(g, &QPushButton::clicked, this,
-                [this, valtozas = valtozas] { betuMeret(m_tetelRacs, valtozas); });
+                [this, valtozas = valtozas] { kozos::windows::racsBetumeret(m_tetelRacs, valtozas); });
         betuk->addWidget(g);
     }
     betuk->addStretch(1);
@@ -166,7 +167,7 @@ QWidget* BizonylatListaAblak::keresosor()
     for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
         auto* g = ujGomb(QString::fromLatin1(felirat), nullptr);
         connect(g, &QPushButton::clicked, this,
-                [this, valtozas = valtozas] { betuMeret(m_fejRacs, valtozas); });
+                [this, valtozas = valtozas] { kozos::windows::racsBetumeret(m_fejRacs, valtozas); });
         l->addWidget(g);
     }
     l->addStretch(1);

@@ -97,7 +97,6 @@ private:
     void aktualisValtozott();
     void teljesitveMentes();
     void szerkesztes(std::unique_ptr<BizonylatSzerkeszto> szerkeszto);
-    void betuMeret(QTableView* racs, int valtozas);
     void elrendezesMentes();
     void elrendezesBetoltes();
     QString kulcs(const char* resz) const;

@@ -2,9 +2,11 @@
 // calls the logic and shows the list again.
 #include "documents/windows/BizonylatListaAblak.h"
 
+#include "documents/BruttoTetelek.h"
 #include "documents/windows/BizonylatOszlopok.h"
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
 #include "kozos/windows/Kozepre.h"
+#include "kozos/windows/RacsBetumeret.h"
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
 #include "platform/text/Dates.h"
@@ -46,7 +48,7 @@ void BizonylatListaAblak::aktualisValtozott()
         m_fejRacs->scrollTo(m_fejRacs->currentIndex());
     }
     m_kovetes = false;
-    m_tetelek->setResult(m_lista.aktualisTetelei());
+    m_tetelek->setResult(bruttoErtekekkel(m_lista.aktualisTetelei()));
     if (m_fejSzoveg)
         m_fejSzoveg->setPlainText(m_lista.fejek().ertek(m_oszlopok.fejSzovegMezo).toString());
 }
@@ -205,14 +207,6 @@ bool BizonylatListaAblak::eventFilter(QObject* obj, QEvent* event)
         return false;
     m_betuk->setText(m_lista.gepeles(m_betuk->text(), szoveg[0]));
     return true;
-}
-
-void BizonylatListaAblak::betuMeret(QTableView* racs, int valtozas)
-{
-    QFont f = racs->font();
-    f.setPointSize(std::max(6, f.pointSize() + valtozas));
-    racs->setFont(f);
-    racs->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
 }
 
 QString BizonylatListaAblak::kulcs(const char* resz) const

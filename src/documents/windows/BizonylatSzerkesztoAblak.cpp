@@ -1,12 +1,12 @@
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
 
 #include "documents/windows/BizonylatOszlopok.h"
+#include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/TetelRacs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,23 +18,6 @@
 #include <QVBoxLayout>
 
 namespace documents::windows {
-
-namespace {
-
-// The earliest date stands for "no date": the field shows it blank.
-const QDate kNincsDatum(1900, 1, 1);
-
-QDateEdit* datumMezo(QWidget* szulo)
-{
-    auto* d = new QDateEdit(szulo);
-    d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(kNincsDatum);
-    d->setSpecialValueText(QStringLiteral(" "));
-    return d;
-}
-
-} // namespace
 
 BizonylatSzerkesztoAblak::BizonylatSzerkesztoAblak(BizonylatSzerkeszto& szerkeszto,
                                                    BizonylatValasztok valasztok, Forras forras,
@@ -178,7 +161,7 @@ QWidget* BizonylatSzerkesztoAblak::fejPanel()
     };
     m_fizmod = new QComboBox(doboz);
     m_fizmod->addItems(m_fajta.fizetesiModok);
-    m_datum = datumMezo(doboz);
+    m_datum = new kozos::windows::DatumMezo(doboz);
     m_rendmod = new QLineEdit(doboz);
     if (munkalap) {
         jarmuSor(QStringLiteral("Rendszám"));
@@ -219,13 +202,13 @@ QWidget* BizonylatSzerkesztoAblak::fejPanel()
         }
         sor(QStringLiteral("Eredet bizonylat"), m_rendmod);
         sor(QStringLiteral("Fizetés módja:"), m_fizmod);
-        m_telj = datumMezo(doboz);
+        m_telj = new kozos::windows::DatumMezo(doboz);
         sor(m_fajta.fajta == BizonylatFajta::Fajta::Szallitolevel
                 ? QStringLiteral("Teljesités dátuma:")
                 : QStringLiteral("Teljesítés dátuma:"),
             m_telj);
         sor(m_oszlopok.keltFelirat, m_datum);
-        m_fizhat = datumMezo(doboz);
+        m_fizhat = new kozos::windows::DatumMezo(doboz);
         sor(QStringLiteral("Fizetési határidő:"), m_fizhat);
     }
     int r = (n + 1) / 2;
@@ -312,7 +295,7 @@ void BizonylatSzerkesztoAblak::kapcsolas()
             connect(e, &QLineEdit::textEdited, this, &BizonylatSzerkesztoAblak::fejAtvetel);
     }
     connect(m_fizmod, &QComboBox::currentTextChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
-    for (QDateEdit* d : {m_telj, m_datum, m_fizhat}) {
+    for (kozos::windows::DatumMezo* d : {m_telj, m_datum, m_fizhat}) {
         if (d)
             connect(d, &QDateEdit::dateChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
     }

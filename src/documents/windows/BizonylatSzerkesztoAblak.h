@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGridLayout;
 class QKeyEvent;
 class QLabel;
@@ -21,8 +20,9 @@ class QPushButton;
 class QSpinBox;
 
 namespace kozos::windows {
+class DatumMezo;
 class TetelRacs;
-}
+} // namespace kozos::windows
 
 namespace documents::windows {
 
@@ -100,9 +100,9 @@ private:
     QLineEdit* m_kod = nullptr;
     QLineEdit* m_rendmod = nullptr;
     QComboBox* m_fizmod = nullptr;
-    QDateEdit* m_telj = nullptr;
-    QDateEdit* m_datum = nullptr;
-    QDateEdit* m_fizhat = nullptr;
+    kozos::windows::DatumMezo* m_telj = nullptr;
+    kozos::windows::DatumMezo* m_datum = nullptr;
+    kozos::windows::DatumMezo* m_fizhat = nullptr;
     QLineEdit* m_rendszam = nullptr;
     QLineEdit* m_km = nullptr;
     QLineEdit* m_gyartmany = nullptr;

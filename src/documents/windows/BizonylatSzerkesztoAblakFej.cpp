@@ -3,12 +3,12 @@
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
 
 #include "documents/windows/BizonylatOszlopok.h"
+#include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/TetelRacs.h"
 #include "platform/text/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,19 +20,15 @@ namespace documents::windows {
 
 namespace {
 
-const QDate kNincsDatum(1900, 1, 1);
-
-void datumMutatas(QDateEdit* mezo, const QDate& datum)
+void datumMutatas(kozos::windows::DatumMezo* mezo, const QDate& datum)
 {
     if (mezo)
-        mezo->setDate(datum.isValid() ? datum : kNincsDatum);
+        mezo->setDatum(datum);
 }
 
-QDate datumErtek(const QDateEdit* mezo, const QDate& eddigi)
+QDate datumErtek(const kozos::windows::DatumMezo* mezo, const QDate& eddigi)
 {
-    if (!mezo)
-        return eddigi;
-    return mezo->date() == kNincsDatum ? QDate() : mezo->date();
+    return mezo ? mezo->datum() : eddigi;
 }
 
 void szovegMutatas(QLineEdit* mezo, const QString& szoveg)
