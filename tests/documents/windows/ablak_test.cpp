@@ -244,6 +244,20 @@ TEST_F(AblakTest, delivery_note_list_as_picker_answers_xxx_on_cancel_and_the_not
     }
 }
 
+TEST_F(AblakTest, work_sheet_list_shows_its_items_gross)
+{
+    mentett(Fajta::munkalap(), {tetel("OLAJ", 2, 1000, true, 90, 27), tetel("SZURO", 1, 500, false, 0, 0)});
+
+    auto a = lista(Fajta::munkalap());
+
+    QAbstractItemModel* m = a->tetelRacs()->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Bruttó eár"));
+    EXPECT_EQ(m->index(0, 5).data().toString(), QStringLiteral("1270,00"));
+    EXPECT_EQ(m->index(0, 6).data().toString(), QStringLiteral("2540,00"));
+    EXPECT_EQ(m->index(1, 6).data().toString(), QStringLiteral("500,00"));
+}
+
 TEST_F(AblakTest, delivery_note_editor_copies_a_receipts_items_picked_from_its_list)
 {
     const BizonylatFej bevetel = mentett(Fajta::bevetelezes(), {tetel("SZURO", 3, 100, true)});
