@@ -126,12 +126,12 @@ TEST_F(FooldalTest, binding_an_entry_enables_it_and_its_panel_button)
     int opened = 0;
     QPushButton* button = nullptr;
     for (QPushButton* b : fooldal.findChildren<QPushButton*>())
-        if (b->text() == "Munkalapok")
+        if (b->text() == "FAD számlázás")
             button = b;
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
 
-    fooldal.bekot("Tmunkalapok", [&]() { ++opened; });
+    fooldal.bekot("Teladasok_fafa", [&]() { ++opened; });
     button->click();
 
     EXPECT_TRUE(button->isEnabled());
@@ -331,7 +331,8 @@ TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
                                "TFvarosok", "TFafakulcsok", "BeallitasAblak", "evzaras",
                                "indexeles", "TablaBongeszoAblak", "MentesAblak",
                                "VisszatoltesAblak", "gyors_mentes", "TechnikaiFelhasznaloAblak",
-                               "UtemezoAblak", "TFnavonline_indy", "TEladasok", "vege"};
+                               "UtemezoAblak", "TFnavonline_indy", "TEladasok", "TBevetelek",
+                               "Tszallitok", "Tajanlatok", "Tmunkalapok", "vege"};
     for (const QString& key : built)
         EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
     for (const QString& key : {QString("Tfnav_export_krento"), QString("TEladasok_deviza"),

@@ -11,6 +11,7 @@
 #include "app/NapiMentes.h"
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Nevjegy.h"
+#include "app/windows/DokumentumBekotes.h"
 #include "app/windows/SzamlazasBekotes.h"
 #include "shell/windows/VisszatoltesAblak.h"
 #include "shell/windows/TablaBongeszoAblak.h"
@@ -37,6 +38,7 @@ void Fooldal::hosszuEletuAblakok()
     mentesBekotese();
     karbantartasBekotese();
     szamlazasBekotese(*this);
+    dokumentumokBekotese(*this);
     bekot(QStringLiteral("TechnikaiFelhasznaloAblak"), [this]() {
         utemezoSzunettel(
             [this]() { nav::TechnikaiFelhasznaloAblak::megnyitas(this, m_db, m_b); });

@@ -1,6 +1,7 @@
 // The document list windows and the item editor driven with keys and clicks.
 #include "documents/DokumentumTesztAlap.h"
 
+#include "app/windows/Fooldal.h"
 #include "documents/BizonylatSzerkeszto.h"
 #include "documents/windows/BizonylatListaAblak.h"
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
@@ -295,6 +296,48 @@ TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen)
         BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
         EXPECT_EQ(sz.windowTitle(), f->szerkesztoCim);
         EXPECT_EQ(ablakMeretHibak(sz), QStringList());
+    }
+}
+
+TEST(DokumentumMenuTest, panel_buttons_open_the_document_lists_with_the_scheduler_paused)
+{
+    ScriptedMessages uzenetek;
+    QTemporaryDir mappa;
+    app::Fooldal fooldal{mappa.path()};
+    struct Eset {
+        const char* gomb;
+        const char* cim;
+        bool szunetel;
+    };
+    const Eset esetek[] = {
+        {"Bevételezés", "Bevételezések sorszám szerint növekvő sorrendben", true},
+        {"Szállítólevél", "Szállitólevelek sorszám szerint növekvő sorrendben", true},
+        {"Ajánlatok", "Ajánlatok sorszám szerint növekvő sorrendben", true},
+        {"Munkalapok", "Munkalapok sorszám szerint növekvő sorrendben", false}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.gomb);
+        QPushButton* gomb = nullptr;
+        for (QPushButton* g : fooldal.findChildren<QPushButton*>()) {
+            if (g->text() == QString::fromUtf8(e.gomb))
+                gomb = g;
+        }
+        ASSERT_NE(gomb, nullptr);
+        ASSERT_TRUE(gomb->isEnabled());
+        QString cim;
+        bool szunetel = !e.szunetel;
+        modalValasz([&] {
+            auto* a = qobject_cast<BizonylatListaAblak*>(QApplication::activeModalWidget());
+            ASSERT_NE(a, nullptr);
+            cim = a->windowTitle();
+            szunetel = fooldal.beallitasok().utemezo_szunetel;
+            a->gomb(QStringLiteral("Mégse"))->click();
+        });
+
+        gomb->click();
+
+        EXPECT_EQ(cim, QString::fromUtf8(e.cim));
+        EXPECT_EQ(szunetel, e.szunetel);
+        EXPECT_FALSE(fooldal.beallitasok().utemezo_szunetel);
     }
 }
 
