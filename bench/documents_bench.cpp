@@ -46,16 +46,15 @@ void BM_ReceiptPost(benchmark::State& state)
     b.aktiv_ev = QStringLiteral("2025");
     b.ar_szorzo = 1.35;
     documents::BizonylatTar tar(db, bevetelezes());
-    QList<documents::BizonylatTetel> tetelek;
-    for (int i = 0; i < kSorok; ++i) {
-        documents::BizonylatTetel t;
-        t.cikkszam = QStringLiteral("BEV%1").arg(i, 2, 10, QChar(u'0'));
-        t.nev = QStringLiteral("Beérkező alkatrész %1").arg(i);
-        t.afa = 27;
+    QList<documents::BizonylatTetel> tetelek(kSorok);
+    int i = 0;
+    for (documents::BizonylatTetel& t : tetelek) {
+        t.anyag = true;
         t.keszlet = 4;
         t.egysegar = 1000;
-        t.anyag = true;
-        tetelek << t;
+        t.afa = 27;
+        t.nev = QStringLiteral("Beérkező alkatrész %1").arg(i);
+        t.cikkszam = QStringLiteral("BEV%1").arg(i++, 2, 10, QChar(u'0'));
     }
     for (auto _ : state) {
         state.PauseTiming();

@@ -39,23 +39,19 @@ BizonylatLista::BizonylatLista(platform::db::Connection& db, kozos::Beallitasok&
 
 std::optional<BizonylatFej> BizonylatLista::aktualis()
 {
-    if (m_fejek.ures())
-        return std::nullopt;
-    return BizonylatTar(m_db, m_fajta).fej(m_fejek.id());
+    return m_fejek.ures() ? std::nullopt : BizonylatTar(m_db, m_fajta).fej(m_fejek.id());
 }
 
 platform::db::Result BizonylatLista::aktualisTetelei()
 {
-    if (m_fejek.ures())
-        return {};
-    return BizonylatTar(m_db, m_fajta).tetelSorok(m_fejek.kod());
+    return m_fejek.ures() ? platform::db::Result()
+                          : BizonylatTar(m_db, m_fajta).tetelSorok(m_fejek.kod());
 }
 
 QList<BizonylatTetel> BizonylatLista::aktualisTetelLista()
 {
-    if (m_fejek.ures())
-        return {};
-    return BizonylatTar(m_db, m_fajta).tetelek(m_fejek.kod());
+    return m_fejek.ures() ? QList<BizonylatTetel>()
+                          : BizonylatTar(m_db, m_fajta).tetelek(m_fejek.kod());
 }
 
 std::unique_ptr<BizonylatSzerkeszto> BizonylatLista::uj(const QDate& ma)
@@ -166,17 +162,16 @@ bool BizonylatLista::torles()
 
 QString BizonylatLista::gepeles(const QString& betuk, QChar karakter)
 {
+    // A box grown past its limit starts again.
     const QString szoveg = betuk + karakter.toUpper();
-    if (szoveg.size() > kGepelesHatar)
-        return {};
-    return m_fejek.gepeles(szoveg).betuk;
+    return szoveg.size() <= kGepelesHatar ? m_fejek.gepeles(szoveg).betuk : QString();
 }
 
 QString BizonylatLista::keresesSzamra(const QString& szoveg)
 {
-    if (szoveg.isEmpty() || szoveg.size() > kKeresesHatar)
-        return {};
-    return m_fejek.keres(QStringLiteral("KOD"), szoveg) ? szoveg : QString();
+    const bool talalt = !szoveg.isEmpty() && szoveg.size() <= kKeresesHatar
+                        && m_fejek.keres(QStringLiteral("KOD"), szoveg);
+    return talalt ? szoveg : QString();
 }
 
 void BizonylatLista::dolgozoSzures(const QString& kod)

@@ -14,8 +14,9 @@ namespace documents {
 namespace {
 
 constexpr auto kPartner = "SELECT * FROM %1 WHERE KOD = ? AND KOD = BINARY ? ORDER BY id LIMIT 1";
-constexpr auto kJarmu = "SELECT ALVAZSZAM, MOTORSZAM, GYARTASIEV FROM auto "
-                        "WHERE KOD = ? AND KOD = BINARY ? ORDER BY id LIMIT 1";
+// The plate is looked up as the search boxes do, ignoring case.
+constexpr auto kJarmu = "SELECT ALVAZSZAM, MOTORSZAM, GYARTASIEV FROM auto WHERE KOD = ? "
+                        "ORDER BY id LIMIT 1";
 constexpr auto kDolgozoNev = "SELECT NEV FROM dolgozok WHERE KOD = ? AND KOD = BINARY ? "
                              "ORDER BY id LIMIT 1";
 constexpr auto kEladar = "SELECT ELADAR FROM cikktorzs WHERE KOD = ? AND KOD = BINARY ? "
@@ -139,7 +140,7 @@ bool BizonylatSzerkeszto::jarmuAdatokMegjegyzesbe()
 {
     if (m_fej.rendszam.isEmpty())
         return false;
-    const auto r = m_db.select(QString::fromLatin1(kJarmu), {m_fej.rendszam, m_fej.rendszam});
+    const auto r = m_db.select(QString::fromLatin1(kJarmu), {m_fej.rendszam});
     if (r.empty())
         return false;
     const auto s = r.first();

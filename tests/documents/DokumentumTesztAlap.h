@@ -89,13 +89,13 @@ protected:
                                            double afa = 27)
     {
         documents::BizonylatTetel t;
+        t.anyag = anyag;
         t.cikkszam = QString::fromUtf8(cikkszam);
         t.nev = QStringLiteral("Tétel ") + t.cikkszam;
+        t.afa = afa;
         t.keszlet = keszlet;
         t.egysegar = egysegar;
-        t.anyag = anyag;
         t.beszar = beszar;
-        t.afa = afa;
         return t;
     }
 

@@ -53,6 +53,9 @@ void BizonylatSzerkesztoAblak::fejMutatas()
         cimke->setText(m_sz.partnerMezo(oszlop));
     szovegMutatas(m_kod, f.kod);
     szovegMutatas(m_rendmod, f.rendmod);
+    // A stored mode the kind no longer offers is kept, not replaced by the first one.
+    if (m_fizmod->findText(f.fizmod) < 0)
+        m_fizmod->addItem(f.fizmod);
     m_fizmod->setCurrentText(f.fizmod);
     datumMutatas(m_telj, f.teljDat);
     datumMutatas(m_datum, f.datum);

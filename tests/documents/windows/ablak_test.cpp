@@ -12,6 +12,7 @@
 #include "support/ModalValasz.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,6 +210,40 @@ TEST_F(AblakTest, stock_flag_question_answered_no_changes_nothing)
     EXPECT_TRUE(ertek(QStringLiteral("SELECT EGYEDIVEVO FROM kulbefej")).toBool());
     EXPECT_EQ(cikk("OLAJ"), 13);
     EXPECT_EQ(a->fejRacs()->model()->index(0, 7).data().toString(), QStringLiteral("R"));
+}
+
+TEST_F(AblakTest, work_sheet_is_deleted_only_after_its_question_is_answered_yes)
+{
+    mentett(Fajta::munkalap(), {tetel("OLAJ", 1, 100, true)});
+    auto a = lista(Fajta::munkalap());
+    for (const auto valasz : {platform::ui::Answer::No, platform::ui::Answer::Yes}) {
+        uzenetek.clear();
+        uzenetek.answerNext(valasz);
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Törlés")), Qt::LeftButton);
+
+        EXPECT_EQ(uzenetek.texts(), QStringList{QStringLiteral(" Valóban akarja törölni a munkalapot ?")});
+        const int marad = valasz == platform::ui::Answer::No ? 1 : 0;
+        EXPECT_EQ(sorok(QStringLiteral("munkalapfej")), marad);
+        EXPECT_EQ(sorok(QStringLiteral("munkalaptet")), marad);
+        EXPECT_EQ(a->fejRacs()->model()->rowCount(), marad);
+    }
+}
+
+TEST_F(AblakTest, paid_date_typed_over_the_receipt_list_is_stored_when_confirmed)
+{
+    mentett(Fajta::bevetelezes());
+    db().exec(QStringLiteral("UPDATE kulbefej SET TELJESITVE = NULL"));
+    auto a = lista(Fajta::bevetelezes());
+    QApplication::setActiveWindow(a.get());
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Teljesítve")), Qt::LeftButton);
+    ASSERT_TRUE(a->teljesitveMezo()->isVisible());
+    a->teljesitveMezo()->setDate(QDate(2024, 4, 2));
+    enter(a->teljesitveMezo());
+
+    EXPECT_FALSE(a->teljesitveMezo()->isVisible());
+    EXPECT_EQ(ertek(QStringLiteral("SELECT TELJESITVE FROM kulbefej")).toDate(), QDate(2024, 4, 2));
 }
 
 TEST_F(AblakTest, delivery_note_list_as_picker_answers_xxx_on_cancel_and_the_note_on_exit)
