@@ -36,9 +36,11 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -48,6 +50,8 @@
 #include <functional>
 #include <ostream>
 #include <memory>
+#include <string>
+#include <tuple>
 
 using masterdata::Torzs;
 
@@ -252,7 +256,10 @@ const Eset kEsetek[] = {
     {"NavDiagnosztikaAblak", [](Kornyezet& k) { return sima<nav::NavDiagnosztikaAblak>(k.db, k.b); }},
 };
 
-class AblakMeretTest : public ::testing::TestWithParam<Eset> {
+// The font of this machine (0) and the larger one of a usual desktop.
+constexpr qreal kBetumeretek[] = {0, 11};
+
+class AblakMeretTest : public ::testing::TestWithParam<std::tuple<Eset, qreal>> {
 protected:
     static void SetUpTestSuite() { s_kornyezet = new Kornyezet; }
     static void TearDownTestSuite()
@@ -269,13 +276,28 @@ Kornyezet* AblakMeretTest::s_kornyezet = nullptr;
 
 TEST_P(AblakMeretTest, the_window_fits_a_1280x720_screen_with_every_control_in_reach)
 {
-    const QStringList hibak = GetParam().hibak(*s_kornyezet);
+    const auto& [eset, pont] = GetParam();
+    const QFont eredeti = QApplication::font();
+    const auto visszaallitas = qScopeGuard([&] { QApplication::setFont(eredeti); });
+    if (pont > 0) {
+        QFont betu = eredeti;
+        betu.setPointSizeF(pont);
+        QApplication::setFont(betu);
+    }
+
+    const QStringList hibak = eset.hibak(*s_kornyezet);
 
     EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ablakok, AblakMeretTest, ::testing::ValuesIn(kEsetek),
-                         [](const ::testing::TestParamInfo<Eset>& i) { return i.param.nev; });
+INSTANTIATE_TEST_SUITE_P(
+    Ablakok, AblakMeretTest,
+    ::testing::Combine(::testing::ValuesIn(kEsetek), ::testing::ValuesIn(kBetumeretek)),
+    [](const ::testing::TestParamInfo<std::tuple<Eset, qreal>>& i) {
+        const qreal pont = std::get<1>(i.param);
+        return std::string(std::get<0>(i.param).nev)
+               + (pont > 0 ? "_" + std::to_string(int(pont)) + "pt" : std::string());
+    });
 
 // The check itself: a dialog whose buttons fall below the screen, or sit clipped in a
 // panel too small for them, is caught and the button named; a button a scroll area can

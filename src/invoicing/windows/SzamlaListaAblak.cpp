@@ -3,6 +3,7 @@
 #include "invoicing/windows/SzamlaListaSugo.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -148,13 +149,15 @@ QWidget* SzamlaListaAblak::navLap()
     m_modellek[Nav] = new SzamlaListaModell(m_lista.fejek(), SzamlaListaModell::navOszlopok(), this);
     m_racsok[Nav] = ujRacs(m_modellek[Nav]);
     l->addWidget(m_racsok[Nav], 1);
-    auto* sor = new QHBoxLayout;
+    // Two rows: in one the three long captions made the window wider than a 1280 screen.
+    auto* sor = new QGridLayout;
     sor->addWidget(ujGomb(QString::fromUtf8(kSajatDontes), lap,
-                          &SzamlaListaAblak::sajatDontesuBekuldes));
-    sor->addWidget(ujGomb(QString::fromUtf8(kStatusz), lap, &SzamlaListaAblak::statuszLekerdezes));
+                          &SzamlaListaAblak::sajatDontesuBekuldes), 0, 0);
+    sor->addWidget(ujGomb(QString::fromUtf8(kStatusz), lap, &SzamlaListaAblak::statuszLekerdezes),
+                   0, 1);
     sor->addWidget(ujGomb(QStringLiteral("Kétszeres beküldés ( elutasitva ) elemzése, esetleges "
                                          "korrekciója"),
-                          lap, &SzamlaListaAblak::duplaBekuldesJavitas));
+                          lap, &SzamlaListaAblak::duplaBekuldesJavitas), 1, 0, 1, 2);
     l->addLayout(sor);
     return lap;
 }

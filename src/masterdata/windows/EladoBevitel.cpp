@@ -37,9 +37,14 @@ EladoBevitel::EladoBevitel(const Leiro& leiro, Valaszto varosok, QWidget* parent
     for (const char* o : {"NEV1", "NEV2"})
         mezo(u, {QString::fromLatin1(o)});
     mezo(u, {QStringLiteral("IRSZAM")}, varos);
-    for (const char* o : {"VAROS", "CIM", "TELEFON", "TELEFAX", "TELEFON2", "MAIL", "WEBSITE",
-                          "PENZ_INTEZ", "SZAMLASZAM", "PENZINTEZ1", "SZAMLASZ1"})
+    for (const char* o : {"VAROS", "CIM", "TELEFON", "TELEFAX", "TELEFON2", "MAIL", "WEBSITE"})
         mezo(u, {QString::fromLatin1(o)});
+    // The bank and contact rows stand in the right column: in one column the dialog was taller
+    // than a 720-line screen. Made here, they keep their place in the Enter order.
+    auto* bank = new QGroupBox(this);
+    auto* b = new QFormLayout(bank);
+    for (const char* o : {"PENZ_INTEZ", "SZAMLASZAM", "PENZINTEZ1", "SZAMLASZ1"})
+        mezo(b, {QString::fromLatin1(o)});
     mezo(u, {QStringLiteral("FIZMOD"), Fajta::Lista, partner::fizetesiModok()});
     mezo(u, {QStringLiteral("ATUT_HAT"), Fajta::Egesz});
     mezo(u, {QStringLiteral("INFORMACIO"), Fajta::Memo});
@@ -47,6 +52,8 @@ EladoBevitel::EladoBevitel(const Leiro& leiro, Valaszto varosok, QWidget* parent
 
     auto* ado = new QGroupBox(u8("Adószám"), this);
     auto* a = new QFormLayout(ado);
+    // Its long captions go above their fields rather than widen the dialog past the screen.
+    a->setRowWrapPolicy(QFormLayout::WrapLongRows);
     auto* ellenorzes = gomb(u8("Adószám ellenőrzés"));
     ellenorzes->setObjectName(QStringLiteral("adoszamEllenorzes"));
     connect(ellenorzes, &QPushButton::clicked, this, &EladoBevitel::adoszamEllenorzes);
@@ -62,7 +69,11 @@ EladoBevitel::EladoBevitel(const Leiro& leiro, Valaszto varosok, QWidget* parent
              {u8("BK Belföldi cég,válalkozás"), u8("BM Belföldi magánszemély"),
               u8("UB Uniós cégh, vállalkozás"), u8("UK Unión kivüli vásárló")}});
     mezo(a, {QStringLiteral("informacio_nav"), Fajta::Memo});
-    oszlopok->addWidget(ado, 0, Qt::AlignTop);
+    auto* jobb = new QVBoxLayout;
+    jobb->addWidget(ado);
+    jobb->addWidget(bank);
+    jobb->addStretch(1);
+    oszlopok->addLayout(jobb);
     fo->addWidget(gombsor());
 }
 
