@@ -1,5 +1,6 @@
 #include "documents/BizonylatLista.h"
 
+#include "platform/text/Numbers.h"
 #include "platform/ui/Messages.h"
 #include "documents/BizonylatKeszlet.h"
 #include "documents/BizonylatMentes.h"
@@ -201,6 +202,19 @@ double BizonylatLista::mindosszesen(const BizonylatFajta& fajta, double szamlft,
                                     double afaErtek, const QString& fizmod)
 {
     return fajta.mindosszesen(szamlft, afaErtek, fizmod);
+}
+
+double BizonylatLista::mindosszesen(const BizonylatFajta& fajta, const QVariantMap& sor)
+{
+    const auto mezo = [&sor](const char* oszlop) {
+        for (auto it = sor.begin(); it != sor.end(); ++it) {
+            if (it.key().compare(QLatin1String(oszlop), Qt::CaseInsensitive) == 0)
+                return it.value();
+        }
+        return QVariant();
+    };
+    return fajta.mindosszesen(platform::asNumber(mezo("SZAMLFT")),
+                              platform::asNumber(mezo("AFA_ERTEK")), mezo("FIZMOD").toString());
 }
 
 } // namespace documents

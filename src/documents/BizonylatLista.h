@@ -2,8 +2,8 @@
 
 // How a window uses it: one BizonylatLista per list window, on the kind's traits. The
 // header grid shows `fejek()` (a masterdata::Kurzor in `KOD` order, with the computed
-// columns `keszletbol` and `mindosszesen`), the item grid `aktualisTetelei()` (with
-// `ertek`). "Új"/"Javít" take the editor from `uj()`/`modositas()` (nullptr: refused, the
+// columns `keszletbol` and `mindosszesen`; the latter is net + VAT, a work sheet's list shows
+// `mindosszesen(fajta, sor)`, cash-rounded), the item grid `aktualisTetelei()` (with `ertek`). "Új"/"Javít" take the editor from `uj()`/`modositas()` (nullptr: refused, the
 // reason already shown), run the editor window, then call `szerkesztesUtan()`. Questions
 // ("Biztos hogy megváltoztatja ...", " Valóban akarja törölni a munkalapot ?") are asked
 // by the window with askDestructive before `keszletJellegValtas()` / `torles()`.
@@ -81,6 +81,8 @@ public:
     /// Net + VAT; work sheets paid in cash ("Ké...") cash-rounded.
     static double mindosszesen(const BizonylatFajta& fajta, double szamlft, double afaErtek,
                                const QString& fizmod);
+    /// The same for a header row of the list (`SZAMLFT`, `AFA_ERTEK`, `FIZMOD`).
+    static double mindosszesen(const BizonylatFajta& fajta, const QVariantMap& sor);
 
 private:
     platform::db::Connection& m_db;

@@ -194,6 +194,8 @@ TEST_F(ListaTest, list_rows_carry_their_stock_mark_total_and_item_values)
     lista.keszletJellegValtas();
     EXPECT_EQ(lista.fejek().sor().value(QStringLiteral("keszletbol")).toString(), QStringLiteral("R"));
     EXPECT_DOUBLE_EQ(lista.fejek().sor().value(QStringLiteral("mindosszesen")).toDouble(), 1270.5);
+    EXPECT_DOUBLE_EQ(BizonylatLista::mindosszesen(Fajta::ajanlat(), lista.fejek().sor()), 1270.5);
+    EXPECT_DOUBLE_EQ(BizonylatLista::mindosszesen(Fajta::munkalap(), lista.fejek().sor()), 1270);
     const auto tetelek = lista.aktualisTetelei();
     ASSERT_EQ(tetelek.size(), 1);
     EXPECT_DOUBLE_EQ(tetelek.first().value(QStringLiteral("ertek")).toDouble(), 200);

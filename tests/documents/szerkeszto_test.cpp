@@ -380,6 +380,35 @@ TEST_F(SzerkesztoTest, text_longer_than_its_column_is_refused_and_a_long_name_ke
     EXPECT_EQ(szamlalo(QStringLiteral("ajakod")), QStringLiteral("00004"));
 }
 
+TEST_F(SzerkesztoTest, counter_that_cannot_number_stops_the_ok_before_anything_is_used)
+{
+    struct Eset {
+        const char* bevkod;
+        const char* bevSsz;
+    };
+    const Eset esetek[] = {{"99999", "00041"}, {"00006", "4l"}, {"0000x", "00041"}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.bevkod);
+        uzenetek.clear();
+        db().exec(QStringLiteral("DELETE FROM kulbefej"));
+        db().exec(QStringLiteral("UPDATE `system` SET bevkod = ?, BEV_SSZ = ?"),
+                  {QString::fromLatin1(e.bevkod), QString::fromLatin1(e.bevSsz)});
+        auto sz = uj(Fajta::bevetelezes());
+        sz->tetelek()[0] = tetel("OLAJ", 4, 1000, true);
+
+        EXPECT_FALSE(sz->ok());
+
+        EXPECT_EQ(uzenetek.shown().size(), 1);
+        EXPECT_EQ(szamlalo(QStringLiteral("bevkod")), QString::fromLatin1(e.bevkod));
+        EXPECT_EQ(szamlalo(QStringLiteral("BEV_SSZ")), QString::fromLatin1(e.bevSsz));
+        EXPECT_EQ(tar(Fajta::bevetelezes()).fej(sz->fej().id)->kod, QStringLiteral("9999-00001"));
+        EXPECT_EQ(sz->fej().penztarssz, QString());
+        EXPECT_EQ(sorok(QStringLiteral("kbtet")), 0);
+        EXPECT_DOUBLE_EQ(cikk("OLAJ"), 10);
+        EXPECT_DOUBLE_EQ(sz->tetelek()[0].keszlet, 4);
+    }
+}
+
 TEST_F(SzerkesztoTest, cancel_leaves_nothing_of_a_new_document_and_a_stored_one_as_it_was)
 {
     BizonylatLista lista(db(), b, Fajta::ajanlat());

@@ -6,6 +6,7 @@
 #include "documents/BizonylatTetel.h"
 #include "documents/windows/BizonylatValasztok.h"
 #include "kozos/Beallitasok.h"
+#include "kozos/windows/AblakElrendezes.h"
 #include "platform/db/Connection.h"
 
 #include <QDialog>
@@ -97,9 +98,7 @@ private:
     void aktualisValtozott();
     void teljesitveMentes();
     void szerkesztes(std::unique_ptr<BizonylatSzerkeszto> szerkeszto);
-    void elrendezesMentes();
-    void elrendezesBetoltes();
-    QString kulcs(const char* resz) const;
+    kozos::windows::AblakElrendezes elrendezes();
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;

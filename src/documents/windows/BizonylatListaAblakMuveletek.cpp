@@ -6,11 +6,11 @@
 #include "documents/windows/BizonylatOszlopok.h"
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
 #include "kozos/windows/Kozepre.h"
+#include "kozos/windows/ListaBillentyuk.h"
 #include "kozos/windows/RacsBetumeret.h"
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
 #include "platform/text/Dates.h"
-#include "platform/ui/LayoutStore.h"
 #include "platform/ui/Messages.h"
 
 #include <QDateEdit>
@@ -182,53 +182,36 @@ bool BizonylatListaAblak::eventFilter(QObject* obj, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(obj, event);
-    const auto* k = static_cast<QKeyEvent*>(event);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (obj == m_teljesitve) {
-        if (enter)
-            teljesitveMentes();
-        return enter;
-    }
-    if (obj == m_betuk) {
+    const auto& k = *static_cast<QKeyEvent*>(event);
+    const bool enter = kozos::windows::enterBillentyu(k);
+    if (obj == m_teljesitve || obj == m_betuk) {
         if (!enter)
             return false;
-        m_betuk->setText(m_lista.keresesSzamra(m_betuk->text()));
-        m_fejRacs->setFocus();
+        if (obj == m_teljesitve) {
+            teljesitveMentes();
+        } else {
+            m_betuk->setText(m_lista.keresesSzamra(m_betuk->text()));
+            m_fejRacs->setFocus();
+        }
         return true;
     }
     if (obj != m_fejRacs)
         return QDialog::eventFilter(obj, event);
-    if (enter || k->key() == Qt::Key_Escape) {
+    // Enter and Esc in the list close it as a chosen document; a character searches.
+    if (enter || k.key() == Qt::Key_Escape)
         kilepes();
-        return true;
-    }
-    const QString szoveg = k->text();
-    if (szoveg.isEmpty() || !szoveg[0].isPrint() || (k->modifiers() & Qt::AltModifier))
+    else if (const auto c = kozos::windows::keresoKarakter(k))
+        m_betuk->setText(m_lista.gepeles(m_betuk->text(), *c));
+    else
         return false;
-    m_betuk->setText(m_lista.gepeles(m_betuk->text(), szoveg[0]));
     return true;
 }
 
-QString BizonylatListaAblak::kulcs(const char* resz) const
+kozos::windows::AblakElrendezes BizonylatListaAblak::elrendezes()
 {
-    return m_fajta.ablakKulcs + u'/' + QString::fromLatin1(resz);
-}
-
-void BizonylatListaAblak::elrendezesMentes()
-{
-    platform::ui::LayoutStore::save(kulcs("ablak"), saveGeometry());
-    platform::ui::LayoutStore::save(kulcs("fejek"), m_fejRacs->horizontalHeader()->saveState());
-    platform::ui::LayoutStore::save(kulcs("tetelek"), m_tetelRacs->horizontalHeader()->saveState());
-}
-
-void BizonylatListaAblak::elrendezesBetoltes()
-{
-    if (const QByteArray g = platform::ui::LayoutStore::load(kulcs("ablak")); !g.isEmpty())
-        restoreGeometry(g);
-    if (const QByteArray a = platform::ui::LayoutStore::load(kulcs("fejek")); !a.isEmpty())
-        m_fejRacs->horizontalHeader()->restoreState(a);
-    if (const QByteArray a = platform::ui::LayoutStore::load(kulcs("tetelek")); !a.isEmpty())
-        m_tetelRacs->horizontalHeader()->restoreState(a);
+    return {m_fajta.ablakKulcs, this,
+            {{QStringLiteral("fejek"), m_fejRacs->horizontalHeader()},
+             {QStringLiteral("tetelek"), m_tetelRacs->horizontalHeader()}}};
 }
 
 void BizonylatListaAblak::alapElrendezes()
@@ -241,7 +224,7 @@ void BizonylatListaAblak::alapElrendezes()
 
 void BizonylatListaAblak::showEvent(QShowEvent* event)
 {
-    elrendezesBetoltes();
+    elrendezes().betoltes();
     QDialog::showEvent(event);
     m_fejRacs->setFocus();
     aktualisValtozott();
@@ -249,7 +232,7 @@ void BizonylatListaAblak::showEvent(QShowEvent* event)
 
 void BizonylatListaAblak::hideEvent(QHideEvent* event)
 {
-    elrendezesMentes();
+    elrendezes().mentes();
     QDialog::hideEvent(event);
 }
 

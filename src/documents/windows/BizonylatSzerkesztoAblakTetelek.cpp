@@ -2,6 +2,7 @@
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
 
 #include "documents/windows/BizonylatOszlopok.h"
+#include "kozos/windows/ListaBillentyuk.h"
 #include "kozos/windows/TetelRacs.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,7 @@ namespace documents::windows {
 
 bool BizonylatSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEvent& k)
 {
-    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+    const bool enter = kozos::windows::enterBillentyu(k);
     const bool karakter = !k.text().isEmpty() && k.text()[0].isPrint();
     const int cikkszam = m_racs->modell()->oszlop(QStringLiteral("CIKKSZAM"));
     // The columns before the first one typed into only take the cursor on.
