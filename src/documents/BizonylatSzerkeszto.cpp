@@ -56,9 +56,7 @@ BizonylatSzerkeszto::BizonylatSzerkeszto(platform::db::Connection& db,
       m_fej(std::move(fej)), m_tetelek(std::move(tetelek))
 {
     // The employee is the stored one until the user picks another.
-    if (m_fajta.fejDolgozo) {
-        m_dolgozo = m_fej.uikod;
-    } else if (m_fajta.tetelDolgozo) {
+    if (m_fajta.tetelDolgozo && !m_fajta.fejDolgozo) {
         for (const BizonylatTetel& t : m_tetelek) {
             if (!t.dolgozo1.isEmpty()) {
                 m_dolgozo = t.dolgozo1;
@@ -114,18 +112,20 @@ void BizonylatSzerkeszto::partnerValasztas(const QVariantMap& sor)
 
 QString BizonylatSzerkeszto::dolgozoNev() const
 {
-    if (m_dolgozo.isEmpty())
+    const QString& kod = dolgozo();
+    if (kod.isEmpty())
         return {};
-    return m_db.scalar(QString::fromLatin1(kDolgozoNev), {m_dolgozo, m_dolgozo}).toString();
+    return m_db.scalar(QString::fromLatin1(kDolgozoNev), {kod, kod}).toString();
 }
 
 void BizonylatSzerkeszto::dolgozoValasztas(const QString& kod, const QString& nev)
 {
-    m_dolgozo = kod;
-    if (m_fajta.fejDolgozo) {
-        m_fej.uikod = kod;
-        m_fej.uinev = nev.isEmpty() ? dolgozoNev() : nev;
+    if (!m_fajta.fejDolgozo) {
+        m_dolgozo = kod;
+        return;
     }
+    m_fej.uikod = kod;
+    m_fej.uinev = nev.isEmpty() ? dolgozoNev() : nev;
 }
 
 void BizonylatSzerkeszto::jarmuValasztas(const QVariantMap& sor)
@@ -201,7 +201,7 @@ BizonylatSzerkeszto::Osszesen BizonylatSzerkeszto::osszesites()
     for (BizonylatTetel& t : m_tetelek) {
         t.kod = m_fej.kod;
         if (m_fajta.tetelDolgozo)
-            t.dolgozo1 = m_dolgozo;
+            t.dolgozo1 = dolgozo();
         o.netto += t.ertek();
         o.afa += t.afaertek();
         for (int i = 0; i < 5; ++i) {
@@ -330,8 +330,6 @@ bool BizonylatSzerkeszto::ok(const QString& aktualisPartner)
         m_fej.avkod = aktualisPartner;
         partnerBeolvasas();
     }
-    if (m_fajta.fejDolgozo)
-        m_fej.uikod = m_dolgozo;
     osszesites();
     for (BizonylatTetel& t : m_tetelek) {
         if (m_fajta.tetelDatumFejbol)

@@ -57,7 +57,7 @@ public:
 
     /// The employee of the document: the stored one until the user picks another. The
     /// window positions the employee register on it.
-    const QString& dolgozo() const { return m_dolgozo; }
+    const QString& dolgozo() const { return m_fajta.fejDolgozo ? m_fej.uikod : m_dolgozo; }
     QString dolgozoNev() const;
     void dolgozoValasztas(const QString& kod, const QString& nev = {});
 
@@ -127,7 +127,7 @@ private:
     BizonylatFej m_fej;
     QList<BizonylatTetel> m_tetelek;
     QVariantMap m_partner;
-    QString m_dolgozo;
+    QString m_dolgozo; ///< the rows' employee where the header has none
 };
 
 } // namespace documents

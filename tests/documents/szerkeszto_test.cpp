@@ -258,6 +258,23 @@ TEST_F(SzerkesztoTest, employee_stays_the_stored_one_until_the_user_picks)
     }
 }
 
+TEST_F(SzerkesztoTest, work_sheet_rows_take_the_employee_the_header_holds_at_ok)
+{
+    BizonylatFej fej = ujFej(Fajta::munkalap());
+    fej.uikod = QStringLiteral("D02");
+    auto sz = szerkeszto(Fajta::munkalap(), QStringLiteral("INS"), fej);
+    sz->kitoltes();
+    EXPECT_EQ(sz->dolgozoNev(), QStringLiteral("Nagy Éva"));
+    sz->tetelek()[0] = tetel("OLAJ", 1, 10, true);
+    sz->tetelek()[0].dolgozo1 = QStringLiteral("D01");
+
+    sz->fej().uikod = QStringLiteral("D01");
+    ASSERT_TRUE(sz->ok());
+
+    EXPECT_EQ(tar(Fajta::munkalap()).tetelek(fej.kod).value(0).dolgozo1, QStringLiteral("D01"));
+    EXPECT_EQ(tar(Fajta::munkalap()).fej(sz->fej().id)->uikod, QStringLiteral("D01"));
+}
+
 TEST_F(SzerkesztoTest, copy_fills_the_empty_rows_with_a_receipts_items_without_price)
 {
     const BizonylatFej bev = mentes(Fajta::bevetelezes(), QStringLiteral("INS"),

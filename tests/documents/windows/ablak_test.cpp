@@ -246,6 +246,43 @@ TEST_F(AblakTest, paid_date_typed_over_the_receipt_list_is_stored_when_confirmed
     EXPECT_EQ(ertek(QStringLiteral("SELECT TELJESITVE FROM kulbefej")).toDate(), QDate(2024, 4, 2));
 }
 
+TEST_F(AblakTest, typing_in_the_quote_list_finds_by_name_and_the_search_box_by_number)
+{
+    const BizonylatFej elso = mentett(Fajta::ajanlat());
+    const BizonylatFej masodik = mentett(Fajta::ajanlat());
+    db().exec(QStringLiteral("UPDATE ajanfej SET AVNEV = 'Kovács Autó Kft.' WHERE id = ?"),
+              {elso.id});
+    auto a = lista(Fajta::ajanlat());
+    ASSERT_EQ(a->lista().fejek().kod(), masodik.kod);
+
+    QTest::keyClick(a->fejRacs(), Qt::Key_K, Qt::NoModifier);
+
+    EXPECT_EQ(a->lista().fejek().kod(), elso.kod);
+    EXPECT_EQ(a->fejRacs()->currentIndex().row(), 0);
+
+    a->betuk()->setText(masodik.kod);
+    enter(a->betuk());
+
+    EXPECT_EQ(a->lista().fejek().kod(), masodik.kod);
+    EXPECT_EQ(a->fejRacs()->currentIndex().row(), 1);
+}
+
+TEST_F(AblakTest, column_widths_are_kept_between_openings_until_reset)
+{
+    {
+        auto a = lista(Fajta::szallitolevel());
+        a->fejRacs()->setColumnWidth(2, 333);
+        a->hide();
+    }
+    auto a = lista(Fajta::szallitolevel());
+    EXPECT_EQ(a->fejRacs()->columnWidth(2), 333);
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Alap")), Qt::LeftButton);
+
+    EXPECT_EQ(a->fejRacs()->columnWidth(2), 230);
+    EXPECT_EQ(a->size(), QSize(1200, 660));
+}
+
 TEST_F(AblakTest, delivery_note_list_as_picker_answers_xxx_on_cancel_and_the_note_on_exit)
 {
     const BizonylatFej jegyzek = mentett(Fajta::szallitolevel(), {tetel("OLAJ", 2, 200, true, 90)});
