@@ -266,7 +266,7 @@ TEST_F(SzerkesztoTest, work_sheet_rows_take_the_employee_the_header_holds_at_ok)
     sz->kitoltes();
     EXPECT_EQ(sz->dolgozoNev(), QStringLiteral("Nagy Éva"));
     sz->tetelek()[0] = tetel("OLAJ", 1, 10, true);
-    sz->tetelek()[0].dolgozo1 = QStringLiteral("D01");
+    sz->tetelek()[0].dolgozo1 = QStringLiteral("D02");
 
     sz->fej().uikod = QStringLiteral("D01");
     ASSERT_TRUE(sz->ok());
