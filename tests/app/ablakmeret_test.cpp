@@ -253,7 +253,8 @@ const Eset kEsetek[] = {
          a.beallit(hibak);
          return ablakMeretHibak(a);
      }},
-    {"NavDiagnosztikaAblak", [](Kornyezet& k) { return sima<nav::NavDiagnosztikaAblak>(k.db, k.b); }},
+    {"NavDiagnosztikaAblak",
+     [](Kornyezet& k) { return sima<nav::NavDiagnosztikaAblak>(k.db, k.b); }},
 };
 
 // The font of this machine (0) and the larger one of a usual desktop.

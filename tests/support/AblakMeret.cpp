@@ -59,7 +59,8 @@ QString nev(const QWidget* w, const QWidget* ablak)
     }
     if (szoveg.isEmpty())
         szoveg = w->toolTip();
-    return QStringLiteral("\"%1\" (%2)").arg(szoveg, QString::fromLatin1(w->metaObject()->className()));
+    const QString osztaly = QString::fromLatin1(w->metaObject()->className());
+    return QStringLiteral("\"%1\" (%2)").arg(szoveg, osztaly);
 }
 
 QString terulet(const QRect& r)
@@ -123,7 +124,8 @@ void gorgetve(QWidget& ablak, QHash<QWidget*, QString>& kilogok)
                 || sav->maximum() <= sav->minimum())
                 continue;
             const int eredeti = sav->value();
-            const int lepes = qMax(1, qMax(sav->pageStep() / 2, (sav->maximum() - sav->minimum()) / 50));
+            const int tartomany = sav->maximum() - sav->minimum();
+            const int lepes = qMax(1, qMax(sav->pageStep() / 2, tartomany / 50));
             for (int v = sav->minimum();; v = qMin(v + lepes, sav->maximum())) {
                 sav->setValue(v);
                 QApplication::processEvents();
@@ -175,7 +177,10 @@ QStringList ablakMeretHibak(QWidget& ablak)
     QStringList hibak;
     const auto fer = [&](const char* mi, QSize s) {
         if (s.width() > kKisKepernyo.width() || s.height() > kKisKepernyo.height())
-            hibak << QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(mi)).arg(s.width()).arg(s.height());
+            hibak << QStringLiteral("%1 %2x%3")
+                         .arg(QString::fromLatin1(mi))
+                         .arg(s.width())
+                         .arg(s.height());
     };
     if (ablak.layout())
         ablak.layout()->activate();
