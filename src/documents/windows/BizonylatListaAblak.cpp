@@ -4,6 +4,7 @@
 #include "kozos/windows/RacsBetumeret.h"
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
+#include "platform/text/Numbers.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -19,6 +20,43 @@
 #include <QVBoxLayout>
 
 namespace documents::windows {
+
+namespace {
+
+// The header rows with the total payable as the kind shows it (a work sheet paid in cash
+// cash-rounded), from the row's own net, VAT and payment mode.
+class FejModell : public masterdata::RegisterModell {
+public:
+    FejModell(masterdata::Kurzor& kurzor, const BizonylatFajta& fajta,
+              QList<masterdata::RacsOszlop> mezok, QObject* parent)
+        : RegisterModell(kurzor, std::move(mezok), parent), m_fajta(fajta)
+    {
+        for (int i = 0; i < oszlopok().size(); ++i)
+            m_oszlopok.insert(oszlopok()[i].mezo, i);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int fizmod = m_oszlopok.value(QStringLiteral("FIZMOD"), -1);
+        if (role != Qt::DisplayRole || fizmod < 0
+            || oszlopok()[index.column()].mezo != u"mindosszesen")
+            return RegisterModell::data(index, role);
+        QVariantMap sor;
+        for (const char* mezo : {"SZAMLFT", "AFA_ERTEK", "FIZMOD"}) {
+            const int o = m_oszlopok.value(QString::fromLatin1(mezo), -1);
+            sor.insert(QString::fromLatin1(mezo),
+                       o < 0 ? QVariant() : RegisterModell::data(this->index(index.row(), o),
+                                                                 Qt::EditRole));
+        }
+        return platform::formatNumber(BizonylatLista::mindosszesen(m_fajta, sor), 2);
+    }
+
+private:
+    const BizonylatFajta& m_fajta;
+    QHash<QString, int> m_oszlopok;
+};
+
+} // namespace
 
 BizonylatListaAblak::BizonylatListaAblak(platform::db::Connection& db,
                                          kozos::Beallitasok& beallitasok,
@@ -75,7 +113,7 @@ QWidget* BizonylatListaAblak::fejLap()
 {
     auto* lap = new QWidget(this);
     auto* l = new QVBoxLayout(lap);
-    m_fejModell = new masterdata::RegisterModell(m_lista.fejek(), m_oszlopok.fej, this);
+    m_fejModell = new FejModell(m_lista.fejek(), m_fajta, m_oszlopok.fej, this);
     m_fejRacs = new QTableView(lap);
     m_fejRacs->setModel(m_fejModell);
     m_fejRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -84,8 +122,10 @@ QWidget* BizonylatListaAblak::fejLap()
     m_fejRacs->setTabKeyNavigation(false);
     m_fejRacs->verticalHeader()->setDefaultSectionSize(m_fejRacs->fontMetrics().height() + 6);
     m_fejRacs->horizontalHeader()->setSectionsMovable(true);
-    for (int i = 0; i < m_oszlopok.fej.size(); ++i)
+    for (int i = 0; i < m_oszlopok.fej.size(); ++i) {
         m_fejRacs->setColumnWidth(i, m_oszlopok.fej[i].szelesseg);
+        m_fejRacs->setColumnHidden(i, m_oszlopok.fej[i].szelesseg == 0);
+    }
     m_fejRacs->installEventFilter(this);
     l->addWidget(m_fejRacs, 1);
     if (!m_oszlopok.fejSzovegMezo.isEmpty()) {

@@ -180,7 +180,10 @@ BizonylatOszlopok munkalap()
              fo("RENDSZAM", "Rendszám", 80),   fo("RENDMOD", "Km.óraállás", 80),
              fo("AVKOD", "vevő", 55),          fo("AVNEV", "Vevő neve", 210),
              fo("mindosszesen", "Bruttó értéke", 100, true), foDatum(),
-             fo("LEZARVA", "Z", 24),           fo("SZLSZAM", "Stámlaszám", 90)};
+             fo("LEZARVA", "Z", 24),           fo("SZLSZAM", "Stámlaszám", 90),
+             // what the total payable is reckoned from, not shown
+             fo("SZAMLFT", "", 0),             fo("AFA_ERTEK", "", 0),
+             fo("FIZMOD", "", 0)};
     o.tetelek = {tetel("CIKKSZAM", "cikkszám"),
                  tetel("NEV", "Tétel megnevezése"),
                  tetel("afa", "ÁFA"),

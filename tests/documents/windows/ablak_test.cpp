@@ -317,11 +317,16 @@ TEST_F(AblakTest, delivery_note_list_as_picker_answers_xxx_on_cancel_and_the_not
     }
 }
 
-TEST_F(AblakTest, work_sheet_list_shows_its_items_gross)
+TEST_F(AblakTest, work_sheet_list_shows_its_items_gross_and_its_cash_total_rounded)
 {
     mentett(Fajta::munkalap(), {tetel("OLAJ", 2, 1000, true, 90, 27), tetel("SZURO", 1, 500, false, 0, 0)});
+    db().exec(QStringLiteral("UPDATE munkalapfej SET SZAMLFT = 1001, AFA_ERTEK = 270.27"));
 
     auto a = lista(Fajta::munkalap());
+
+    EXPECT_EQ(a->fejRacs()->model()->headerData(6, Qt::Horizontal).toString(),
+              QStringLiteral("Bruttó értéke"));
+    EXPECT_EQ(a->fejRacs()->model()->index(0, 6).data().toString(), QStringLiteral("1270,00"));
 
     QAbstractItemModel* m = a->tetelRacs()->model();
     ASSERT_EQ(m->rowCount(), 2);
