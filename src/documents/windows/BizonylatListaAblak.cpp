@@ -159,6 +159,7 @@ QWidget* BizonylatListaAblak::tetelLap()
     m_tetelRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tetelRacs->verticalHeader()->hide();
     m_tetelRacs->horizontalHeader()->setSectionsMovable(true);
+    m_tetelRacs->horizontalHeader()->setDefaultSectionSize(80);
     for (int i = 0; i < m_oszlopok.tetelek.size(); ++i) {
         if (m_oszlopok.tetelek[i].field == u"NEV")
             m_tetelRacs->setColumnWidth(i, 300);

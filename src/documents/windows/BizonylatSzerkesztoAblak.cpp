@@ -111,6 +111,14 @@ QWidget* BizonylatSzerkesztoAblak::partnerPanel()
         l->addWidget(new QLabel(QString::fromUtf8(felirat), doboz), s, 0);
         l->addWidget(c, s++, 1);
     }
+    if (m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes) {
+        m_adoszamErvenyes = new QCheckBox(
+            QStringLiteral("A beszállító  adószámának első 8 jegye érvényes)"), doboz);
+        // Shown from the supplier register, never changed here.
+        m_adoszamErvenyes->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_adoszamErvenyes->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(m_adoszamErvenyes, s++, 0, 1, 2);
+    }
     QPushButton* g = ujGomb(m_oszlopok.partnerGomb, doboz);
     connect(g, &QPushButton::clicked, this,
             [this] { m_partnerNev->setFocus(Qt::OtherFocusReason); });
@@ -227,7 +235,9 @@ QWidget* BizonylatSzerkesztoAblak::fejPanel()
                                 doboz),
                      r, 0);
         g->addWidget(m_szoveg, r, 1, 1, 5);
+        ++r;
     }
+    g->setRowStretch(r, 1);
     for (QWidget* w : {static_cast<QWidget*>(m_rendmod), static_cast<QWidget*>(m_fizmod),
                        static_cast<QWidget*>(m_telj), static_cast<QWidget*>(m_datum),
                        static_cast<QWidget*>(m_fizhat), static_cast<QWidget*>(m_km),

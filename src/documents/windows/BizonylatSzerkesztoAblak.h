@@ -97,6 +97,7 @@ private:
 
     QLineEdit* m_partnerNev = nullptr;
     QList<QPair<QString, QLabel*>> m_partnerMezok;
+    QCheckBox* m_adoszamErvenyes = nullptr;
     QLineEdit* m_kod = nullptr;
     QLineEdit* m_rendmod = nullptr;
     QComboBox* m_fizmod = nullptr;

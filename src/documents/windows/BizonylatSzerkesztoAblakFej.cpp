@@ -51,6 +51,9 @@ void BizonylatSzerkesztoAblak::fejMutatas()
     m_partnerNev->setText(m_sz.partnerMezo(QStringLiteral("NEV1")));
     for (const auto& [oszlop, cimke] : m_partnerMezok)
         cimke->setText(m_sz.partnerMezo(oszlop));
+    if (m_adoszamErvenyes)
+        m_adoszamErvenyes->setChecked(
+            platform::asFlag(m_sz.partnerMezo(QStringLiteral("adoszama_ervenyes"))));
     szovegMutatas(m_kod, f.kod);
     szovegMutatas(m_rendmod, f.rendmod);
     // A stored mode the kind no longer offers is kept, not replaced by the first one.
