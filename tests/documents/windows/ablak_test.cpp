@@ -336,6 +336,38 @@ TEST_F(AblakTest, work_sheet_list_shows_its_items_gross_and_its_cash_total_round
     EXPECT_EQ(m->index(1, 6).data().toString(), QStringLiteral("500,00"));
 }
 
+TEST_F(AblakTest, quote_grid_walks_from_the_pick_through_price_to_discount_and_reprices)
+{
+    BizonylatFej fej = ujFej(Fajta::ajanlat());
+    BizonylatSzerkeszto logika(db(), b, Fajta::ajanlat(),
+                               QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
+    logika.partnerValasztas(sorValasz(QStringLiteral("ugyfelek"), QStringLiteral("00001")).sor);
+    cikkKod = QStringLiteral("SZURO");
+    BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+    sz.show();
+    QApplication::setActiveWindow(&sz);
+    auto* racs = sz.racs();
+    const auto oszlop = [racs](const char* mezo) {
+        return racs->modell()->oszlop(QString::fromLatin1(mezo));
+    };
+    racs->setFocus();
+    racs->kijeloles(0, oszlop("CIKKSZAM"));
+
+    enter(racs);
+    EXPECT_EQ(racs->oszlop(), oszlop("KESZLET"));
+    EXPECT_EQ(logika.tetelek()[0].egysegar, 1800);
+    enter(racs);
+    EXPECT_EQ(racs->oszlop(), oszlop("EGYSEGAR"));
+    enter(racs);
+    ASSERT_EQ(racs->oszlop(), oszlop("KEDVEZMENY"));
+    cellaGepeles(racs, QStringLiteral("25"));
+    enter(racs);
+
+    EXPECT_EQ(logika.tetelek()[0].egysegar, 1500);
+    EXPECT_EQ(std::make_pair(racs->sor(), racs->oszlop()), std::make_pair(1, oszlop("CIKKSZAM")));
+    EXPECT_EQ(sz.brutto()->text(), platform::formatNumber(1500 * 1.27, 2, true));
+}
+
 TEST_F(AblakTest, delivery_note_editor_copies_a_receipts_items_picked_from_its_list)
 {
     const BizonylatFej bevetel = mentett(Fajta::bevetelezes(), {tetel("SZURO", 3, 100, true)});
