@@ -2,6 +2,7 @@
 #include "documents/DokumentumTesztAlap.h"
 
 #include "app/windows/Fooldal.h"
+#include "app/windows/FooldalMenu.h"
 #include "documents/BizonylatSzerkeszto.h"
 #include "documents/windows/BizonylatListaAblak.h"
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
@@ -11,6 +12,7 @@
 #include "support/AblakMeret.h"
 #include "support/ModalValasz.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -408,44 +410,48 @@ TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen)
     }
 }
 
-TEST(DokumentumMenuTest, panel_buttons_open_the_document_lists_with_the_scheduler_paused)
+TEST(DokumentumMenuTest, panel_buttons_and_menu_entries_open_the_lists_scheduler_paused)
 {
     ScriptedMessages uzenetek;
     QTemporaryDir mappa;
     app::Fooldal fooldal{mappa.path()};
+    // What the list opened by `inditas` showed: its caption and whether the scheduler slept.
+    const auto megnyitott = [&fooldal](const std::function<void()>& inditas) {
+        QPair<QString, bool> latott;
+        modalValasz([&] {
+            auto* a = qobject_cast<BizonylatListaAblak*>(QApplication::activeModalWidget());
+            ASSERT_NE(a, nullptr);
+            latott = {a->windowTitle(), fooldal.beallitasok().utemezo_szunetel};
+            a->gomb(QStringLiteral("Mégse"))->click();
+        });
+        inditas();
+        return latott;
+    };
     struct Eset {
         const char* gomb;
+        const char* menupont;
         const char* cim;
         bool szunetel;
     };
     const Eset esetek[] = {
-        {"Bevételezés", "Bevételezések sorszám szerint növekvő sorrendben", true},
-        {"Szállítólevél", "Szállitólevelek sorszám szerint növekvő sorrendben", true},
-        {"Ajánlatok", "Ajánlatok sorszám szerint növekvő sorrendben", true},
-        {"Munkalapok", "Munkalapok sorszám szerint növekvő sorrendben", false}};
+        {"Bevételezés", "TBevetelek", "Bevételezések sorszám szerint növekvő sorrendben", true},
+        {"Szállítólevél", "Tszallitok", "Szállitólevelek sorszám szerint növekvő sorrendben",
+         true},
+        {"Ajánlatok", "Tajanlatok", "Ajánlatok sorszám szerint növekvő sorrendben", true},
+        {"Munkalapok", "Tmunkalapok", "Munkalapok sorszám szerint növekvő sorrendben", false}};
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.gomb);
-        QPushButton* gomb = nullptr;
-        for (QPushButton* g : fooldal.findChildren<QPushButton*>()) {
-            if (g->text() == QString::fromUtf8(e.gomb))
-                gomb = g;
-        }
-        ASSERT_NE(gomb, nullptr);
-        ASSERT_TRUE(gomb->isEnabled());
-        QString cim;
-        bool szunetel = !e.szunetel;
-        modalValasz([&] {
-            auto* a = qobject_cast<BizonylatListaAblak*>(QApplication::activeModalWidget());
-            ASSERT_NE(a, nullptr);
-            cim = a->windowTitle();
-            szunetel = fooldal.beallitasok().utemezo_szunetel;
-            a->gomb(QStringLiteral("Mégse"))->click();
+        const auto gombok = fooldal.findChildren<QPushButton*>();
+        const auto gomb = std::find_if(gombok.begin(), gombok.end(), [&e](QPushButton* g) {
+            return g->text() == QString::fromUtf8(e.gomb);
         });
+        ASSERT_NE(gomb, gombok.end());
+        ASSERT_TRUE((*gomb)->isEnabled());
+        QAction* menupont = fooldal.menu().action(QString::fromLatin1(e.menupont));
+        const QPair<QString, bool> vart{QString::fromUtf8(e.cim), e.szunetel};
 
-        gomb->click();
-
-        EXPECT_EQ(cim, QString::fromUtf8(e.cim));
-        EXPECT_EQ(szunetel, e.szunetel);
+        EXPECT_EQ(megnyitott([gomb] { (*gomb)->click(); }), vart);
+        EXPECT_EQ(megnyitott([menupont] { menupont->trigger(); }), vart);
         EXPECT_FALSE(fooldal.beallitasok().utemezo_szunetel);
     }
 }
