@@ -1123,6 +1123,8 @@ CREATE TABLE IF NOT EXISTS `mktet_fafa` (
   `rendbsz` varchar(10) DEFAULT NULL,
   `megjegyzes` varchar(80) DEFAULT NULL,
   `megjegyz2` varchar(80) DEFAULT NULL,
+-- the price the line's discount is taken from, so BESZAR stays the purchase price
+  `LISTAAR` double DEFAULT NULL,
   KEY `mktet_fafa_kod` (`KOD`),
   KEY `mktet_fafa_cikkszam` (`CIKKSZAM`)
 );

@@ -46,4 +46,67 @@ const SzamlaCsalad& SzamlaCsalad::belfoldi()
     return c;
 }
 
+const SzamlaCsalad& SzamlaCsalad::devizas()
+{
+    static const SzamlaCsalad c = [] {
+        SzamlaCsalad s;
+        s.fajta = QStringLiteral("DEV");
+        s.fejTabla = QStringLiteral("mszkifej_valuta");
+        s.tetelTabla = QStringLiteral("mktet_valuta");
+        s.szamlalo = QStringLiteral("devkod");
+        s.utotag = QStringLiteral("/DEV");
+        s.telephelyUtotag = true;
+        s.tetelNevHossz = 50;
+        s.tetelszam = [](const kozos::Beallitasok& b) { return b.dev_tetelszam; };
+        s.ujKeszletmozgato = false;
+        s.ujFizmod = QStringLiteral("Átutalás");
+        s.ujDevizakod = QStringLiteral("EUR");
+        s.ujNyelv = QStringLiteral("Angol");
+        s.deviza = true;
+        s.devizaOszlopok = true;
+        s.tetelNullkulcs = true;
+        s.fizmodFigyelmeztetes = false;
+        s.vevoKedvezmeny = false;
+        s.munkaNormaido = false;
+        s.listaCim = QStringLiteral(
+            "Kiállitott deviza alapú számlák számlaszám szerint növekvő sorrendben");
+        s.szerkesztoCim = QStringLiteral("Deviza alapú számla karbantartása");
+        s.ablakKulcs = QStringLiteral("DevizasSzamlaListaAblak");
+        return s;
+    }();
+    return c;
+}
+
+const SzamlaCsalad& SzamlaCsalad::fad()
+{
+    static const SzamlaCsalad c = [] {
+        SzamlaCsalad s;
+        s.fajta = QStringLiteral("FAD");
+        s.fejTabla = QStringLiteral("mszkifej_fafa");
+        s.tetelTabla = QStringLiteral("mktet_fafa");
+        s.szamlalo = QStringLiteral("FAD_KOD");
+        s.utotag = QStringLiteral("/FAD");
+        s.telephelyUtotag = true;
+        s.tetelNevHossz = 50;
+        s.tetelszam = [](const kozos::Beallitasok& b) { return b.fad_tetelszam; };
+        s.ujKeszletmozgato = true;
+        s.ujFizmod = QStringLiteral("Készpénz");
+        s.devizaOszlopok = true;
+        s.forditottAfa = true;
+        s.uresSzamlaloNulla = true;
+        s.keltEllenorzes = false;
+        s.fizmodFigyelmeztetes = false;
+        s.vevoKedvezmeny = false;
+        s.munkaNormaido = false;
+        s.tetelTeljesitesDatum = true;
+        s.jarmuOszlopok = false;
+        s.masolhato = false;
+        s.listaCim = QStringLiteral("Forditott ÁFA -s számlák sorszám szerint növekvő sorrendben");
+        s.szerkesztoCim = QStringLiteral("FAD számla tételeinek karbantartó ablaka");
+        s.ablakKulcs = QStringLiteral("FadSzamlaListaAblak");
+        return s;
+    }();
+    return c;
+}
+
 } // namespace invoicing

@@ -26,6 +26,8 @@ struct SzamlaCsalad {
     /// Totalling sets these rate bases of the header to 0.
     QStringList nullazottAlapok;
     int tetelNevHossz = 80;  ///< width of the item name
+    /// The header carries the vehicle (plate, make, type, odometer).
+    bool jarmuOszlopok = true;
     /// The item table carries the vehicle plate of the invoice.
     bool tetelRendszam = false;
     /// The number of item rows the editor offers (0 in the settings means 80).
@@ -34,6 +36,34 @@ struct SzamlaCsalad {
     // a new invoice
     bool ujKeszletmozgato = true; ///< `EGYEDIVEVO`
     QString ujFizmod;             ///< `FIZMOD`
+    QString ujDevizakod;          ///< `DEVIZAKOD` (empty: not written)
+    QString ujNyelv;              ///< `NYELV`
+
+    /// The header keeps a currency, an exchange rate and a print language; prices picked
+    /// from the catalogue are converted by the rate, the reporting rule gets forints.
+    bool deviza = false;
+    /// The header has the currency and rate columns (written empty when not set).
+    bool devizaOszlopok = false;
+    /// Each line keeps the meaning of its zero VAT rate (`RAKKOD`).
+    bool tetelNullkulcs = false;
+    /// Reverse charge: no VAT on any line, parts only, priced from a list price kept per
+    /// line less the customer's discount for the part's category; barcode entry.
+    bool forditottAfa = false;
+    /// An empty counter counts as "00000".
+    bool uresSzamlaloNulla = false;
+    /// The editor's OK warns about implausible invoice dates.
+    bool keltEllenorzes = true;
+    /// A customer without a payment mode leaves it empty and the OK warns; otherwise
+    /// "Készpénz" is taken.
+    bool fizmodFigyelmeztetes = true;
+    /// A picked customer's discount becomes the invoice's discount.
+    bool vevoKedvezmeny = true;
+    /// A labour item comes with its norm time as quantity (otherwise 1).
+    bool munkaNormaido = true;
+    /// Lines are dated with the delivery date rather than the issue date.
+    bool tetelTeljesitesDatum = false;
+    /// "Új másolva" is offered.
+    bool masolhato = true;
 
     QString listaCim;        ///< caption of the list window
     QString szerkesztoCim;   ///< caption of the item editor
@@ -47,6 +77,10 @@ struct SzamlaCsalad {
 
     /// The domestic invoices in forints ("BSZ", `mszkifej`/`mktet`).
     static const SzamlaCsalad& belfoldi();
+    /// Foreign-currency invoices ("DEV", `mszkifej_valuta`/`mktet_valuta`).
+    static const SzamlaCsalad& devizas();
+    /// Reverse-charge invoices ("FAD", `mszkifej_fafa`/`mktet_fafa`).
+    static const SzamlaCsalad& fad();
 };
 
 } // namespace invoicing

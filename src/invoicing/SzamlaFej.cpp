@@ -57,7 +57,20 @@ SzamlaFej SzamlaFej::sorbol(const platform::db::Row& s)
     f.tipus = szoveg("TIPUS");
     f.kmoraallas = szoveg("kmoraallas");
     f.megjegyzes = szoveg("MEGJEGYZES");
+    f.devizakod = szoveg("DEVIZAKOD");
+    // headers of forint families keep no rate
+    const double arfolyam = szam("ARFOLYAM");
+    f.arfolyam = arfolyam > 0 ? arfolyam : 1;
+    f.nyelv = szoveg("NYELV");
+    f.bank = szoveg("BANK");
     return f;
+}
+
+bool SzamlaFej::forintos() const
+{
+    const QString d = devizakod.trimmed();
+    return d.isEmpty() || d.compare(u"HUF", Qt::CaseInsensitive) == 0
+           || d.compare(u"Ft", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace invoicing

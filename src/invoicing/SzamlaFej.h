@@ -49,6 +49,16 @@ struct SzamlaFej {
     QString tipus;
     QString kmoraallas;
     QString megjegyzes;
+    QString devizakod;   ///< currency; "HUF" or "Ft" is forints
+    double arfolyam = 1; ///< forints per unit of the currency
+    QString nyelv;       ///< second language of the print
+    QString bank;
+
+    /// The forint equivalents of the net and the VAT.
+    double szamlftFt() const { return szamlft * arfolyam; }
+    double afaErtekFt() const { return afaErtek * arfolyam; }
+    /// Kept in forints: "HUF" or "Ft" (or no currency at all).
+    bool forintos() const;
 
     /// Closed: no modification ("L", or "V" of older data).
     bool lezart() const { return lezarva == u"L" || lezarva == u"V"; }

@@ -77,7 +77,12 @@ SzamlaFej SzamlaLista::helyettesito(const QDate& ma) const
     f.kod = kozos::BizonylatSorszamozas::helyettesitoKulcs(m_b.raktar_kod);
     f.egyedivevo = m_csalad.ujKeszletmozgato;
     f.fizmod = m_csalad.ujFizmod;
+    f.devizakod = m_csalad.ujDevizakod;
+    f.nyelv = m_csalad.ujNyelv;
+    f.arfolyam = 1;
     f.datum = f.fizHat = f.teljDat = ma;
+    if (m_csalad.deviza)
+        f.kodHosszu = m_csalad.kodHosszu(f.kod, m_b.telephely_kod);
     return f;
 }
 
@@ -145,6 +150,11 @@ std::unique_ptr<SzamlaSzerkeszto> SzamlaLista::ujMasolva(const QDate& ma)
     f.uikod = forras->uikod;
     f.rendmod = forras->rendmod;
     f.megjegyzes = forras->megjegyzes;
+    if (m_csalad.deviza) {
+        f.devizakod = forras->devizakod;
+        f.arfolyam = forras->arfolyam;
+        f.nyelv = forras->nyelv;
+    }
     for (SzamlaTetel& t : tetelek)
         t.kod = f.kod;
     szomszedDatumok({});

@@ -44,7 +44,8 @@ SzamlaFej SzamlaMentes::mentes(const QString& adatmuvelet, SzamlaFej fej,
         fej.penztarssz =
             sorszamozas.kovetkezoSzam(QString::fromLatin1(kPenztar), m_b.aktiv_ev, true);
     if (adatmuvelet.startsWith(u"INS") || fej.kod.isEmpty()) {
-        fej.kod = sorszamozas.kovetkezoSzam(m_csalad.szamlalo, m_b.aktiv_ev);
+        fej.kod = sorszamozas.kovetkezoSzam(m_csalad.szamlalo, m_b.aktiv_ev,
+                                            m_csalad.uresSzamlaloNulla);
         if (m_csalad.szamlaszamOszlop)
             fej.szamlaszam = fej.kod;
     }

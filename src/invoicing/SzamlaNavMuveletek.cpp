@@ -121,7 +121,7 @@ void SzamlaNavMuveletek::lezaras(qlonglong id)
     if (!platform::ui::askDestructive(QString::fromUtf8(kLezarasKerdes)))
         return;
     kozos::Szolgaltatasok szolgaltatasok(m_db, m_b);
-    if (!szolgaltatasok.kotelezoBekuldeni(fej->datum, fej->afaErtek, fej->avkod)) {
+    if (!szolgaltatasok.kotelezoBekuldeni(fej->datum, fej->afaErtekFt(), fej->avkod)) {
         tar.mezokIras(id, {{QStringLiteral("LEZAR_DAT"), most()},
                            {QStringLiteral("LEZARVA"), QStringLiteral("L")}});
         return;

@@ -36,6 +36,15 @@ double szamErtek(const QVariantMap& sor, const char* oszlop)
     return platform::asNumber(mezo(sor, QString::fromLatin1(oszlop)));
 }
 
+// "Átutalás" and its older spellings: characters 2 to 4 read "tut".
+bool atutalas(const QString& fizmod)
+{
+    return fizmod.mid(1, 3) == u"tut";
+}
+
+constexpr auto kVonalkod = "SELECT * FROM cikktorzs WHERE VONALKOD = ? AND VONALKOD <> '' "
+                           "ORDER BY id LIMIT 1";
+
 } // namespace
 
 SzamlaSzerkeszto::SzamlaSzerkeszto(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
@@ -76,6 +85,8 @@ SzamlaSzerkeszto::Osszesen SzamlaSzerkeszto::osszesites()
     Osszesen o;
     for (SzamlaTetel& t : m_tetelek) {
         t.kod = m_fej.kod;
+        if (m_csalad.forditottAfa)
+            t.afa = 0;
         o.netto += t.ertek();
         o.afa += t.afaertek();
     }
@@ -103,7 +114,12 @@ void SzamlaSzerkeszto::vevoValasztas(const QVariantMap& sor)
     m_vevo = sor;
     m_fej.avkod = szoveg(sor, "KOD");
     m_fej.fizmod = szoveg(sor, "FIZMOD");
-    const QString kedvezmeny = szoveg(sor, "KEDVEZMENY").trimmed();
+    if (m_fej.fizmod.isEmpty() && !m_csalad.fizmodFigyelmeztetes)
+        m_fej.fizmod = QStringLiteral("Készpénz");
+    if (!m_fej.datum.isValid())
+        m_fej.datum = m_fej.teljDat = m_fej.fizHat = QDate::currentDate();
+    const QString kedvezmeny =
+        m_csalad.vevoKedvezmeny ? szoveg(sor, "KEDVEZMENY").trimmed() : QString();
     if (!kedvezmeny.isEmpty()) {
         bool jo = false;
         const int k = kedvezmeny.toInt(&jo);
@@ -114,7 +130,7 @@ void SzamlaSzerkeszto::vevoValasztas(const QVariantMap& sor)
                                                  "egész szám, a számla kedvezménye nem változik.")
                                       .arg(kedvezmeny));
     }
-    if (m_fej.fizmod == u"Átutalás" && m_fej.datum.isValid())
+    if (atutalas(m_fej.fizmod) && m_fej.datum.isValid())
         m_fej.fizHat = m_fej.datum.addDays(qint64(szamErtek(sor, "ATUT_HAT")));
     kozos::VevoAdatok v;
     v.kod = m_fej.avkod;
@@ -201,22 +217,110 @@ void SzamlaSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusValasz
     if (sor < 0 || sor >= m_tetelek.size() || !valasz.valasz.elfogadva)
         return;
     const QVariantMap& v = valasz.valasz.sor;
+    if (m_csalad.forditottAfa) {
+        // the catalogue's current part is not what the user chose
+        if (!valasz.anyag()) {
+            platform::ui::warning(QString::fromUtf8(kCsakAnyag));
+            return;
+        }
+        anyagBeallitas(m_tetelek[sor], v);
+        osszesites();
+        return;
+    }
     SzamlaTetel& t = m_tetelek[sor];
     t.nev = szoveg(v, "NEV").left(m_csalad.tetelNevHossz);
     t.itj = szoveg(v, "ITJSZTJ");
     t.afa = szamErtek(v, "AFA");
     // A labour item is sold by its norm time.
-    t.keszlet = valasz.anyag() ? 1 : szamErtek(v, "KESZLET");
+    t.keszlet = valasz.anyag() || !m_csalad.munkaNormaido ? 1 : szamErtek(v, "KESZLET");
     t.megyseg = szoveg(v, "MEGYSEG");
     t.megjegyz1 = szoveg(v, "MEGJEGYZ1");
     t.kedvezmeny = m_fej.kedvezmeny;
-    if (const double eladar = szamErtek(v, "ELADAR"); eladar != 0)
+    if (const double eladar = szamErtek(v, "ELADAR"); eladar != 0) {
         t.egysegar = eladar / 100 * (100 - t.kedvezmeny);
+        // converted once, at the pick: a later rate does not touch prices on the invoice
+        if (m_csalad.deviza && m_fej.arfolyam > 0)
+            t.egysegar = t.egysegar / m_fej.arfolyam;
+    }
+    if (m_csalad.tetelNullkulcs)
+        t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes.left(3) : QString();
     t.cikkszam = szoveg(v, "KOD");
     t.kod = m_fej.kod;
     t.beszar = szamErtek(v, "EGYSEGAR");
     t.anyag = valasz.anyag();
     osszesites();
+}
+
+// A part on a reverse-charge line: no VAT, its sale price as the list price, the customer's
+// discount for its category; the purchase price stays what stock moves at.
+void SzamlaSzerkeszto::anyagBeallitas(SzamlaTetel& t, const QVariantMap& v)
+{
+    t.nev = szoveg(v, "NEV").left(m_csalad.tetelNevHossz);
+    t.itj = szoveg(v, "ITJSZTJ");
+    t.afa = 0;
+    t.keszlet = 1;
+    t.megyseg = szoveg(v, "MEGYSEG");
+    t.cikkszam = szoveg(v, "KOD");
+    t.kod = m_fej.kod;
+    t.beszar = szamErtek(v, "EGYSEGAR");
+    t.anyag = true;
+    t.listaar = szamErtek(v, "ELADAR");
+    const QString kategoria = szoveg(v, "TIPUS").trimmed().toUpper();
+    t.szazalek1 = kategoria.size() == 1 && kategoria[0] >= u'A' && kategoria[0] <= u'H'
+                      ? platform::asNumber(mezo(m_vevo, QStringLiteral("KAT_") + kategoria))
+                      : 0;
+    if (t.megjegyzes.isEmpty())
+        t.megjegyzes = szoveg(v, "MEGJEGYZ1");
+    if (t.megjegyz1.isEmpty())
+        t.megjegyz1 = szoveg(v, "MEGJEGYZ2");
+    forditottArazas(t);
+}
+
+void SzamlaSzerkeszto::forditottArazas(SzamlaTetel& t) const
+{
+    if (t.listaar != 0)
+        t.egysegar = t.listaar / 100 * (100 - t.szazalek1);
+}
+
+bool SzamlaSzerkeszto::vonalkodBevitel(int sor, const QString& kod)
+{
+    if (sor < 0 || sor >= m_tetelek.size())
+        return false;
+    const QString k = kod.trimmed();
+    const auto r = k.isEmpty() ? platform::db::Result()
+                               : m_db.select(QString::fromLatin1(kVonalkod), {k});
+    if (r.empty()) {
+        platform::ui::warning(QString::fromUtf8(kIsmeretlenVonalkod));
+        m_tetelek[sor].nev.clear();
+        return false;
+    }
+    QVariantMap v;
+    for (int i = 0; i < r.columnCount(); ++i)
+        v.insert(r.columns()[i], r.at(0, i));
+    anyagBeallitas(m_tetelek[sor], v);
+    osszesites();
+    return true;
+}
+
+void SzamlaSzerkeszto::sorTorles(int sor)
+{
+    if (sor < 0 || sor >= m_tetelek.size())
+        return;
+    SzamlaTetel& t = m_tetelek[sor];
+    t.nev.clear();
+    t.itj.clear();
+    t.keszlet = t.egysegar = t.afa = t.listaar = 0;
+    osszesites();
+}
+
+void SzamlaSzerkeszto::fizmodValtas(const QString& fizmod, const QDate& ma)
+{
+    m_fej.fizmod = fizmod;
+    if (!m_csalad.forditottAfa)
+        return;
+    m_fej.datum = m_fej.teljDat = m_fej.fizHat = ma;
+    if (atutalas(fizmod))
+        m_fej.fizHat = ma.addDays(qint64(platform::asNumber(mezo(m_vevo, QStringLiteral("ATUT_HAT")))));
 }
 
 void SzamlaSzerkeszto::vtszValasztas(int sor, const QString& kod)
@@ -230,6 +334,12 @@ bool SzamlaSzerkeszto::ujraarazas(int sor)
     if (sor < 0 || sor >= m_tetelek.size())
         return false;
     SzamlaTetel& t = m_tetelek[sor];
+    if (m_csalad.forditottAfa) {
+        const double volt = t.egysegar;
+        forditottArazas(t);
+        osszesites();
+        return t.egysegar != volt;
+    }
     if (!t.anyag || t.cikkszam.isEmpty())
         return false;
     const QVariant eladar = m_db.scalar(
@@ -245,10 +355,13 @@ bool SzamlaSzerkeszto::ujraarazas(int sor)
 
 bool SzamlaSzerkeszto::ok(const QString& aktualisVevo)
 {
+    if (m_csalad.deviza && !devizaEllenorzes())
+        return false;
     kozos::Szolgaltatasok szolgaltatasok(m_db, m_b);
-    szolgaltatasok.szamlaKelteEll(m_muvelet, m_fej.datum);
+    if (m_csalad.keltEllenorzes)
+        szolgaltatasok.szamlaKelteEll(m_muvelet, m_fej.datum);
     osszesites();
-    if (m_fej.fizmod.isEmpty())
+    if (m_fej.fizmod.isEmpty() && m_csalad.fizmodFigyelmeztetes)
         platform::ui::warning(QString::fromUtf8(kNincsFizmod));
     if (m_fej.avkod.isEmpty()) {
         m_fej.avkod = aktualisVevo;
@@ -263,12 +376,12 @@ bool SzamlaSzerkeszto::ok(const QString& aktualisVevo)
     for (const QString& o : SzamlaFej::reszletesCimOszlopok())
         m_fej.reszletesCim[o] = vevoMezo(o);
     m_fej.onlineBekuldendo =
-        szolgaltatasok.kotelezoBekuldeni(m_fej.datum, m_fej.afaErtek, m_fej.avkod)
+        szolgaltatasok.kotelezoBekuldeni(m_fej.datum, m_fej.afaErtekFt(), m_fej.avkod)
             ? QStringLiteral("B")
             : QString();
     for (SzamlaTetel& t : m_tetelek) {
         t.avkod = m_fej.avkod;
-        t.datum = m_fej.datum;
+        t.datum = m_csalad.tetelTeljesitesDatum ? m_fej.teljDat : m_fej.datum;
         t.dolgozo1 = m_fej.uikod;
     }
     if (const QString hiba = SzamlaTar(m_db, m_csalad).tulHosszu(m_fej, m_tetelek);
@@ -289,6 +402,29 @@ bool SzamlaSzerkeszto::ok(const QString& aktualisVevo)
         t.kod = m_fej.kod;
     uresekElhagyasa();
     m_b.mkodverem.clear();
+    return true;
+}
+
+bool SzamlaSzerkeszto::devizaEllenorzes()
+{
+    if (m_fej.devizakod.trimmed().isEmpty()) {
+        platform::ui::warning(QString::fromUtf8(kNincsDeviza));
+        return false;
+    }
+    if (m_fej.forintos()) {
+        if (m_fej.arfolyam != 1) {
+            platform::ui::warning(QString::fromUtf8(kForintArfolyam));
+            m_fej.arfolyam = 1;
+        }
+        return true;
+    }
+    // a rate of 0 would report zero forints and divide prices by zero
+    if (m_fej.arfolyam <= 0) {
+        platform::ui::warning(QString::fromUtf8(kDevizaArfolyamNulla));
+        return false;
+    }
+    if (m_fej.arfolyam == 1)
+        platform::ui::warning(QString::fromUtf8(kDevizaArfolyamEgy));
     return true;
 }
 
@@ -340,6 +476,14 @@ QVariant SzamlaSzerkeszto::tetelMezo(int sor, const QString& mezoNev) const
         return t.afaertek();
     if (m == u"MEGJEGYZ1")
         return t.megjegyz1;
+    if (m == u"MEGJEGYZES")
+        return t.megjegyzes;
+    if (m == u"RAKKOD")
+        return t.rakkod;
+    if (m == u"SZAZALEK1")
+        return t.szazalek1;
+    if (m == u"LISTAAR")
+        return t.listaar;
     return {};
 }
 
@@ -349,6 +493,14 @@ bool SzamlaSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezoNev, const
         return false;
     SzamlaTetel& t = m_tetelek[sor];
     const QString m = mezoNev.toUpper();
+    if (m == u"RAKKOD") {
+        t.rakkod = szoveg.trimmed().toUpper().left(3);
+        return true;
+    }
+    if (m == u"MEGJEGYZES") {
+        t.megjegyzes = szoveg;
+        return true;
+    }
     if (m == u"NEV" || m == u"ITJ" || m == u"MEGYSEG" || m == u"MEGJEGYZ1") {
         (m == u"NEV" ? t.nev : m == u"ITJ" ? t.itj : m == u"MEGYSEG" ? t.megyseg : t.megjegyz1) =
             szoveg;
@@ -358,6 +510,8 @@ bool SzamlaSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezoNev, const
                   : m == u"KESZLET"    ? &t.keszlet
                   : m == u"EGYSEGAR"   ? &t.egysegar
                   : m == u"KEDVEZMENY" ? &t.kedvezmeny
+                  : m == u"SZAZALEK1"  ? &t.szazalek1
+                  : m == u"LISTAAR"    ? &t.listaar
                                        : nullptr;
     if (!cel)
         return false;
@@ -370,7 +524,20 @@ bool SzamlaSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezoNev, const
         platform::ui::warning(QStringLiteral("Az ÁFA kulcs 0 és 100 közötti szám lehet."));
         return false;
     }
+    if (cel == &t.szazalek1 && (*d < 0 || *d > 100)) {
+        platform::ui::warning(QStringLiteral("A kedvezmény 0 és 100 közötti szám lehet."));
+        return false;
+    }
+    if (cel == &t.afa && m_csalad.forditottAfa && *d != 0) {
+        platform::ui::warning(QStringLiteral("Fordított ÁFA-s számla tételének ÁFA kulcsa 0."));
+        return false;
+    }
     *cel = *d;
+    if (cel == &t.afa && m_csalad.tetelNullkulcs)
+        t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes.left(3) : QString();
+    // the net always follows from the list price kept on the line: Enter again changes nothing
+    if (m_csalad.forditottAfa && (cel == &t.szazalek1 || cel == &t.listaar))
+        forditottArazas(t);
     osszesites();
     return true;
 }

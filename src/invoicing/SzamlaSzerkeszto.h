@@ -27,6 +27,18 @@ public:
     static constexpr auto kMegszakitva = "xxx";
     static constexpr auto kNincsFizmod = "Nincs megadva a fizetési mód. ";
     static constexpr auto kNincsVevo = "Nincs megadva a vevő, a számla nem menthető.";
+    static constexpr auto kForintArfolyam =
+        "Forint alapon készül a számla. \rEbben az esetben az árfolyam csak 1 (Ft,HUF) lehet.";
+    static constexpr auto kDevizaArfolyamEgy =
+        "Devizában történik a fizetés. \rEbben az esetben az árfolyam nem lehet 1 (Ft,HUF).Meg "
+        "kell adni helyes árfolyamot. Pl: 200 Ft/EUR";
+    static constexpr auto kDevizaArfolyamNulla =
+        "Devizában történik a fizetés. \rAz árfolyam nem lehet 0 vagy negatív, a számla nem "
+        "menthető.Meg kell adni helyes árfolyamot. Pl: 200 Ft/EUR";
+    static constexpr auto kNincsDeviza = "Nincs megadva a számla devizája, a számla nem menthető.";
+    static constexpr auto kIsmeretlenVonalkod = "Ismeretlen vonalkód";
+    static constexpr auto kCsakAnyag =
+        "Fordított ÁFA-s számlára csak anyag (alkatrész) vehető fel, munkadíj nem.";
 
     /// `fej` is the stored header the editor starts from (a new invoice's placeholder),
     /// `tetelek` its stored lines.
@@ -80,6 +92,14 @@ public:
     /// A part or labour item picked for line `sor`.
     void tetelValasztas(int sor, const masterdata::KatalogusValasz& valasz);
     void vtszValasztas(int sor, const QString& kod);
+    /// Reverse charge: the part whose barcode is `kod` (exactly, ignoring case) into line
+    /// `sor`; an unknown code is reported and empties the line's name. True when found.
+    bool vonalkodBevitel(int sor, const QString& kod);
+    /// "Tételsor törlése": name, code and amounts of the line cleared (dropped at OK).
+    void sorTorles(int sor);
+    /// The payment mode changed in the box; reverse charge dates the invoice today again
+    /// (a transfer due after the customer's transfer days).
+    void fizmodValtas(const QString& fizmod, const QDate& ma = QDate::currentDate());
     /// Prices a part line again from its sale price with the line's discount; labour and
     /// codes that name no part keep their price. True when the price changed.
     bool ujraarazas(int sor);
@@ -101,6 +121,10 @@ public:
 
 private:
     SzamlaTetel ujTetel() const;
+    void anyagBeallitas(SzamlaTetel& t, const QVariantMap& anyag);
+    void forditottArazas(SzamlaTetel& t) const;
+    /// The currency and rate checks of the OK; false when the invoice cannot be saved.
+    bool devizaEllenorzes();
     void megjegyzesHozzafuzes(const QString& szoveg);
 
     platform::db::Connection& m_db;

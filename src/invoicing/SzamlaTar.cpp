@@ -47,7 +47,11 @@ QString felirat(const QString& oszlop)
         {QStringLiteral("cikkszam"), QStringLiteral("Cikkszám")},
         {QStringLiteral("itj"), QStringLiteral("ITJ SZJ BTO")},
         {QStringLiteral("megyseg"), QStringLiteral("m.e.")},
-        {QStringLiteral("megjegyz1"), QStringLiteral("Megjegyzés")}};
+        {QStringLiteral("megjegyz1"), QStringLiteral("Megjegyzés")},
+        {QStringLiteral("rakkod"), QStringLiteral("0.ért")},
+        {QStringLiteral("devizakod"), QStringLiteral("Deviza")},
+        {QStringLiteral("nyelv"), QStringLiteral("Nyelv")},
+        {QStringLiteral("megjegyzes"), QStringLiteral("Megjegyzés")}};
     return f.value(oszlop.toLower(), oszlop);
 }
 
@@ -112,12 +116,20 @@ SzamlaTar::Mezok SzamlaTar::fejMezok(const SzamlaFej& f) const
       << qMakePair(QStringLiteral("online_bekuldendo"), QVariant(f.onlineBekuldendo))
       << qMakePair(QStringLiteral("szamla_valid"), QVariant(f.szamlaValid))
       << qMakePair(QStringLiteral("NAV_STATUS"), QVariant(f.navStatus))
-      << qMakePair(QStringLiteral("SIKER_BEK"), QVariant(f.sikerBek))
-      << qMakePair(QStringLiteral("RENDSZAM"), QVariant(f.rendszam))
-      << qMakePair(QStringLiteral("GYARTMANY"), QVariant(f.gyartmany))
-      << qMakePair(QStringLiteral("TIPUS"), QVariant(f.tipus))
-      << qMakePair(QStringLiteral("kmoraallas"), QVariant(f.kmoraallas))
-      << qMakePair(QStringLiteral("MEGJEGYZES"), QVariant(f.megjegyzes));
+      << qMakePair(QStringLiteral("SIKER_BEK"), QVariant(f.sikerBek));
+    if (m_csalad.jarmuOszlopok)
+        m << qMakePair(QStringLiteral("RENDSZAM"), QVariant(f.rendszam))
+          << qMakePair(QStringLiteral("GYARTMANY"), QVariant(f.gyartmany))
+          << qMakePair(QStringLiteral("TIPUS"), QVariant(f.tipus))
+          << qMakePair(QStringLiteral("kmoraallas"), QVariant(f.kmoraallas));
+    m << qMakePair(QStringLiteral("MEGJEGYZES"), QVariant(f.megjegyzes));
+    if (m_csalad.devizaOszlopok) {
+        const bool nincs = f.devizakod.isEmpty();
+        m << qMakePair(QStringLiteral("DEVIZAKOD"), nincs ? QVariant() : QVariant(f.devizakod))
+          << qMakePair(QStringLiteral("ARFOLYAM"), nincs ? QVariant() : QVariant(f.arfolyam))
+          << qMakePair(QStringLiteral("NYELV"), QVariant(f.nyelv))
+          << qMakePair(QStringLiteral("BANK"), QVariant(f.bank));
+    }
     return m;
 }
 
@@ -172,6 +184,10 @@ void SzamlaTar::tetelekIrasa(const SzamlaFej& f, const QList<SzamlaTetel>& tetel
         QStringLiteral("VEVOKOD"),   QStringLiteral("SORSZAM"),   QStringLiteral("SZAZALEK1")};
     if (m_csalad.tetelRendszam)
         oszlopok << QStringLiteral("rendszam");
+    if (m_csalad.tetelNullkulcs)
+        oszlopok << QStringLiteral("RAKKOD");
+    if (m_csalad.forditottAfa)
+        oszlopok << QStringLiteral("megjegyzes") << QStringLiteral("LISTAAR");
     QStringList nevek;
     for (const QString& o : oszlopok)
         nevek << quoteIdentifier(o);
@@ -184,10 +200,15 @@ void SzamlaTar::tetelekIrasa(const SzamlaFej& f, const QList<SzamlaTetel>& tetel
         sorok << hely;
         p.insert(p.end(), {f.kod, t.nev, t.itj, qlonglong(platform::roundHalfEven(t.afa)),
                            f.avkod, t.cikkszam, t.egysegar, t.megyseg, t.keszlet,
-                           datum(f.datum), t.kedvezmeny, t.anyag ? 1 : 0, t.megjegyz1,
+                           datum(m_csalad.tetelTeljesitesDatum ? f.teljDat : f.datum),
+                           t.kedvezmeny, t.anyag ? 1 : 0, t.megjegyz1,
                            f.uikod, t.beszar, t.vevokod, t.sorszam, t.szazalek1});
         if (m_csalad.tetelRendszam)
             p.push_back(f.rendszam);
+        if (m_csalad.tetelNullkulcs)
+            p.push_back(t.rakkod);
+        if (m_csalad.forditottAfa)
+            p.insert(p.end(), {t.megjegyzes, t.listaar});
     }
     if (sorok.isEmpty())
         return;
@@ -220,7 +241,8 @@ QString SzamlaTar::tulHosszu(const SzamlaFej& f, const QList<SzamlaTetel>& tetel
         const QList<QPair<QString, QString>> szovegek = {
             {QStringLiteral("CIKKSZAM"), t.cikkszam}, {QStringLiteral("NEV"), t.nev},
             {QStringLiteral("ITJ"), t.itj},           {QStringLiteral("MEGYSEG"), t.megyseg},
-            {QStringLiteral("MEGJEGYZ1"), t.megjegyz1}};
+            {QStringLiteral("MEGJEGYZ1"), t.megjegyz1}, {QStringLiteral("RAKKOD"), t.rakkod},
+            {QStringLiteral("megjegyzes"), t.megjegyzes}};
         for (const auto& [oszlop, szoveg] : szovegek) {
             const int h = hossz(m_csalad.tetelTabla, oszlop);
             if (h > 0 && szoveg.size() > h)

@@ -28,6 +28,9 @@ SzamlaTetel SzamlaTetel::sorbol(const platform::db::Row& s)
     t.vevokod = szoveg("VEVOKOD");
     t.sorszam = szoveg("SORSZAM");
     t.szazalek1 = szam("SZAZALEK1");
+    t.rakkod = szoveg("RAKKOD");
+    t.megjegyzes = szoveg("megjegyzes");
+    t.listaar = szam("LISTAAR");
     return t;
 }
 

@@ -29,7 +29,10 @@ struct SzamlaTetel {
     QString dolgozo1;
     QString vevokod;    ///< carried over from a stored line, not edited
     QString sorszam;
-    double szazalek1 = 0;
+    double szazalek1 = 0; ///< reverse charge: the line's discount percent
+    QString rakkod;     ///< meaning of a zero VAT rate on the line
+    QString megjegyzes;
+    double listaar = 0; ///< reverse charge: the price the discount is taken from
 
     double ertek() const { return keszlet * egysegar; }
     double afaertek() const { return afa * ertek() / 100; }

@@ -58,6 +58,8 @@ const QList<Potlas>& potlasok()
          {"ALTER TABLE `mszkifej` ADD INDEX IF NOT EXISTS `mszkifej_kod` (`KOD`)",
           "ALTER TABLE `mktet` ADD INDEX IF NOT EXISTS `mktet_kod` (`KOD`)",
           "ALTER TABLE `system` ADD COLUMN `szamla_indexek` tinyint(1) DEFAULT 1"}},
+        // A reverse-charge line keeps its list price beside the purchase price.
+        {"mktet_fafa", "LISTAAR", {"ALTER TABLE `mktet_fafa` ADD COLUMN `LISTAAR` double"}},
     };
     return lista;
 }
