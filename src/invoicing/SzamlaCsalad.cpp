@@ -38,6 +38,8 @@ const SzamlaCsalad& SzamlaCsalad::belfoldi()
         s.tetelszam = [](const kozos::Beallitasok& b) { return b.szl_tetelszam; };
         s.ujKeszletmozgato = true;
         s.ujFizmod = QStringLiteral("Készpénz");
+        s.sztornoKeszletVisszavetel = true;
+        s.sztornoDevizaMarad = false;
         s.listaCim = QStringLiteral("Kiállitott számlák számlaszám szerint nővekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Számla karbantartása");
         s.ablakKulcs = QStringLiteral("SzamlaListaAblak");
@@ -62,6 +64,8 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.ujFizmod = QStringLiteral("Átutalás");
         s.ujDevizakod = QStringLiteral("EUR");
         s.ujNyelv = QStringLiteral("Angol");
+        s.sztornoKeszletVisszavetel = false;
+        s.sztornoDevizaMarad = true;
         s.deviza = true;
         s.devizaOszlopok = true;
         s.tetelNullkulcs = true;
@@ -93,6 +97,8 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.ujFizmod = QStringLiteral("Készpénz");
         s.devizaOszlopok = true;
         s.forditottAfa = true;
+        s.sztornoKeszletVisszavetel = true;
+        s.sztornoDevizaMarad = false;
         s.uresSzamlaloNulla = true;
         s.keltEllenorzes = false;
         s.fizmodFigyelmeztetes = false;

@@ -65,6 +65,12 @@ struct SzamlaCsalad {
     /// "Új másolva" is offered.
     bool masolhato = true;
 
+    // a storno
+    /// A stock-moving invoice's parts come back into stock with its storno.
+    bool sztornoKeszletVisszavetel = true;
+    /// The storno keeps the invoice's currency and rate; otherwise "HUF" at rate 1.
+    bool sztornoDevizaMarad = false;
+
     QString listaCim;        ///< caption of the list window
     QString szerkesztoCim;   ///< caption of the item editor
     QString ablakKulcs;      ///< key of the saved window layouts
