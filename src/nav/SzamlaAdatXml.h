@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nav/SzamlaAdatok.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -27,12 +29,6 @@ struct SzamlaXmlEredmeny {
     double afa_ertek_ft = 0;    ///< VAT x exchange rate
 };
 
-/// The header and item tables of an invoice kind.
-struct SzamlaTablak {
-    QString fej;
-    QString tetel;
-};
-
 /// Builds the tax authority's invoice data XML (InvoiceData 3.0) of one stored invoice.
 class SzamlaAdatXml {
 public:
@@ -40,6 +36,8 @@ public:
 
     /// kod: the invoice's KOD; fajta: "BSZ", "DEV", "FAD" or "ESZ". Reads only; writes nothing.
     SzamlaXmlEredmeny epit(const QString& kod, const QString& fajta);
+    /// The text (UTF-8, CR LF) of an invoice already read.
+    static QByteArray irj(const SzamlaAdatok& adatok);
 
     /// "BSZ", "DEV", "ESZ", "FAD"; nothing for any other code.
     static std::optional<SzamlaTablak> tablak(const QString& fajta);

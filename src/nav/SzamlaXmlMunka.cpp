@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "nav/SzamlaAdatXml.h"
+#include "nav/SzamlaAdatok.h"
 #include "kozos/Beallitasok.h"
 
 #include <QDir>
@@ -85,35 +86,49 @@ bool SzamlaXmlMunka::munkafajlIras(const QString& utvonal, const QByteArray& ada
     return f.commit();
 }
 
-SzamlaXmlMunkaEredmeny SzamlaXmlMunka::szamlaOsszerakasaXmlbeElesTxt(quint32 naploId)
+std::optional<SzamlaAdatok> SzamlaXmlMunka::szamlaOlvasasa(quint32 naploId, QString& hiba)
 {
     QString szamlaszam;
     try {
         const auto sor = m_db.select(QString::fromLatin1(kNaploSor), {naploId});
-        if (sor.empty())
-            return hiba(QStringLiteral("A NAV napló %1. sora nem található.").arg(naploId));
+        if (sor.empty()) {
+            hiba = QStringLiteral("A NAV napló %1. sora nem található.").arg(naploId);
+            return std::nullopt;
+        }
         szamlaszam = sor.first().text(QStringLiteral("szamlaszam"));
     } catch (const platform::db::Error& e) {
-        return hiba(QStringLiteral("Adatbázis hiba a NAV napló olvasásakor: ") + e.message());
+        hiba = QStringLiteral("Adatbázis hiba a NAV napló olvasásakor: ") + e.message();
+        return std::nullopt;
     }
     const QString kod = szamlaszam.section(u'/', 0, 0).trimmed();
     const QString fajta = szamlaszam.section(u'/', 1).trimmed();
+    return SzamlaAdatOlvaso(m_db, m_beallitasok).olvas(kod, fajta, hiba);
+}
 
-    SzamlaAdatXml epito(m_db, m_beallitasok);
-    const SzamlaXmlEredmeny szamla = epito.epit(kod, fajta);
-    if (!szamla.ok)
-        return hiba(szamla.hiba);
+SzamlaXmlMunkaEredmeny SzamlaXmlMunka::szamlaOsszerakasaXmlbeElesTxt(quint32 naploId)
+{
+    QString uzenet;
+    const auto adatok = szamlaOlvasasa(naploId, uzenet);
+    if (!adatok)
+        return hiba(uzenet);
+    return munkafajlok(naploId, *adatok, SzamlaAdatXml::irj(*adatok),
+                       QStringLiteral("szamla1.xml"), QStringLiteral("szamla_base64_encode1.txt"));
+}
 
+SzamlaXmlMunkaEredmeny SzamlaXmlMunka::munkafajlok(quint32 naploId, const SzamlaAdatok& adatok,
+                                                   const QByteArray& xml, const QString& xmlNev,
+                                                   const QString& base64Nev)
+{
     SzamlaXmlMunkaEredmeny e;
-    e.xml = szamla.xml;
-    e.mbase_data = SemaValidalo::base64(szamla.xml) + "\r\n";
-    e.mappa = munkaMappaLetrehozasa(m_beallitasok.munkakonyvtar, kod, fajta);
+    e.xml = xml;
+    e.mbase_data = SemaValidalo::base64(xml) + "\r\n";
+    e.mappa = munkaMappaLetrehozasa(m_beallitasok.munkakonyvtar, adatok.kod, adatok.fajta);
     if (e.mappa.isEmpty())
         return hiba(QStringLiteral("A munkamappa nem hozható létre: ")
-                    + munkaMappa(m_beallitasok.munkakonyvtar, kod, fajta));
-    for (const auto& [nev, adat] : {std::pair{"szamla1.xml", &e.xml},
-                                    std::pair{"szamla_base64_encode1.txt", &e.mbase_data}}) {
-        const QString utvonal = e.mappa + QLatin1String(nev);
+                    + munkaMappa(m_beallitasok.munkakonyvtar, adatok.kod, adatok.fajta));
+    for (const auto& [nev, adat] :
+         {std::pair{xmlNev, &e.xml}, std::pair{base64Nev, &e.mbase_data}}) {
+        const QString utvonal = e.mappa + nev;
         if (!munkafajlIras(utvonal, *adat))
             return hiba(QStringLiteral("A fájl nem írható: ") + utvonal);
     }
@@ -130,8 +145,8 @@ SzamlaXmlMunkaEredmeny SzamlaXmlMunka::szamlaOsszerakasaXmlbeElesTxt(quint32 nap
     try {
         // the columns are 5 and 45 wide
         m_db.exec(QString::fromLatin1(kNaploIras),
-                  {szamla.avkod.left(5), szamla.avnev.left(45), szamla.mindosszesen_ft,
-                   szamla.afa_ertek_ft, valid, naploId});
+                  {adatok.avkod.left(5), adatok.avnev.left(45), adatok.mindosszesen_ft,
+                   adatok.afa_ertek_ft, valid, naploId});
     } catch (const platform::db::Error& ex) {
         return hiba(QStringLiteral("Adatbázis hiba a NAV napló írásakor: ") + ex.message());
     }

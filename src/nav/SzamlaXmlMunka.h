@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform::db {
 class Connection;
 }
@@ -14,6 +16,8 @@ struct Beallitasok;
 }
 
 namespace nav {
+
+struct SzamlaAdatok;
 
 struct SzamlaXmlMunkaEredmeny {
     bool ok = false;     ///< false: the invoice could not be built, nothing written; see hiba
@@ -40,6 +44,16 @@ public:
     /// read from its `szamlaszam` ("<KOD>/<kind>"). Updates `avkod`, `avnev`, `mindosszesen_ft`,
     /// `afa_ertek_ft` and `szamla_valid` ("Valid" / "Hibás!") of that row.
     SzamlaXmlMunkaEredmeny szamlaOsszerakasaXmlbeElesTxt(quint32 naploId);
+
+    /// The invoice of a log row, read for its XML; nothing and the message in hiba when the
+    /// row or the invoice cannot be read or reported.
+    std::optional<SzamlaAdatok> szamlaOlvasasa(quint32 naploId, QString& hiba);
+    /// The steps after a build: writes the XML and its base64 form (base64 text and CR LF)
+    /// under these names into the invoice work folder, validates the XML and records the
+    /// outcome and the totals on the log row.
+    SzamlaXmlMunkaEredmeny munkafajlok(quint32 naploId, const SzamlaAdatok& adatok,
+                                       const QByteArray& xml, const QString& xmlNev,
+                                       const QString& base64Nev);
 
     /// The invoice work folder of an invoice, with a trailing "/".
     static QString munkaMappa(const QString& munkakonyvtar, const QString& kod,

@@ -1,3 +1,4 @@
+#include "MunkaFajl.h"
 #include "nav/SemaValidalo.h"
 #include "nav/SzamlaAdatXml.h"
 #include "nav/SzamlaXmlMunka.h"
@@ -91,21 +92,6 @@ QByteArray vart(const QString& nev)
     QByteArray szoveg = adatfajl(nev);
     szoveg.replace("@ELADO@\n", adatfajl(QStringLiteral("elado.xml")));
     return szoveg.replace("\n", "\r\n");
-}
-
-QByteArray fajlTartalom(const QString& utvonal)
-{
-    QFile f(utvonal);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nincs fájl>");
-}
-
-bool csakCrLf(const QByteArray& xml)
-{
-    for (qsizetype i = 0; i < xml.size(); ++i) {
-        if (xml.at(i) == '\n' && (i == 0 || xml.at(i - 1) != '\r'))
-            return false;
-    }
-    return xml.endsWith("\r\n");
 }
 
 // The lookup tables and the customers every test reads.

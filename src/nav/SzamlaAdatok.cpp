@@ -1,0 +1,352 @@
+#include "nav/SzamlaAdatok.h"
+
+#include "nav/IsoOrszagkod.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/text/Numbers.h"
+#include "kozos/Beallitasok.h"
+#include "kozos/Szolgaltatasok.h"
+
+#include <QRegularExpression>
+
+namespace nav {
+
+namespace {
+
+using platform::db::Result;
+using platform::db::Row;
+
+constexpr auto kFej =
+    "SELECT kod, kod_hosszu, datum, telj_dat, fiz_hat, fizmod, storno, avkod, szamlft, "
+    "afa_ertek, devizakod, arfolyam FROM %1 WHERE kod = ?";
+constexpr auto kTetelek =
+    "SELECT kod, nev, keszlet, egysegar, megyseg, afa FROM %1 WHERE kod = ? ORDER BY id";
+constexpr auto kVevo =
+    "SELECT kod, maganszemely, nev1, nev2, irszam, varos, cim, orszagkod, adoszam, "
+    "csoportos_adoszam, euadoszam, unios_tagallam FROM ugyfelek WHERE kod = ?";
+constexpr auto kNullkulcs = "SELECT kod, nev FROM afakulcsok WHERE kod = ?";
+
+// The zero-rate keys the tax authority knows, by the element that reports them.
+const QStringList& mentesKulcsok()
+{
+    static const QStringList k = {QStringLiteral("AAM"), QStringLiteral("TAM"),
+                                  QStringLiteral("KBAET"), QStringLiteral("KBAUK"),
+                                  QStringLiteral("EAM"), QStringLiteral("NAM"),
+                                  QStringLiteral("UNKNOWN")};
+    return k;
+}
+
+const QStringList& hatalyonKivuliKulcsok()
+{
+    static const QStringList k = {QStringLiteral("ATK"), QStringLiteral("THK"),
+                                  QStringLiteral("EUFAD37"), QStringLiteral("EUFADE"),
+                                  QStringLiteral("EUE"), QStringLiteral("HO"),
+                                  QStringLiteral("UNKNOWN")};
+    return k;
+}
+
+const QString kFad = QStringLiteral("FAD");
+const QString kIsmeretlenKulcs = QStringLiteral("UNKNOWN");
+
+// The database compares without case and trailing blanks; a code must match exactly.
+std::optional<Row> pontosSor(const Result& r, const QString& ertek)
+{
+    for (const Row row : r) {
+        if (row.text(QStringLiteral("kod")) == ertek)
+            return row;
+    }
+    return std::nullopt;
+}
+
+QString szoveg(const Row& r, const char* oszlop)
+{
+    return r.text(QString::fromLatin1(oszlop));
+}
+
+double szam(const Row& r, const char* oszlop)
+{
+    return platform::asNumber(r.value(QString::fromLatin1(oszlop)));
+}
+
+QDate datum(const Row& r, const char* oszlop)
+{
+    return r.value(QString::fromLatin1(oszlop)).toDate();
+}
+
+QString orszagVagyHu(const QString& kod)
+{
+    const QString k = kod.trimmed();
+    return k.isEmpty() ? QStringLiteral("HU") : isoOrszagkod(k);
+}
+
+QString nevKet(const QString& a, const QString& b)
+{
+    return (a.trimmed() + u' ' + b.trimmed()).trimmed();
+}
+
+// A zero-rate line needs a key the tax authority knows; anything else would be reported
+// wrongly or not at all.
+QString nullkulcsHiba(const QString& kod, const QString& kulcs)
+{
+    if (mentesKulcsok().contains(kulcs) || hatalyonKivuliKulcsok().contains(kulcs))
+        return {};
+    const QString eleje =
+        QStringLiteral("A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, ").arg(kod);
+    if (kulcs.isEmpty())
+        return eleje + QStringLiteral("de a 0 %-os ÁFA kulcs értelmezése nincs beállítva.\r"
+                                      "Állítsa be a beállításokban, majd küldje be újra "
+                                      "a számlát.");
+    return eleje + QStringLiteral("de a 0 %-os ÁFA kulcs értelmezése (\"%1\") nem jelenthető "
+                                  "a NAV-nak.\rVálasszon a beállításokban egy ismert kulcsot "
+                                  "(AAM, TAM, KBAET, KBAUK, EAM, NAM, ATK, THK, EUFAD37, EUFADE, "
+                                  "EUE, HO).")
+                       .arg(kulcs);
+}
+
+// A domestic company customer's tax number (and group number) must have a form the tax
+// authority reads; anything else would reach the user as raw schema errors.
+QString vevoAdoszamHiba(const QString& kod, const Row& vevo)
+{
+    if (platform::asFlag(vevo.value(QStringLiteral("maganszemely")))
+        || orszagVagyHu(szoveg(vevo, "orszagkod").left(2)) != QLatin1String("HU"))
+        return {};
+    const auto hibas = [&](const char* mi, const QString& szam) {
+        return QStringLiteral("A(z) %1 számú számla vevőjének, %2 (kód: %3) %4 hibás: \"%5\".\r"
+                              "Magyar adószám így adható meg: 12345678-1-12, 12345678 vagy "
+                              "HU12345678. Javítsa az ügyfél adatai között, majd küldje be "
+                              "újra a számlát.")
+            .arg(kod, (szoveg(vevo, "nev1") + u' ' + szoveg(vevo, "nev2")).trimmed(),
+                 szoveg(vevo, "kod"), QString::fromUtf8(mi), szam);
+    };
+    const QString sajat = szoveg(vevo, "adoszam").trimmed();
+    const auto bontott = Adoszam::bontas(sajat);
+    if (!sajat.isEmpty() && !bontott)
+        return hibas("adószáma", sajat);
+    const QString csoport = szoveg(vevo, "csoportos_adoszam").trimmed();
+    if (bontott && bontott->afakod == QLatin1String("4") && !csoport.isEmpty()
+        && !Adoszam::bontas(csoport))
+        return hibas("csoportos adószáma", csoport);
+    return {};
+}
+
+void elado(SzamlaAdatok& a, const kozos::Beallitasok& b)
+{
+    a.eladoNev = nevKet(b.sajat_nev, b.sajat_nev2);
+    a.eladoAdoszam = b.sajat_adoszam.left(8).trimmed();
+    a.eladoEuAdoszam = b.sajat_euadoszam.left(10).trimmed();
+    a.eladoCim = {orszagVagyHu(b.sajat_orszagkod), b.sajat_irszam_varos.left(4).trimmed(),
+                  b.sajat_irszam_varos.mid(4, 80).trimmed(), b.sajat_cim.trimmed()};
+}
+
+void vevo(SzamlaAdatok& a, const Row& v)
+{
+    a.avnev = szoveg(v, "nev1") + u' ' + szoveg(v, "nev2");
+    a.maganszemely = platform::asFlag(v.value(QStringLiteral("maganszemely")));
+    a.vevoNev = nevKet(szoveg(v, "nev1"), szoveg(v, "nev2"));
+    a.vevoCim = {orszagVagyHu(szoveg(v, "orszagkod").left(2)), szoveg(v, "irszam").trimmed(),
+                 szoveg(v, "varos").trimmed(), szoveg(v, "cim").trimmed()};
+    a.belfoldi = a.vevoCim.orszag == QLatin1String("HU");
+    a.unios = platform::asFlag(v.value(QStringLiteral("unios_tagallam")));
+    a.euAdoszam = szoveg(v, "euadoszam").trimmed();
+    // an empty number stays empty: the schemas tell the user it is missing
+    a.vevoAdoszam = Adoszam::bontas(szoveg(v, "adoszam")).value_or(Adoszam{});
+    if (a.vevoAdoszam.afakod == QLatin1String("4"))
+        a.csoportAdoszam = Adoszam::bontas(szoveg(v, "csoportos_adoszam")).value_or(Adoszam{});
+}
+
+void tetelek(SzamlaAdatok& a, const Result& sorok)
+{
+    for (const Row t : sorok) {
+        if (szoveg(t, "kod") != a.kod)
+            continue;
+        SzamlaTetelAdat tetel;
+        tetel.nev = szoveg(t, "nev").trimmed();
+        tetel.megyseg = szoveg(t, "megyseg").trimmed();
+        tetel.navEgyseg =
+            kozos::Szolgaltatasok::meNavKonv(SzamlaAdatOlvaso::xmlSzoveg(szoveg(t, "megyseg")));
+        tetel.mennyiseg = szam(t, "keszlet");
+        tetel.egysegar = szam(t, "egysegar");
+        tetel.szazalek = int(szam(t, "afa"));
+        AfaGyujto& g = a.gyujtok[tetel.szazalek];
+        g.netto += tetel.netto();
+        g.afa += tetel.netto() * tetel.kulcs();
+        g.brutto += tetel.netto() * (tetel.kulcs() + 1);
+        a.tetelek.append(tetel);
+    }
+    double netto = 0;
+    double afa = 0;
+    for (const auto& [szazalek, g] : a.gyujtok) {
+        netto += g.netto;
+        afa += g.afa;
+    }
+    a.alapOssz = platform::roundHalfEven(netto, 2);
+    a.afaOssz = platform::roundHalfEven(afa, 2);
+}
+
+} // namespace
+
+std::optional<Adoszam> Adoszam::bontas(const QString& adoszam)
+{
+    static const QRegularExpression minta(
+        QStringLiteral("^(?:HU)?\\s*([0-9]{8})(?:-?([0-9])-?([0-9]{2}))?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = minta.match(adoszam.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Adoszam{m.captured(1), m.captured(2), m.captured(3)};
+}
+
+NullasKulcs SzamlaAdatok::nullasKulcs() const
+{
+    // "UNKNOWN" is in both lists, but the rate is a choice of one element
+    if (nullkulcs == kFad)
+        return {NullasKulcs::Elem::Forditott, {}, {}};
+    if (mentesKulcsok().contains(nullkulcs))
+        return {NullasKulcs::Elem::Mentes, nullkulcs, nullkulcsErtelmezes};
+    if (hatalyonKivuliKulcsok().contains(nullkulcs))
+        return {NullasKulcs::Elem::HatalyonKivul, SzamlaAdatOlvaso::hatalyonKivuliEset(nullkulcs),
+                nullkulcsErtelmezes};
+    return {};
+}
+
+bool SzamlaAdatok::osszesitobe(const AfaGyujto& g)
+{
+    // lines that cancel out leave no entry (nor a cent of binary noise)
+    return platform::roundHalfEven(g.netto, 2) != 0;
+}
+
+SzamlaAdatOlvaso::SzamlaAdatOlvaso(platform::db::Connection& db,
+                                   const kozos::Beallitasok& beallitasok)
+    : m_db(db), m_beallitasok(beallitasok)
+{
+}
+
+std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QString& fajta,
+                                                    QString& hiba)
+{
+    const auto t = SzamlaAdatOlvaso::tablak(fajta);
+    if (!t) {
+        hiba = QStringLiteral("Ismeretlen számlafajta: \"%1\". "
+                              "A számla XML nem készíthető el.")
+                   .arg(fajta);
+        return std::nullopt;
+    }
+    try {
+        const Result fejek = m_db.select(QString::fromLatin1(kFej).arg(t->fej), {kod});
+        const auto fej = pontosSor(fejek, kod);
+        if (!fej) {
+            hiba = QStringLiteral("A(z) %1 számú számla (%2) nem található.").arg(kod, fajta);
+            return std::nullopt;
+        }
+        const QString avkod = szoveg(*fej, "avkod");
+        const Result vevok = m_db.select(QString::fromLatin1(kVevo), {avkod});
+        const auto vevoSor = avkod.isEmpty() ? std::nullopt : pontosSor(vevok, avkod);
+        if (!vevoSor) {
+            hiba = QStringLiteral("A(z) %1 számú számla vevője (kód: \"%2\") nem található "
+                                  "az ügyfelek között. A számla XML nem készíthető el.")
+                       .arg(kod, avkod);
+            return std::nullopt;
+        }
+        if (hiba = vevoAdoszamHiba(kod, *vevoSor); !hiba.isEmpty())
+            return std::nullopt;
+
+        SzamlaAdatok a;
+        a.kod = kod;
+        a.fajta = fajta;
+        tetelek(a, m_db.select(QString::fromLatin1(kTetelek).arg(t->tetel), {kod}));
+
+        const QString beallitott = m_beallitasok.nullkulcs_ertelmezes;
+        a.nullkulcs = fajta == kFad ? kFad : beallitott;
+        bool vanNullas = false;
+        for (const auto& tetel : std::as_const(a.tetelek))
+            vanNullas = vanNullas || tetel.szazalek == 0;
+        // reverse charge has its own zero rate whatever the settings say
+        if (vanNullas && fajta != kFad) {
+            if (hiba = nullkulcsHiba(kod, a.nullkulcs); !hiba.isEmpty())
+                return std::nullopt;
+            // the interface takes "UNKNOWN" only when an invoice without such data is modified
+            if (a.nullkulcs == kIsmeretlenKulcs && szoveg(*fej, "storno").trimmed().isEmpty()) {
+                hiba = QStringLiteral(
+                           "A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, de a 0 %-os "
+                           "ÁFA kulcs értelmezése \"UNKNOWN\", amit a NAV csak egy korábbi "
+                           "számla módosításánál fogad el, új számlánál nem.\rVálasszon a "
+                           "beállításokban egy ismert kulcsot (AAM, TAM, KBAET, KBAUK, EAM, "
+                           "NAM, ATK, EUFAD37, EUFADE, EUE, HO).")
+                           .arg(kod);
+                return std::nullopt;
+            }
+        }
+        const Result kulcsok = m_db.select(QString::fromLatin1(kNullkulcs), {beallitott});
+        const auto kulcsSor = pontosSor(kulcsok, beallitott);
+        a.nullkulcsErtelmezes =
+            kulcsSor ? kulcsSor->text(QStringLiteral("nev")).trimmed() : QStringLiteral("UNKNOWN");
+
+        a.szamlaszam = szoveg(*fej, "kod_hosszu").trimmed();
+        a.kelt = datum(*fej, "datum");
+        a.teljesites = datum(*fej, "telj_dat");
+        a.fizetesiHatarido = datum(*fej, "fiz_hat");
+        a.fizetesiMod = SzamlaAdatOlvaso::fizmodFordito(szoveg(*fej, "fizmod"));
+        a.storno = szoveg(*fej, "storno").trimmed();
+        if (fajta == QLatin1String("DEV")) {
+            a.arfolyam = szam(*fej, "arfolyam");
+            a.deviza = szoveg(*fej, "devizakod").trimmed();
+        }
+        elado(a, m_beallitasok);
+        vevo(a, *vevoSor);
+        a.avkod = avkod;
+        a.mindosszesen_ft = (szam(*fej, "szamlft") + szam(*fej, "afa_ertek")) * a.arfolyam;
+        a.afa_ertek_ft = szam(*fej, "afa_ertek") * a.arfolyam;
+        return a;
+    } catch (const platform::db::Error& e) {
+        hiba = QStringLiteral("Adatbázis hiba a(z) %1 számú számla XML "
+                              "összeállításakor: %2")
+                   .arg(kod, e.message());
+        return std::nullopt;
+    }
+}
+
+std::optional<SzamlaTablak> SzamlaAdatOlvaso::tablak(const QString& fajta)
+{
+    if (fajta == QLatin1String("BSZ"))
+        return SzamlaTablak{QStringLiteral("mszkifej"), QStringLiteral("mktet")};
+    if (fajta == QLatin1String("DEV"))
+        return SzamlaTablak{QStringLiteral("mszkifej_valuta"), QStringLiteral("mktet_valuta")};
+    if (fajta == QLatin1String("ESZ"))
+        return SzamlaTablak{QStringLiteral("elolegfej"), QStringLiteral("elolegtet")};
+    if (fajta == QLatin1String("FAD"))
+        return SzamlaTablak{QStringLiteral("mszkifej_fafa"), QStringLiteral("mktet_fafa")};
+    return std::nullopt;
+}
+
+QString SzamlaAdatOlvaso::fizmodFordito(const QString& fizmod)
+{
+    QString eredmeny = QStringLiteral("OTHER");
+    if (fizmod.contains(QStringLiteral("utal")))
+        eredmeny = QStringLiteral("TRANSFER");
+    if (fizmod.contains(QStringLiteral("észpénz")))
+        eredmeny = QStringLiteral("CASH");
+    if (fizmod.contains(QStringLiteral("kártya")))
+        eredmeny = QStringLiteral("CARD");
+    if (fizmod.contains(QStringLiteral("alvány")))
+        eredmeny = QStringLiteral("VOUCHER");
+    return eredmeny;
+}
+
+QString SzamlaAdatOlvaso::xmlSzoveg(const QString& szoveg)
+{
+    QString s = szoveg.trimmed();
+    s.replace(u'&', QLatin1String("&amp;"));
+    s.replace(u'<', QLatin1String("&lt;"));
+    s.replace(u'>', QLatin1String("&gt;"));
+    s.replace(u'"', QLatin1String("&quot;"));
+    s.replace(u'\'', QLatin1String("&apos;"));
+    return s;
+}
+
+QString SzamlaAdatOlvaso::hatalyonKivuliEset(const QString& kulcs)
+{
+    // "THK" is the program's old name of the case the interface calls "ATK"
+    return kulcs == QLatin1String("THK") ? QStringLiteral("ATK") : kulcs;
+}
+
+} // namespace nav

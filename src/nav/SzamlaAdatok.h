@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+namespace platform::db {
+class Connection;
+}
+namespace kozos {
+struct Beallitasok;
+}
+
+namespace nav {
+
+/// The header and item tables of an invoice kind.
+struct SzamlaTablak {
+    QString fej;
+    QString tetel;
+};
+
+/// A Hungarian tax number in its three parts (VAT code and county code may be empty).
+struct Adoszam {
+    QString torzs, afakod, megye;
+
+    /// "12345678-2-13", "12345678213" or "12345678", each also after "HU"; nothing otherwise.
+    static std::optional<Adoszam> bontas(const QString& adoszam);
+};
+
+struct SzamlaCim {
+    QString orszag, irszam, varos, cim;
+};
+
+struct SzamlaTetelAdat {
+    QString nev;        ///< trimmed
+    QString megyseg;    ///< the unit as stored, trimmed
+    QString navEgyseg;  ///< the tax authority's unit code, "OWN" when it has none
+    double mennyiseg = 0;
+    double egysegar = 0;
+    int szazalek = 0;   ///< VAT percent
+
+    double netto() const { return egysegar * mennyiseg; }
+    double kulcs() const { return szazalek / 100.0; }
+};
+
+struct AfaGyujto {
+    double netto = 0;
+    double afa = 0;
+    double brutto = 0;
+};
+
+/// How the tax authority is told of a zero rate: the element, its case and reason.
+struct NullasKulcs {
+    enum class Elem { Mentes, HatalyonKivul, Forditott, Nincs };
+    Elem elem = Elem::Nincs;
+    QString eset;
+    QString ok;
+};
+
+/// Every value of one stored invoice that its invoice data XML carries, as plain text
+/// (trimmed, not escaped), with the sums per VAT rate. Both writers of the XML build from it.
+struct SzamlaAdatok {
+    QString kod, fajta;
+    QString szamlaszam; ///< the printed number
+    QDate kelt, teljesites, fizetesiHatarido;
+    QString fizetesiMod; ///< TRANSFER, CASH, CARD, VOUCHER or OTHER
+    QString storno;      ///< the printed number of the cancelled invoice, or empty
+    QString deviza = QStringLiteral("HUF");
+    double arfolyam = 1.0;
+
+    QString eladoNev, eladoAdoszam;
+    QString eladoEuAdoszam; ///< the seller's community VAT number, or empty
+    SzamlaCim eladoCim;
+
+    bool maganszemely = false;
+    bool belfoldi = true; ///< the customer's country is HU
+    bool unios = false;
+    QString vevoNev, euAdoszam;
+    SzamlaCim vevoCim;
+    Adoszam vevoAdoszam;      ///< empty parts when the customer has none
+    std::optional<Adoszam> csoportAdoszam; ///< set for a group member (VAT code "4")
+
+    QList<SzamlaTetelAdat> tetelek;
+    QString nullkulcs, nullkulcsErtelmezes;
+    std::map<int, AfaGyujto> gyujtok; ///< by VAT percent, every rate present
+    double alapOssz = 0; ///< net total, rounded to cents
+    double afaOssz = 0;  ///< VAT total, rounded to cents
+
+    // what the NAV log row takes from the invoice
+    QString avkod, avnev;
+    double mindosszesen_ft = 0;
+    double afa_ertek_ft = 0;
+
+    /// The zero rate of this invoice's key.
+    NullasKulcs nullasKulcs() const;
+    /// A bucket whose lines cancel out is left out of the summary.
+    static bool osszesitobe(const AfaGyujto& g);
+};
+
+/// Reads a stored invoice for its invoice data XML and checks what the tax authority
+/// would refuse (customer tax number, zero-rate key) before anything is written.
+class SzamlaAdatOlvaso {
+public:
+    SzamlaAdatOlvaso(platform::db::Connection& db, const kozos::Beallitasok& beallitasok);
+
+    /// kod: the invoice's KOD; fajta: "BSZ", "DEV", "FAD" or "ESZ". Reads only.
+    /// Nothing and a Hungarian message in hiba when the invoice cannot be reported.
+    std::optional<SzamlaAdatok> olvas(const QString& kod, const QString& fajta, QString& hiba);
+
+    /// "BSZ", "DEV", "ESZ", "FAD"; nothing for any other code.
+    static std::optional<SzamlaTablak> tablak(const QString& fajta);
+    /// Payment mode text to the tax authority's payment method (the last match wins).
+    static QString fizmodFordito(const QString& fizmod);
+    /// Trimmed, with & < > " ' written as entities.
+    static QString xmlSzoveg(const QString& szoveg);
+    /// The out-of-scope case written for a zero-rate key ("THK" goes out as "ATK").
+    static QString hatalyonKivuliEset(const QString& kulcs);
+
+private:
+    platform::db::Connection& m_db;
+    const kozos::Beallitasok& m_beallitasok;
+};
+
+} // namespace nav
