@@ -174,6 +174,24 @@ TEST_F(EpitoTest, writes_one_valid_declared_file_its_base64_twin_and_the_log_row
     EXPECT_TRUE(xml.contains("\r\n  <invoiceNumber>2026-00001/S</invoiceNumber>\r\n"))
         << "indented";
     EXPECT_TRUE(xml.contains("<lineDescription>Olajszűrő &amp; tömítés</lineDescription>"));
+    // the base elements are written in their namespace: the prefix fix-up has nothing to do
+    EXPECT_EQ(nav::SzamlaModellEpito::alapElotag(xml), xml);
+    const QStringList alapElemek = {"taxpayerId", "vatCode",    "countyCode",
+                                    "simpleAddress", "countryCode", "postalCode",
+                                    "city",       "additionalAddressDetail"};
+    QStringList elotagos;
+    const QString szoveg = QString::fromUtf8(xml);
+    static const QRegularExpression cimke("</?(dmbase:)?([A-Za-z]+)[ />]");
+    for (auto it = cimke.globalMatch(szoveg); it.hasNext();) {
+        const auto m = it.next();
+        EXPECT_EQ(m.hasCaptured(1), alapElemek.contains(m.captured(2)))
+            << m.captured(0).toStdString();
+        if (m.hasCaptured(1))
+            elotagos.append(m.captured(2));
+    }
+    EXPECT_TRUE(elotagos.contains("vatCode") && elotagos.contains("countyCode"));
+    EXPECT_TRUE(xml.contains("<dmbase:additionalAddressDetail>Fő tér 1."
+                             "</dmbase:additionalAddressDetail>"));
     EXPECT_TRUE(ervenyes(xml));
     const QByteArray b64 = fajlTartalom(mappa + "szamla_base64_encode.txt");
     EXPECT_EQ(b64, e.mbase_data);
