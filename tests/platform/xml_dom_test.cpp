@@ -177,6 +177,7 @@ TEST(XmlDomTest, lists_count_only_their_own_items_and_refuse_indexes_outside)
     EXPECT_EQ(lines.count(), 0);
     EXPECT_EQ(owner.childElementCount(), 2);
     EXPECT_THROW(lines.item(0), IndexError);
+    EXPECT_THROW(TypedNodeList<Node>().count(), XmlError);
 }
 
 TEST(XmlDomTest, value_lists_hold_their_items_values)

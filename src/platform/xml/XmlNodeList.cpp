@@ -24,6 +24,13 @@ bool isItem(const xmlNode* n, const xmlNode* owner, const QByteArray& name)
                          .toStdString());
 }
 
+xmlNode* ownerOf(const Node& owner)
+{
+    if (owner.isNull())
+        throw XmlError("list without an owner element");
+    return owner.handle();
+}
+
 } // namespace
 
 NodeList::NodeList(Node owner, QString itemName)
@@ -35,8 +42,9 @@ int NodeList::count() const
 {
     const QByteArray name = m_itemName.toUtf8();
     int n = 0;
-    for (const xmlNode* c = m_owner.handle()->children; c != nullptr; c = c->next)
-        n += isItem(c, m_owner.handle(), name) ? 1 : 0;
+    const xmlNode* owner = ownerOf(m_owner);
+    for (const xmlNode* c = owner->children; c != nullptr; c = c->next)
+        n += isItem(c, owner, name) ? 1 : 0;
     return n;
 }
 
@@ -44,8 +52,9 @@ Node NodeList::item(int index) const
 {
     const QByteArray name = m_itemName.toUtf8();
     int i = 0;
-    for (xmlNode* c = m_owner.handle()->children; c != nullptr; c = c->next) {
-        if (isItem(c, m_owner.handle(), name) && i++ == index && index >= 0)
+    const xmlNode* owner = ownerOf(m_owner);
+    for (xmlNode* c = owner->children; c != nullptr; c = c->next) {
+        if (isItem(c, owner, name) && i++ == index && index >= 0)
             return Node(m_owner.document(), c);
     }
     outside(index, count());
@@ -54,7 +63,7 @@ Node NodeList::item(int index) const
 Node NodeList::add()
 {
     const QByteArray name = m_itemName.toUtf8();
-    xmlNode* owner = m_owner.handle();
+    xmlNode* owner = ownerOf(m_owner);
     xmlNode* item = xmlNewDocNode(m_owner.document().get(), owner->ns,
                                   reinterpret_cast<const xmlChar*>(name.constData()), nullptr);
     xmlAddChild(owner, item);
@@ -69,7 +78,7 @@ Node NodeList::insert(int index)
     if (n == 0)
         return add();
     const QByteArray name = m_itemName.toUtf8();
-    xmlNode* owner = m_owner.handle();
+    xmlNode* owner = ownerOf(m_owner);
     xmlNode* item = xmlNewDocNode(m_owner.document().get(), owner->ns,
                                   reinterpret_cast<const xmlChar*>(name.constData()), nullptr);
     if (index == n)
