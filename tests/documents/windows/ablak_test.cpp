@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -394,19 +395,26 @@ TEST_F(AblakTest, delivery_note_editor_copies_a_receipts_items_picked_from_its_l
     EXPECT_EQ(logika.tetelek()[0].egysegar, 0);
 }
 
-TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen)
+TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen_also_in_a_larger_font)
 {
+    const QFont eredeti = QApplication::font();
+    const auto visszaallitas = qScopeGuard([&eredeti] { QApplication::setFont(eredeti); });
+    QFont nagyobb = eredeti;
+    nagyobb.setPointSizeF(11);
     for (const Fajta* f : fajtak()) {
-        SCOPED_TRACE(f->fejTabla.toStdString());
         const BizonylatFej fej = mentett(*f);
-        BizonylatListaAblak a(db(), b, *f, valasztok());
-        EXPECT_EQ(a.windowTitle(), f->listaCim);
-        EXPECT_EQ(ablakMeretHibak(a), QStringList());
-        BizonylatSzerkeszto logika(db(), b, *f,
-                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
-        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
-        EXPECT_EQ(sz.windowTitle(), f->szerkesztoCim);
-        EXPECT_EQ(ablakMeretHibak(sz), QStringList());
+        for (const QFont& betu : {eredeti, nagyobb}) {
+            SCOPED_TRACE(f->fejTabla.toStdString() + " " + std::to_string(betu.pointSizeF()));
+            QApplication::setFont(betu);
+            BizonylatListaAblak a(db(), b, *f, valasztok());
+            EXPECT_EQ(a.windowTitle(), f->listaCim);
+            EXPECT_EQ(ablakMeretHibak(a), QStringList());
+            const QString mod = QString::fromLatin1(BizonylatSzerkeszto::kModositas);
+            BizonylatSzerkeszto logika(db(), b, *f, mod, fej, {});
+            BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+            EXPECT_EQ(sz.windowTitle(), f->szerkesztoCim);
+            EXPECT_EQ(ablakMeretHibak(sz), QStringList());
+        }
     }
 }
 
