@@ -53,6 +53,12 @@ T tetel(const char* mezo, const char* cim, bool szam = false)
              szam ? osszeg : std::function<QString(const QVariant&)>{}};
 }
 
+// A whole number (rate, hours) aligned as numbers are.
+T tetelEgesz(const char* mezo, const char* cim)
+{
+    return T{QString::fromLatin1(mezo), QString::fromUtf8(cim), kJobb, {}};
+}
+
 T tetelMennyiseg(const char* cim)
 {
     return T{QStringLiteral("KESZLET"), QString::fromUtf8(cim), kJobb, mennyiseg};
@@ -101,7 +107,7 @@ BizonylatOszlopok bevetelezes()
              fo("LEZARVA", "Z", 24),             fo("keszletbol", "R", 24),
              foDatum()};
     o.tetelek = {tetel("CIKKSZAM", "cikkszám"), tetel("NEV", "Tétel megnevezése"),
-                 tetel("afa", "ÁFA"), tetelMennyiseg("Bev.me."), tetel("MEGYSEG", "M.e."),
+                 tetelEgesz("afa", "ÁFA"), tetelMennyiseg("Bev.me."), tetel("MEGYSEG", "M.e."),
                  tetel("EGYSEGAR", "Egységár", true), tetel("ertek", "Értek", true)};
     o.szerkeszto = szerkesztoEleje("Ssz.");
     o.szerkeszto << sz("NEV", "Tétel megnevezése", 300) << sz("ITJ", "ITJ SZJ BTO", 90)
@@ -138,7 +144,7 @@ BizonylatOszlopok kiadas(bool ajanlat)
     if (!ajanlat)
         o.tetelek << tetel("DOLGOZO1", "DK");
     o.tetelek << tetel("CIKKSZAM", "cikkszám") << tetel("NEV", "Tétel megnevezése")
-              << tetel("afa", "ÁFA") << tetelMennyiseg("Ela.me.") << tetel("MEGYSEG", "M.e.")
+              << tetelEgesz("afa", "ÁFA") << tetelMennyiseg("Ela.me.") << tetel("MEGYSEG", "M.e.")
               << tetel("EGYSEGAR", "Egységár", true) << tetel("ertek", "Értek", true);
     o.szerkeszto = szerkesztoEleje(ajanlat ? "Sorsz." : "Sorszám");
     o.szerkeszto << sz("NEV", "Tétel megnevezése", 280) << ugrato()
@@ -186,14 +192,14 @@ BizonylatOszlopok munkalap()
              fo("FIZMOD", "", 0)};
     o.tetelek = {tetel("CIKKSZAM", "cikkszám"),
                  tetel("NEV", "Tétel megnevezése"),
-                 tetel("afa", "ÁFA"),
+                 tetelEgesz("afa", "ÁFA"),
                  tetelMennyiseg("Ela.me."),
                  tetel("MEGYSEG", "M.e."),
                  tetel("brutto_egysegar", "Bruttó eár", true),
                  tetel("brutto_ertek", "Brutó érték", true),
                  T{QStringLiteral("MUNKADAT"), QStringLiteral("Dátum"), kBal, datum},
-                 tetel("ORA", "Óra"),
-                 tetel("PERC", "Perc"),
+                 tetelEgesz("ORA", "Óra"),
+                 tetelEgesz("PERC", "Perc"),
                  tetel("DOLGOZO1", "D.K.")};
     o.szerkeszto = szerkesztoEleje("ssz");
     o.szerkeszto << sz("NEV", "Tétel megnevezése", 250) << ugrato()
