@@ -320,7 +320,7 @@ void SzamlaSzerkeszto::fizmodValtas(const QString& fizmod, const QDate& ma)
         return;
     m_fej.datum = m_fej.teljDat = m_fej.fizHat = ma;
     if (atutalas(fizmod))
-        m_fej.fizHat = ma.addDays(qint64(platform::asNumber(mezo(m_vevo, QStringLiteral("ATUT_HAT")))));
+        m_fej.fizHat = ma.addDays(qint64(szamErtek(m_vevo, "ATUT_HAT")));
 }
 
 void SzamlaSzerkeszto::vtszValasztas(int sor, const QString& kod)

@@ -154,6 +154,24 @@ invoicing::windows::SzamlaValasztok nincsValaszto()
     return v;
 }
 
+QStringList szamlaLista(Kornyezet& k, const invoicing::SzamlaCsalad& csalad)
+{
+    return sima<invoicing::windows::SzamlaListaAblak>(k.db, k.b, csalad, nincsValaszto(),
+                                                      invoicing::NavKapcsolat{});
+}
+
+QStringList szamlaSzerkeszto(Kornyezet& k, const invoicing::SzamlaCsalad& csalad)
+{
+    invoicing::SzamlaFej f;
+    f.kod = QStringLiteral("9999-00001");
+    f.egyedivevo = true;
+    f.fizmod = QStringLiteral("Készpénz");
+    f.datum = f.teljDat = f.fizHat = QDate(2024, 3, 5);
+    f.id = invoicing::SzamlaTar(k.db, csalad).ujFej(f);
+    invoicing::SzamlaSzerkeszto logika(k.db, k.b, csalad, QStringLiteral("MOD"), f, {});
+    return sima<invoicing::windows::SzamlaSzerkesztoAblak>(logika, nincsValaszto());
+}
+
 struct Eset {
     const char* nev;
     std::function<QStringList(Kornyezet&)> hibak;
@@ -224,23 +242,17 @@ const Eset kEsetek[] = {
          return hibak;
      }},
     {"SzamlaListaAblak",
-     [](Kornyezet& k) {
-         return sima<invoicing::windows::SzamlaListaAblak>(
-             k.db, k.b, invoicing::SzamlaCsalad::belfoldi(), nincsValaszto(),
-             invoicing::NavKapcsolat{});
-     }},
+     [](Kornyezet& k) { return szamlaLista(k, invoicing::SzamlaCsalad::belfoldi()); }},
+    {"DevizasSzamlaListaAblak",
+     [](Kornyezet& k) { return szamlaLista(k, invoicing::SzamlaCsalad::devizas()); }},
+    {"FadSzamlaListaAblak",
+     [](Kornyezet& k) { return szamlaLista(k, invoicing::SzamlaCsalad::fad()); }},
     {"SzamlaSzerkesztoAblak",
-     [](Kornyezet& k) {
-         const invoicing::SzamlaCsalad& csalad = invoicing::SzamlaCsalad::belfoldi();
-         invoicing::SzamlaFej f;
-         f.kod = QStringLiteral("9999-00001");
-         f.egyedivevo = true;
-         f.fizmod = QStringLiteral("Készpénz");
-         f.datum = f.teljDat = f.fizHat = QDate(2024, 3, 5);
-         f.id = invoicing::SzamlaTar(k.db, csalad).ujFej(f);
-         invoicing::SzamlaSzerkeszto logika(k.db, k.b, csalad, QStringLiteral("MOD"), f, {});
-         return sima<invoicing::windows::SzamlaSzerkesztoAblak>(logika, nincsValaszto());
-     }},
+     [](Kornyezet& k) { return szamlaSzerkeszto(k, invoicing::SzamlaCsalad::belfoldi()); }},
+    {"DevizasSzamlaSzerkesztoAblak",
+     [](Kornyezet& k) { return szamlaSzerkeszto(k, invoicing::SzamlaCsalad::devizas()); }},
+    {"FadSzamlaSzerkesztoAblak",
+     [](Kornyezet& k) { return szamlaSzerkeszto(k, invoicing::SzamlaCsalad::fad()); }},
     {"TechnikaiFelhasznaloAblak",
      [](Kornyezet& k) { return sima<nav::TechnikaiFelhasznaloAblak>(k.db, k.b); }},
     {"UtemezoAblak", [](Kornyezet& k) { return sima<nav::UtemezoAblak>(k.db, k.b); }},

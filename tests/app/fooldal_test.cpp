@@ -129,6 +129,8 @@ TEST_F(FooldalTest, binding_an_entry_enables_it_and_its_panel_button)
         if (b->text() == "FAD számlázás")
             button = b;
     ASSERT_NE(button, nullptr);
+    // every panel button is bound by now: start from an entry switched off
+    fooldal.menu().action("Teladasok_fafa")->setEnabled(false);
     EXPECT_FALSE(button->isEnabled());
 
     fooldal.bekot("Teladasok_fafa", [&]() { ++opened; });
@@ -332,10 +334,10 @@ TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
                                "indexeles", "TablaBongeszoAblak", "MentesAblak",
                                "VisszatoltesAblak", "gyors_mentes", "TechnikaiFelhasznaloAblak",
                                "UtemezoAblak", "TFnavonline_indy", "TEladasok", "TBevetelek",
-                               "Tszallitok", "Tajanlatok", "Tmunkalapok", "vege"};
+                               "Tszallitok", "Tajanlatok", "Tmunkalapok", "TEladasok_deviza",
+                               "Teladasok_fafa", "vege"};
     for (const QString& key : built)
         EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
-    for (const QString& key : {QString("Tfnav_export_krento"), QString("TEladasok_deviza"),
-                               QString("Tpdf_naplo")})
+    for (const QString& key : {QString("Tfnav_export_krento"), QString("Tpdf_naplo")})
         EXPECT_FALSE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
 }

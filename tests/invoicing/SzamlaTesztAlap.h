@@ -6,10 +6,12 @@
 #include "invoicing/SzamlaTar.h"
 #include "invoicing/SzamlaTetel.h"
 #include "kozos/Beallitasok.h"
+#include "masterdata/KatalogusValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,34 @@ protected:
         t.beszar = beszar;
         t.afa = afa;
         return t;
+    }
+
+    /// The first row of a query as a picker hands it over.
+    QVariantMap sorTerkep(const QString& sql, const QString& kod)
+    {
+        const auto r = db().select(sql, {kod});
+        QVariantMap out;
+        for (int i = 0; i < r.columnCount() && !r.empty(); ++i)
+            out.insert(r.columns()[i], r.at(0, i));
+        return out;
+    }
+    QVariantMap vevoSor(const char* kod)
+    {
+        return sorTerkep(QStringLiteral("SELECT * FROM ugyfelek WHERE KOD = ?"),
+                         QString::fromLatin1(kod));
+    }
+    /// The catalogue's answer: a part (by its exact code) or a labour item.
+    masterdata::KatalogusValasz katalogus(const char* kod, bool anyag = true)
+    {
+        masterdata::KatalogusValasz v;
+        v.fajta = anyag ? masterdata::KatalogusValasz::Fajta::Anyag
+                        : masterdata::KatalogusValasz::Fajta::Munka;
+        v.valasz.elfogadva = true;
+        v.valasz.sor =
+            sorTerkep(anyag ? QStringLiteral("SELECT * FROM cikktorzs WHERE KOD = BINARY ?")
+                            : QStringLiteral("SELECT * FROM munkatorzs WHERE KOD = ?"),
+                      QString::fromLatin1(kod));
+        return v;
     }
 
     QVariant ertek(const QString& sql, const platform::db::Params& p = {})

@@ -82,13 +82,18 @@ invoicing::NavKapcsolat navKapcsolat(Fooldal& f)
 
 void szamlazasBekotese(Fooldal& f)
 {
-    f.bekot(QStringLiteral("TEladasok"), [&f] {
-        f.utemezoSzunettel([&f] {
-            invoicing::windows::SzamlaListaAblak::megnyitas(
-                f.kapcsolat(), f.beallitasok(), invoicing::SzamlaCsalad::belfoldi(), valasztok(f),
-                navKapcsolat(f), &f);
+    const QList<QPair<QString, const invoicing::SzamlaCsalad*>> csaladok = {
+        {QStringLiteral("TEladasok"), &invoicing::SzamlaCsalad::belfoldi()},
+        {QStringLiteral("TEladasok_deviza"), &invoicing::SzamlaCsalad::devizas()},
+        {QStringLiteral("Teladasok_fafa"), &invoicing::SzamlaCsalad::fad()}};
+    for (const auto& [kulcs, csalad] : csaladok) {
+        f.bekot(kulcs, [&f, csalad] {
+            f.utemezoSzunettel([&f, csalad] {
+                invoicing::windows::SzamlaListaAblak::megnyitas(
+                    f.kapcsolat(), f.beallitasok(), *csalad, valasztok(f), navKapcsolat(f), &f);
+            });
         });
-    });
+    }
 }
 
 } // namespace app

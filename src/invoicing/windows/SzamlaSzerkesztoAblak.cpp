@@ -83,9 +83,7 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
         const double d = platform::asNumber(v);
         return d == 0 ? QString() : platform::formatNumber(d, -1);
     };
-    m_racs = new kozos::windows::TetelRacs(
-        m_sz,
-        {O{QStringLiteral("KOD"), QString(), 0},
+    QList<O> oszlopok = {O{QStringLiteral("KOD"), QString(), 0},
          O{QStringLiteral("ssz"), QStringLiteral("Ssz."), 36, false, true, jobb},
          O{QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám"), 110, false, true},
          O{QStringLiteral("NEV"), QStringLiteral("Tétel megnevezése"), 260, true},
@@ -97,8 +95,18 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
          O{QStringLiteral("EGYSEGAR"), QStringLiteral("Elad.eár"), 90, true, false, jobb, szam},
          O{QStringLiteral("KEDVEZMENY"), QStringLiteral("Kedv."), 45, true, false, jobb, tort},
          O{QStringLiteral("ertek"), QStringLiteral("Érték"), 100, false, false, jobb, szam},
-         O{QStringLiteral("MEGJEGYZ1"), QStringLiteral("Megjegyzés"), 160, true}},
-        this);
+         O{QStringLiteral("MEGJEGYZ1"), QStringLiteral("Megjegyzés"), 160, true}};
+    // The Enter walk goes by column index: a family changes columns in place.
+    if (m_sz.csalad().forditottAfa) {
+        oszlopok[6] = O{QStringLiteral("AFA"), QString(), 0};
+        oszlopok[9] = O{QStringLiteral("LISTAAR"), QStringLiteral("Elad.eár"), 90, true, false,
+                        jobb, szam};
+        oszlopok[10] = O{QStringLiteral("SZAZALEK1"), QStringLiteral("Kedv.%"), 45, true, false,
+                         jobb, tort};
+    }
+    if (m_sz.csalad().tetelNullkulcs)
+        oszlopok << O{QStringLiteral("RAKKOD"), QStringLiteral("0.ért"), 45, true};
+    m_racs = new kozos::windows::TetelRacs(m_sz, oszlopok, this);
     m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
         return tetelBillentyu(sor, oszlop, k);
     });
@@ -108,6 +116,8 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     felso->addWidget(vevoPanel(), 1);
     felso->addWidget(fejPanel(), 2);
     fo->addLayout(felso);
+    if (QWidget* csalad = csaladPanel())
+        fo->addWidget(csalad);
     fo->addWidget(m_racs, 1);
     fo->addWidget(alsoSav());
     kapcsolas();
@@ -276,6 +286,7 @@ void SzamlaSzerkesztoAblak::kapcsolas()
     connect(m_kedvezmeny, &QSpinBox::valueChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
     connect(m_egyedivevo, &QCheckBox::toggled, this, &SzamlaSzerkesztoAblak::fejAtvetel);
     connect(m_megjegyzes, &QPlainTextEdit::textChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    csaladKapcsolas();
 
     const auto vevoMegadasa = [this](const char* felirat, const QKeySequence& billentyu) {
         auto* a = new QAction(QString::fromUtf8(felirat), this);
@@ -309,6 +320,7 @@ void SzamlaSzerkesztoAblak::fejMutatas()
     m_egyedivevo->setChecked(f.egyedivevo);
     if (m_megjegyzes->toPlainText() != f.megjegyzes)
         m_megjegyzes->setPlainText(f.megjegyzes);
+    csaladMutatas();
     m_mutatas = false;
     osszesenMutatas();
 }
@@ -329,6 +341,7 @@ void SzamlaSzerkesztoAblak::fejAtvetel()
     f.kedvezmeny = m_kedvezmeny->value();
     f.egyedivevo = m_egyedivevo->isChecked();
     f.megjegyzes = m_megjegyzes->toPlainText();
+    csaladAtvetel();
 }
 
 void SzamlaSzerkesztoAblak::osszesenMutatas()
@@ -337,6 +350,10 @@ void SzamlaSzerkesztoAblak::osszesenMutatas()
     m_netto->setText(osszeg(o.netto));
     m_afa->setText(osszeg(o.afa));
     m_brutto->setText(osszeg(o.brutto));
+    if (m_nettoFt) {
+        m_nettoFt->setText(osszeg(m_sz.fej().szamlftFt()));
+        m_afaFt->setText(osszeg(m_sz.fej().afaErtekFt()));
+    }
 }
 
 void SzamlaSzerkesztoAblak::ok()

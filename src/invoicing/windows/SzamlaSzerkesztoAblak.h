@@ -38,6 +38,9 @@ public:
     QDateEdit* datum() const { return m_datum; }
     QLabel* brutto() const { return m_brutto; }
     QPushButton* okGomb() const { return m_ok; }
+    QComboBox* deviza() const { return m_deviza; }
+    QLineEdit* arfolyam() const { return m_arfolyam; }
+    QLineEdit* vonalkod() const { return m_vonalkod; }
 
     /// "&OK": saves and closes when the logic could save.
     void ok();
@@ -55,6 +58,14 @@ private:
     QWidget* vevoPanel();
     QWidget* fejPanel();
     QWidget* alsoSav();
+    /// The family's own fields (currency, rate, language; barcode and row clearing), or
+    /// nothing for a family without any.
+    QWidget* csaladPanel();
+    void csaladKapcsolas();
+    void csaladMutatas();
+    void csaladAtvetel();
+    void vonalkodBevitel();
+    void sorTorles();
     void kapcsolas();
     void fejMutatas();
     void fejAtvetel();
@@ -104,6 +115,15 @@ private:
     QPushButton* m_szoveg = nullptr;
     QPushButton* m_autoAdatok = nullptr;
     kozos::windows::TetelRacs* m_racs = nullptr;
+    // foreign currency
+    QComboBox* m_deviza = nullptr;
+    QLineEdit* m_arfolyam = nullptr;
+    QComboBox* m_nyelv = nullptr;
+    QLabel* m_nettoFt = nullptr;
+    QLabel* m_afaFt = nullptr;
+    // reverse charge
+    QLineEdit* m_vonalkod = nullptr;
+    QPushButton* m_sorTorles = nullptr;
 };
 
 } // namespace invoicing::windows

@@ -1,0 +1,149 @@
+// The item editor's fields of one family: currency, rate and language with the forint
+// totals; the barcode box, row clearing and the payment mode that redates the invoice.
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+
+#include "kozos/windows/TetelRacs.h"
+#include "platform/text/Numbers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace invoicing::windows {
+
+namespace {
+
+// The grid's quantity column, where a scanned part waits for its quantity.
+constexpr int kMennyiseg = 7;
+
+} // namespace
+
+QWidget* SzamlaSzerkesztoAblak::csaladPanel()
+{
+    const SzamlaCsalad& c = m_sz.csalad();
+    if (!c.deviza && !c.forditottAfa)
+        return nullptr;
+    auto* doboz = new QGroupBox(this);
+    auto* l = new QHBoxLayout(doboz);
+    if (c.deviza) {
+        m_deviza = new QComboBox(doboz);
+        m_deviza->setEditable(true);
+        for (const char* d : {"EUR", "RON", "CHF", "&", "$"})
+            m_deviza->addItem(QString::fromLatin1(d));
+        m_arfolyam = new QLineEdit(doboz);
+        m_arfolyam->setMaximumWidth(100);
+        m_nyelv = new QComboBox(doboz);
+        for (const char* n : {"Angol", "Román", ""})
+            m_nyelv->addItem(QString::fromUtf8(n));
+        m_nettoFt = new QLabel(doboz);
+        m_afaFt = new QLabel(doboz);
+        l->addWidget(new QLabel(QStringLiteral("Deviza "), doboz));
+        l->addWidget(m_deviza);
+        l->addWidget(new QLabel(QStringLiteral("Árfolyam"), doboz));
+        l->addWidget(m_arfolyam);
+        l->addWidget(new QLabel(QStringLiteral("Ft/1 dev.e."), doboz));
+        l->addWidget(new QLabel(QStringLiteral("Nyelv"), doboz));
+        l->addWidget(m_nyelv);
+        l->addStretch(1);
+        l->addWidget(new QLabel(QStringLiteral("ÁFA alap (Ft):"), doboz));
+        l->addWidget(m_nettoFt);
+        l->addWidget(new QLabel(QStringLiteral("ÁFA (Ft) :"), doboz));
+        l->addWidget(m_afaFt);
+    }
+    if (c.forditottAfa) {
+        m_vonalkod = new QLineEdit(doboz);
+        m_vonalkod->setPlaceholderText(QStringLiteral("Vonalkód keresése"));
+        m_vonalkod->setMaximumWidth(200);
+        m_sorTorles = new QPushButton(QStringLiteral("Tételsor törlése"), doboz);
+        m_sorTorles->setAutoDefault(false);
+        l->addWidget(new QLabel(QStringLiteral("Vonalkód keresése"), doboz));
+        l->addWidget(m_vonalkod);
+        l->addWidget(m_sorTorles);
+        l->addStretch(1);
+    }
+    if (!c.jarmuOszlopok) {
+        for (QWidget* w : {static_cast<QWidget*>(m_rendszam), static_cast<QWidget*>(m_jarmuGomb),
+                           static_cast<QWidget*>(m_alvazszam), static_cast<QWidget*>(m_motorszam),
+                           static_cast<QWidget*>(m_km), static_cast<QWidget*>(m_gyartmany),
+                           static_cast<QWidget*>(m_tipus), static_cast<QWidget*>(m_autoAdatok)})
+            w->setEnabled(false);
+    }
+    return doboz;
+}
+
+void SzamlaSzerkesztoAblak::csaladKapcsolas()
+{
+    if (m_deviza) {
+        connect(m_deviza, &QComboBox::currentTextChanged, this, [this] {
+            fejAtvetel();
+            osszesenMutatas();
+        });
+        connect(m_arfolyam, &QLineEdit::textEdited, this, [this] {
+            fejAtvetel();
+            osszesenMutatas();
+        });
+        connect(m_nyelv, &QComboBox::currentTextChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    }
+    if (m_sz.csalad().forditottAfa) {
+        // only a choice of the user redates the invoice, not showing the stored mode
+        connect(m_fizmod, &QComboBox::textActivated, this, [this](const QString& fizmod) {
+            fejAtvetel();
+            m_sz.fizmodValtas(fizmod);
+            fejMutatas();
+        });
+        connect(m_vonalkod, &QLineEdit::returnPressed, this,
+                &SzamlaSzerkesztoAblak::vonalkodBevitel);
+        connect(m_sorTorles, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::sorTorles);
+        auto* torles = new QAction(QStringLiteral("Tételsor törlése"), m_racs);
+        torles->setShortcut(QKeySequence(Qt::Key_Delete));
+        torles->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(torles, &QAction::triggered, this, &SzamlaSzerkesztoAblak::sorTorles);
+        m_racs->addAction(torles);
+    }
+}
+
+void SzamlaSzerkesztoAblak::csaladMutatas()
+{
+    if (!m_deviza)
+        return;
+    const SzamlaFej& f = m_sz.fej();
+    m_deviza->setCurrentText(f.devizakod);
+    m_arfolyam->setText(platform::formatNumber(f.arfolyam, -1));
+    m_nyelv->setCurrentText(f.nyelv);
+}
+
+void SzamlaSzerkesztoAblak::csaladAtvetel()
+{
+    if (!m_deviza)
+        return;
+    SzamlaFej& f = m_sz.fej();
+    f.devizakod = m_deviza->currentText().trimmed();
+    // text that is no number counts as no rate: the OK refuses it with its message
+    f.arfolyam = platform::parseNumber(m_arfolyam->text()).value_or(0);
+    f.nyelv = m_nyelv->currentText();
+}
+
+void SzamlaSzerkesztoAblak::vonalkodBevitel()
+{
+    const int sor = qMax(0, m_racs->sor());
+    const bool talalt = m_sz.vonalkodBevitel(sor, m_vonalkod->text());
+    tetelekFrissitese();
+    m_vonalkod->clear();
+    if (talalt) {
+        m_racs->setFocus();
+        m_racs->kijeloles(sor, kMennyiseg);
+    }
+}
+
+void SzamlaSzerkesztoAblak::sorTorles()
+{
+    m_sz.sorTorles(m_racs->sor());
+    tetelekFrissitese();
+}
+
+} // namespace invoicing::windows

@@ -1,0 +1,123 @@
+// The item editor window of the foreign-currency and reverse-charge families: their own
+// fields reach the invoice, the barcode box and row clearing work on the grid.
+#include "SzamlaTesztAlap.h"
+
+#include "invoicing/SzamlaLista.h"
+#include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+#include "kozos/windows/TetelRacs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace invoicing;
+using namespace invoicing::windows;
+
+namespace {
+
+class CsaladAblakTest : public SzamlaTesztAlap {
+protected:
+    CsaladAblakTest()
+    {
+        db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007', FAD_KOD = '00041'"));
+        db().exec(QStringLiteral("UPDATE ugyfelek SET KAT_C = 15 WHERE KOD = '00001'"));
+        db().exec(QStringLiteral(
+            "INSERT INTO cikktorzs (KOD, NEV, AFA, KESZLET, ERTEK, ELADAR, EGYSEGAR, MEGYSEG, "
+            "TIPUS, VONALKOD) VALUES ('FEK', 'Fékbetét', '27', 10, 12000, 2000, 1200, 'db', "
+            "'C', '5901234')"));
+    }
+
+    std::unique_ptr<SzamlaSzerkeszto> szerkeszto(const SzamlaCsalad& c)
+    {
+        auto sz = SzamlaLista(db(), b, c).uj(QDate::currentDate());
+        sz->vevoValasztas(vevoSor("00001"));
+        return sz;
+    }
+    QPushButton* gomb(QWidget* ablak, const QString& felirat)
+    {
+        for (QPushButton* g : ablak->findChildren<QPushButton*>()) {
+            if (g->text() == felirat)
+                return g;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CsaladAblakTest, currency_rate_and_language_fields_reach_the_saved_invoice)
+{
+    auto sz = szerkeszto(SzamlaCsalad::devizas());
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    ASSERT_TRUE(ablak.deviza());
+    EXPECT_EQ(ablak.deviza()->currentText(), QStringLiteral("EUR"));
+    EXPECT_EQ(ablak.vonalkod(), nullptr);
+    sz->tetelek()[0] = tetel("", 2, 10, false);
+    ablak.deviza()->setCurrentText(QStringLiteral("CHF"));
+    ablak.arfolyam()->setText(QStringLiteral("400,5"));
+
+    ablak.ok();
+
+    const SzamlaFej f = *SzamlaTar(db(), SzamlaCsalad::devizas()).fej(sz->fej().id);
+    EXPECT_EQ(f.devizakod, QStringLiteral("CHF"));
+    EXPECT_DOUBLE_EQ(f.arfolyam, 400.5);
+    EXPECT_EQ(f.nyelv, QStringLiteral("Angol"));
+    EXPECT_EQ(f.kod, QStringLiteral("2024-00008"));
+}
+
+TEST_F(CsaladAblakTest, a_rate_that_is_no_number_keeps_the_editor_open_with_the_reason)
+{
+    auto sz = szerkeszto(SzamlaCsalad::devizas());
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    sz->tetelek()[0] = tetel("", 1, 10, false);
+    ablak.arfolyam()->setText(QStringLiteral("négyszáz"));
+
+    ablak.ok();
+
+    EXPECT_NE(ablak.result(), QDialog::Accepted);
+    EXPECT_TRUE(uzenetek.contains(QString::fromUtf8(SzamlaSzerkeszto::kDevizaArfolyamNulla)));
+    EXPECT_EQ(szamlalo("devkod"), QStringLiteral("00007"));
+}
+
+TEST_F(CsaladAblakTest, barcode_box_fills_the_current_row_and_row_clearing_empties_it)
+{
+    auto sz = szerkeszto(SzamlaCsalad::fad());
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    ASSERT_TRUE(ablak.vonalkod());
+    EXPECT_EQ(ablak.deviza(), nullptr);
+    ablak.racs()->kijeloles(0, 2);
+    ablak.vonalkod()->setText(QStringLiteral("5901234"));
+
+    QTest::keyClick(ablak.vonalkod(), Qt::Key_Return);
+
+    EXPECT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("FEK"));
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 1700);
+    EXPECT_EQ(ablak.racs()->oszlop(), 7);
+    EXPECT_TRUE(ablak.vonalkod()->text().isEmpty());
+
+    ablak.vonalkod()->setText(QStringLiteral("000"));
+    QTest::keyClick(ablak.vonalkod(), Qt::Key_Return);
+    EXPECT_TRUE(uzenetek.contains(QStringLiteral("Ismeretlen vonalkód")));
+    EXPECT_EQ(sz->tetelek()[0].nev, QString());
+
+    QPushButton* torles = gomb(&ablak, QStringLiteral("Tételsor törlése"));
+    ASSERT_TRUE(torles);
+    torles->click();
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].keszlet, 0);
+    EXPECT_DOUBLE_EQ(sz->fej().szamlft, 0);
+}
+
+TEST_F(CsaladAblakTest, choosing_a_payment_mode_redates_a_reverse_charge_invoice)
+{
+    auto sz = szerkeszto(SzamlaCsalad::fad());
+    sz->fej().datum = sz->fej().teljDat = sz->fej().fizHat = QDate(2024, 1, 2);
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+
+    emit ablak.fizmod()->textActivated(QStringLiteral("Bankkártya"));
+
+    EXPECT_EQ(sz->fej().fizmod, QStringLiteral("Bankkártya"));
+    EXPECT_EQ(sz->fej().datum, QDate::currentDate());
+    EXPECT_EQ(ablak.datum()->date(), QDate::currentDate());
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+// Foreign-currency invoices: numbering, prices by the rate, forint amounts, the currency
+// checks of the OK, stock, and the invoice data the tax authority gets.
+#include "SzamlaTesztAlap.h"
+
+#include "invoicing/SzamlaLista.h"
+#include "invoicing/SzamlaSzerkeszto.h"
+#include "nav/SemaValidalo.h"
+#include "nav/SzamlaAdatXml.h"
+#include "shell/SemaFrissites.h"
+
+using namespace invoicing;
+
+namespace {
+
+class DevizasTest : public SzamlaTesztAlap {
+protected:
+    DevizasTest()
+    {
+        b.nullkulcs_ertelmezes = QStringLiteral("AAMX");
+        db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
+        db().exec(QStringLiteral(
+            "INSERT INTO cikktorzs (KOD, NEV, AFA, KESZLET, ERTEK, ELADAR, EGYSEGAR, MEGYSEG, "
+            "ITJSZTJ) VALUES ('FEK', 'Fékbetét', '27', 10, 120000, 20000, 12000, 'db', '8708'),"
+            "('KONYV', 'Szervizkönyv', '0', 4, 400, 1000, 100, 'db', '4901'),"
+            "('INGYEN', 'Minta', '27', 3, 30, 0, 10, 'db', '')"));
+    }
+
+    const SzamlaCsalad& dev() const { return SzamlaCsalad::devizas(); }
+    SzamlaTar devTar() { return SzamlaTar(db(), dev()); }
+
+    /// "Új" of the list: the placeholder with the family's defaults, in an editor.
+    std::unique_ptr<SzamlaSzerkeszto> uj(const QDate& nap = QDate(2024, 3, 5))
+    {
+        SzamlaLista lista(db(), b, dev());
+        auto sz = lista.uj(nap);
+        sz->vevoValasztas(vevoSor("00002"));
+        sz->kitoltes();
+        return sz;
+    }
+    int devFejek()
+    {
+        return ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej_valuta WHERE KOD NOT LIKE "
+                                    "'9999-%'"))
+            .toInt();
+    }
+    int devTetelek() { return ertek(QStringLiteral("SELECT COUNT(*) FROM mktet_valuta")).toInt(); }
+};
+
+TEST_F(DevizasTest, new_invoice_starts_in_euro_by_transfer_without_stock_and_numbers_from_devkod)
+{
+    struct Eset {
+        const char* telephely;
+        const char* kodHosszu;
+    };
+    for (const Eset e : {Eset{"", "2024-00008/DEV"}, Eset{"T1", "2024-00009/DEV/T1"}}) {
+        b.telephely_kod = QString::fromLatin1(e.telephely);
+        auto sz = uj();
+        const SzamlaFej uj = *devTar().fej(sz->fej().id);
+        EXPECT_EQ(uj.fizmod, QStringLiteral("Átutalás"));
+        EXPECT_EQ(uj.devizakod, QStringLiteral("EUR"));
+        EXPECT_EQ(uj.nyelv, QStringLiteral("Angol"));
+        EXPECT_EQ(uj.arfolyam, 1);
+        EXPECT_FALSE(uj.egyedivevo);
+        sz->fej().arfolyam = 400;
+        sz->tetelValasztas(0, katalogus("FEK"));
+
+        ASSERT_TRUE(sz->ok());
+
+        const SzamlaFej f = *devTar().fej(sz->fej().id);
+        EXPECT_EQ(f.kodHosszu, QString::fromLatin1(e.kodHosszu));
+        EXPECT_EQ(f.kod, f.kodHosszu.left(10));
+        EXPECT_EQ(szamlalo("devkod"), f.kod.mid(5));
+        EXPECT_EQ(szamlalo(), QStringLiteral("00041")); // the domestic counter is not touched
+    }
+}
+
+TEST_F(DevizasTest, counter_is_read_as_a_number_and_a_bad_one_stops_the_ok_with_nothing_used)
+{
+    struct Eset {
+        const char* szamlalo;
+        const char* kod; // nullptr: refused
+    };
+    const Eset esetek[] = {{"00007", "2024-00008"}, {"91234", "2024-91235"},
+                           {"12", "2024-00013"},    {"99999", nullptr},
+                           {"9x", nullptr},         {"", nullptr}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.szamlalo);
+        db().exec(QStringLiteral("UPDATE `system` SET devkod = ?"),
+                  {QString::fromLatin1(e.szamlalo)});
+        const int elotte = devFejek();
+        auto sz = uj();
+        sz->fej().arfolyam = 400;
+        sz->tetelValasztas(0, katalogus("FEK"));
+
+        const bool ok = sz->ok();
+
+        EXPECT_EQ(ok, e.kod != nullptr);
+        if (e.kod) {
+            EXPECT_EQ(devTar().fej(sz->fej().id)->kod, QString::fromLatin1(e.kod));
+            EXPECT_EQ(szamlalo("devkod"), QString::fromLatin1(e.kod).mid(5));
+        } else {
+            EXPECT_EQ(szamlalo("devkod"), QString::fromLatin1(e.szamlalo));
+            EXPECT_EQ(devFejek(), elotte);
+            EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM mktet_valuta WHERE KOD LIKE "
+                                           "'9999-%'")).toInt(), 0);
+            sz->megszakitas();
+        }
+    }
+}
+
+TEST_F(DevizasTest, picked_prices_are_converted_once_by_the_rate_and_zero_rates_get_their_meaning)
+{
+    struct Eset {
+        const char* kod;
+        bool anyag;
+        double arfolyam;
+        int kedvezmeny;
+        double ar;
+        double mennyiseg;
+        const char* rakkod;
+    };
+    const Eset esetek[] = {
+        {"FEK", true, 400, 10, 45, 1, ""},       // 20000 / 100 x 90 / 400
+        {"FEK", true, 1, 10, 18000, 1, ""},
+        {"KONYV", true, 250, 0, 4, 1, "AAM"},    // the meaning cut to three characters
+        {"INGYEN", true, 400, 0, 7.5, 1, ""},    // no sale price: the line keeps its price
+        {"SZURO", false, 400, 0, 20, 1, ""},     // labour at quantity 1, not its norm time
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.kod);
+        auto sz = uj();
+        sz->fej().arfolyam = e.arfolyam;
+        sz->fej().kedvezmeny = e.kedvezmeny;
+        sz->tetelek()[0].egysegar = 7.5;
+
+        sz->tetelValasztas(0, katalogus(e.kod, e.anyag));
+
+        const SzamlaTetel& t = sz->tetelek()[0];
+        EXPECT_DOUBLE_EQ(t.egysegar, e.ar);
+        EXPECT_DOUBLE_EQ(t.keszlet, e.mennyiseg);
+        EXPECT_EQ(t.rakkod, QString::fromLatin1(e.rakkod));
+        sz->fej().arfolyam = 2; // a later rate does not touch the price on the invoice
+        sz->osszesites();
+        EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, e.ar);
+        sz->megszakitas();
+    }
+}
+
+TEST_F(DevizasTest, a_line_set_to_zero_rate_takes_the_meaning_and_keeps_it_stored)
+{
+    auto sz = uj();
+    sz->fej().arfolyam = 400;
+    sz->tetelValasztas(0, katalogus("FEK"));
+
+    ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("AFA"), QStringLiteral("0")));
+    EXPECT_EQ(sz->tetelek()[0].rakkod, QStringLiteral("AAM"));
+    ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("RAKKOD"), QStringLiteral("tam")));
+    ASSERT_TRUE(sz->ok());
+
+    EXPECT_EQ(devTar().tetelek(sz->fej().kod).value(0).rakkod, QStringLiteral("TAM"));
+}
+
+TEST_F(DevizasTest, forint_amounts_follow_the_rate_and_the_reporting_rule_reads_them)
+{
+    struct Eset {
+        double ar; // one line at 27 % in euro, rate 400
+        const char* jel;
+    };
+    // 81 EUR of VAT is 32 400 Ft; 270 EUR is 108 000 Ft, over the limit of the date
+    for (const Eset e : {Eset{300, ""}, Eset{1000, "B"}}) {
+        auto sz = uj(QDate(2020, 12, 31));
+        sz->fej().arfolyam = 400;
+        sz->tetelek() = {tetel("", 1, e.ar, false)};
+
+        ASSERT_TRUE(sz->ok());
+
+        const SzamlaFej f = *devTar().fej(sz->fej().id);
+        EXPECT_DOUBLE_EQ(f.szamlft, e.ar);
+        EXPECT_DOUBLE_EQ(f.szamlftFt(), e.ar * 400);
+        EXPECT_NEAR(f.afaErtekFt(), e.ar * 0.27 * 400, 1e-6);
+        EXPECT_EQ(f.onlineBekuldendo, QString::fromLatin1(e.jel));
+    }
+}
+
+TEST_F(DevizasTest, ok_checks_currency_and_rate_with_their_texts)
+{
+    struct Eset {
+        const char* deviza;
+        double arfolyam;
+        const char* uzenet; // nullptr: none
+        bool mentve;
+        double mentettArfolyam;
+    };
+    const Eset esetek[] = {
+        {"HUF", 330, SzamlaSzerkeszto::kForintArfolyam, true, 1},
+        {"Ft", 1, nullptr, true, 1},
+        {"EUR", 1, SzamlaSzerkeszto::kDevizaArfolyamEgy, true, 1},
+        {"EUR", 392.5, nullptr, true, 392.5},
+        {"EUR", 0, SzamlaSzerkeszto::kDevizaArfolyamNulla, false, 0},
+        {"CHF", -3, SzamlaSzerkeszto::kDevizaArfolyamNulla, false, 0},
+        {" ", 400, SzamlaSzerkeszto::kNincsDeviza, false, 0},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.deviza) + " " + std::to_string(e.arfolyam));
+        auto sz = uj();
+        sz->fej().devizakod = QString::fromLatin1(e.deviza);
+        sz->fej().arfolyam = e.arfolyam;
+        sz->tetelek()[0] = tetel("", 1, 10, false);
+        const QString kod = szamlalo("devkod");
+        uzenetek.clear();
+
+        EXPECT_EQ(sz->ok(), e.mentve);
+
+        for (const char* szoveg : {SzamlaSzerkeszto::kForintArfolyam,
+                                   SzamlaSzerkeszto::kDevizaArfolyamEgy,
+                                   SzamlaSzerkeszto::kDevizaArfolyamNulla,
+                                   SzamlaSzerkeszto::kNincsDeviza}) {
+            const bool vart = e.uzenet && std::string(szoveg) == e.uzenet;
+            EXPECT_EQ(uzenetek.contains(QString::fromUtf8(szoveg)), vart) << szoveg;
+        }
+        if (e.mentve) {
+            EXPECT_EQ(devTar().fej(sz->fej().id)->arfolyam, e.mentettArfolyam);
+        } else {
+            EXPECT_EQ(szamlalo("devkod"), kod);
+            EXPECT_EQ(devTar().fej(sz->fej().id)->kod, QStringLiteral("9999-00001"));
+            sz->megszakitas();
+        }
+    }
+}
+
+TEST_F(DevizasTest, stock_moves_at_the_purchase_price_both_ways_and_a_refused_save_moves_none)
+{
+    auto sz = uj();
+    sz->fej().arfolyam = 400;
+    sz->fej().egyedivevo = true;
+    sz->tetelValasztas(0, katalogus("FEK"));
+    sz->tetelek()[0].keszlet = 2;
+    ASSERT_TRUE(sz->ok());
+    EXPECT_EQ(keszlet("FEK"), 8);
+    EXPECT_DOUBLE_EQ(keszletErtek("FEK"), 120000 - 2 * 12000);
+
+    // modified to one piece: the two come back at the purchase price, one goes out again
+    SzamlaSzerkeszto mod(db(), b, dev(), QStringLiteral("MOD"), *devTar().fej(sz->fej().id),
+                         devTar().tetelek(sz->fej().kod));
+    mod.tetelek()[0].keszlet = 1;
+    ASSERT_TRUE(mod.ok());
+    EXPECT_EQ(keszlet("FEK"), 9);
+    EXPECT_DOUBLE_EQ(keszletErtek("FEK"), 120000 - 12000);
+
+    // the item rows fail after the header and the stock return were written: all rolls back
+    db().exec(
+        QStringLiteral("ALTER TABLE mktet_valuta ADD CONSTRAINT kevés CHECK (KESZLET < 100)"));
+    SzamlaSzerkeszto rossz(db(), b, dev(), QStringLiteral("MOD"), *devTar().fej(sz->fej().id),
+                           devTar().tetelek(sz->fej().kod));
+    rossz.tetelek()[0].keszlet = 500;
+    rossz.fej().megjegyzes = QStringLiteral("nem marad meg");
+    EXPECT_FALSE(rossz.ok());
+    EXPECT_EQ(keszlet("FEK"), 9);
+    EXPECT_DOUBLE_EQ(keszletErtek("FEK"), 120000 - 12000);
+    EXPECT_EQ(devTar().tetelek(sz->fej().kod).value(0).keszlet, 1);
+    EXPECT_EQ(devTar().fej(sz->fej().id)->megjegyzes, QString());
+}
+
+TEST_F(DevizasTest, zero_quantity_rows_stay_in_the_editor_until_ok)
+{
+    auto sz = uj();
+    sz->fej().arfolyam = 400;
+    sz->tetelValasztas(3, katalogus("FEK"));
+    const int sorok = sz->tetelSorok();
+    sz->osszesites();
+    EXPECT_EQ(sz->tetelSorok(), sorok);
+
+    ASSERT_TRUE(sz->ok());
+
+    EXPECT_EQ(sz->tetelSorok(), 1);
+    EXPECT_EQ(devTetelek(), 1);
+}
+
+TEST_F(DevizasTest, the_invoice_data_of_a_euro_invoice_is_valid_and_carries_currency_and_forints)
+{
+    shell::SemaFrissites(db()).frissites();
+    db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
+    b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
+    b.sajat_adoszam = QStringLiteral("12345676-2-13");
+    b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
+    b.sajat_cim = QStringLiteral("Fő utca 1.");
+    b.sajat_orszagkod = QStringLiteral("HU");
+    b.nullkulcs_ertelmezes = QStringLiteral("AAM");
+    auto sz = uj();
+    sz->vevoValasztas(vevoSor("00001"));
+    sz->fej().arfolyam = 400;
+    sz->tetelValasztas(0, katalogus("FEK"));
+    sz->tetelValasztas(1, katalogus("KONYV"));
+    ASSERT_TRUE(sz->ok());
+
+    const auto e = nav::SzamlaAdatXml(db(), b).epit(sz->fej().kod, QStringLiteral("DEV"));
+
+    ASSERT_TRUE(e.ok) << e.hiba.toStdString();
+    const auto v = nav::SemaValidalo().validal(e.xml, QStringLiteral(MUHELY_NAV_SCHEMAS));
+    EXPECT_TRUE(v.ervenyes) << e.xml.toStdString();
+    EXPECT_TRUE(e.xml.contains("<currencyCode>EUR</currencyCode>"));
+    EXPECT_TRUE(e.xml.contains("<exchangeRate>"));
+    EXPECT_TRUE(e.xml.contains("<invoiceVatAmountHUF>"));
+    EXPECT_DOUBLE_EQ(e.afa_ertek_ft, 50 * 0.27 * 400); // 20000 Ft at 400 Ft/EUR
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+// Reverse-charge invoices: numbering, the customer's category discount on a list price kept
+// per line, barcode entry, no VAT, payment dates, stock, and the invoice data.
+#include "SzamlaTesztAlap.h"
+
+#include "invoicing/SzamlaLista.h"
+#include "invoicing/SzamlaSzerkeszto.h"
+#include "nav/SemaValidalo.h"
+#include "nav/SzamlaAdatXml.h"
+#include "shell/SemaFrissites.h"
+
+using namespace invoicing;
+
+namespace {
+
+class FadTest : public SzamlaTesztAlap {
+protected:
+    FadTest()
+    {
+        db().exec(QStringLiteral("UPDATE `system` SET FAD_KOD = '00041'"));
+        db().exec(QStringLiteral("UPDATE ugyfelek SET KAT_C = 15, KAT_A = 5 WHERE KOD = '00001'"));
+        db().exec(QStringLiteral(
+            "INSERT INTO cikktorzs (KOD, NEV, AFA, KESZLET, ERTEK, ELADAR, EGYSEGAR, MEGYSEG, "
+            "ITJSZTJ, TIPUS, VONALKOD, MEGJEGYZ1, MEGJEGYZ2) VALUES "
+            "('FEK', 'Fékbetét', '27', 10, 12000, 2000, 1200, 'db', '8708', 'C', '5901234', "
+            "'első', 'hátsó'), "
+            "('ABLAK', 'Ablaktörlő', '27', 6, 600, 500, 100, 'db', '', 'z', 'AB-12', '', ''), "
+            "('FE', 'Rövid kódú', '27', 3, 300, 100, 100, 'db', '', 'A', '', '', '')"));
+    }
+
+    const SzamlaCsalad& fad() const { return SzamlaCsalad::fad(); }
+    SzamlaTar fadTar() { return SzamlaTar(db(), fad()); }
+
+    std::unique_ptr<SzamlaSzerkeszto> uj(const QDate& nap = QDate(2024, 3, 5))
+    {
+        SzamlaLista lista(db(), b, fad());
+        auto sz = lista.uj(nap);
+        sz->vevoValasztas(vevoSor("00001"));
+        sz->kitoltes();
+        return sz;
+    }
+    bool beir(SzamlaSzerkeszto& sz, const char* mezo, const char* szoveg)
+    {
+        return sz.tetelMezoBeallitas(0, QString::fromLatin1(mezo), QString::fromUtf8(szoveg));
+    }
+};
+
+TEST_F(FadTest, new_invoice_is_cash_moving_stock_and_numbers_from_fad_kod_empty_as_zero)
+{
+    struct Eset {
+        const char* szamlalo;
+        const char* telephely;
+        const char* kodHosszu; // nullptr: refused
+    };
+    const Eset esetek[] = {{"00041", "", "2024-00042/FAD"},
+                           {"", "T1", "2024-00001/FAD/T1"},
+                           {"91234", "", "2024-91235/FAD"},
+                           {"99999", "", nullptr},
+                           {"x1", "", nullptr}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.szamlalo);
+        db().exec(QStringLiteral("UPDATE `system` SET FAD_KOD = ?"),
+                  {QString::fromLatin1(e.szamlalo)});
+        b.telephely_kod = QString::fromLatin1(e.telephely);
+        auto sz = uj();
+        const SzamlaFej helyettesito = *fadTar().fej(sz->fej().id);
+        EXPECT_EQ(helyettesito.fizmod, QStringLiteral("Készpénz"));
+        EXPECT_TRUE(helyettesito.egyedivevo);
+        sz->tetelValasztas(0, katalogus("ABLAK"));
+
+        const bool ok = sz->ok();
+
+        EXPECT_EQ(ok, e.kodHosszu != nullptr);
+        const SzamlaFej f = *fadTar().fej(sz->fej().id);
+        if (e.kodHosszu) {
+            EXPECT_EQ(f.kodHosszu, QString::fromLatin1(e.kodHosszu));
+            EXPECT_EQ(ertek(QStringLiteral("SELECT FAD_KOD FROM `system`")).toString(),
+                      f.kod.mid(5));
+        } else {
+            EXPECT_EQ(f.kod, QStringLiteral("9999-00001"));
+            EXPECT_EQ(ertek(QStringLiteral("SELECT FAD_KOD FROM `system`")).toString(),
+                      QString::fromLatin1(e.szamlalo));
+            EXPECT_EQ(keszlet("ABLAK"), 6 - 3); // only the three saved invoices took one each
+            sz->megszakitas();
+        }
+    }
+}
+
+TEST_F(FadTest, category_discount_prices_the_line_from_its_list_price_and_enter_again_keeps_it)
+{
+    auto sz = uj();
+    sz->tetelValasztas(0, katalogus("FEK"));
+    const SzamlaTetel& t = sz->tetelek()[0];
+    EXPECT_DOUBLE_EQ(t.szazalek1, 15);
+    EXPECT_DOUBLE_EQ(t.egysegar, 1700);
+    EXPECT_DOUBLE_EQ(t.beszar, 1200); // the purchase price, not the list price
+    EXPECT_DOUBLE_EQ(t.afa, 0);
+    EXPECT_EQ(t.megjegyzes, QStringLiteral("első"));
+    EXPECT_EQ(t.megjegyz1, QStringLiteral("hátsó"));
+
+    struct Lepes {
+        const char* mezo;
+        const char* szoveg;
+        double ar;
+    };
+    const Lepes lepesek[] = {{"SZAZALEK1", "10", 1800}, {"SZAZALEK1", "10", 1800},
+                             {"LISTAAR", "1000", 900},   {"LISTAAR", "1000", 900},
+                             {"SZAZALEK1", "0", 1000}};
+    for (const Lepes& l : lepesek) {
+        ASSERT_TRUE(beir(*sz, l.mezo, l.szoveg));
+        EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, l.ar) << l.mezo << " " << l.szoveg;
+    }
+    EXPECT_FALSE(beir(*sz, "SZAZALEK1", "120"));
+    EXPECT_FALSE(beir(*sz, "AFA", "27"));
+
+    // other categories: a lower-case letter or none of A to H
+    sz->tetelValasztas(1, katalogus("FE"));
+    sz->tetelValasztas(2, katalogus("ABLAK"));
+    EXPECT_DOUBLE_EQ(sz->tetelek()[1].szazalek1, 5);
+    EXPECT_DOUBLE_EQ(sz->tetelek()[2].szazalek1, 0);
+    EXPECT_DOUBLE_EQ(sz->tetelek()[2].egysegar, 500);
+}
+
+TEST_F(FadTest, a_labour_pick_is_refused_and_leaves_the_line_alone)
+{
+    auto sz = uj();
+    sz->tetelValasztas(0, katalogus("ABLAK"));
+    uzenetek.clear();
+
+    sz->tetelValasztas(0, katalogus("SZURO", false));
+
+    EXPECT_TRUE(uzenetek.contains(QString::fromUtf8(SzamlaSzerkeszto::kCsakAnyag)));
+    EXPECT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("ABLAK"));
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 500);
+}
+
+TEST_F(FadTest, barcode_fills_the_line_by_the_exact_code_and_an_unknown_one_is_named)
+{
+    struct Eset {
+        const char* kod;
+        const char* cikkszam; // nullptr: unknown
+    };
+    const Eset esetek[] = {{"5901234", "FEK"}, {"ab-12", "ABLAK"}, {"590", nullptr},
+                           {"59012345", nullptr}, {"", nullptr}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.kod);
+        auto sz = uj();
+        sz->tetelek()[0].nev = QStringLiteral("régi");
+        uzenetek.clear();
+
+        const bool talalt = sz->vonalkodBevitel(0, QString::fromLatin1(e.kod));
+
+        EXPECT_EQ(talalt, e.cikkszam != nullptr);
+        const SzamlaTetel& t = sz->tetelek()[0];
+        if (e.cikkszam) {
+            EXPECT_EQ(t.cikkszam, QString::fromLatin1(e.cikkszam));
+            EXPECT_DOUBLE_EQ(t.keszlet, 1);
+            EXPECT_DOUBLE_EQ(t.afa, 0);
+            EXPECT_TRUE(uzenetek.texts().isEmpty());
+        } else {
+            EXPECT_EQ(uzenetek.texts(), QStringList{QStringLiteral("Ismeretlen vonalkód")});
+            EXPECT_EQ(t.nev, QString());
+        }
+        sz->megszakitas();
+    }
+}
+
+TEST_F(FadTest, cleared_row_and_zero_vat_give_net_as_gross_and_lines_dated_by_delivery)
+{
+    auto sz = uj();
+    sz->fej().teljDat = QDate(2024, 3, 1);
+    sz->tetelValasztas(0, katalogus("FEK"));
+    sz->tetelValasztas(1, katalogus("ABLAK"));
+    sz->tetelek()[2] = tetel("", 2, 50, false); // a typed line with a rate of its own
+    sz->sorTorles(1);
+    EXPECT_EQ(sz->tetelek()[1].nev, QString());
+    const auto o = sz->osszesites();
+    EXPECT_DOUBLE_EQ(o.netto, 1700 + 100);
+    EXPECT_DOUBLE_EQ(o.afa, 0);
+    EXPECT_DOUBLE_EQ(o.brutto, o.netto);
+
+    ASSERT_TRUE(sz->ok());
+
+    const SzamlaFej f = *fadTar().fej(sz->fej().id);
+    EXPECT_DOUBLE_EQ(f.szamlft, 1800);
+    EXPECT_DOUBLE_EQ(f.afaErtek, 0);
+    const auto sorok = fadTar().tetelek(f.kod);
+    ASSERT_EQ(sorok.size(), 2);
+    for (const SzamlaTetel& t : sorok) {
+        EXPECT_DOUBLE_EQ(t.afa, 0);
+        EXPECT_EQ(t.datum, QDate(2024, 3, 1));
+    }
+    EXPECT_DOUBLE_EQ(sorok[0].listaar, 2000);
+    EXPECT_DOUBLE_EQ(sorok[0].szazalek1, 15);
+}
+
+TEST_F(FadTest, changing_the_payment_mode_dates_the_invoice_today_again)
+{
+    const QDate ma(2024, 4, 10);
+    struct Eset {
+        const char* fizmod;
+        QDate hatarido;
+    };
+    for (const Eset& e : {Eset{"Átutalás", ma.addDays(8)}, Eset{"Készpénz", ma},
+                          Eset{"Bankkártya", ma}}) {
+        auto sz = uj();
+
+        sz->fizmodValtas(QString::fromUtf8(e.fizmod), ma);
+
+        EXPECT_EQ(sz->fej().datum, ma);
+        EXPECT_EQ(sz->fej().teljDat, ma);
+        EXPECT_EQ(sz->fej().fizHat, e.hatarido);
+        sz->megszakitas();
+    }
+}
+
+TEST_F(FadTest, stock_is_found_by_the_exact_code_and_moves_at_the_purchase_price)
+{
+    auto sz = uj();
+    sz->tetelValasztas(0, katalogus("FEK"));
+    sz->tetelek()[0].keszlet = 2;
+    sz->tetelek()[1] = tetel("fek", 1, 10, true, 5);   // no such part: case counts
+    sz->tetelek()[2] = tetel("", 1, 10, true, 5);      // no code: no part at all
+
+    ASSERT_TRUE(sz->ok());
+
+    EXPECT_EQ(keszlet("FEK"), 8);
+    EXPECT_DOUBLE_EQ(keszletErtek("FEK"), 12000 - 2 * 1200);
+    EXPECT_EQ(keszlet("FE"), 3);
+    EXPECT_EQ(keszlet("OLAJ"), 10);
+}
+
+TEST_F(FadTest, the_invoice_data_marks_every_line_as_domestic_reverse_charge_and_is_valid)
+{
+    shell::SemaFrissites(db()).frissites();
+    db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
+    b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
+    b.sajat_adoszam = QStringLiteral("12345676-2-13");
+    b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
+    b.sajat_cim = QStringLiteral("Fő utca 1.");
+    b.sajat_orszagkod = QStringLiteral("HU");
+    auto sz = uj();
+    sz->tetelValasztas(0, katalogus("FEK"));
+    sz->tetelValasztas(1, katalogus("ABLAK"));
+    ASSERT_TRUE(sz->ok());
+
+    const auto e = nav::SzamlaAdatXml(db(), b).epit(sz->fej().kod, QStringLiteral("FAD"));
+
+    ASSERT_TRUE(e.ok) << e.hiba.toStdString();
+    const auto v = nav::SemaValidalo().validal(e.xml, QStringLiteral(MUHELY_NAV_SCHEMAS));
+    EXPECT_TRUE(v.ervenyes) << e.xml.toStdString();
+    EXPECT_EQ(e.xml.count("<vatDomesticReverseCharge>true</vatDomesticReverseCharge>"), 3)
+        << e.xml.toStdString(); // two lines and the summary
+    EXPECT_DOUBLE_EQ(e.afa_ertek_ft, 0);
+}
+
+} // namespace
