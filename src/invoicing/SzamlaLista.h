@@ -74,10 +74,13 @@ public:
     /// order, into an XLSX file; false with a message in `hiba` on failure.
     bool fejsorExport(const QString& utvonal, QString* hiba);
 
+    /// The neighbours' issue dates for the date warnings: those of the headers before and
+    /// after `fej` in number order; for a new invoice (no `fej`) the last header's date.
+    void szomszedDatumok(const SzamlaFej& fej);
+
 private:
     std::unique_ptr<SzamlaSzerkeszto> szerkeszto(const QString& muvelet, const SzamlaFej& fej,
                                                  QList<SzamlaTetel> tetelek);
-    void szomszedDatumok(const SzamlaFej& fej);
     SzamlaFej helyettesito(const QDate& ma) const;
 
     platform::db::Connection& m_db;

@@ -307,7 +307,6 @@ TEST_F(AblakTest, print_buttons_need_a_layout_and_refuse_an_open_invoice)
     auto a = ablak();
     a->lista().fejek().elso();
     EXPECT_FALSE(a->gomb(QStringLiteral("Nyomtatás"))->isEnabled());
-    EXPECT_FALSE(a->gomb(QStringLiteral("Sztornó    "))->isEnabled());
     int nyomtatott = 0;
     a->setNyomtato([&nyomtatott](const SzamlaFej&) { return ++nyomtatott > 0; });
 

@@ -226,8 +226,8 @@ QWidget* SzamlaListaAblak::gombsor()
     l->addWidget(ujGomb(QStringLiteral("Új másolva"), sav, &SzamlaListaAblak::ujMasolva));
     l->addWidget(ujGomb(QStringLiteral("Javít"), sav, &SzamlaListaAblak::javitas));
     l->addWidget(ujGomb(QStringLiteral("Lezárás"), sav, &SzamlaListaAblak::lezaras));
-    // The storno, the preview and the cash voucher come with their own dialogs and layouts.
-    l->addWidget(ujGomb(QStringLiteral("Sztornó    "), sav, nullptr));
+    l->addWidget(ujGomb(QStringLiteral("Sztornó    "), sav, &SzamlaListaAblak::sztorno));
+    // The preview and the cash voucher come with their own layouts.
     auto* egy = ujGomb(QStringLiteral("Nyomtatás"), sav, nullptr);
     connect(egy, &QPushButton::clicked, this, [this] { nyomtatas(1); });
     auto* pld = ujGomb(QStringLiteral("(x) pld."), sav, nullptr);

@@ -60,6 +60,8 @@ public:
     void ujMasolva();
     void javitas();
     void lezaras();
+    /// "Sztornó    ": the storno dialog on the current invoice, then the storno saved.
+    void sztorno();
     void sajatDontesuBekuldes();
     void statuszLekerdezes();
     void duplaBekuldesJavitas();
@@ -91,6 +93,7 @@ private:
     void aktualisValtozott();
     void racsKovetes(QTableView* racs);
     void szerkesztes(std::unique_ptr<SzamlaSzerkeszto> szerkeszto);
+    void sztornoModositas(const SzamlaFej& fej);
     void betuMeret(QTableView* racs, int valtozas);
     QTableView* aktivRacs() const;
     void elrendezesMentes();

@@ -3,7 +3,9 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 
 #include "platform/ui/Messages.h"
+#include "invoicing/SzamlaStorno.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+#include "invoicing/windows/SztornoAblak.h"
 #include "kozos/TablazatExport.h"
 
 #include <QLineEdit>
@@ -35,7 +37,40 @@ void SzamlaListaAblak::ujMasolva()
 
 void SzamlaListaAblak::javitas()
 {
+    if (const auto fej = m_lista.aktualis(); fej && SzamlaStorno::modosithatoSztorno(*fej)) {
+        sztornoModositas(*fej);
+        return;
+    }
     szerkesztes(m_lista.modositas());
+}
+
+void SzamlaListaAblak::sztorno()
+{
+    const auto fej = m_lista.aktualis();
+    if (!fej)
+        return;
+    SzamlaStorno storno(m_db, m_b, m_csalad);
+    const auto s = storno.sztorno(*fej);
+    if (!s)
+        return;
+    m_lista.szomszedDatumok({});
+    const auto datum = SztornoAblak::ask(*s, this);
+    const auto mentett = datum ? storno.mentes(*s, *datum) : std::nullopt;
+    m_lista.fejek().frissit();
+    if (mentett)
+        m_lista.fejek().ugrasKulcsra(mentett->id);
+    aktualisValtozott();
+}
+
+void SzamlaListaAblak::sztornoModositas(const SzamlaFej& fej)
+{
+    SzamlaStorno storno(m_db, m_b, m_csalad);
+    const auto s = storno.modositas(fej);
+    m_lista.szomszedDatumok(fej);
+    if (const auto datum = SztornoAblak::ask(s, this))
+        storno.mentes(s, *datum);
+    m_lista.fejek().frissit();
+    aktualisValtozott();
 }
 
 void SzamlaListaAblak::lezaras()
