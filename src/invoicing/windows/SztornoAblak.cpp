@@ -79,7 +79,9 @@ SztornoAblak::SztornoAblak(const SzamlaStorno::Sztornozas& s, QWidget* parent) :
     datumok->addRow(QStringLiteral("Stornó számla kelte:"), m_datum);
     datumok->addRow(QStringLiteral("Devizakód"), csakOlvas(f.devizakod, this));
     datumok->addRow(QStringLiteral("Árfolyam"),
-                    csakOlvas(platform::formatNumber(f.arfolyam, 4), this));
+                    csakOlvas(platform::formatNumber(f.arfolyam,
+                                                     f.arfolyam == int(f.arfolyam) ? 0 : 4),
+                              this));
     racs->addLayout(datumok, 0, 1);
 
     auto* osszegek = new QFormLayout;
