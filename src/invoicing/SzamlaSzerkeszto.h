@@ -48,6 +48,8 @@ public:
 
     const QString& adatmuvelet() const { return m_muvelet; }
     const SzamlaCsalad& csalad() const { return m_csalad; }
+    /// A barcode reader is in use: the header's Enter walk ends in the barcode box.
+    bool vonalkodOlvaso() const { return m_csalad.forditottAfa && m_b.vonalkod_kereses; }
     SzamlaFej& fej() { return m_fej; }
     const SzamlaFej& fej() const { return m_fej; }
     QList<SzamlaTetel>& tetelek() { return m_tetelek; }

@@ -6,6 +6,7 @@
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/windows/TetelRacs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -118,6 +119,34 @@ TEST_F(CsaladAblakTest, choosing_a_payment_mode_redates_a_reverse_charge_invoice
     EXPECT_EQ(sz->fej().fizmod, QStringLiteral("Bankkártya"));
     EXPECT_EQ(sz->fej().datum, QDate::currentDate());
     EXPECT_EQ(ablak.datum()->date(), QDate::currentDate());
+}
+
+TEST_F(CsaladAblakTest, enter_walks_the_header_from_the_currency_or_into_the_barcode_box)
+{
+    const auto lepes = [] {
+        QWidget* most = QApplication::focusWidget();
+        QTest::keyClick(most, Qt::Key_Return);
+        return QApplication::focusWidget();
+    };
+    auto dev = szerkeszto(SzamlaCsalad::devizas());
+    SzamlaSzerkesztoAblak devAblak(*dev, {});
+    devAblak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&devAblak));
+    devAblak.deviza()->setFocus();
+
+    EXPECT_EQ(lepes(), devAblak.arfolyam());
+    EXPECT_NE(lepes(), devAblak.arfolyam()); // the language, then the order text
+    devAblak.hide();
+
+    b.vonalkod_kereses = true;
+    auto fad = szerkeszto(SzamlaCsalad::fad());
+    SzamlaSzerkesztoAblak fadAblak(*fad, {});
+    fadAblak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fadAblak));
+    fadAblak.datum()->setFocus();
+    lepes(); // to the due date
+
+    EXPECT_EQ(lepes(), fadAblak.vonalkod());
 }
 
 } // namespace

@@ -54,6 +54,16 @@ QWidget* SzamlaSzerkesztoAblak::csaladPanel()
         l->addWidget(m_nettoFt);
         l->addWidget(new QLabel(QStringLiteral("ÁFA (Ft) :"), doboz));
         l->addWidget(m_afaFt);
+        // the header's Enter walk starts with these
+        for (QWidget* w : {static_cast<QWidget*>(m_deviza), static_cast<QWidget*>(m_arfolyam),
+                           static_cast<QWidget*>(m_nyelv)}) {
+            w->installEventFilter(this);
+            m_figyeltek.insert(w, w);
+            for (QLineEdit* belso : w->findChildren<QLineEdit*>()) {
+                belso->installEventFilter(this);
+                m_figyeltek.insert(belso, w);
+            }
+        }
     }
     if (c.forditottAfa) {
         m_vonalkod = new QLineEdit(doboz);

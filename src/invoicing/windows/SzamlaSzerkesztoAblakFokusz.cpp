@@ -33,7 +33,7 @@ void SzamlaSzerkesztoAblak::vevoValasztas()
     if (const auto v = m_valasztok.vevo(m_sz.fej().avkod))
         m_sz.vevoValasztas(v->sor);
     fejMutatas();
-    m_rendmod->setFocus();
+    (m_deviza ? static_cast<QWidget*>(m_deviza) : m_rendmod)->setFocus();
     m_vevoValasztasban = false;
 }
 
@@ -62,11 +62,16 @@ bool SzamlaSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(event)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            const QList<QWidget*> sorrend = {m_rendmod, m_fizmod, m_telj, m_datum, m_fizhat};
+            QList<QWidget*> sorrend;
+            if (m_deviza)
+                sorrend << m_deviza << m_arfolyam << m_nyelv;
+            sorrend << m_rendmod << m_fizmod << m_telj << m_datum << m_fizhat;
             const int i = int(sorrend.indexOf(qobject_cast<QWidget*>(obj)));
             if (i >= 0) {
                 if (i + 1 < sorrend.size())
                     sorrend[i + 1]->setFocus();
+                else if (m_sz.vonalkodOlvaso())
+                    m_vonalkod->setFocus();
                 else
                     m_racs->setFocus();
                 return true;
