@@ -29,7 +29,8 @@ QString tabla(const QString& nev)
 QString SzamlaStorno::akadalyok(const SzamlaFej& eredeti)
 {
     QString out;
-    if (eredeti.lezarva != u"L")
+    // "V" is closed just like "L" (older data); both can be corrected by a storno.
+    if (eredeti.lezarva != u"L" && eredeti.lezarva != u"V")
         out += QString::fromUtf8(kNemLezart) + u'\r';
     const QVariant korabbi = m_db.scalar(
         QString::fromLatin1(kKorabbiSztorno).arg(tabla(m_csalad.fejTabla)), {eredeti.kodHosszu});

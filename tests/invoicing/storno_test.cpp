@@ -85,7 +85,7 @@ TEST_F(SztornoTest, refusals_are_shown_together_in_one_message_and_nothing_is_wr
     };
     const Eset esetek[] = {
         {"", false, nullptr, "", "Le nem zárt számlát nem lehet sztornózni.\r"},
-        {"V", false, nullptr, "", "Le nem zárt számlát nem lehet sztornózni.\r"},
+        {"V", false, nullptr, "", ""},
         {"L", true, nullptr, "", "Ez a számla már sztornózott a 2024-00050 bizonylattal.\r"},
         {"L", false, "Elutasítva", "Hibás adószám",
          "Rendezetlen NAV státuszú a sztornózandó számla. \rElutasítva\rHibás adószám\r"},
