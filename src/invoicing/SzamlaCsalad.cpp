@@ -106,6 +106,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.munkaNormaido = false;
         s.tetelTeljesitesDatum = true;
         s.jarmuOszlopok = false;
+        s.masolhato = false;
         s.listaCim = QStringLiteral("Forditott ÁFA -s számlák sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("FAD számla tételeinek karbantartó ablaka");
         s.ablakKulcs = QStringLiteral("FadSzamlaListaAblak");

@@ -62,6 +62,8 @@ struct SzamlaCsalad {
     bool munkaNormaido = true;
     /// Lines are dated with the delivery date rather than the issue date.
     bool tetelTeljesitesDatum = false;
+    /// "Új másolva" is offered.
+    bool masolhato = true;
 
     // a storno
     /// A stock-moving invoice's parts come back into stock with its storno.

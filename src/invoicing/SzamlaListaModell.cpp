@@ -37,10 +37,39 @@ ListaOszlop keszletbol()
             }};
 }
 
+// An amount of the currency in forints (a header without a rate is in forints).
+ListaOszlop forintban(const char* nev, const char* oszlop, const char* cim)
+{
+    const QString o = QString::fromLatin1(oszlop);
+    return {QString::fromLatin1(nev), QString::fromUtf8(cim), F::Osszeg, 100,
+            [o](const platform::db::Row& s) {
+                const double arfolyam = platform::asNumber(s.value(QStringLiteral("ARFOLYAM")));
+                return QVariant(platform::asNumber(s.value(o)) * (arfolyam > 0 ? arfolyam : 1));
+            }};
+}
+
 } // namespace
 
-QList<ListaOszlop> SzamlaListaModell::szamlazasOszlopok()
+QList<ListaOszlop> SzamlaListaModell::szamlazasOszlopok(const SzamlaCsalad& c)
 {
+    if (c.deviza)
+        return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("DEVIZAKOD", "Dev", F::Szoveg, 40),
+                mezo("AVKOD", "Vevo", F::Szoveg, 50), mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
+                mezo("SZAMLFT", "Alap.össz:", F::Osszeg, 100),
+                mezo("AFA_ERTEK", "ÁFA érték", F::Osszeg, 100),
+                mezo("DATUM", "Kiáll.dátuma", F::Datum, 85), keszletbol(),
+                mezo("LEZARVA", "Z", F::Szoveg, 24),
+                mezo("NAV_STATUS", "Beküldés stárusza", F::Szoveg, 120),
+                mezo("STORNO", "Stornózva", F::Szoveg, 110)};
+    if (c.forditottAfa)
+        return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("AVKOD", "Vevő", F::Szoveg, 50),
+                mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
+                mezo("SZAMLFT", "Értéke.össz: (Ft)", F::Osszeg, 110),
+                mezo("DATUM", "Kiáll.dátuma", F::Datum, 85), mezo("LEZARVA", "Z", F::Szoveg, 24),
+                keszletbol(), mezo("online_bekuldendo", "B", F::Szoveg, 24),
+                mezo("szamla_valid", "Form.ell", F::Szoveg, 60),
+                mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120),
+                mezo("STORNO", "Stornózva", F::Szoveg, 110)};
     return {mezo("KOD", "Számlasz.", F::Szoveg, 90), mezo("RENDSZAM", "Rendsz.", F::Szoveg, 80),
             mezo("AVKOD", "Vevő ", F::Szoveg, 50), mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
             mindosszesen("Bruttó érték (Ft)"), mezo("AFA_ERTEK", "ÁFA érték (Ft)", F::Osszeg, 100),
@@ -52,8 +81,26 @@ QList<ListaOszlop> SzamlaListaModell::szamlazasOszlopok()
             mezo("STORNO", "Stornózva", F::Szoveg, 110)};
 }
 
-QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok()
+QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
 {
+    if (c.deviza || c.forditottAfa) {
+        QList<ListaOszlop> o = {mezo("KOD", "Számlaszám", F::Szoveg, 90),
+                                mezo("FIZMOD", "Fiz.módja", F::Szoveg, 90),
+                                mezo("KEDVEZMENY", "Kedv.", F::Szam, 40)};
+        if (c.deviza)
+            o << forintban("szamlft_ft", "SZAMLFT", "Nettó (Ft)")
+              << forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA (Ft)")
+              << mezo("SZAMLFT", "Nettó (dev)", F::Osszeg, 100)
+              << mezo("AFA_ERTEK", "ÁFA (dev)", F::Osszeg, 100);
+        else
+            o << mezo("SZAMLFT", "Alap.össz:", F::Osszeg, 100)
+              << mezo("AFA_ERTEK", "AFA érték", F::Osszeg, 100);
+        o << mezo("TELJ_DAT", "Kiáll.dátuma", F::Datum, 85)
+          << mezo("FIZ_HAT", "Fiz.határidő", F::Datum, 85)
+          << mezo("TELJESITVE", "Átutalva", F::Datum, 85) << mezo("LEZARVA", "Z", F::Szoveg, 24)
+          << mezo("POTL_FT", "p", F::Szam, 30);
+        return o;
+    }
     return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("FIZMOD", "Fiz.mód", F::Szoveg, 90),
             mindosszesen("Bruttó érték "), mezo("SZAMLFT", "Alap.össz", F::Osszeg, 100),
             mezo("AFA_ERTEK", "ÁFA érték", F::Osszeg, 100),
@@ -63,12 +110,13 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok()
             mezo("POTL_FT", "pl", F::Szam, 30), mezo("PENZTARSSZ", "Pénztárbiz.", F::Szoveg, 90)};
 }
 
-QList<ListaOszlop> SzamlaListaModell::navOszlopok()
+QList<ListaOszlop> SzamlaListaModell::navOszlopok(const SzamlaCsalad&)
 {
+    // forints also for a foreign currency: what the tax authority gets
     return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("AVKOD", "Vevő", F::Szoveg, 50),
             mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
-            mezo("SZAMLFT", "Nettó érték (Ft)", F::Osszeg, 100),
-            mezo("AFA_ERTEK", "ÁFA érték (Ft)", F::Osszeg, 100),
+            forintban("szamlft_ft", "SZAMLFT", "Nettó érték (Ft)"),
+            forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA érték (Ft)"),
             mezo("LEZAR_DAT", "Lezárás dátuma", F::Szoveg, 130),
             mezo("SIKER_BEK", "Beküldés ideje", F::Szoveg, 130),
             mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/SzamlaCsalad.h"
+
 #include "masterdata/KurzorLapok.h"
 #include "platform/db/Result.h"
 
@@ -34,10 +36,11 @@ public:
     SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszlop> oszlopok,
                       QObject* parent = nullptr);
 
-    /// The pages of the list window: invoicing, finance and tax-authority state.
-    static QList<ListaOszlop> szamlazasOszlopok();
-    static QList<ListaOszlop> penzugyiOszlopok();
-    static QList<ListaOszlop> navOszlopok();
+    /// The pages of the list window: invoicing, finance and tax-authority state, as the
+    /// family shows them (currency and forint columns, no VAT columns in reverse charge).
+    static QList<ListaOszlop> szamlazasOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
+    static QList<ListaOszlop> penzugyiOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
+    static QList<ListaOszlop> navOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
 
     const QList<ListaOszlop>& oszlopok() const { return m_oszlopok; }
     /// The value of a cell before formatting (numbers as numbers).

@@ -3,6 +3,7 @@
 #include "SzamlaTesztAlap.h"
 
 #include "invoicing/SzamlaLista.h"
+#include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/windows/TetelRacs.h"
 
@@ -119,6 +120,16 @@ TEST_F(CsaladAblakTest, choosing_a_payment_mode_redates_a_reverse_charge_invoice
     EXPECT_EQ(sz->fej().fizmod, QStringLiteral("Bankkártya"));
     EXPECT_EQ(sz->fej().datum, QDate::currentDate());
     EXPECT_EQ(ablak.datum()->date(), QDate::currentDate());
+}
+
+TEST_F(CsaladAblakTest, only_the_reverse_charge_list_offers_no_copy)
+{
+    SzamlaListaAblak dev(db(), b, SzamlaCsalad::devizas(), {}, {});
+    SzamlaListaAblak fad(db(), b, SzamlaCsalad::fad(), {}, {});
+
+    EXPECT_TRUE(gomb(&dev, QStringLiteral("Új másolva")));
+    EXPECT_FALSE(gomb(&fad, QStringLiteral("Új másolva")));
+    EXPECT_EQ(dev.windowTitle(), SzamlaCsalad::devizas().listaCim);
 }
 
 TEST_F(CsaladAblakTest, enter_walks_the_header_from_the_currency_or_into_the_barcode_box)

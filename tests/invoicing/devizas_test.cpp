@@ -3,6 +3,7 @@
 #include "SzamlaTesztAlap.h"
 
 #include "invoicing/SzamlaLista.h"
+#include "invoicing/SzamlaListaModell.h"
 #include "invoicing/SzamlaSzerkeszto.h"
 #include "nav/SemaValidalo.h"
 #include "nav/SzamlaAdatXml.h"
@@ -180,6 +181,32 @@ TEST_F(DevizasTest, forint_amounts_follow_the_rate_and_the_reporting_rule_reads_
         EXPECT_NEAR(f.afaErtekFt(), e.ar * 0.27 * 400, 1e-6);
         EXPECT_EQ(f.onlineBekuldendo, QString::fromLatin1(e.jel));
     }
+}
+
+TEST_F(DevizasTest, the_lists_show_the_currency_amounts_and_their_forints)
+{
+    auto sz = uj();
+    sz->fej().arfolyam = 400;
+    sz->tetelek()[0] = tetel("", 2, 50, false);
+    ASSERT_TRUE(sz->ok());
+    SzamlaLista lista(db(), b, dev());
+    const auto ertek = [&lista](const QList<ListaOszlop>& oszlopok, const char* mezo) {
+        SzamlaListaModell m(lista.fejek(), oszlopok);
+        for (int i = 0; i < m.oszlopok().size(); ++i) {
+            if (m.oszlopok()[i].mezo == QLatin1String(mezo))
+                return m.ertek(0, i);
+        }
+        return QVariant();
+    };
+
+    EXPECT_EQ(ertek(SzamlaListaModell::szamlazasOszlopok(dev()), "DEVIZAKOD"),
+              QStringLiteral("EUR"));
+    const auto penzugy = SzamlaListaModell::penzugyiOszlopok(dev());
+    EXPECT_DOUBLE_EQ(ertek(penzugy, "SZAMLFT").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(ertek(penzugy, "szamlft_ft").toDouble(), 40000);
+    EXPECT_DOUBLE_EQ(ertek(penzugy, "afa_ertek_ft").toDouble(), 10800);
+    EXPECT_DOUBLE_EQ(ertek(SzamlaListaModell::navOszlopok(dev()), "afa_ertek_ft").toDouble(),
+                     10800);
 }
 
 TEST_F(DevizasTest, ok_checks_currency_and_rate_with_their_texts)

@@ -104,8 +104,8 @@ QWidget* SzamlaListaAblak::szamlazasLap()
 {
     auto* lap = new QWidget(this);
     auto* l = new QVBoxLayout(lap);
-    m_modellek[Szamlazas] = new SzamlaListaModell(m_lista.fejek(),
-                                                  SzamlaListaModell::szamlazasOszlopok(), this);
+    m_modellek[Szamlazas] = new SzamlaListaModell(
+        m_lista.fejek(), SzamlaListaModell::szamlazasOszlopok(m_lista.csalad()), this);
     m_racsok[Szamlazas] = ujRacs(m_modellek[Szamlazas]);
     // The fixed column of the main list in red, as the users know it.
     m_racsok[Szamlazas]->verticalHeader()->setStyleSheet(
@@ -125,8 +125,8 @@ QWidget* SzamlaListaAblak::penzugyiLap()
 {
     auto* lap = new QWidget(this);
     auto* l = new QVBoxLayout(lap);
-    m_modellek[Penzugyi] = new SzamlaListaModell(m_lista.fejek(),
-                                                 SzamlaListaModell::penzugyiOszlopok(), this);
+    m_modellek[Penzugyi] = new SzamlaListaModell(
+        m_lista.fejek(), SzamlaListaModell::penzugyiOszlopok(m_lista.csalad()), this);
     m_racsok[Penzugyi] = ujRacs(m_modellek[Penzugyi]);
     l->addWidget(m_racsok[Penzugyi], 1);
     auto* sor = new QHBoxLayout;
@@ -146,7 +146,8 @@ QWidget* SzamlaListaAblak::navLap()
 {
     auto* lap = new QWidget(this);
     auto* l = new QVBoxLayout(lap);
-    m_modellek[Nav] = new SzamlaListaModell(m_lista.fejek(), SzamlaListaModell::navOszlopok(), this);
+    m_modellek[Nav] = new SzamlaListaModell(
+        m_lista.fejek(), SzamlaListaModell::navOszlopok(m_lista.csalad()), this);
     m_racsok[Nav] = ujRacs(m_modellek[Nav]);
     l->addWidget(m_racsok[Nav], 1);
     // Two rows: in one the three long captions made the window wider than a 1280 screen.
@@ -223,7 +224,8 @@ QWidget* SzamlaListaAblak::gombsor()
     ket->addLayout(l);
     ket->addLayout(l2);
     l->addWidget(ujGomb(QStringLiteral("Új"), sav, &SzamlaListaAblak::uj));
-    l->addWidget(ujGomb(QStringLiteral("Új másolva"), sav, &SzamlaListaAblak::ujMasolva));
+    if (m_lista.csalad().masolhato)
+        l->addWidget(ujGomb(QStringLiteral("Új másolva"), sav, &SzamlaListaAblak::ujMasolva));
     l->addWidget(ujGomb(QStringLiteral("Javít"), sav, &SzamlaListaAblak::javitas));
     l->addWidget(ujGomb(QStringLiteral("Lezárás"), sav, &SzamlaListaAblak::lezaras));
     l->addWidget(ujGomb(QStringLiteral("Sztornó    "), sav, &SzamlaListaAblak::sztorno));
