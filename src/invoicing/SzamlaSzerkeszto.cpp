@@ -349,6 +349,8 @@ bool SzamlaSzerkeszto::ujraarazas(int sor)
     if (platform::asNumber(eladar) == 0)
         return false;
     t.egysegar = platform::asNumber(eladar) / 100 * (100 - t.kedvezmeny);
+    if (m_csalad.deviza && m_fej.arfolyam > 0)
+        t.egysegar = t.egysegar / m_fej.arfolyam;
     osszesites();
     return true;
 }

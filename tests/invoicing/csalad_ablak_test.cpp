@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -120,6 +121,31 @@ TEST_F(CsaladAblakTest, choosing_a_payment_mode_redates_a_reverse_charge_invoice
     EXPECT_EQ(sz->fej().fizmod, QStringLiteral("Bankkártya"));
     EXPECT_EQ(sz->fej().datum, QDate::currentDate());
     EXPECT_EQ(ablak.datum()->date(), QDate::currentDate());
+}
+
+TEST_F(CsaladAblakTest, the_zero_rate_meaning_stands_after_the_vat_and_enter_walks_past_it)
+{
+    auto sz = szerkeszto(SzamlaCsalad::devizas());
+    sz->fej().arfolyam = 400;
+    SzamlaValasztok valasztok;
+    valasztok.katalogus = [this](const QString&, bool) {
+        return std::optional<masterdata::KatalogusValasz>(katalogus("FEK"));
+    };
+    SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+    kozos::windows::TetelRacs* racs = ablak.racs();
+    EXPECT_EQ(racs->modell()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("0.ért"));
+    const auto enter = [racs] {
+        QKeyEvent le(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(racs, &le);
+        return racs->oszlop();
+    };
+    racs->kijeloles(0, 2);
+
+    EXPECT_EQ(enter(), 8);  // picked: on to the quantity
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 5); // 2000 Ft at 400 Ft/EUR
+    EXPECT_EQ(enter(), 10); // the price
+    racs->kijeloles(0, 7);
+    EXPECT_EQ(enter(), 7);  // Enter on the zero-rate meaning does nothing
 }
 
 TEST_F(CsaladAblakTest, only_the_reverse_charge_list_offers_no_copy)

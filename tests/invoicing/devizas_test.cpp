@@ -147,6 +147,18 @@ TEST_F(DevizasTest, picked_prices_are_converted_once_by_the_rate_and_zero_rates_
     }
 }
 
+TEST_F(DevizasTest, a_changed_line_discount_reprices_in_the_currency)
+{
+    auto sz = uj();
+    sz->fej().arfolyam = 400;
+    sz->tetelValasztas(0, katalogus("FEK"));
+
+    ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("KEDVEZMENY"), QStringLiteral("20")));
+    EXPECT_TRUE(sz->ujraarazas(0));
+
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 40); // 20000 / 100 x 80 / 400
+}
+
 TEST_F(DevizasTest, a_line_set_to_zero_rate_takes_the_meaning_and_keeps_it_stored)
 {
     auto sz = uj();

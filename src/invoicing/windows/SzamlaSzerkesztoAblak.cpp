@@ -105,7 +105,7 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
                          jobb, tort};
     }
     if (m_sz.csalad().tetelNullkulcs)
-        oszlopok << O{QStringLiteral("RAKKOD"), QStringLiteral("0.ért"), 45, true};
+        oszlopok.insert(7, O{QStringLiteral("RAKKOD"), QStringLiteral("0.ért"), 45, true});
     m_racs = new kozos::windows::TetelRacs(m_sz, oszlopok, this);
     m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
         return tetelBillentyu(sor, oszlop, k);

@@ -10,13 +10,18 @@ namespace invoicing::windows {
 
 namespace {
 
-// The grid's columns by index, as the users know them.
+// The grid's columns by index, as the users know them; a family with the zero-rate meaning
+// column has it after the VAT, and the columns from the quantity on one further.
 enum Oszlop { Cikkszam = 2, ItjUgro = 4, Itj = 5, Mennyiseg = 7, Egysegar = 9, Kedvezmeny = 10 };
 
 } // namespace
 
-bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEvent& k)
+bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int eredeti, const QKeyEvent& k)
 {
+    const int eltolas = m_sz.csalad().tetelNullkulcs ? 1 : 0;
+    int oszlop = eredeti;
+    if (eltolas && eredeti >= Mennyiseg)
+        oszlop = eredeti == Mennyiseg ? -1 : eredeti - eltolas; // -1: the zero-rate meaning
     const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
     const bool karakter = !k.text().isEmpty() && k.text()[0].isPrint();
     if (!enter && !(karakter && oszlop <= Cikkszam))
@@ -32,7 +37,7 @@ bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEvent&
             vtszValasztas(sor);
             break;
         case Mennyiseg:
-            m_racs->kijeloles(sor, Egysegar);
+            m_racs->kijeloles(sor, Egysegar + eltolas);
             break;
         case Egysegar:
             m_racs->kijeloles(sor, Cikkszam);
@@ -62,7 +67,7 @@ void SzamlaSzerkesztoAblak::cikkValasztas(int sor)
         return;
     m_sz.tetelValasztas(sor, *v);
     tetelekFrissitese();
-    m_racs->kijeloles(sor, Mennyiseg);
+    m_racs->kijeloles(sor, Mennyiseg + (m_sz.csalad().tetelNullkulcs ? 1 : 0));
 }
 
 void SzamlaSzerkesztoAblak::vtszValasztas(int sor)
