@@ -1,0 +1,189 @@
+#include "SzamlaTesztAlap.h"
+
+#include "invoicing/SzamlaNyomtatvany.h"
+#include "platform/report/Export.h"
+#include "kozos/Segedrutinok.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+// report_files.h repeats the fixture's PrintTo, so only its reader is declared here
+namespace reportfiles {
+QStringList pdfPages(const QString& path);
+}
+
+using invoicing::SzamlaNyomtatas;
+using invoicing::SzamlaNyomtatvany;
+using Mod = invoicing::SzamlaNyomtatvany::Mod;
+
+TEST(PeldanyFelirat, SorszamAPeldanyszamigUtanaHitelesMasolat)
+{
+    struct Eset {
+        int potlFt, peldanyszam;
+        const char* felirat;
+    };
+    for (const Eset& e : {Eset{0, 2, " Eredeti példány."}, Eset{1, 2, "2. példány."},
+                          Eset{2, 2, "1. hiteles másolat."}, Eset{2, 3, "3. példány."},
+                          Eset{5, 3, "3. hiteles másolat."}, Eset{1, 1, "1. hiteles másolat."}})
+        EXPECT_EQ(SzamlaNyomtatvany::peldanyFelirat(e.potlFt, e.peldanyszam),
+                  QString::fromUtf8(e.felirat))
+            << e.potlFt << " / " << e.peldanyszam;
+}
+
+/// A closed domestic invoice of the first customer with a part at 27 %, a zero-rate line
+/// in the middle and a line at a rate outside the usual ones.
+class NyomtatasTeszt : public SzamlaTesztAlap {
+protected:
+    NyomtatasTeszt()
+    {
+        b.munkakonyvtar = m_mappa.path();
+        b.szamla_peldanyszam = 2;
+        b.program_sor = QStringLiteral("Műhelyprogram 3.0 – őrző űrlap");
+        b.nullkulcs_ertelmezes = QStringLiteral("AAM");
+        // the schema upgrade brings this table; the fixture's schema has none
+        db().exec(QStringLiteral("CREATE TABLE afakulcsok (id int unsigned NOT NULL "
+                                 "AUTO_INCREMENT PRIMARY KEY, kod varchar(10), nev varchar(250))"));
+        db().exec(QStringLiteral("INSERT INTO afakulcsok (kod, nev) VALUES ('AAM', "
+                                 "'Alanyi adómentes')"));
+        fej.kod = QStringLiteral("2024-00007");
+        fej.szamlaszam = fej.kod;
+        fej.kodHosszu = fej.kod + QStringLiteral("/S");
+        fej.avkod = QStringLiteral("00001");
+        fej.avnev = QStringLiteral("Kovács Autó Kft.");
+        fej.fizmod = QStringLiteral("Átutalás");
+        fej.datum = fej.teljDat = fej.fizHat = QDate(2024, 3, 5);
+        fej.lezarva = QStringLiteral("L");
+        fej.rendszam = QStringLiteral("ABC-123");
+        auto szuro = tetel("SZURO", 2, 1000, true);
+        szuro.nev = QStringLiteral("Olajszűrő");
+        tetelek = {szuro, tetel("MENTES", 1, 500, false, 0, 0), tetel("EGYEB", 1, 200, false, 0, 10)};
+        fej.szamlft = 2700;
+        fej.afaErtek = 560;
+        fej.bruttoErt = 3260;
+        fej.id = tar().ujFej(fej);
+        tar().tetelekIrasa(fej, tetelek);
+    }
+
+    std::optional<platform::report::Document> nyomtat(Mod mod = Mod::Nyomtatas)
+    {
+        SzamlaNyomtatas ny(db(), b);
+        auto d = ny.keszit(fej.id, mod, QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+        if (d && mod == Mod::Nyomtatas) // the list counts the print
+            tar().mezokIras(fej.id, {{QStringLiteral("POTL_FT"), ++nyomtatasok}});
+        return d;
+    }
+    QString pdfSzoveg() { return reportfiles::pdfPages(pdfUtvonal()).join(u'\f'); }
+    QString pdfUtvonal() { return m_mappa.filePath(QStringLiteral("szamlak/2024-00007BSZ.pdf")); }
+    /// A document's text as its PDF holds it.
+    QString szoveg(const platform::report::Document& d)
+    {
+        const QString ut = m_mappa.filePath(QStringLiteral("kep.pdf"));
+        EXPECT_TRUE(platform::report::exportReport(d, platform::report::ExportFormat::Pdf, ut));
+        return reportfiles::pdfPages(ut).join(u'\f');
+    }
+    int naplo() { return ertek(QStringLiteral("SELECT COUNT(*) FROM pdf_naplo")).toInt(); }
+
+    QTemporaryDir m_mappa;
+    invoicing::SzamlaFej fej;
+    QList<invoicing::SzamlaTetel> tetelek;
+    int nyomtatasok = 0;
+};
+
+TEST_F(NyomtatasTeszt, ElsoNyomtatasIrjaAPdfetKesobbiCsakNaploz)
+{
+    ASSERT_TRUE(nyomtat());
+    ASSERT_TRUE(QFileInfo::exists(pdfUtvonal()));
+    const QString elso = pdfSzoveg();
+    for (const char* resz : {" Számla", "Eredeti példány.", "Készült 2 példányban.", "Eladó adatai:",
+                             "Vevő adatai:", "Kovács Autó Kft.", "Kecskemét",
+                             "Adószám: 12345676-2-13", "Olajszűrő", "2024-00007/S",
+                             "Műhelyprogram 3.0 – őrző űrlap", "00/100 Ft", "VTSZ szám"})
+        EXPECT_TRUE(elso.contains(QString::fromUtf8(resz))) << resz << "\n" << elso.toStdString();
+    EXPECT_TRUE(elso.contains(QStringLiteral("azaz") + kozos::osszegBetuvel(3260)));
+    EXPECT_EQ(naplo(), 1);
+    const auto sor = db().select(QStringLiteral("SELECT * FROM pdf_naplo"));
+    EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev")), QStringLiteral("2024-00007BSZ.pdf"));
+    EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev_t")), pdfUtvonal());
+    EXPECT_DOUBLE_EQ(sor.row(0).value(QStringLiteral("brutto_ertek")).toDouble(), 3260);
+
+    // the second print leaves the original's file, the log keeps one row
+    ASSERT_TRUE(nyomtat());
+    EXPECT_TRUE(pdfSzoveg().contains(QStringLiteral("Eredeti példány.")));
+    EXPECT_EQ(naplo(), 1);
+
+    // a lost file is written again with the label of that print
+    QFile::remove(pdfUtvonal());
+    ASSERT_TRUE(nyomtat());
+    const QString harmadik = pdfSzoveg();
+    EXPECT_TRUE(harmadik.contains(QStringLiteral("1. hiteles másolat."))) << harmadik.toStdString();
+    EXPECT_FALSE(harmadik.contains(QStringLiteral("Eredeti")));
+    EXPECT_EQ(naplo(), 1);
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+}
+
+TEST_F(NyomtatasTeszt, AfaOsszesitoMindenKulcsnakSortAdANullkulcsMagyarazattal)
+{
+    const QString t = szoveg(*nyomtat(Mod::Elonezet));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nyomtatási kép")));
+    // rows 0 (as its meaning), 10 and 27 %; the legend although the zero line is not the last
+    EXPECT_TRUE(t.contains(QStringLiteral("AAM = Alanyi adómentes"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("10%")));
+    EXPECT_TRUE(t.contains(QStringLiteral("27%")));
+    EXPECT_TRUE(t.contains(QStringLiteral("3 260,00 Ft")));
+    // a preview writes and logs nothing
+    EXPECT_FALSE(QFileInfo::exists(pdfUtvonal()));
+    EXPECT_EQ(naplo(), 0);
+}
+
+TEST_F(NyomtatasTeszt, KenyszeritettNyomtatasNyomtatasiKepetIrPdfNelkul)
+{
+    const QString t = szoveg(*nyomtat(Mod::Kenyszeritett));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nyomtatási kép")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Eredeti példány.")));
+    EXPECT_FALSE(QFileInfo::exists(pdfUtvonal()));
+    EXPECT_EQ(naplo(), 0);
+}
+
+TEST_F(NyomtatasTeszt, IsmeretlenVevoNemNyomtathato)
+{
+    db().exec(QStringLiteral("UPDATE mszkifej SET AVKOD = '00009' WHERE id = ?"), {fej.id});
+    EXPECT_FALSE(nyomtat());
+    EXPECT_EQ(uzenetek.texts(),
+              QStringList{QStringLiteral("Rendszerhiba. Nem található a vevő ügyfél törzsadata.")});
+    EXPECT_FALSE(QFileInfo::exists(pdfUtvonal()));
+    EXPECT_EQ(naplo(), 0);
+}
+
+TEST_F(NyomtatasTeszt, ValtozatokSzamlaszamaSztornoSoraEsVtszOszlopa)
+{
+    db().exec(QStringLiteral("UPDATE mszkifej SET STORNO = '2024-00003/S' WHERE id = ?"),
+              {fej.id});
+    b.vtsz_nem_nyomtatando = true;
+    struct Eset {
+        bool ketsoros, hosszu, vtsz;
+        const char* szam;
+    };
+    for (const Eset& e : {Eset{false, false, false, "2024-00007/S"},
+                          Eset{true, false, true, "2024-00007/S"},
+                          Eset{true, true, false, "2024-00007/S"}}) {
+        b.ketsoros_szamla = e.ketsoros;
+        b.hosszu_nevu_szamla = e.hosszu;
+        const QString t = szoveg(*nyomtat(Mod::Elonezet));
+        EXPECT_TRUE(t.contains(QStringLiteral("Ez a számla a 2024-00003/S számla sztornója.")))
+            << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("/S/S")));
+        EXPECT_EQ(t.contains(QStringLiteral("VTSZ szám")), e.vtsz) << e.ketsoros << e.hosszu;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e.szam)));
+    }
+}
+
+TEST_F(NyomtatasTeszt, KulfoldiVevoEuAdoszamaSorban)
+{
+    db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'DE', euadoszam = 'DE123456789', "
+                             "kulfoldi_adoszam = '99/123' WHERE KOD = '00001'"));
+    const QString t = szoveg(*nyomtat(Mod::Elonezet));
+    EXPECT_TRUE(t.contains(QStringLiteral("EU adószám: DE123456789 Adószám: 99/123")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("12345676-2-13")));
+}
