@@ -1,0 +1,85 @@
+#include "documents/BevetelNyomtatvany.h"
+
+namespace documents {
+
+using platform::report::Band;
+using platform::report::Context;
+
+namespace {
+const QString kAr = QStringLiteral("### ### ##0.00");
+}
+
+BevetelNyomtatvany::BevetelNyomtatvany(const kozos::Beallitasok& beallitasok,
+                                       NyomtatasiAdatok adatok)
+    : BizonylatNyomtatvany(beallitasok, BizonylatFajta::bevetelezes(), std::move(adatok))
+{
+    setColumns({
+        oszlop(QStringLiteral("Cikkszám"), 0, 26, "CIKKSZAM"),
+        oszlop(QStringLiteral("Áru,szolgáltatás megnevezése"), 27, 64, "NEV"),
+        oszlop(QStringLiteral("ÁFA %"), 92, 12, "afa", QStringLiteral("0")),
+        oszlop(QStringLiteral("Mennyisége"), 105, 20, "KESZLET", QStringLiteral("0.##")),
+        oszlop(QString(), 126, 10, "MEGYSEG"),
+        oszlop(QStringLiteral("Egységára"), 137, 28, "EGYSEGAR", kAr),
+        oszlop(QStringLiteral("Értéke"), 166, 29, "ertek", kAr),
+    });
+}
+
+QString BevetelNyomtatvany::name() const
+{
+    return QStringLiteral(" Bevételezési bizonylat");
+}
+
+platform::report::PageSetup BevetelNyomtatvany::pageSetup() const
+{
+    platform::report::PageSetup p;
+    p.paper = platform::report::PageSetup::Paper::Letter;
+    return p;
+}
+
+void BevetelNyomtatvany::title(Band& band, const Context&) const
+{
+    const double w = contentWidth();
+    const BizonylatFej& f = m_adatok.fej;
+    band.text(QRectF(0, 0, w, 8), name(), stilus(14, true, Qt::AlignHCenter));
+    band.text(QRectF(0, 10, w / 2, 5), QStringLiteral("Vevő adatai:"), stilus(9, true));
+    eladoBlokk(band, 0, 15, w / 2 - 2);
+    const double x = w / 2;
+    band.text(QRectF(x, 10, w / 2, 5), QStringLiteral("Eladó adatai:"), stilus(9, true));
+    double y = sor(band, x, 15, w / 2, QStringLiteral("Név:"), partner("NEV1"), 18);
+    y = sor(band, x, y, w / 2, QStringLiteral("Település"), partner("VAROS"), 18);
+    y = sor(band, x, y, w / 2, QStringLiteral("Cím:"), partner("CIM"), 18);
+    sor(band, x, y, w / 2, QStringLiteral("Irszám:"), partner("IRSZAM"), 18);
+    const double c = w / 6;
+    const QStringList feliratok{QStringLiteral("Eredet bizonylat"),
+                                QStringLiteral("Fizetés módja:"),
+                                QStringLiteral("Teljesités dátuma:"),
+                                QStringLiteral("Számla kelte:"),
+                                QStringLiteral("Fizetés határideje:"),
+                                QStringLiteral("Bev.bsz.száma")};
+    const QStringList ertekek{f.rendmod, f.fizmod, datum(f.teljDat), datum(f.datum),
+                              datum(f.fizHat), f.kod};
+    for (int i = 0; i < feliratok.size(); ++i) {
+        band.text(QRectF(c * i, 36, c, 4.5), feliratok[i], stilus(8));
+        band.text(QRectF(c * i, 40.5, c, 4.5), ertekek[i], stilus(9, true));
+    }
+    band.frame(QRectF(0, 35.5, w, 10));
+    band.setHeight(47);
+}
+
+void BevetelNyomtatvany::summary(Band& band, const platform::report::Totals&,
+                                 const Context&) const
+{
+    const double w = contentWidth();
+    band.rule(0.5, 0.3);
+    const double y = osszegek(band, 2, QStringLiteral("A bevételezés végösszege ÁFA nélkül: "),
+                              kAr, kAr);
+    band.text(QRectF(10, y + 12, 50, 5), QStringLiteral("Átvevő"), stilus(9, false,
+                                                                         Qt::AlignHCenter));
+    band.text(QRectF(w - 70, y + 12, 60, 5), QStringLiteral("Átadó"),
+              stilus(9, false, Qt::AlignHCenter));
+    band.text(QRectF(w - 70, y + 17, 60, 5), m_b.alairas_szoveg,
+              stilus(8, false, Qt::AlignHCenter));
+    band.setHeight(y + 23);
+}
+
+} // namespace documents

@@ -1,0 +1,94 @@
+#include "documents/KiadasiPenztarbizonylat.h"
+
+#include "kozos/Segedrutinok.h"
+#include "platform/report/Engine.h"
+#include "platform/report/NumberMask.h"
+
+namespace documents {
+
+using platform::report::Band;
+
+namespace {
+const QString kMaszk = QStringLiteral("###,###,##0.");
+constexpr double kMagassag = 92;
+} // namespace
+
+KiadasiPenztarbizonylat::KiadasiPenztarbizonylat(const kozos::Beallitasok& beallitasok,
+                                                 NyomtatasiAdatok adatok)
+    : BizonylatNyomtatvany(beallitasok, BizonylatFajta::bevetelezes(), std::move(adatok))
+{
+}
+
+platform::report::Document KiadasiPenztarbizonylat::keszit(const QDateTime& most) const
+{
+    // one pass: the three copies stand in one detail band
+    const platform::db::Result egySor({QStringLiteral("KOD")}, {{m_adatok.fej.kod}});
+    return platform::report::prepare(*this, egySor, most);
+}
+
+QString KiadasiPenztarbizonylat::name() const
+{
+    return QStringLiteral("Kiadási pénztárbizonylat");
+}
+
+void KiadasiPenztarbizonylat::detail(Band& band, const platform::db::Row&,
+                                     const QStringList&) const
+{
+    for (int i = 0; i < 3; ++i)
+        peldany(band, i * kMagassag);
+    band.setHeight(3 * kMagassag);
+}
+
+void KiadasiPenztarbizonylat::peldany(Band& band, double y) const
+{
+    const double w = contentWidth();
+    const BizonylatFej& f = m_adatok.fej;
+    const auto jobb = stilus(9, false, Qt::AlignRight);
+    band.frame(QRectF(0, y, w, kMagassag - 4));
+    band.text(QRectF(2, y + 1, w / 2, 7), name(), stilus(12, true));
+    band.text(QRectF(w / 2, y + 1, 20, 5), QStringLiteral("Sorszáma:"), stilus(9));
+    band.text(QRectF(w / 2 + 20, y + 1, w / 2 - 22, 5), f.penztarssz, stilus(9, true));
+    band.text(QRectF(w / 2, y + 6, 20, 5), QStringLiteral("Kelet:"), stilus(9));
+    band.text(QRectF(w / 2 + 20, y + 6, w / 2 - 22, 5), datum(f.datum), stilus(9, true));
+    band.text(QRectF(2, y + 12, 28, 5), QStringLiteral("KI kell fizetni"), stilus(9));
+    band.text(QRectF(30, y + 12, 80, 5), partner("NEV1"), stilus(9, true));
+    band.text(QRectF(110, y + 12, w - 112, 5),
+              QStringLiteral("által, (megbízásából ) fizetett "), stilus(9));
+    band.text(QRectF(2, y + 17, 12, 5), QStringLiteral("Azaz"), stilus(9));
+    band.text(QRectF(14, y + 17, w - 40, 5),
+              kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 "),
+              stilus(9, true));
+    band.text(QRectF(w - 24, y + 17, 22, 5), QStringLiteral("forintot"), stilus(9));
+    const double cy = y + 24;
+    band.text(QRectF(2, cy, 25, 5), QStringLiteral("Ikt.szám"), stilus(8, true));
+    band.text(QRectF(28, cy, 25, 5), QStringLiteral("Fök.számla"), stilus(8, true));
+    band.text(QRectF(55, cy, 80, 5), QStringLiteral("Szöveg"), stilus(8, true));
+    band.text(QRectF(w - 42, cy, 40, 5), QStringLiteral("Összeg Ft"),
+              stilus(8, true, Qt::AlignRight));
+    band.line(QPointF(0, cy + 5.2), QPointF(w, cy + 5.2));
+    band.text(QRectF(55, cy + 6, 80, 5), QStringLiteral("Készpénz kiadás nettó"), stilus(9));
+    band.text(QRectF(w - 42, cy + 6, 40, 5), platform::report::formatNumber(f.szamlft, kMaszk),
+              jobb);
+    band.text(QRectF(28, cy + 11, 25, 5), QStringLiteral("467"), stilus(9));
+    band.text(QRectF(55, cy + 11, 80, 5), QStringLiteral("Fizetendő ÁFA"), stilus(9));
+    band.text(QRectF(w - 42, cy + 11, 40, 5), platform::report::formatNumber(f.afaErtek, kMaszk),
+              jobb);
+    band.text(QRectF(55, cy + 16, 80, 5), QStringLiteral("Összesen:"), stilus(9, true));
+    band.text(QRectF(w - 42, cy + 16, 40, 5),
+              platform::report::formatNumber(mindosszesen(), kMaszk),
+              stilus(9, true, Qt::AlignRight));
+    const double ay = cy + 24;
+    band.text(QRectF(2, ay, 80, 5), QStringLiteral("Az összeg átvevőjének aláirása:"),
+              stilus(9));
+    const QStringList helyek{QStringLiteral("Kiállító"), QStringLiteral("Ellenőr"),
+                             QStringLiteral("Utalványozó"), QStringLiteral("Melléklet"),
+                             QStringLiteral("Pénztáros"), QStringLiteral("Könyvelő"),
+                             QStringLiteral("P.H.")};
+    const double c = (w - 4) / helyek.size();
+    for (int i = 0; i < helyek.size(); ++i) {
+        band.line(QPointF(2 + c * i + 2, ay + 28), QPointF(2 + c * (i + 1) - 2, ay + 28));
+        band.text(QRectF(2 + c * i, ay + 29, c, 5), helyek[i], stilus(8, false, Qt::AlignHCenter));
+    }
+}
+
+} // namespace documents
