@@ -1,5 +1,7 @@
 #include "nav/EllenorzesiExport.h"
 
+#include "nav/ExportSzoveg.h"
+
 #include "platform/text/Numbers.h"
 #include "platform/xml/SchemaSet.h"
 
@@ -20,7 +22,7 @@ constexpr auto kKesz = "Az export file elkészült.";
 constexpr auto kHibasAdat = "Hibás adattartalom.";
 constexpr auto kHianyosFejlec = "Hiányos az ügyfél cimadatsora az alábbi ügyfélkódok esetén: ";
 
-constexpr std::array<int, 5> kKulcsok{0, 5, 12, 18, 27};
+constexpr std::array<int, 5> kKulcsok {0, 5, 12, 18, 27};
 
 QString szam(double x)
 {
@@ -33,16 +35,9 @@ QString datum(const QVariant& v)
     return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// Trimmed, escaped, and without control characters, which would make the file ill-formed.
 QString szoveg(const QString& s)
 {
-    QString tiszta;
-    tiszta.reserve(s.size());
-    for (const QChar c : s) {
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
-            tiszta += c;
-    }
-    return tiszta.trimmed().toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+    return exportSzoveg(s);
 }
 
 class Iro {
@@ -74,8 +69,8 @@ struct Cim {
 Cim cimSorbol(const platform::db::Row& r)
 {
     auto t = [&r](const char* oszlop) { return szoveg(r.text(QString::fromLatin1(oszlop))); };
-    return {t("IRSZAM"),    t("VAROS"),      t("R_KERULET"), t("R_CIMNEV"), t("R_JELLEG"),
-            t("R_HAZSZAM"), t("R_EPULET"),   t("R_LEPCSOHA"), t("R_SZINT"),  t("R_AJTO")};
+    return {t("IRSZAM"), t("VAROS"), t("R_KERULET"), t("R_CIMNEV"), t("R_JELLEG"), t("R_HAZSZAM"),
+        t("R_EPULET"), t("R_LEPCSOHA"), t("R_SZINT"), t("R_AJTO")};
 }
 
 void irCim(Iro& x, const Cim& c)
@@ -112,23 +107,26 @@ struct EllenorzesiExport::Fej {
     double arfolyam = 0;
 };
 
-EllenorzesiExport::EllenorzesiExport(platform::db::Connection& db,
-                                     const kozos::Beallitasok& beallitasok, const QDate& ma)
-    : m_db(db), m_beallitasok(beallitasok), m_ma(ma), m_hianyosCimek(QString::fromUtf8(kHianyosFejlec))
+EllenorzesiExport::EllenorzesiExport(
+    platform::db::Connection& db, const kozos::Beallitasok& beallitasok, const QDate& ma)
+    : m_db(db)
+    , m_beallitasok(beallitasok)
+    , m_ma(ma)
+    , m_hianyosCimek(QString::fromUtf8(kHianyosFejlec))
 {
 }
 
 const std::vector<EllenorzesiFajta>& EllenorzesiExport::fajtak()
 {
-    static const std::vector<EllenorzesiFajta> lista{
-        {QStringLiteral("BSZ"), QStringLiteral("/BSZ Belföldi számlák"), QStringLiteral("mszkifej"),
-         QStringLiteral("mktet")},
+    static const std::vector<EllenorzesiFajta> lista {
+        {QStringLiteral("BSZ"), QStringLiteral("/BSZ Belföldi számlák"),
+            QStringLiteral("mszkifej"), QStringLiteral("mktet")},
         {QStringLiteral("DEV"), QStringLiteral("/DEV Devizás számlák"),
-         QStringLiteral("mszkifej_valuta"), QStringLiteral("mktet_valuta")},
+            QStringLiteral("mszkifej_valuta"), QStringLiteral("mktet_valuta")},
         {QStringLiteral("ESZ"), QStringLiteral("/ESZ Előleg számlák"), QStringLiteral("elolegfej"),
-         QStringLiteral("elolegtet")},
+            QStringLiteral("elolegtet")},
         {QStringLiteral("FAD"), QStringLiteral("/FAD Forditott adózású számlák"),
-         QStringLiteral("mszkifej_fafa"), QStringLiteral("mktet_fafa")},
+            QStringLiteral("mszkifej_fafa"), QStringLiteral("mktet_fafa")},
     };
     return lista;
 }
@@ -141,32 +139,26 @@ QString EllenorzesiExport::fajlNev(int fajta)
 QString EllenorzesiExport::sajatCeluNev(const QString& fajlNev, const QDate& tol, const QDate& ig)
 {
     return fajlNev.left(fajlNev.size() - 4) + QLatin1Char('_')
-           + tol.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-')
-           + ig.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".xml");
+        + tol.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-')
+        + ig.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".xml");
 }
 
 EllenorzesiEredmeny EllenorzesiExport::exportDatumSzerint(int fajta, const QDate& tol,
-                                                          const QDate& ig, const QString& fajlUt,
-                                                          const QString& sajatCeluUt,
-                                                          const Haladas& haladas)
+    const QDate& ig, const QString& fajlUt, const QString& sajatCeluUt, const Haladas& haladas)
 {
-    return exportal(fajta, QStringLiteral("DATUM BETWEEN ? AND ?"), {tol, ig}, fajlUt,
-                    sajatCeluUt, haladas);
+    return exportal(
+        fajta, QStringLiteral("DATUM BETWEEN ? AND ?"), {tol, ig}, fajlUt, sajatCeluUt, haladas);
 }
 
 EllenorzesiEredmeny EllenorzesiExport::exportSorszamSzerint(int fajta, const QString& tol,
-                                                            const QString& ig,
-                                                            const QString& fajlUt,
-                                                            const Haladas& haladas)
+    const QString& ig, const QString& fajlUt, const Haladas& haladas)
 {
-    return exportal(fajta, QStringLiteral("KOD BETWEEN ? AND ?"), {tol, ig}, fajlUt, {},
-                    haladas);
+    return exportal(fajta, QStringLiteral("KOD BETWEEN ? AND ?"), {tol, ig}, fajlUt, {}, haladas);
 }
 
 EllenorzesiEredmeny EllenorzesiExport::exportal(int fajta, const QString& szures,
-                                               const platform::db::Params& p,
-                                               const QString& fajlUt, const QString& sajatCeluUt,
-                                               const Haladas& haladas)
+    const platform::db::Params& p, const QString& fajlUt, const QString& sajatCeluUt,
+    const Haladas& haladas)
 {
     const auto& f = fajtak().at(size_t(fajta));
     const auto sorok = m_db.select(
@@ -182,10 +174,10 @@ EllenorzesiEredmeny EllenorzesiExport::exportal(int fajta, const QString& szures
     std::vector<Fej> fejek;
     for (const auto r : sorok) {
         fejek.push_back({r.text(QStringLiteral("KOD")), r.text(QStringLiteral("AVKOD")),
-                         r.text(QStringLiteral("FIZMOD")), r.text(QStringLiteral("STORNO")).trimmed(),
-                         r.text(QStringLiteral("KOD_HOSSZU")), r.value(QStringLiteral("DATUM")),
-                         r.value(QStringLiteral("TELJ_DAT")), r.value(QStringLiteral("FIZ_HAT")),
-                         platform::asNumber(r.value(QStringLiteral("ARFOLYAM")))});
+            r.text(QStringLiteral("FIZMOD")), r.text(QStringLiteral("STORNO")).trimmed(),
+            r.text(QStringLiteral("KOD_HOSSZU")), r.value(QStringLiteral("DATUM")),
+            r.value(QStringLiteral("TELJ_DAT")), r.value(QStringLiteral("FIZ_HAT")),
+            platform::asNumber(r.value(QStringLiteral("ARFOLYAM")))});
     }
     const QByteArray tartalom = xml(fajta, fejek, haladas);
     if (!mentes(fajlUt, tartalom)) {
@@ -206,18 +198,16 @@ EllenorzesiEredmeny EllenorzesiExport::exportal(int fajta, const QString& szures
     return e;
 }
 
-QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek,
-                                  const Haladas& haladas)
+QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek, const Haladas& haladas)
 {
     const auto& f = fajtak().at(size_t(fajta));
     const auto rendszer = m_db.select(QStringLiteral("SELECT * FROM `system` LIMIT 1"));
     auto rt = [&rendszer](const char* oszlop) {
-        return rendszer.empty() ? QString()
-                                : rendszer.first().text(QString::fromLatin1(oszlop));
+        return rendszer.empty() ? QString() : rendszer.first().text(QString::fromLatin1(oszlop));
     };
-    const QString kibocsatoNev = szoveg(rt("TULAJDONOS").trimmed() + QLatin1Char(' ')
-                                        + rt("TULAJDON1").trimmed());
-    const Cim kibocsatoCim = rendszer.empty() ? Cim{} : cimSorbol(rendszer.first());
+    const QString kibocsatoNev
+        = szoveg(rt("TULAJDONOS").trimmed() + QLatin1Char(' ') + rt("TULAJDON1").trimmed());
+    const Cim kibocsatoCim = rendszer.empty() ? Cim {} : cimSorbol(rendszer.first());
 
     Iro x;
     x.sor(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" ?>"));
@@ -231,18 +221,18 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek,
     x.elem(QStringLiteral("kezdo_szla_szam"), szoveg(fejek.front().kodHosszu));
     x.elem(QStringLiteral("zaro_szla_szam"), szoveg(fejek.back().kodHosszu));
 
-    const QString tetelSql =
-        QStringLiteral("SELECT NEV, KESZLET, EGYSEGAR, MEGYSEG, afa FROM `%1` WHERE KOD = ? "
-                       "ORDER BY id")
-            .arg(f.tetelTabla);
+    const QString tetelSql
+        = QStringLiteral("SELECT NEV, KESZLET, EGYSEGAR, MEGYSEG, afa FROM `%1` WHERE KOD = ? "
+                         "ORDER BY id")
+              .arg(f.tetelTabla);
     int kesz = 0;
     for (const Fej& fej : fejek) {
         const double m = (fej.arfolyam != 0 && fej.arfolyam != 1) ? fej.arfolyam : 1;
         x.nyit(QStringLiteral("szamla"));
         x.nyit(QStringLiteral("fejlec"));
         x.elem(QStringLiteral("szlasorszam"), szoveg(fej.kodHosszu));
-        x.elem(QStringLiteral("szlatipus"), fej.storno.isEmpty() ? QStringLiteral("1")
-                                                                  : QStringLiteral("3"));
+        x.elem(QStringLiteral("szlatipus"),
+            fej.storno.isEmpty() ? QStringLiteral("1") : QStringLiteral("3"));
         x.elem(QStringLiteral("szladatum"), datum(fej.datum));
         x.elem(QStringLiteral("teljdatum"), datum(fej.teljDat));
         x.zar(QStringLiteral("fejlec"));
@@ -250,28 +240,28 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek,
         x.nyit(QStringLiteral("szamlakibocsato"));
         x.elem(QStringLiteral("adoszam"), szoveg(rt("ADOSZAM")));
         x.haVan(QStringLiteral("kozadoszam"), szoveg(rt("EUADOSZAM")));
-        x.elem(QStringLiteral("kisadozo"), m_beallitasok.sajat_kisadozo ? QStringLiteral("true")
-                                                                        : QStringLiteral("false"));
+        x.elem(QStringLiteral("kisadozo"),
+            m_beallitasok.sajat_kisadozo ? QStringLiteral("true") : QStringLiteral("false"));
         x.elem(QStringLiteral("nev"), kibocsatoNev);
         irCim(x, kibocsatoCim);
         if (m_beallitasok.sajat_vallalkozo) {
             x.elem(QStringLiteral("egyeni_vallalkozo"), QStringLiteral("true"));
-            x.elem(QStringLiteral("ev_nyilv_tart_szam"),
-                   szoveg(m_beallitasok.nyilvantartasi_szam));
+            x.elem(
+                QStringLiteral("ev_nyilv_tart_szam"), szoveg(m_beallitasok.nyilvantartasi_szam));
             x.elem(QStringLiteral("ev_neve"), kibocsatoNev);
         }
         x.zar(QStringLiteral("szamlakibocsato"));
 
-        const auto vevo = m_db.select(QStringLiteral("SELECT * FROM ugyfelek WHERE KOD = ? LIMIT 1"),
-                                      {fej.avkod});
+        const auto vevo = m_db.select(
+            QStringLiteral("SELECT * FROM ugyfelek WHERE KOD = ? LIMIT 1"), {fej.avkod});
         x.nyit(QStringLiteral("vevo"));
         Cim vevoCim;
         if (!vevo.empty()) {
             const auto v = vevo.first();
             x.haVan(QStringLiteral("adoszam"), szoveg(v.text(QStringLiteral("ADOSZAM"))));
-            x.elem(QStringLiteral("nev"), szoveg(v.text(QStringLiteral("NEV1")).trimmed()
-                                                 + QLatin1Char(' ')
-                                                 + v.text(QStringLiteral("NEV2")).trimmed()));
+            x.elem(QStringLiteral("nev"),
+                szoveg(v.text(QStringLiteral("NEV1")).trimmed() + QLatin1Char(' ')
+                    + v.text(QStringLiteral("NEV2")).trimmed()));
             vevoCim = cimSorbol(v);
         } else {
             x.elem(QStringLiteral("nev"), QString());
@@ -280,13 +270,13 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek,
         x.zar(QStringLiteral("vevo"));
         const QString jelzes = QStringLiteral("[ ") + fej.avkod + QStringLiteral(" ] ");
         if ((vevoCim.irszam.isEmpty() || vevoCim.varos.isEmpty() || vevoCim.cimnev.isEmpty()
-             || vevoCim.jelleg.isEmpty())
+                || vevoCim.jelleg.isEmpty())
             && !m_hianyosCimek.contains(jelzes))
             m_hianyosCimek += QLatin1Char('\n') + jelzes;
 
         if (haladas)
             haladas(int(kesz * 100 / int(fejek.size())));
-        std::array<double, 5> netto{}, afa{}, brutto{};
+        std::array<double, 5> netto {}, afa {}, brutto {};
         for (const auto t : m_db.select(tetelSql, {fej.kod})) {
             const double menny = platform::asNumber(t.value(QStringLiteral("KESZLET")));
             const double ar = platform::asNumber(t.value(QStringLiteral("EGYSEGAR")));

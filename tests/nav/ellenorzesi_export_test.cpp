@@ -18,8 +18,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-const QString kSema =
-    QStringLiteral(MUHELY_NAV_SCHEMAS) + QStringLiteral("/audit-2013/23_2014_szamlasema.xsd");
+const QString kSema
+    = QStringLiteral(MUHELY_NAV_SCHEMAS) + QStringLiteral("/audit-2013/23_2014_szamlasema.xsd");
 
 enum Fajta { BSZ, DEV, ESZ, FAD };
 
@@ -32,31 +32,34 @@ protected:
             "INSERT INTO `system` (AKTEV, TULAJDONOS, TULAJDON1, ADOSZAM, IRSZAM, VAROS, "
             "R_CIMNEV, R_JELLEG, R_HAZSZAM) VALUES ('2024', 'Gumi & Társa', 'Kft', "
             "'12345678-2-13', '1111', 'Budapest', 'Fő', 'utca', '1')"));
-        db().exec(QStringLiteral(
-            "INSERT INTO ugyfelek (KOD, NEV1, NEV2, ADOSZAM, IRSZAM, VAROS, R_CIMNEV, R_JELLEG) "
-            "VALUES ('00001', ?, 'Bt', '87654321-1-41', '6720', 'Szeged', 'Kárász', 'utca'), "
-            "('00002', 'Hiányos', '', '', '7400', 'Kaposvár', '', '')"),
+        db().exec(
+            QStringLiteral(
+                "INSERT INTO ugyfelek (KOD, NEV1, NEV2, ADOSZAM, IRSZAM, VAROS, R_CIMNEV, "
+                "R_JELLEG) "
+                "VALUES ('00001', ?, 'Bt', '87654321-1-41', '6720', 'Szeged', 'Kárász', 'utca'), "
+                "('00002', 'Hiányos', '', '', '7400', 'Kaposvár', '', '')"),
             {QStringLiteral("Kiss \x01\tés <Fia>")});
     }
 
     platform::db::Connection& db() { return m_tdb.db(); }
 
-    void szamla(const QString& fej, const QString& tetel, const QString& kod,
-                const QDate& datum, const QList<std::tuple<double, double, int>>& tetelek,
-                const QString& avkod = QStringLiteral("00001"), double arfolyam = 0,
-                const QString& storno = {})
+    void szamla(const QString& fej, const QString& tetel, const QString& kod, const QDate& datum,
+        const QList<std::tuple<double, double, int>>& tetelek,
+        const QString& avkod = QStringLiteral("00001"), double arfolyam = 0,
+        const QString& storno = {})
     {
         db().exec(QStringLiteral("INSERT INTO `%1` (KOD, KOD_HOSSZU, AVKOD, DATUM, TELJ_DAT, "
                                  "FIZ_HAT, FIZMOD, STORNO, ARFOLYAM) VALUES (?, ?, ?, ?, ?, ?, "
                                  "'Készpénz', ?, ?)")
                       .arg(fej),
-                  {kod, kod + QStringLiteral("/S"), avkod, datum, datum, datum.addDays(8), storno,
-                   arfolyam});
+            {kod, kod + QStringLiteral("/S"), avkod, datum, datum, datum.addDays(8), storno,
+                arfolyam});
         for (const auto& [menny, ar, afa] : tetelek) {
-            db().exec(QStringLiteral("INSERT INTO `%1` (KOD, NEV, KESZLET, EGYSEGAR, MEGYSEG, afa) "
-                                     "VALUES (?, 'Olajcsere', ?, ?, 'db', ?)")
-                          .arg(tetel),
-                      {kod, menny, ar, afa});
+            db().exec(
+                QStringLiteral("INSERT INTO `%1` (KOD, NEV, KESZLET, EGYSEGAR, MEGYSEG, afa) "
+                               "VALUES (?, 'Olajcsere', ?, ?, 'db', ?)")
+                    .arg(tetel),
+                {kod, menny, ar, afa});
         }
     }
 
@@ -82,7 +85,7 @@ protected:
 TEST_F(EllenorzesiExportTest, a_date_range_export_takes_the_last_day_sums_per_rate_and_validates)
 {
     szamla("mszkifej", "mktet", "2024-00001", QDate(2024, 3, 1),
-           {{2, 500, 27}, {1, 500, 27}, {1, 200, 0}});
+        {{2, 500, 27}, {1, 500, 27}, {1, 200, 0}});
     szamla("mszkifej", "mktet", "2024-00002", QDate(2024, 3, 31), {{1, 100, 0}, {1, 50, 0}});
     szamla("mszkifej", "mktet", "2024-00003", QDate(2024, 4, 1), {{1, 999, 27}});
     nav::EllenorzesiExport exp(db(), b, QDate(2024, 5, 2));
@@ -120,7 +123,7 @@ TEST_F(EllenorzesiExportTest, a_date_range_export_takes_the_last_day_sums_per_ra
 TEST_F(EllenorzesiExportTest, foreign_currency_storno_and_odd_rate_items)
 {
     szamla("mszkifej_valuta", "mktet_valuta", "2024-00007", QDate(2024, 6, 3),
-           {{2, 10, 27}, {1, 4, 25}}, QStringLiteral("00001"), 390.5, QStringLiteral("2024-00005"));
+        {{2, 10, 27}, {1, 4, 25}}, QStringLiteral("00001"), 390.5, QStringLiteral("2024-00005"));
     nav::EllenorzesiExport exp(db(), b);
     const QString ut = m_dir.filePath(QStringLiteral("nav_export_DEV.xml"));
 
@@ -143,13 +146,11 @@ TEST_F(EllenorzesiExportTest, foreign_currency_storno_and_odd_rate_items)
 
 TEST_F(EllenorzesiExportTest, each_kind_reads_only_its_own_tables)
 {
-    const char* tablak[][2] = {{"mszkifej", "mktet"},
-                               {"mszkifej_valuta", "mktet_valuta"},
-                               {"elolegfej", "elolegtet"},
-                               {"mszkifej_fafa", "mktet_fafa"}};
+    const char* tablak[][2] = {{"mszkifej", "mktet"}, {"mszkifej_valuta", "mktet_valuta"},
+        {"elolegfej", "elolegtet"}, {"mszkifej_fafa", "mktet_fafa"}};
     for (int f = BSZ; f <= FAD; ++f)
         szamla(tablak[f][0], tablak[f][1], QStringLiteral("2024-0000%1").arg(f + 1),
-               QDate(2024, 2, 1), {{1, 100, 27}});
+            QDate(2024, 2, 1), {{1, 100, 27}});
     nav::EllenorzesiExport exp(db(), b);
 
     for (int f = BSZ; f <= FAD; ++f) {
@@ -173,8 +174,8 @@ TEST_F(EllenorzesiExportTest, an_empty_selection_writes_nothing_and_keeps_the_pr
     const QString elozo = olvas(fajl());
 
     const auto szam = exp.exportSorszamSzerint(BSZ, "2024-00050", "2024-00099", fajl());
-    const auto datum = exp.exportDatumSzerint(BSZ, QDate(2023, 1, 1), QDate(2023, 12, 31), fajl(),
-                                              m_dir.filePath("sajat.xml"));
+    const auto datum = exp.exportDatumSzerint(
+        BSZ, QDate(2023, 1, 1), QDate(2023, 12, 31), fajl(), m_dir.filePath("sajat.xml"));
 
     for (const auto& e : {szam, datum}) {
         EXPECT_FALSE(e.kesz);
@@ -182,34 +183,35 @@ TEST_F(EllenorzesiExportTest, an_empty_selection_writes_nothing_and_keeps_the_pr
     }
     EXPECT_EQ(olvas(fajl()), elozo);
     EXPECT_FALSE(QFile::exists(m_dir.filePath("sajat.xml")));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"nav_export_BSZ.xml"});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {"nav_export_BSZ.xml"});
 }
 
 TEST_F(EllenorzesiExportTest, own_use_copy_and_the_incomplete_address_list)
 {
     szamla("mszkifej", "mktet", "2024-00001", QDate(2024, 3, 1), {{1, 100, 27}},
-           QStringLiteral("00002"));
+        QStringLiteral("00002"));
     szamla("mszkifej", "mktet", "2024-00002", QDate(2024, 3, 2), {{1, 100, 27}},
-           QStringLiteral("00002"));
+        QStringLiteral("00002"));
     szamla("mszkifej", "mktet", "2024-00003", QDate(2024, 3, 3), {{1, 100, 27}},
-           QStringLiteral("00009"));
+        QStringLiteral("00009"));
     nav::EllenorzesiExport exp(db(), b);
-    const QString nev = nav::EllenorzesiExport::sajatCeluNev("nav_export_BSZ.xml",
-                                                             QDate(2024, 1, 1), QDate(2024, 12, 31));
+    const QString nev = nav::EllenorzesiExport::sajatCeluNev(
+        "nav_export_BSZ.xml", QDate(2024, 1, 1), QDate(2024, 12, 31));
     const QString sajat = QDir(m_dir.path()).filePath(nev);
 
-    ASSERT_TRUE(exp.exportDatumSzerint(BSZ, QDate(2024, 1, 1), QDate(2024, 12, 31), fajl(), sajat)
-                    .kesz);
+    ASSERT_TRUE(
+        exp.exportDatumSzerint(BSZ, QDate(2024, 1, 1), QDate(2024, 12, 31), fajl(), sajat).kesz);
     ASSERT_TRUE(exp.exportSorszamSzerint(BSZ, "2024-00001", "2024-00003", fajl()).kesz);
 
     EXPECT_EQ(nev, "nav_export_BSZ_20240101-20241231.xml");
     EXPECT_EQ(olvas(sajat), olvas(fajl()));
-    EXPECT_EQ(exp.hianyosCimek(), "Hiányos az ügyfél cimadatsora az alábbi ügyfélkódok esetén: "
-                                  "\n[ 00002 ] \n[ 00009 ] ");
+    EXPECT_EQ(exp.hianyosCimek(),
+        "Hiányos az ügyfél cimadatsora az alábbi ügyfélkódok esetén: "
+        "\n[ 00002 ] \n[ 00009 ] ");
     // A buyer missing from the register gives an empty name, which the schema refuses.
     EXPECT_EQ(nav::EllenorzesiExport::ellenoriz(fajl(), kSema), "Hibás adattartalom.");
     EXPECT_EQ(nav::EllenorzesiExport::ellenoriz(m_dir.filePath("nincs.xml"), kSema),
-              "Hibás adattartalom.");
+        "Hibás adattartalom.");
 }
 
 TEST(ExportIdoszak, months_years_and_file_dates)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace nav {
+
+struct PtgszlahEredmeny {
+    bool kesz = false;
+    QString uzenet;
+    int sorDb = 0;
+    int lapDb = 0;
+};
+
+/// The monthly PTGSZLAH form file: the domestic and foreign-currency invoices of a period,
+/// gathered into `bizfej_work` and written as form fields, one page per day and 30 rows.
+class PtgszlahExport {
+public:
+    enum Szukites { NemErdekes, Keszpenz, Atutalas };
+    static constexpr int kLapSorok = 30;
+    static constexpr auto kNevter = "http://www.apeh.hu/abev/nyomtatvanyok/2005/01";
+
+    explicit PtgszlahExport(platform::db::Connection& db) : m_db(db) {}
+
+    /// "Nem érdekes", "Készpénz", "Átutalás", in the order of Szukites.
+    static QStringList szukitesek();
+    /// "ptgszlah" + year + month of the period's last day + ".xml"
+    static QString fajlNev(const QDate& ig);
+
+    /// Empties `bizfej_work` and fills it with the period's invoices (forint amounts at the
+    /// rate); returns the number of rows.
+    int beolvasas(const QDate& tol, const QDate& ig, Szukites szukites);
+
+    /// Gathers and writes the file; `penzatvId` picks the cash-receiving place's row
+    /// (a null value: the first row). Nothing is written when no invoice is selected.
+    PtgszlahEredmeny exportal(const QDate& tol, const QDate& ig, Szukites szukites,
+                              const QString& fajlUt, const QVariant& penzatvId = {});
+
+private:
+    platform::db::Connection& m_db;
+};
+
+} // namespace nav

@@ -1,0 +1,182 @@
+#include "nav/ExportIdoszak.h"
+#include "nav/PtgszlahExport.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class PtgszlahExportTest : public ::testing::Test {
+protected:
+    PtgszlahExportTest()
+    {
+        db().exec(QStringLiteral(
+            "INSERT INTO `system` (AKTEV, TULAJDONOS, TULAJDON1, ADOSZAM, IRSZAM, VAROS, "
+            "R_CIMNEV, "
+            "R_JELLEG, R_HAZSZAM) VALUES ('2024', 'Gumi & Társa', 'Kft', '12345678-2-13', '1111', "
+            "'Budapest', 'Fő', 'utca', '1')"));
+        db().exec(QStringLiteral("INSERT INTO system_ptgszla (IRSZAM, VAROS, UGYINTEZO, TELEFON) "
+                                 "VALUES ('1112', 'Budaörs', 'Nagy Éva', '+36 1 234')"));
+        db().exec(QStringLiteral(
+            "INSERT INTO system_penzatv (TULAJDONOS, IRSZAM, VAROS) VALUES "
+            "('Első pénztár', '1113', 'Pécs'), ('Második pénztár', '1114', 'Eger')"));
+        db().exec(QStringLiteral("INSERT INTO ugyfelek (KOD, NEV1, IRSZAM, VAROS, CIM) VALUES "
+                                 "('00001', 'Kovács <& Fia>', '6720', 'Szeged', 'Kárász u. 1')"));
+    }
+
+    platform::db::Connection& db() { return m_tdb.db(); }
+
+    void szamla(const QString& tabla, const QString& kod, const QDate& datum, double netto,
+        double afa, const QString& fizmod = QStringLiteral("Készpénz"), const QString& deviza = {},
+        double arfolyam = 0, const QString& storno = {})
+    {
+        db().exec(
+            QStringLiteral("INSERT INTO `%1` (KOD, KOD_HOSSZU, AVKOD, DATUM, FIZMOD, SZAMLFT, "
+                           "AFA_ERTEK, DEVIZAKOD, ARFOLYAM, STORNO) "
+                           "VALUES (?, ?, '00001', ?, ?, ?, ?, ?, ?, ?)")
+                .arg(tabla),
+            {kod, kod + QStringLiteral("/S"), datum, fizmod, netto, afa, deviza, arfolyam,
+                storno});
+    }
+
+    QString export_(const QDate& tol, const QDate& ig,
+        nav::PtgszlahExport::Szukites sz = nav::PtgszlahExport::NemErdekes,
+        const QVariant& penzatv = {})
+    {
+        const QString ut = m_dir.filePath(nav::PtgszlahExport::fajlNev(ig));
+        m_eredmeny = nav::PtgszlahExport(db()).exportal(tol, ig, sz, ut, penzatv);
+        QFile f(ut);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    static QString mezo(const QString& xml, const QString& eazon)
+    {
+        const auto m
+            = QRegularExpression(QStringLiteral("<mezo eazon=\"%1\">(.*)</mezo>\r\n").arg(eazon))
+                  .match(xml);
+        return m.hasMatch() ? m.captured(1) : QStringLiteral("<nincs>");
+    }
+
+    TestDatabase m_tdb;
+    QTemporaryDir m_dir;
+    nav::PtgszlahEredmeny m_eredmeny;
+};
+
+TEST_F(PtgszlahExportTest, a_month_gives_its_days_and_file_name)
+{
+    struct Eset {
+        int honap;
+        QDate tol, ig;
+        const char* nev;
+    } esetek[] = {{2, {2024, 2, 1}, {2024, 2, 29}, "ptgszlah202402.xml"},
+        {12, {2024, 12, 1}, {2024, 12, 31}, "ptgszlah202412.xml"},
+        {4, {2024, 4, 1}, {2024, 4, 30}, "ptgszlah202404.xml"}};
+    for (const auto& e : esetek) {
+        const auto i = nav::ExportIdoszak::honap(2024, e.honap);
+        EXPECT_EQ(i.tol, e.tol);
+        EXPECT_EQ(i.ig, e.ig);
+        EXPECT_EQ(nav::PtgszlahExport::fajlNev(i.ig), e.nev);
+    }
+}
+
+TEST_F(PtgszlahExportTest, pages_per_day_and_per_thirty_rows)
+{
+    for (int i = 1; i <= 31; ++i)
+        szamla("mszkifej", QStringLiteral("2024-%1").arg(i, 5, 10, QLatin1Char('0')),
+            QDate(2024, 3, 5), 100, 27);
+    szamla("mszkifej", "2024-00100", QDate(2024, 3, 7), 100, 27);
+    szamla("mszkifej", "2024-00101", QDate(2024, 3, 31), 100, 27);
+    szamla("mszkifej", "2024-00102", QDate(2024, 4, 1), 100, 27);
+
+    const QString xml = export_(QDate(2024, 3, 1), QDate(2024, 3, 31));
+
+    ASSERT_TRUE(m_eredmeny.kesz);
+    EXPECT_EQ(m_eredmeny.uzenet, "Az PTGSZAH export file elkészült.");
+    EXPECT_EQ(m_eredmeny.sorDb, 33);
+    const int fejlecek = int(xml.count(QRegularExpression("eazon=\"0B\\d{4}B001A\"")));
+    EXPECT_EQ(fejlecek, 4);
+    EXPECT_EQ(mezo(xml, "0A0001D005A"), "4");
+    EXPECT_EQ(mezo(xml, "0B0001C0030AA"), "2024-00030/S");
+    EXPECT_EQ(mezo(xml, "0B0002C0001AA"), "2024-00031/S");
+    EXPECT_EQ(mezo(xml, "0B0002B001A"), "20240305");
+    EXPECT_EQ(mezo(xml, "0B0002B002A"), "2");
+    EXPECT_EQ(mezo(xml, "0B0003B001A"), "20240307");
+    EXPECT_EQ(mezo(xml, "0B0004C0001AA"), "2024-00101/S");
+    EXPECT_EQ(mezo(xml, "0B0001C0031AA"), "<nincs>");
+    EXPECT_FALSE(xml.contains("2024-00102"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM bizfej_work").toInt(), 33);
+}
+
+TEST_F(PtgszlahExportTest, fields_of_the_cover_the_page_and_the_rows)
+{
+    szamla("mszkifej", "2024-00018", QDate(2024, 3, 1), -10000.5, -2700.1, "Készpénz", {}, 0,
+        "2024-00017");
+    szamla("mszkifej_valuta", "2024-00003", QDate(2024, 3, 2), 100, 27, "Készpénz", "EUR", 390.5);
+
+    const QString xml = export_(QDate(2024, 3, 1), QDate(2024, 3, 31),
+        nav::PtgszlahExport::NemErdekes, db().scalar("SELECT MAX(id) FROM system_penzatv"));
+
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<nyomtatvanyok "
+                               "xmlns=\"http://www.apeh.hu/abev/nyomtatvanyok/2005/01\">\r\n"));
+    EXPECT_FALSE(xml.contains(QRegularExpression("[^\r]\n")));
+    EXPECT_TRUE(
+        xml.contains("<nyomtatvanyazonosito>PTGSZLAH</nyomtatvanyazonosito>\r\n"
+                     "<nyomtatvanyverzio>2.0</nyomtatvanyverzio>\r\n<adozo>\r\n"
+                     "<nev>Gumi &amp; Társa Kft</nev>\r\n<adoszam>12345678-2-13</adoszam>"));
+    EXPECT_TRUE(xml.contains("<tol>20240301</tol>\r\n<ig>20240331</ig>"));
+    EXPECT_TRUE(xml.contains("<mezo eazon=\"0A0001C001A\">12345678-2-13</mezo>\r\n"
+                             "<mezo eazon=\"0A0001C004A\">Gumi &amp; Társa</mezo>"));
+    EXPECT_EQ(mezo(xml, "0A0001C019A"), "Budaörs");
+    EXPECT_EQ(mezo(xml, "0A0001C027A"), "Nagy Éva");
+    EXPECT_EQ(mezo(xml, "0A0001D001A"), "20240301");
+    EXPECT_EQ(mezo(xml, "0B0001B005A"), "Második pénztár");
+    EXPECT_EQ(mezo(xml, "0B0002B008A"), "Eger");
+    EXPECT_EQ(mezo(xml, "0B0001C0001BA"), "MN");
+    EXPECT_EQ(mezo(xml, "0B0001C0001CA"), "2024-00017");
+    EXPECT_EQ(mezo(xml, "0B0001C0001GA"), "-12700");
+    EXPECT_EQ(mezo(xml, "0B0001C0001DA"), "Kovács &lt;&amp; Fia&gt;");
+    EXPECT_EQ(mezo(xml, "0B0001C0001EA"), "6720 Szeged Kárász u. 1");
+    EXPECT_EQ(mezo(xml, "0B0002C0001BA"), "NOR");
+    EXPECT_EQ(mezo(xml, "0B0002C0001FA"), "HUF");
+    EXPECT_EQ(mezo(xml, "0B0002C0001GA"), "49593");
+    EXPECT_TRUE(xml.endsWith("</mezok>\r\n</nyomtatvany>\r\n</nyomtatvanyok>\r\n"));
+    EXPECT_EQ(db().scalar("SELECT DEVIZAKOD FROM bizfej_work WHERE KOD = '2024-00018'").toString(),
+        "HUF");
+}
+
+TEST_F(PtgszlahExportTest, the_payment_filter_and_an_empty_period)
+{
+    szamla("mszkifej", "2024-00001", QDate(2024, 3, 1), 100, 27, "Készpénz");
+    szamla("mszkifej", "2024-00002", QDate(2024, 3, 1), 200, 54, "Átutalás");
+    struct Eset {
+        nav::PtgszlahExport::Szukites sz;
+        QStringList vannak;
+    } esetek[] = {{nav::PtgszlahExport::NemErdekes, {"2024-00001", "2024-00002"}},
+        {nav::PtgszlahExport::Keszpenz, {"2024-00001"}},
+        {nav::PtgszlahExport::Atutalas, {"2024-00002"}}};
+    for (const auto& e : esetek) {
+        const QString xml = export_(QDate(2024, 3, 1), QDate(2024, 3, 31), e.sz);
+        for (const char* kod : {"2024-00001", "2024-00002"})
+            EXPECT_EQ(xml.contains(kod), e.vannak.contains(kod)) << kod << int(e.sz);
+    }
+
+    const QString ures = export_(QDate(2024, 5, 1), QDate(2024, 5, 31));
+
+    EXPECT_FALSE(m_eredmeny.kesz);
+    EXPECT_EQ(m_eredmeny.uzenet, "Nincs egyetlen számla sem ami megfelene a paramétereknek");
+    EXPECT_TRUE(ures.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("ptgszlah202405.xml")));
+}
+
+} // namespace
