@@ -1,0 +1,62 @@
+#include "invoicing/PdfNaplo.h"
+
+#include "platform/ui/Messages.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSaveFile>
+
+namespace invoicing {
+
+PdfNaplo::PdfNaplo(platform::db::Connection& db, kozos::Beallitasok& b, QString beallitasFajl)
+    : m_db(db), m_b(b), m_beallitasFajl(std::move(beallitasFajl))
+{
+}
+
+platform::db::Result PdfNaplo::sorok()
+{
+    return m_db.select(QStringLiteral("SELECT * FROM pdf_naplo ORDER BY id"));
+}
+
+int PdfNaplo::kereses(const platform::db::Result& sorok, const QString& betuk, int aktualis)
+{
+    for (int i = 0; i < sorok.size(); ++i) {
+        if (sorok.row(i).text(QStringLiteral("kod")).startsWith(betuk, Qt::CaseInsensitive))
+            return i;
+    }
+    return aktualis;
+}
+
+QPair<QString, QStringList> PdfNaplo::megtekintoParancs(const QString& megjelenito,
+                                                        const QString& pdfUtvonal)
+{
+    QString program = megjelenito.trimmed();
+#ifndef Q_OS_WIN
+    // the start-up default names a Windows program; elsewhere the desktop opens PDFs
+    if (program.isEmpty() || program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        program = QStringLiteral("xdg-open");
+#endif
+    return {program, {pdfUtvonal}};
+}
+
+bool PdfNaplo::megtekintes(const QString& pdfUtvonal, const Indito& indito) const
+{
+    const auto [program, argumentumok] = megtekintoParancs(m_b.pdf_megjelenito, pdfUtvonal);
+    if (indito)
+        return indito(program, argumentumok);
+    return QProcess::startDetached(program, argumentumok, QDir::currentPath());
+}
+
+bool PdfNaplo::megjelenitoMentes(const QString& ut)
+{
+    m_b.pdf_megjelenito = ut;
+    QSaveFile f(m_beallitasFajl);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text) || f.write((ut + u'\n').toUtf8()) < 0
+        || !f.commit()) {
+        platform::ui::warning(QString::fromUtf8(kIrasiHiba));
+        return false;
+    }
+    return true;
+}
+
+} // namespace invoicing

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "kozos/Beallitasok.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace invoicing {
+
+/// The log of the invoice PDF files (`pdf_naplo`): finding an entry, the external viewer
+/// and its saved path.
+class PdfNaplo {
+public:
+    static constexpr auto kIrasiHiba = "Irási hiba. A PDF olvasó elérhetősége nincs elmentve.";
+
+    /// Starts a program with its arguments, without a shell; false when it cannot start.
+    using Indito = std::function<bool(const QString& program, const QStringList& argumentumok)>;
+
+    /// `beallitasFajl` is "user.conf" of the current directory unless a test says otherwise.
+    PdfNaplo(platform::db::Connection& db, kozos::Beallitasok& b,
+             QString beallitasFajl = QStringLiteral("user.conf"));
+
+    /// Every entry in the table's stored order.
+    platform::db::Result sorok();
+
+    /// The first entry whose `kod` begins with `betuk`, ignoring case; `aktualis` when none.
+    static int kereses(const platform::db::Result& sorok, const QString& betuk, int aktualis);
+
+    /// The program and its one argument, the file's full path as it is (blanks and all).
+    /// Without a usable viewer setting the desktop's opener is used off Windows.
+    static QPair<QString, QStringList> megtekintoParancs(const QString& megjelenito,
+                                                         const QString& pdfUtvonal);
+    /// Opens a file in the viewer of `pdf_megjelenito`.
+    bool megtekintes(const QString& pdfUtvonal, const Indito& indito = {}) const;
+
+    /// `pdf_megjelenito` := `ut`, written as the only line of the settings file; a write
+    /// error shows its message (the path still applies for this run).
+    bool megjelenitoMentes(const QString& ut);
+
+private:
+    platform::db::Connection& m_db;
+    kozos::Beallitasok& m_b;
+    QString m_beallitasFajl;
+};
+
+} // namespace invoicing
