@@ -72,6 +72,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
+        s.keresesCsakKodra = true;
         s.listaCim = QStringLiteral(
             "Kiállitott deviza alapú számlák számlaszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Deviza alapú számla karbantartása");
@@ -104,6 +105,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
+        s.keresesCsakKodra = true;
         s.tetelTeljesitesDatum = true;
         s.jarmuOszlopok = false;
         s.masolhato = false;

@@ -64,6 +64,8 @@ struct SzamlaCsalad {
     bool tetelTeljesitesDatum = false;
     /// "Új másolva" is offered.
     bool masolhato = true;
+    /// Typing in the list looks up the number only (not the plate and the customer too).
+    bool keresesCsakKodra = false;
 
     // a storno
     /// A stock-moving invoice's parts come back into stock with its storno.

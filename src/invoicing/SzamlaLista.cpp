@@ -41,9 +41,10 @@ masterdata::Leiro fejLeiro(const SzamlaCsalad& c)
     l.rendezesek = {QStringLiteral("KOD")};
     l.kezdoRendezes = QStringLiteral("KOD");
     l.gepelesVisszaallitja = {1};
-    l.gepeles = {{QStringLiteral("KOD"), kGepelesHatar},
-                 {QStringLiteral("RENDSZAM"), kGepelesHatar},
-                 {QStringLiteral("AVNEV"), kGepelesHatar}};
+    l.gepeles = {{QStringLiteral("KOD"), kGepelesHatar}};
+    if (!c.keresesCsakKodra)
+        l.gepeles << masterdata::GepelesiLepes{QStringLiteral("RENDSZAM"), kGepelesHatar}
+                  << masterdata::GepelesiLepes{QStringLiteral("AVNEV"), kGepelesHatar};
     l.kezdoSzuroOszlop = QStringLiteral("AVNEV");
     l.laptetel = 10;
     return l;

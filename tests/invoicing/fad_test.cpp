@@ -229,6 +229,24 @@ TEST_F(FadTest, stock_is_found_by_the_exact_code_and_moves_at_the_purchase_price
     EXPECT_EQ(keszlet("OLAJ"), 10);
 }
 
+TEST_F(FadTest, typing_in_the_list_finds_numbers_only_in_both_families)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
+    for (const SzamlaCsalad* c : {&SzamlaCsalad::fad(), &SzamlaCsalad::devizas()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        auto sz = SzamlaLista(db(), b, *c).uj();
+        sz->vevoValasztas(vevoSor("00001"));
+        sz->tetelek() = {tetel("", 1, 10, false)};
+        sz->fej().arfolyam = 400;
+        ASSERT_TRUE(sz->ok());
+        SzamlaLista lista(db(), b, *c);
+
+        EXPECT_EQ(lista.gepeles(QString(), u'2'), QStringLiteral("2"));
+        // the customer's name is not looked up
+        EXPECT_EQ(lista.gepeles(QString(), u'k'), QString());
+    }
+}
+
 TEST_F(FadTest, the_invoice_data_marks_every_line_as_domestic_reverse_charge_and_is_valid)
 {
     shell::SemaFrissites(db()).frissites();
