@@ -1,6 +1,9 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 
 #include "invoicing/windows/SzamlaListaSugo.h"
+#include "platform/report/Renderer.h"
+#include "platform/ui/ProgramPrinter.h"
+#include "invoicing/SzamlaNyomtatvany.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -9,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPrinter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -23,6 +28,20 @@ namespace {
 
 constexpr auto kSajatDontes = "A számla online feladása adóhatóság felé saját döntés alapján ";
 constexpr auto kStatusz = "Számla NAV státuszának lekérdezése";
+
+/// The invoice on the printer chosen in the program, its paper from the layout.
+void nyomtatoraKuldes(const platform::report::Document& dokumentum)
+{
+    const QPrinter& valasztott = platform::ui::programPrinter();
+    QPrinter nyomtato(QPrinter::HighResolution);
+    if (!valasztott.printerName().isEmpty())
+        nyomtato.setPrinterName(valasztott.printerName());
+    nyomtato.setPageLayout(dokumentum.setup.pageLayout());
+    nyomtato.setFullPage(true);
+    nyomtato.setDocName(dokumentum.name);
+    QPainter rajz(&nyomtato);
+    platform::report::Renderer(dokumentum).paintAll(rajz, nyomtato);
+}
 
 } // namespace
 
@@ -67,6 +86,18 @@ void SzamlaListaAblak::megnyitas(platform::db::Connection& db, kozos::Beallitaso
                                  NavKapcsolat nav, QWidget* parent)
 {
     SzamlaListaAblak ablak(db, beallitasok, csalad, std::move(valasztok), std::move(nav), parent);
+    if (&csalad == &SzamlaCsalad::belfoldi()) {
+        // an open invoice reaches the layout only by the forced print
+        ablak.setNyomtato([&db, &beallitasok](const SzamlaFej& fej) {
+            const auto mod = fej.lezarva == u"L" ? SzamlaNyomtatvany::Mod::Nyomtatas
+                                                 : SzamlaNyomtatvany::Mod::Kenyszeritett;
+            const auto dokumentum = SzamlaNyomtatas(db, beallitasok).keszit(fej.id, mod);
+            if (!dokumentum)
+                return false;
+            nyomtatoraKuldes(*dokumentum);
+            return true;
+        });
+    }
     ablak.lista().fejek().utolso();
     ablak.exec();
 }
@@ -237,7 +268,9 @@ QWidget* SzamlaListaAblak::gombsor()
     m_nyomtatoGombok << egy << pld;
     l->addWidget(egy);
     l->addWidget(pld);
-    l->addWidget(ujGomb(QStringLiteral("Előnézet"), sav, nullptr));
+    auto* elonezetGomb = ujGomb(QStringLiteral("Előnézet"), sav, &SzamlaListaAblak::elonezet);
+    m_nyomtatoGombok << elonezetGomb;
+    l->addWidget(elonezetGomb);
     l->addWidget(ujGomb(QStringLiteral("K.pénz.jegy"), sav, nullptr));
     l->addWidget(ujGomb(QStringLiteral("Kilépés"), sav, &SzamlaListaAblak::kilepes));
     l->addWidget(ujGomb(QStringLiteral("Mégse"), sav, &SzamlaListaAblak::megse));

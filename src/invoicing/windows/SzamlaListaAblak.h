@@ -69,6 +69,8 @@ public:
     void fizetve();
     void nyomtatas(int peldany);
     void kenyszeritettNyomtatas();
+    /// "Előnézet": the invoice's print layout in the preview, nothing written or counted.
+    void elonezet();
     void aktivTablazatExport();
     void fejsorExport();
     void alapElrendezes();

@@ -3,6 +3,8 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReportPreview.h"
+#include "invoicing/SzamlaNyomtatvany.h"
 #include "invoicing/SzamlaStorno.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "invoicing/windows/SztornoAblak.h"
@@ -133,6 +135,15 @@ void SzamlaListaAblak::kenyszeritettNyomtatas()
 {
     if (m_nyomtato)
         m_lista.kenyszeritettNyomtatas(m_nyomtato);
+}
+
+void SzamlaListaAblak::elonezet()
+{
+    const auto fej = m_lista.aktualis();
+    if (!m_nyomtato || !fej || &m_csalad != &SzamlaCsalad::belfoldi())
+        return;
+    if (const auto d = SzamlaNyomtatas(m_db, m_b).keszit(fej->id, SzamlaNyomtatvany::Mod::Elonezet))
+        platform::ui::ReportPreview::preview(*d, m_b.elonezet_nagyitas, this);
 }
 
 void SzamlaListaAblak::aktivTablazatExport()
