@@ -2,6 +2,7 @@
 
 #include "documents/AjanlatNyomtatvany.h"
 #include "documents/BevetelNyomtatvany.h"
+#include "documents/BizonylatNyomtatas.h"
 #include "documents/KiadasiPenztarbizonylat.h"
 #include "documents/MunkalapNyomtatvany.h"
 #include "documents/SzallitoNyomtatvany.h"
@@ -226,4 +227,28 @@ TEST_F(NyomtatvanyTest, work_sheet_warranty_and_data_protection_texts_follow_the
               documents::MunkalapNyomtatvany::kJotallas.join(QString()));
     EXPECT_TRUE(documents::MunkalapNyomtatvany(b, adatok).jotallasSzoveg().endsWith(
         QStringLiteral("rendeltetés szerű használatra alkalmas. ")));
+}
+
+TEST_F(NyomtatvanyTest, work_sheet_print_names_an_unknown_owner_and_customer_and_goes_on)
+{
+    db().exec(QStringLiteral("UPDATE auto SET TULAJKOD = 'X9'"));
+    auto ismert = dokumentum(Fajta::munkalap(), {tetel("OLAJ", 1, 100, true)});
+    BizonylatFej fej = ujFej(Fajta::munkalap());
+    fej.kod = QStringLiteral("2024-00002");
+    fej.avkod = QStringLiteral("77777");
+    fej.rendszam = QStringLiteral("ABC-123");
+    const BizonylatFej idegen = mentes(Fajta::munkalap(), QStringLiteral("INS"), fej, {});
+    documents::BizonylatNyomtatas nyomtatas(db(), b, Fajta::munkalap());
+
+    const QStringList egyik = nyomtatas.figyelmeztetesek(ismert.fej.id);
+    const QStringList masik = nyomtatas.figyelmeztetesek(idegen.id);
+    const auto doc = nyomtatas.nyomtatvany(idegen.id, kMost);
+
+    EXPECT_EQ(egyik, QStringList{QStringLiteral("Ismeretlen az autó tulajdonosa. [X9]")});
+    EXPECT_EQ(masik, (QStringList{QStringLiteral("Ismeretlen az autó tulajdonosa. [X9]"),
+                                  QStringLiteral("Ismeretlen a megrendelő ügyfél adatok. [77777]")}));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->pageCount(), 1);
+    EXPECT_TRUE(nyomtatas.figyelmeztetesek(999999).isEmpty());
+    EXPECT_FALSE(nyomtatas.nyomtatvany(999999));
 }

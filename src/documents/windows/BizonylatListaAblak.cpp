@@ -232,6 +232,16 @@ QWidget* BizonylatListaAblak::gombsor()
         t->setToolTip(QStringLiteral("Átutalás beérkezett."));
         l->addWidget(t);
     }
+    QPushButton* nyomtat = ujGomb(
+        m_fajta.ajanlatE() ? QStringLiteral("Nyomtatás") : QStringLiteral("Nyomtat"),
+        &BizonylatListaAblak::nyomtatas);
+    nyomtat->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    l->addWidget(nyomtat);
+    l->addWidget(ujGomb(m_fajta.ajanlatE() ? QStringLiteral("Előlnézet")
+                                           : QStringLiteral("Előnézet"),
+                        &BizonylatListaAblak::elonezet));
+    if (m_fajta.penztarBizonylat)
+        l->addWidget(ujGomb(QStringLiteral("K.pénz.jegy"), &BizonylatListaAblak::penztarjegy));
     if (m_fajta.munkalapE()) {
         l->addWidget(ujGomb(QStringLiteral("Törlés"), &BizonylatListaAblak::torles));
         l->addWidget(ujGomb(QStringLiteral("Egy dolgozó munkalapjai"),

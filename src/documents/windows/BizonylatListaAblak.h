@@ -79,6 +79,11 @@ public:
     void torles();
     void dolgozoSzures();
     void autoSzures();
+    /// "Nyomtat" prints without a preview and closes a receipt or delivery note.
+    void nyomtatas();
+    void elonezet();
+    /// "K.pénz.jegy" of a receipt: the cash-out voucher, previewed only.
+    void penztarjegy();
     void alapElrendezes();
     void kilepes();
     void megse();
@@ -98,6 +103,7 @@ private:
     void aktualisValtozott();
     void teljesitveMentes();
     void szerkesztes(std::unique_ptr<BizonylatSzerkeszto> szerkeszto);
+    void nyomtatvany(bool elonezettel);
     kozos::windows::AblakElrendezes elrendezes();
 
     platform::db::Connection& m_db;

@@ -72,6 +72,14 @@ void ReportPreview::preview(Document document, const QString& zoomSetting, QWidg
     dialog.exec();
 }
 
+void ReportPreview::print(const Document& document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, document);
+    QPainter painter(&printer);
+    Renderer(document).paintAll(painter, printer);
+}
+
 void ReportPreview::paint(QPrinter* target)
 {
     QPainter painter(target);
