@@ -1,6 +1,7 @@
 #include "nav/EllenorzesiExport.h"
 
 #include "nav/ExportSzoveg.h"
+#include "nav/SemaValidalo.h"
 
 #include "platform/text/Numbers.h"
 #include "platform/xml/SchemaSet.h"
@@ -347,6 +348,14 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek, cons
     if (haladas)
         haladas(100);
     return x.utf8();
+}
+
+QString EllenorzesiExport::semaUt(const QString& exportMappa)
+{
+    const QString ott = QDir(exportMappa).filePath(QString::fromLatin1(kSemaFajl));
+    return QFileInfo::exists(ott)
+        ? ott
+        : QDir(SemaValidalo::alapMappa()).filePath(QString::fromLatin1(kSemaFajl));
 }
 
 QString EllenorzesiExport::ellenoriz(const QString& fajlUt, const QString& semaUt)

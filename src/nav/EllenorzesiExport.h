@@ -59,6 +59,8 @@ public:
 
     /// "OK" when the file validates against the schema, otherwise "Hibás adattartalom.".
     static QString ellenoriz(const QString& fajlUt, const QString& semaUt);
+    /// The schema file in the export folder, else the copy beside the program.
+    static QString semaUt(const QString& exportMappa);
 
     /// "Hiányos az ügyfél cimadatsora ..." and one "[ KOD ] " line per buyer with an
     /// incomplete address, over every export of this object.

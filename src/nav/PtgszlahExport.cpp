@@ -75,6 +75,15 @@ QString PtgszlahExport::fajlNev(const QDate& ig)
         + QStringLiteral(".xml");
 }
 
+std::vector<PtgszlahExport::Penzatvevo> PtgszlahExport::penzatvevok()
+{
+    std::vector<Penzatvevo> lista;
+    for (const auto r : m_db.select(QStringLiteral("SELECT id, TULAJDONOS FROM system_penzatv "
+                                                   "ORDER BY id")))
+        lista.push_back({r.value(QStringLiteral("id")), r.text(QStringLiteral("TULAJDONOS"))});
+    return lista;
+}
+
 int PtgszlahExport::beolvasas(const QDate& tol, const QDate& ig, Szukites szukites)
 {
     platform::db::Transaction tx(m_db);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace nav {
 
 struct PtgszlahEredmeny {
@@ -24,12 +26,20 @@ public:
     static constexpr int kLapSorok = 30;
     static constexpr auto kNevter = "http://www.apeh.hu/abev/nyomtatvanyok/2005/01";
 
+    struct Penzatvevo {
+        QVariant id;
+        QString nev;
+    };
+
     explicit PtgszlahExport(platform::db::Connection& db) : m_db(db) {}
 
     /// "Nem érdekes", "Készpénz", "Átutalás", in the order of Szukites.
     static QStringList szukitesek();
     /// "ptgszlah" + year + month of the period's last day + ".xml"
     static QString fajlNev(const QDate& ig);
+
+    /// The rows of the cash-receiving places, for the choice of the one to export.
+    std::vector<Penzatvevo> penzatvevok();
 
     /// Empties `bizfej_work` and fills it with the period's invoices (forint amounts at the
     /// rate); returns the number of rows.

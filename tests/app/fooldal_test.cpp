@@ -117,8 +117,10 @@ TEST_F(FooldalTest, the_menu_stands_in_order_and_unbuilt_entries_are_disabled)
     QAction* vege = fooldal.menuBar()->actions().last();
     EXPECT_EQ(vege->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_TRUE(vege->isEnabled());
-    for (QAction* a : fooldal.menuBar()->actions()[0]->menu()->actions())
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    const QStringList nav = menuEntries(fooldal.menuBar()->actions()[0]->menu());
+    EXPECT_EQ(nav, QStringList({"Adóhatósági ellenőrzési adatszolgáltatás",
+                                "Havi adatszolgáltatás PTGSZLAH adatlap segítségével  ( ANYK NAV "
+                                "modul számára )"}));
 }
 
 TEST_F(FooldalTest, binding_an_entry_enables_it_and_its_panel_button)
@@ -335,9 +337,10 @@ TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
                                "VisszatoltesAblak", "gyors_mentes", "TechnikaiFelhasznaloAblak",
                                "UtemezoAblak", "TFnavonline_indy", "TEladasok", "TBevetelek",
                                "Tszallitok", "Tajanlatok", "Tmunkalapok", "TEladasok_deviza",
-                               "Teladasok_fafa", "vege"};
+                               "Teladasok_fafa", "Tfnav_export_krento",
+                               "Tfnav_ptgszlah_export", "vege"};
     for (const QString& key : built)
         EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
-    for (const QString& key : {QString("Tfnav_export_krento"), QString("Tpdf_naplo")})
+    for (const QString& key : {QString("Tpdf_naplo")})
         EXPECT_FALSE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
 }

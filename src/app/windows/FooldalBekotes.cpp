@@ -2,7 +2,9 @@
 
 #include "nav/AdozoLekerdezes.h"
 #include "nav/NavBekuldes.h"
+#include "nav/windows/EllenorzesiExportAblak.h"
 #include "nav/windows/NavDiagnosztikaAblak.h"
+#include "nav/windows/PtgszlahExportAblak.h"
 #include "nav/windows/TechnikaiFelhasznaloAblak.h"
 #include "nav/windows/UtemezoAblak.h"
 #include "nav/windows/SemaHibaAblak.h"
@@ -48,6 +50,10 @@ void Fooldal::hosszuEletuAblakok()
     bekot(QStringLiteral("TFnavonline_indy"), [this]() {
         utemezoSzunettel([this]() { nav::NavDiagnosztikaAblak::mutat(m_db, m_b, this); });
     });
+    bekot(QStringLiteral("Tfnav_export_krento"),
+          [this]() { nav::EllenorzesiExportAblak::mutat(m_db, m_b, this); });
+    bekot(QStringLiteral("Tfnav_ptgszlah_export"),
+          [this]() { nav::PtgszlahExportAblak::mutat(m_db, m_b, this); });
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("BeallitasAblak"), [this]() { beallitasokAblak(); });
     bekot(QStringLiteral("NaptarAblak"), [this]() {

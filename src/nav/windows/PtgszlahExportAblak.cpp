@@ -1,0 +1,124 @@
+#include "nav/windows/PtgszlahExportAblak.h"
+
+#include "kozos/Beallitasok.h"
+#include "kozos/windows/DatumMezo.h"
+#include "nav/ExportIdoszak.h"
+#include "platform/ui/Messages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nav {
+
+PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
+                                         const kozos::Beallitasok& beallitasok, QWidget* parent)
+    : QDialog(parent)
+    , m_beallitasok(beallitasok)
+    , m_export(db)
+    , m_tol(new kozos::windows::DatumMezo(this))
+    , m_ig(new kozos::windows::DatumMezo(this))
+    , m_honap(new QComboBox(this))
+    , m_szukites(new QComboBox(this))
+    , m_penzatvevo(new QComboBox(this))
+    , m_fajlNev(new QLineEdit(QStringLiteral("ptgszlah.xml"), this))
+    , m_mappa(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral(
+        "Havi adatszolgáltatás PTGSZLAH adatlap segítségével  ( ANYK NAV modul számára )"));
+    m_honap->addItems(ExportIdoszak::honapBejegyzesek());
+    m_honap->setCurrentIndex(m_honap->count() - 1);
+    m_szukites->addItems(PtgszlahExport::szukitesek());
+    for (const auto& p : m_export.penzatvevok())
+        m_penzatvevo->addItem(p.nev, p.id);
+
+    auto* mappaGomb = new QPushButton(QStringLiteral("..."));
+    auto* mappaSor = new QHBoxLayout;
+    mappaSor->addWidget(m_mappa);
+    mappaSor->addWidget(mappaGomb);
+    auto* f = new QFormLayout;
+    f->addRow(QStringLiteral("Kezdő dátum"), m_tol);
+    f->addRow(QStringLiteral("Záró dátum"), m_ig);
+    f->addRow(QStringLiteral("Hónapok"), m_honap);
+    f->addRow(QStringLiteral("Szűkítés fizetési módra"), m_szukites);
+    f->addRow(QStringLiteral("Pénzátvevő neve"), m_penzatvevo);
+    f->addRow(QStringLiteral("Az elkészített export fájl neve"), m_fajlNev);
+    f->addRow(QStringLiteral("Az elkészített export fájl tárolási helye"), mappaSor);
+    auto* keszit = new QPushButton(QStringLiteral("Adatfeladás elkészitése"));
+    auto* kilepes = new QPushButton(QStringLiteral("Kilépés"));
+    auto* gombok = new QHBoxLayout;
+    gombok->addWidget(keszit);
+    gombok->addStretch();
+    gombok->addWidget(kilepes);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(f);
+    l->addLayout(gombok);
+
+    connect(m_honap, &QComboBox::activated, this, &PtgszlahExportAblak::honapValtas);
+    connect(m_tol, &QDateEdit::editingFinished, this,
+            [this]() { fajlNevDatumbol(m_tol->datum()); });
+    connect(m_ig, &QDateEdit::editingFinished, this,
+            [this]() { fajlNevDatumbol(m_ig->datum()); });
+    connect(mappaGomb, &QPushButton::clicked, this, [this]() {
+        const QString m = QFileDialog::getExistingDirectory(this, QString(), m_mappa->text());
+        if (!m.isEmpty())
+            m_mappa->setText(m);
+    });
+    connect(keszit, &QPushButton::clicked, this, &PtgszlahExportAblak::adatfeladas);
+    connect(kilepes, &QPushButton::clicked, this, &QDialog::reject);
+
+    const int ev = m_beallitasok.aktiv_ev.toInt();
+    const auto idoszak = ExportIdoszak::ev(ev > 0 ? ev : QDate::currentDate().year());
+    m_tol->setDatum(idoszak.tol);
+    m_ig->setDatum(idoszak.ig);
+    m_mappa->setText(QDir(m_beallitasok.munkakonyvtar).filePath(QStringLiteral("nav_export")));
+}
+
+void PtgszlahExportAblak::mutat(platform::db::Connection& db,
+                                const kozos::Beallitasok& beallitasok, QWidget* parent)
+{
+    PtgszlahExportAblak ablak(db, beallitasok, parent);
+    ablak.exec();
+}
+
+void PtgszlahExportAblak::honapValtas(int index)
+{
+    const auto i = ExportIdoszak::honap(m_beallitasok.aktiv_ev.toInt(), index + 1);
+    if (!i.tol.isValid())
+        return;
+    m_tol->setDatum(i.tol);
+    m_ig->setDatum(i.ig);
+    fajlNevDatumbol(i.ig);
+}
+
+void PtgszlahExportAblak::fajlNevDatumbol(const QDate& datum)
+{
+    if (datum.isValid())
+        m_fajlNev->setText(PtgszlahExport::fajlNev(datum));
+}
+
+void PtgszlahExportAblak::adatfeladas()
+{
+    const QDate tol = m_tol->datum();
+    const QDate ig = m_ig->datum();
+    if (!tol.isValid() || !ig.isValid() || tol > ig) {
+        platform::ui::warning(QStringLiteral("Hibás a dátumtartomány."));
+        return;
+    }
+    const QString ut = QDir(QDir::fromNativeSeparators(m_mappa->text().trimmed()))
+                           .filePath(m_fajlNev->text().trimmed());
+    const auto e = m_export.exportal(tol, ig,
+                                     PtgszlahExport::Szukites(m_szukites->currentIndex()), ut,
+                                     m_penzatvevo->currentData());
+    if (e.kesz)
+        platform::ui::info(e.uzenet);
+    else
+        platform::ui::warning(e.uzenet);
+}
+
+} // namespace nav

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "nav/PtgszlahExport.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+namespace kozos {
+struct Beallitasok;
+}
+namespace kozos::windows {
+class DatumMezo;
+}
+
+namespace nav {
+
+/// The monthly PTGSZLAH form file of the invoices of a period.
+class PtgszlahExportAblak : public QDialog {
+    Q_OBJECT
+public:
+    PtgszlahExportAblak(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
+                        QWidget* parent = nullptr);
+
+    static void mutat(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
+                      QWidget* parent = nullptr);
+
+    void adatfeladas();
+
+private:
+    void honapValtas(int index);
+    void fajlNevDatumbol(const QDate& datum);
+
+    const kozos::Beallitasok& m_beallitasok;
+    PtgszlahExport m_export;
+    kozos::windows::DatumMezo* m_tol;
+    kozos::windows::DatumMezo* m_ig;
+    QComboBox* m_honap;
+    QComboBox* m_szukites;
+    QComboBox* m_penzatvevo;
+    QLineEdit* m_fajlNev;
+    QLineEdit* m_mappa;
+};
+
+} // namespace nav

@@ -1,0 +1,125 @@
+#include "kozos/Beallitasok.h"
+#include "nav/windows/EllenorzesiExportAblak.h"
+#include "nav/windows/PtgszlahExportAblak.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPushButton* gomb(QWidget* ablak, const QString& felirat, int hanyadik = 0)
+{
+    int n = 0;
+    for (auto* g : ablak->findChildren<QPushButton*>()) {
+        if (g->text() == felirat && n++ == hanyadik)
+            return g;
+    }
+    return nullptr;
+}
+
+QLineEdit* szoveg(QWidget* ablak, const QString& tartalom)
+{
+    for (auto* e : ablak->findChildren<QLineEdit*>()) {
+        if (e->text() == tartalom)
+            return e;
+    }
+    return nullptr;
+}
+
+class ExportAblakTest : public ::testing::Test {
+protected:
+    ExportAblakTest()
+    {
+        b.aktiv_ev = QStringLiteral("2024");
+        b.munkakonyvtar = m_dir.path();
+        db().exec(QStringLiteral(
+            "INSERT INTO `system` (AKTEV, TULAJDONOS, ADOSZAM, IRSZAM, VAROS, R_CIMNEV, R_JELLEG) "
+            "VALUES ('2024', 'Gumi Kft', '12345678-2-13', '1111', 'Budapest', 'Fő', 'utca')"));
+        db().exec(QStringLiteral("INSERT INTO ugyfelek (KOD, NEV1, IRSZAM, VAROS, R_CIMNEV, "
+                                 "R_JELLEG, CIM) VALUES ('00001', 'Kiss', '6720', 'Szeged', "
+                                 "'Kárász', 'utca', 'Kárász u. 1')"));
+        db().exec(QStringLiteral("INSERT INTO mszkifej (KOD, KOD_HOSSZU, AVKOD, DATUM, TELJ_DAT, "
+                                 "FIZMOD, SZAMLFT, AFA_ERTEK) VALUES ('2024-00001', "
+                                 "'2024-00001/S', '00001', '2024-03-31', '2024-03-31', "
+                                 "'Készpénz', 100, 27)"));
+        db().exec(QStringLiteral("INSERT INTO mktet (KOD, NEV, KESZLET, EGYSEGAR, MEGYSEG, afa) "
+                                 "VALUES ('2024-00001', 'Szűrő', 1, 100, 'db', 27)"));
+    }
+
+    platform::db::Connection& db() { return m_tdb.db(); }
+    QString exportMappa() const { return QDir(m_dir.path()).filePath("nav_export"); }
+
+    QTemporaryDir m_dir;
+    TestDatabase m_tdb;
+    kozos::Beallitasok b;
+    ScriptedMessages m_uzenetek;
+};
+
+TEST_F(ExportAblakTest, audit_window_exports_a_month_names_the_copy_and_checks_the_file)
+{
+    nav::EllenorzesiExportAblak ablak(db(), b);
+    auto* honap = ablak.findChildren<QComboBox*>().at(2);
+    ASSERT_EQ(honap->itemText(2), "03 Március");
+    honap->setCurrentIndex(2);
+    emit honap->activated(2);
+    const auto datumok = ablak.findChildren<QDateEdit*>();
+    EXPECT_EQ(datumok.at(0)->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(datumok.at(1)->date(), QDate(2024, 3, 31));
+
+    // The statutory schema is looked for in the export folder.
+    QDir().mkpath(exportMappa());
+    QFile::copy(QStringLiteral(MUHELY_NAV_SCHEMAS "/audit-2013/23_2014_szamlasema.xsd"),
+                QDir(exportMappa()).filePath("23_2014_szamlasema.xsd"));
+    QTest::mouseClick(gomb(&ablak, "Egyedi név generálása"), Qt::LeftButton);
+    QTest::mouseClick(gomb(&ablak, "Adatfeladás elkészitése", 0), Qt::LeftButton);
+    QTest::mouseClick(gomb(&ablak, "XML ellenőrzése"), Qt::LeftButton);
+
+    EXPECT_TRUE(ablak.findChild<QCheckBox*>()->isChecked());
+    EXPECT_NE(szoveg(&ablak, "nav_export_BSZ_20240301-20240331.xml"), nullptr);
+    EXPECT_TRUE(QFile::exists(QDir(exportMappa()).filePath("nav_export_BSZ.xml")));
+    EXPECT_TRUE(QFile::exists(QDir(exportMappa()).filePath("nav_export_BSZ_20240301-20240331.xml")));
+    EXPECT_EQ(m_uzenetek.texts(),
+              (QStringList{"Az export file elkészült.", "OK"}))
+        << m_uzenetek.texts().join('|').toStdString();
+}
+
+TEST_F(ExportAblakTest, audit_window_number_range_without_invoices_says_so)
+{
+    nav::EllenorzesiExportAblak ablak(db(), b);
+    auto* fajta = ablak.findChildren<QComboBox*>().at(0);
+    fajta->setCurrentIndex(1);
+
+    QTest::mouseClick(gomb(&ablak, "Adatfeladás elkészitése", 1), Qt::LeftButton);
+
+    EXPECT_NE(szoveg(&ablak, "nav_export_DEV.xml"), nullptr);
+    EXPECT_EQ(m_uzenetek.texts(),
+              QStringList{"Nincs egyetlen számla sem ami megfelene a paramétereknek"});
+    EXPECT_FALSE(QDir(exportMappa()).exists("nav_export_DEV.xml"));
+}
+
+TEST_F(ExportAblakTest, ptgszlah_window_month_sets_the_file_name_and_writes_it)
+{
+    nav::PtgszlahExportAblak ablak(db(), b);
+    auto* honap = ablak.findChildren<QComboBox*>().at(0);
+    honap->setCurrentIndex(2);
+    emit honap->activated(2);
+
+    QTest::mouseClick(gomb(&ablak, "Adatfeladás elkészitése"), Qt::LeftButton);
+
+    EXPECT_NE(szoveg(&ablak, "ptgszlah202403.xml"), nullptr);
+    EXPECT_EQ(m_uzenetek.texts(), QStringList{"Az PTGSZAH export file elkészült."});
+    EXPECT_TRUE(QFile::exists(QDir(exportMappa()).filePath("ptgszlah202403.xml")));
+}
+
+} // namespace
