@@ -68,15 +68,17 @@ QString SzamlaNyomtatvany::peldanyFelirat(int potlFt, int peldanyszam)
 SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFej& fej,
                                      const QList<SzamlaTetel>& tetelek,
                                      const QVariantMap& vevo, Mod mod,
-                                     const QString& nullkulcsJelentes)
-    : m_b(b), m_fej(fej), m_tetelek(tetelek), m_mod(mod), m_valtozat(valtozat(b)),
+                                     const QString& nullkulcsJelentes, bool fad)
+    : m_b(b), m_fej(fej), m_tetelek(tetelek), m_mod(mod),
+      m_valtozat(fad ? Valtozat::Fad : valtozat(b)),
       m_nullkulcsJelentes(nullkulcsJelentes)
 {
     // column names of the register come in any case
     for (auto it = vevo.begin(); it != vevo.end(); ++it)
         m_vevo.insert(it.key().toUpper(), it.value());
 
-    const bool ketsoros = m_valtozat == Valtozat::Ketsoros;
+    const bool fados = m_valtozat == Valtozat::Fad;
+    const bool ketsoros = m_valtozat == Valtozat::Ketsoros || fados;
     const bool vtsz = ketsoros || !b.vtsz_nem_nyomtatando;
     const int tizedes = 2;
     const auto tetel = [](const platform::db::Row& r) { return SzamlaTetel::sorbol(r); };
@@ -95,22 +97,24 @@ SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFe
         x += szelesseg;
     };
     if (ketsoros)
-        oszlop(QStringLiteral("Ssz"), 8,
-               [](const platform::db::Row& r) { return QString::number(r.index() + 1); });
+        oszlop(fados ? QStringLiteral("Ssz.") : QStringLiteral("Ssz"), 8, [fados](const platform::db::Row& r) {
+            return QString::number(r.index() + 1) + (fados ? QStringLiteral(".") : QString());
+        });
     oszlop(QStringLiteral("Cikkszám"), ketsoros ? 18 : 20,
            [tetel](const platform::db::Row& r) { return tetel(r).cikkszam; });
     double nevSzelesseg = m_valtozat == Valtozat::Normal ? 38 : ketsoros ? 40 : 58;
     if (!vtsz)
         nevSzelesseg += 14;
-    oszlop(QStringLiteral("Megnevezése"), nevSzelesseg,
+    oszlop(fados ? QStringLiteral("Áru,szolgáltatás megnevezése") : QStringLiteral("Megnevezése"),
+           nevSzelesseg,
            [tetel](const platform::db::Row& r) { return tetel(r).nev; });
     if (vtsz)
-        oszlop(QStringLiteral("VTSZ szám"), 14,
+        oszlop(fados ? QStringLiteral("VTSZ") : QStringLiteral("VTSZ szám"), 14,
                [tetel](const platform::db::Row& r) { return tetel(r).itj; });
     oszlop(QStringLiteral("Mennyisége"), 15,
            [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).keszlet); }, jobb);
     oszlop(QStringLiteral("Me."), 9, [tetel](const platform::db::Row& r) { return tetel(r).megyseg; });
-    oszlop(QStringLiteral("Nettó egységár"), 18,
+    oszlop(fados ? QStringLiteral("Nettó eár (Ft)") : QStringLiteral("Nettó egységár"), 18,
            [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).egysegar); }, jobb);
     if (m_valtozat == Valtozat::Normal)
         oszlop(QStringLiteral("Kdv."), 8,
@@ -118,17 +122,24 @@ SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFe
                    return QString::number(std::lround(tetel(r).kedvezmeny));
                },
                jobb);
-    oszlop(QStringLiteral("Nettó érték"), 19,
+    oszlop(fados ? QStringLiteral("Nettó érték (Ft)") : QStringLiteral("Nettó érték"), 19,
            [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).ertek()); }, jobb);
-    oszlop(QStringLiteral("ÁFA"), 10,
-           [this, tetel](const platform::db::Row& r) { return kulcsSzoveg(tetel(r).afa); }, jobb);
-    oszlop(QStringLiteral("ÁFA érték"), 17,
-           [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).afaertek()); }, jobb);
+    // reverse charge: no VAT on the line, gross = net
+    oszlop(fados ? QStringLiteral("ÁFA %") : QStringLiteral("ÁFA"), 10,
+           [this, tetel, fados](const platform::db::Row& r) {
+               return fados ? QStringLiteral("FAD") : kulcsSzoveg(tetel(r).afa);
+           },
+           jobb);
+    oszlop(fados ? QStringLiteral("ÁFA érték (Ft)") : QStringLiteral("ÁFA érték"), 17,
+           [tetel, szam, fados](const platform::db::Row& r) {
+               return szam(fados ? 0.0 : tetel(r).afaertek());
+           },
+           jobb);
     if (m_valtozat != Valtozat::HosszuNevu)
-        oszlop(QStringLiteral("Bruttó érték"), 190 - x,
-               [tetel, szam](const platform::db::Row& r) {
+        oszlop(fados ? QStringLiteral("Bruttó érték (Ft)") : QStringLiteral("Bruttó érték"), 190 - x,
+               [tetel, szam, fados](const platform::db::Row& r) {
                    const SzamlaTetel t = tetel(r);
-                   return szam(t.ertek() + t.afaertek());
+                   return szam(t.ertek() + (fados ? 0.0 : t.afaertek()));
                },
                jobb);
     setColumns(std::move(o));
@@ -149,7 +160,27 @@ QString SzamlaNyomtatvany::szamlaszam() const
 {
     if (m_valtozat == Valtozat::Normal)
         return m_fej.szamlaszam + QStringLiteral("/S");
+    if (m_valtozat == Valtozat::Fad && m_fej.kodHosszu.isEmpty())
+        return m_fej.kod + u' ' + m_b.telephely_azon;
     return m_fej.kodHosszu.isEmpty() ? m_fej.kod : m_fej.kodHosszu;
+}
+
+QString SzamlaNyomtatvany::peldanyCimke() const
+{
+    if (m_mod == Mod::Kenyszeritett)
+        return QStringLiteral("Nyomtatási kép");
+    // the reverse-charge print labels copies only once a domestic label has been printed
+    if (m_valtozat == Valtozat::Fad && !m_b.leporello_jelzo)
+        return {};
+    return peldanyFelirat(int(m_fej.potlFt), m_b.szamla_peldanyszam);
+}
+
+QString SzamlaNyomtatvany::peldanySzamCimke() const
+{
+    if (m_valtozat == Valtozat::Fad && !m_b.leporello_jelzo && m_fej.potlFt != 0)
+        return QString::number(int(m_fej.potlFt)) + QStringLiteral(". hiteles másolat.");
+    return QStringLiteral("Készült ") + QString::number(m_b.szamla_peldanyszam)
+           + QStringLiteral(" példányban.");
 }
 
 QString SzamlaNyomtatvany::stornoSor() const
@@ -172,7 +203,9 @@ QString SzamlaNyomtatvany::vevoAdoszamSor() const
             << nemUres(QStringLiteral("Adószám: "), v("KULFOLDI_ADOSZAM"));
     } else {
         sor << nemUres(QStringLiteral("Adószám: "), v("ADOSZAM"))
-            << nemUres(QStringLiteral(" Csop.adószám: "), v("CSOPORTOS_ADOSZAM"));
+            << nemUres(m_valtozat == Valtozat::Fad ? QStringLiteral(" Csoportos adószám: ")
+                                                   : QStringLiteral(" Csop.adószám: "),
+                       v("CSOPORTOS_ADOSZAM"));
     }
     sor.removeAll(QString());
     return sor.join(u' ');
@@ -192,6 +225,8 @@ QMap<double, SzamlaNyomtatvany::AfaSor> SzamlaNyomtatvany::afaOsszesito() const
 
 double SzamlaNyomtatvany::mindosszesen() const
 {
+    if (m_valtozat == Valtozat::Fad)
+        return m_fej.szamlft;
     return SzamlaSzamitas::mindosszesen(m_fej.szamlft, m_fej.afaErtek, m_fej.fizmod);
 }
 
@@ -206,6 +241,7 @@ QString SzamlaNyomtatvany::osszegSzoveg(double osszeg) const
 {
     switch (m_valtozat) {
     case Valtozat::Normal:
+    case Valtozat::Fad:
         return platform::formatNumber(osszeg, 2, true) + QStringLiteral(" Ft");
     case Valtozat::Ketsoros:
     case Valtozat::HosszuNevu:
@@ -223,34 +259,37 @@ void SzamlaNyomtatvany::pageHeader(Band& band, const Context&) const
     };
     const bool normal = m_valtozat == Valtozat::Normal;
 
+    const bool fados = m_valtozat == Valtozat::Fad;
     band.text(QRectF(0, 0, fel, 8),
-              m_mod == Mod::Elonezet ? QStringLiteral("Nyomtatási kép") : QStringLiteral(" Számla"),
+              m_mod == Mod::Elonezet ? QStringLiteral("Nyomtatási kép")
+              : fados                ? QStringLiteral("SZÁMLA")
+                                     : QStringLiteral(" Számla"),
               stilus(16, true));
-    band.text(QRectF(fel, 0, fel, 5),
-              m_mod == Mod::Kenyszeritett ? QStringLiteral("Nyomtatási kép")
-                                          : peldanyFelirat(int(m_fej.potlFt), m_b.szamla_peldanyszam),
-              jobbra(10, true));
-    band.text(QRectF(fel, 5, fel, 4),
-              QStringLiteral("Készült ") + QString::number(m_b.szamla_peldanyszam)
-                  + QStringLiteral(" példányban."),
-              jobbra(8));
+    band.text(QRectF(fel, 0, fel, 5), peldanyCimke(), jobbra(10, true));
+    band.text(QRectF(fel, 5, fel, 4), peldanySzamCimke(), jobbra(8));
 
     // seller
     QStringList elado{m_b.sajat_nev, m_b.sajat_nev2,
                       m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim};
     QString adoszam = QStringLiteral("Adószám: ") + m_b.sajat_adoszam;
-    if (normal && !m_b.sajat_euadoszam.isEmpty())
+    if ((normal || fados) && !m_b.sajat_euadoszam.isEmpty())
         adoszam += u' ' + m_b.sajat_euadoszam;
     elado << adoszam;
-    if (!normal)
+    if (!normal && !fados)
         elado << nemUres(QStringLiteral("EU adószám: "), m_b.sajat_euadoszam);
-    elado << nemUres(QStringLiteral("Bankszámla: "), m_b.sajat_bankszamla);
+    elado << nemUres(fados ? QStringLiteral("Bank ") : QStringLiteral("Bankszámla: "),
+                     m_b.sajat_bankszamla);
     if (normal) {
         elado << nemUres(QStringLiteral("Nyilv.szám: "), m_b.nyilvantartasi_szam)
                      + nemUres(QStringLiteral(" Cégj.szám: "), m_b.cegjegyzekszam);
         elado << nemUres(QStringLiteral("Tel: "), m_b.sajat_telefon + u' ')
                      + nemUres(QStringLiteral("Mail: "), m_b.sajat_email + u' ')
                      + nemUres(QStringLiteral("Web: "), m_b.sajat_web + u' ');
+    } else if (fados) {
+        elado << nemUres(QStringLiteral("Nyilvántartási szám: "), m_b.nyilvantartasi_szam)
+                     + (m_b.sajat_kisadozo ? QStringLiteral(" Kisadózó ") + m_b.kisadozo_szoveg
+                                           : QString())
+                     + nemUres(QStringLiteral(" Cégjegyzék szám: "), m_b.cegjegyzekszam);
     } else {
         elado << QStringLiteral("Nyilvántartási szám: ") + m_b.nyilvantartasi_szam
                      + (m_b.sajat_kisadozo ? QStringLiteral(" Kisadózó ") + m_b.kisadozo_szoveg
@@ -276,9 +315,13 @@ void SzamlaNyomtatvany::pageHeader(Band& band, const Context&) const
 
     // invoice data
     const double c = w / 6;
-    const QStringList cimkek{QStringLiteral("Számlaszám"),         QStringLiteral("Fizetés módja"),
-                             QStringLiteral("Teljesítés dátuma:"), QStringLiteral("Számla kelte:"),
-                             QStringLiteral("Fizetés határideje:"), QStringLiteral("Rendelés módja")};
+    const QStringList cimkek{
+        QStringLiteral("Számlaszám"),
+        QStringLiteral("Fizetés módja"),
+        fados ? QStringLiteral("Teljesités dátuma:") : QStringLiteral("Teljesítés dátuma:"),
+        QStringLiteral("Számla kelte:"),
+        QStringLiteral("Fizetés határideje:"),
+        fados ? QStringLiteral("Eredet bizonylat") : QStringLiteral("Rendelés módja")};
     const QStringList ertekek{szamlaszam(), m_fej.fizmod, platform::dateText(m_fej.teljDat),
                               platform::dateText(m_fej.datum), platform::dateText(m_fej.fizHat),
                               m_fej.rendmod};
@@ -322,7 +365,7 @@ void SzamlaNyomtatvany::detail(Band& band, const platform::db::Row& row,
 {
     Layout::detail(band, row, cells);
     if (m_valtozat != Valtozat::Ketsoros)
-        return;
+        return; // the reverse-charge part prints no line note
     const QString megjegyzes = row.text(QStringLiteral("MEGJEGYZ1")).trimmed();
     if (megjegyzes.isEmpty())
         return;
@@ -357,12 +400,25 @@ void SzamlaNyomtatvany::summary(Band& band, const platform::report::Totals&, con
 
     // one row for every rate present
     const double c = w / 8;
-    band.text(QRectF(0, y, c, 4), QStringLiteral("ÁFA"), stilus(8, true));
-    band.text(QRectF(c, y, c, 4), QStringLiteral("Alap"), jobbra(8, true));
-    band.text(QRectF(2 * c, y, c, 4), QStringLiteral("ÁFA"), jobbra(8, true));
-    band.text(QRectF(3 * c, y, c, 4), QStringLiteral("Összesen"), jobbra(8, true));
-    y += 4;
-    const auto osszesito = afaOsszesito();
+    if (m_valtozat != Valtozat::Fad) {
+        band.text(QRectF(0, y, c, 4), QStringLiteral("ÁFA"), stilus(8, true));
+        band.text(QRectF(c, y, c, 4), QStringLiteral("Alap"), jobbra(8, true));
+        band.text(QRectF(2 * c, y, c, 4), QStringLiteral("ÁFA"), jobbra(8, true));
+        band.text(QRectF(3 * c, y, c, 4), QStringLiteral("Összesen"), jobbra(8, true));
+        y += 4;
+    }
+    const auto osszesito = m_valtozat == Valtozat::Fad ? QMap<double, AfaSor>() : afaOsszesito();
+    if (m_valtozat == Valtozat::Fad) {
+        const QString torveny = m_b.fad_torvenyi_szoveg.trimmed().isEmpty()
+                                    ? QString::fromUtf8(kFadTorvenyiSzoveg)
+                                    : m_b.fad_torvenyi_szoveg;
+        for (const QString& s : {QStringLiteral("Az ÁFA fizetésére a vevő kötelezett."), torveny,
+                                 QStringLiteral(" értelmében, fordított adózás hatálya"),
+                                 QStringLiteral(" alá tartozó  tevékenység.")}) {
+            band.text(QRectF(0, y, w, 4), s, stilus(8, true));
+            y += 4;
+        }
+    }
     for (auto it = osszesito.begin(); it != osszesito.end(); ++it) {
         band.text(QRectF(0, y, c, 4), kulcsSzoveg(it.key()), stilus(8));
         band.text(QRectF(c, y, c, 4), osszegSzoveg(it->alap), jobbra(8));
@@ -376,9 +432,11 @@ void SzamlaNyomtatvany::summary(Band& band, const platform::report::Totals&, con
     if (osszesito.contains(0) && osszesito.value(0).alap != 0)
         szovegek << m_b.nullkulcs_ertelmezes + QStringLiteral(" = ") + m_nullkulcsJelentes;
     szovegek << stornoSor();
-    if (m_b.kell_szamlaszoveg)
+    if (m_b.kell_szamlaszoveg && m_valtozat != Valtozat::Fad)
         szovegek << m_b.altalanos_szoveg;
-    szovegek << m_fej.megjegyzes << m_b.szamla_informacio;
+    szovegek << m_fej.megjegyzes;
+    if (m_valtozat != Valtozat::Fad)
+        szovegek << m_b.szamla_informacio;
     TextStyle tordelt = stilus(8);
     tordelt.wordWrap = true;
     for (const QString& s : std::as_const(szovegek)) {
@@ -421,7 +479,20 @@ QString SzamlaNyomtatas::pdfUtvonal(const QString& kod) const
 std::optional<platform::report::Document>
 SzamlaNyomtatas::keszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most)
 {
-    SzamlaTar tar(m_db, SzamlaCsalad::belfoldi());
+    return elokeszit(fejId, mod, most, false);
+}
+
+std::optional<platform::report::Document>
+SzamlaNyomtatas::fadKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most)
+{
+    return elokeszit(fejId, mod, most, true);
+}
+
+std::optional<platform::report::Document>
+SzamlaNyomtatas::elokeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most,
+                           bool fad)
+{
+    SzamlaTar tar(m_db, fad ? SzamlaCsalad::fad() : SzamlaCsalad::belfoldi());
     const auto fej = tar.fej(fejId);
     if (!fej)
         return std::nullopt;
@@ -439,15 +510,16 @@ SzamlaNyomtatas::keszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDate
     const QList<SzamlaTetel> tetelek = tar.tetelek(fej->kod);
     QString jelentes;
     for (const SzamlaTetel& t : tetelek) {
-        if (t.afa == 0 && t.ertek() != 0) {
+        if (!fad && t.afa == 0 && t.ertek() != 0) {
             jelentes = szolg.nullkulcsnevKereses(m_b.nullkulcs_ertelmezes);
             break;
         }
     }
-    const SzamlaNyomtatvany nyomtatvany(m_b, *fej, tetelek, vevo, mod, jelentes);
+    const SzamlaNyomtatvany nyomtatvany(m_b, *fej, tetelek, vevo, mod, jelentes, fad);
     auto dokumentum = nyomtatvany.keszit(sorok, most);
-    m_b.leporello_jelzo = true;
-    if (mod != SzamlaNyomtatvany::Mod::Nyomtatas)
+    if (!fad)
+        m_b.leporello_jelzo = true;
+    if (fad || mod != SzamlaNyomtatvany::Mod::Nyomtatas)
         return dokumentum;
 
     const QString nev = fej->kod + QStringLiteral("BSZ.pdf");

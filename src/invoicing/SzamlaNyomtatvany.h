@@ -20,7 +20,9 @@ namespace invoicing {
 /// blocks are shared.
 class SzamlaNyomtatvany : public platform::report::Layout {
 public:
-    enum class Valtozat { Normal, Ketsoros, HosszuNevu };
+    /// The domestic variants, and the reverse-charge family's part (no VAT, the legal text).
+    enum class Valtozat { Normal, Ketsoros, HosszuNevu, Fad };
+    static constexpr auto kFadTorvenyiSzoveg = "2007-évi ÁFA  törvény 142 paragrafusának b. pontja";
     /// Normal print (copy label from the counter), forced print of an open invoice
     /// ("Nyomtatási kép" instead of a label) and preview (title "Nyomtatási kép").
     enum class Mod { Nyomtatas, Kenyszeritett, Elonezet };
@@ -32,13 +34,16 @@ public:
     /// `vevo` is the customer's row of `ugyfelek`.
     SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFej& fej,
                       const QList<SzamlaTetel>& tetelek, const QVariantMap& vevo, Mod mod,
-                      const QString& nullkulcsJelentes = {});
+                      const QString& nullkulcsJelentes = {}, bool fad = false);
 
     platform::report::Document keszit(const platform::db::Result& tetelSorok,
                                       const QDateTime& most = QDateTime::currentDateTime()) const;
 
     /// The printed invoice number and the storno line of the variant.
     QString szamlaszam() const;
+    /// The copy label and the count label of the header.
+    QString peldanyCimke() const;
+    QString peldanySzamCimke() const;
     QString stornoSor() const;
     /// "Adószám: ..." lines of the buyer by the foreign/Hungarian rule.
     QString vevoAdoszamSor() const;
@@ -88,11 +93,18 @@ public:
     std::optional<platform::report::Document>
     keszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
            const QDateTime& most = QDateTime::currentDateTime());
+    /// A reverse-charge invoice: printed only, no PDF and no log entry.
+    std::optional<platform::report::Document>
+    fadKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
+              const QDateTime& most = QDateTime::currentDateTime());
 
     /// The PDF's full path of an invoice number.
     QString pdfUtvonal(const QString& kod) const;
 
 private:
+    std::optional<platform::report::Document> elokeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
+                                                        const QDateTime& most, bool fad);
+
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;
 };

@@ -1,11 +1,13 @@
 #include "SzamlaTesztAlap.h"
 
+#include "invoicing/SzamlaCsalad.h"
 #include "invoicing/SzamlaNyomtatvany.h"
 #include "platform/report/Export.h"
 #include "kozos/Segedrutinok.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 // report_files.h repeats the fixture's PrintTo, so only its reader is declared here
@@ -186,4 +188,44 @@ TEST_F(NyomtatasTeszt, KulfoldiVevoEuAdoszamaSorban)
     EXPECT_TRUE(t.contains(QStringLiteral("EU adószám: DE123456789 Adószám: 99/123")))
         << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("12345676-2-13")));
+}
+
+TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNelkul)
+{
+    invoicing::SzamlaTar fadTar(db(), invoicing::SzamlaCsalad::fad());
+    invoicing::SzamlaFej f = fej;
+    f.kod = QStringLiteral("2024-00003");
+    f.kodHosszu = QStringLiteral("2024-00003/FAD");
+    f.szamlft = 12345.5;
+    f.afaErtek = 0;
+    f.id = fadTar.ujFej(f);
+    auto t1 = tetel("VAS", 1, 12000, true, 0, 27);
+    t1.nev = QStringLiteral("Betonacél őrölt");
+    fadTar.tetelekIrasa(f, {t1, tetel("MUNKA", 1, 345.5, false, 0, 27)});
+
+    SzamlaNyomtatas ny(db(), b);
+    const QString kep = szoveg(*ny.fadKeszit(f.id, Mod::Elonezet));
+    EXPECT_TRUE(kep.contains(QStringLiteral("Nyomtatási kép")));
+    const QString t = szoveg(*ny.fadKeszit(f.id, Mod::Nyomtatas));
+    EXPECT_TRUE(t.contains(QStringLiteral("SZÁMLA"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nyomtatási kép")));
+    // one rate cell per line (the printed number also ends in "/FAD")
+    EXPECT_EQ(t.count(QRegularExpression(QStringLiteral("\\sFAD\\s"))), 2) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("27%")));
+    EXPECT_EQ(t.count(QStringLiteral("12 000,00")), 3); // unit price, net and gross of the line
+    EXPECT_TRUE(t.contains(QStringLiteral("12 345,50 Ft")));
+    EXPECT_TRUE(t.contains(QStringLiteral("azaz") + kozos::osszegBetuvel(12346)));
+    EXPECT_TRUE(t.contains(QStringLiteral("2007-évi ÁFA törvény 142 paragrafusának b. pontja"))
+                || t.contains(QStringLiteral("2007-évi ÁFA  törvény 142 paragrafusának b. pontja")));
+    // pdftotext gives the "fi" ligature
+    EXPECT_TRUE(t.contains(QStringLiteral("a vevő kötelezett.")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Összesen\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("2024-00003/FAD")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Betonacél őrölt")));
+    // printed only
+    EXPECT_FALSE(QFileInfo::exists(m_mappa.filePath(QStringLiteral("szamlak"))));
+    EXPECT_EQ(naplo(), 0);
+
+    b.fad_torvenyi_szoveg = QStringLiteral("Áfa tv. 142. § (1) b)");
+    EXPECT_TRUE(szoveg(*ny.fadKeszit(f.id, Mod::Nyomtatas)).contains(QStringLiteral("Áfa tv. 142. § (1) b)")));
 }

@@ -86,12 +86,15 @@ void SzamlaListaAblak::megnyitas(platform::db::Connection& db, kozos::Beallitaso
                                  NavKapcsolat nav, QWidget* parent)
 {
     SzamlaListaAblak ablak(db, beallitasok, csalad, std::move(valasztok), std::move(nav), parent);
-    if (&csalad == &SzamlaCsalad::belfoldi()) {
+    const bool fad = &csalad == &SzamlaCsalad::fad();
+    if (&csalad == &SzamlaCsalad::belfoldi() || fad) {
         // an open invoice reaches the layout only by the forced print
-        ablak.setNyomtato([&db, &beallitasok](const SzamlaFej& fej) {
+        ablak.setNyomtato([&db, &beallitasok, fad](const SzamlaFej& fej) {
             const auto mod = fej.lezarva == u"L" ? SzamlaNyomtatvany::Mod::Nyomtatas
                                                  : SzamlaNyomtatvany::Mod::Kenyszeritett;
-            const auto dokumentum = SzamlaNyomtatas(db, beallitasok).keszit(fej.id, mod);
+            SzamlaNyomtatas nyomtatas(db, beallitasok);
+            const auto dokumentum =
+                fad ? nyomtatas.fadKeszit(fej.id, mod) : nyomtatas.keszit(fej.id, mod);
             if (!dokumentum)
                 return false;
             nyomtatoraKuldes(*dokumentum);

@@ -140,9 +140,12 @@ void SzamlaListaAblak::kenyszeritettNyomtatas()
 void SzamlaListaAblak::elonezet()
 {
     const auto fej = m_lista.aktualis();
-    if (!m_nyomtato || !fej || &m_csalad != &SzamlaCsalad::belfoldi())
+    const bool fad = &m_csalad == &SzamlaCsalad::fad();
+    if (!m_nyomtato || !fej || (&m_csalad != &SzamlaCsalad::belfoldi() && !fad))
         return;
-    if (const auto d = SzamlaNyomtatas(m_db, m_b).keszit(fej->id, SzamlaNyomtatvany::Mod::Elonezet))
+    SzamlaNyomtatas nyomtatas(m_db, m_b);
+    const auto mod = SzamlaNyomtatvany::Mod::Elonezet;
+    if (const auto d = fad ? nyomtatas.fadKeszit(fej->id, mod) : nyomtatas.keszit(fej->id, mod))
         platform::ui::ReportPreview::preview(*d, m_b.elonezet_nagyitas, this);
 }
 
