@@ -108,6 +108,21 @@ TEST_F(ExportAblakTest, audit_window_number_range_without_invoices_says_so)
     EXPECT_FALSE(QDir(exportMappa()).exists("nav_export_DEV.xml"));
 }
 
+TEST_F(ExportAblakTest, audit_window_reports_a_missing_table_of_the_kind)
+{
+    db().exec("DROP TABLE mszkifej_fafa");
+    nav::EllenorzesiExportAblak ablak(db(), b);
+    ablak.findChildren<QComboBox*>().at(0)->setCurrentIndex(3);
+
+    QTest::mouseClick(gomb(&ablak, "Adatfeladás elkészitése", 0), Qt::LeftButton);
+
+    ASSERT_EQ(m_uzenetek.shown().size(), 1);
+    EXPECT_EQ(m_uzenetek.shown().at(0).kind, platform::ui::MessageKind::Error);
+    EXPECT_TRUE(m_uzenetek.texts().at(0).contains("mszkifej_fafa"))
+        << m_uzenetek.texts().at(0).toStdString();
+    EXPECT_FALSE(QDir(exportMappa()).exists("nav_export_FAD.xml"));
+}
+
 TEST_F(ExportAblakTest, ptgszlah_window_month_sets_the_file_name_and_writes_it)
 {
     nav::PtgszlahExportAblak ablak(db(), b);

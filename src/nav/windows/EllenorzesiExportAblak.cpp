@@ -2,6 +2,7 @@
 
 #include "kozos/windows/DatumMezo.h"
 #include "nav/ExportIdoszak.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -173,6 +174,17 @@ EllenorzesiExport::Haladas EllenorzesiExportAblak::haladas()
     };
 }
 
+// A kind whose tables are missing stops the export with the server's message.
+void EllenorzesiExportAblak::vedett(const std::function<void()>& muvelet)
+{
+    try {
+        muvelet();
+    } catch (const platform::db::Error& e) {
+        m_haladas->setValue(0);
+        platform::ui::error(e.message());
+    }
+}
+
 void EllenorzesiExportAblak::eredmenyKiirasa(const EllenorzesiEredmeny& e)
 {
     m_haladas->setValue(0);
@@ -195,16 +207,20 @@ void EllenorzesiExportAblak::exportDatumSzerint()
     const QString sajat = m_sajatCelu->isChecked() && !m_sajatNev->text().trimmed().isEmpty()
                               ? d.filePath(m_sajatNev->text().trimmed())
                               : QString();
-    eredmenyKiirasa(m_export.exportDatumSzerint(m_fajta->currentIndex(), tol, ig,
-                                                d.filePath(m_fajlNev->text().trimmed()), sajat,
-                                                haladas()));
+    vedett([&]() {
+        eredmenyKiirasa(m_export.exportDatumSzerint(m_fajta->currentIndex(), tol, ig,
+                                                    d.filePath(m_fajlNev->text().trimmed()),
+                                                    sajat, haladas()));
+    });
 }
 
 void EllenorzesiExportAblak::exportSorszamSzerint()
 {
-    eredmenyKiirasa(m_export.exportSorszamSzerint(
-        m_fajta->currentIndex(), m_kezdoSzam->text().trimmed(), m_zaroSzam->text().trimmed(),
-        QDir(mappa()).filePath(m_fajlNev->text().trimmed()), haladas()));
+    vedett([&]() {
+        eredmenyKiirasa(m_export.exportSorszamSzerint(
+            m_fajta->currentIndex(), m_kezdoSzam->text().trimmed(), m_zaroSzam->text().trimmed(),
+            QDir(mappa()).filePath(m_fajlNev->text().trimmed()), haladas()));
+    });
 }
 
 void EllenorzesiExportAblak::egyediNevGeneralas()

@@ -38,6 +38,7 @@ private:
     void mappaKereses();
     QString mappa() const;
     void eredmenyKiirasa(const EllenorzesiEredmeny& e);
+    void vedett(const std::function<void()>& muvelet);
     EllenorzesiExport::Haladas haladas();
 
     const kozos::Beallitasok& m_beallitasok;

@@ -3,6 +3,7 @@
 #include "kozos/Beallitasok.h"
 #include "kozos/windows/DatumMezo.h"
 #include "nav/ExportIdoszak.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -112,9 +113,14 @@ void PtgszlahExportAblak::adatfeladas()
     }
     const QString ut = QDir(QDir::fromNativeSeparators(m_mappa->text().trimmed()))
                            .filePath(m_fajlNev->text().trimmed());
-    const auto e = m_export.exportal(tol, ig,
-                                     PtgszlahExport::Szukites(m_szukites->currentIndex()), ut,
-                                     m_penzatvevo->currentData());
+    PtgszlahEredmeny e;
+    try {
+        e = m_export.exportal(tol, ig, PtgszlahExport::Szukites(m_szukites->currentIndex()), ut,
+                              m_penzatvevo->currentData());
+    } catch (const platform::db::Error& hiba) {
+        platform::ui::error(hiba.message());
+        return;
+    }
     if (e.kesz)
         platform::ui::info(e.uzenet);
     else
