@@ -1,0 +1,58 @@
+#include "documents/DokumentumTesztAlap.h"
+
+#include "documents/windows/AnyagkartonAblak.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+using documents::windows::AnyagkartonAblak;
+
+class AnyagkartonAblakTest : public DokumentumTesztAlap {};
+
+TEST_F(AnyagkartonAblakTest, shows_the_card_with_rounded_columns_and_the_totals)
+{
+    db().exec(QStringLiteral(
+        "INSERT INTO kulbefej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
+        "('B1', 'E0001', 'Nagyker', '2024-03-01', 1)"));
+    db().exec(QStringLiteral("INSERT INTO kbtet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
+                             "('B1', 'OLAJ', 10, 90)"));
+    db().exec(QStringLiteral(
+        "INSERT INTO szallkifej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
+        "('S1', '00002', 'Szabó Péter', '2024-03-01', 0)"));
+    db().exec(QStringLiteral("INSERT INTO szktet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
+                             "('S1', 'OLAJ', 2.5, 230)"));
+
+    AnyagkartonAblak ablak(db(), b, QStringLiteral("OLAJ"));
+
+    const auto* m = ablak.racs()->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    auto cella = [m](int sor, int oszlop) { return m->index(sor, oszlop).data().toString(); };
+    EXPECT_EQ(cella(0, 3), QStringLiteral("Bevételezés"));
+    EXPECT_EQ(cella(0, 7), QStringLiteral("10"));
+    EXPECT_EQ(cella(0, 9), QString());
+    EXPECT_EQ(cella(1, 9), QStringLiteral("2"));
+    EXPECT_EQ(cella(1, 10), QStringLiteral("230,00"));
+    EXPECT_EQ(cella(1, 11), QStringLiteral("x"));
+    EXPECT_EQ(ablak.bevetelMezo()->text(), QStringLiteral("10"));
+    EXPECT_EQ(ablak.kiadasMezo()->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(ablak.egyenlegMezo()->text(), QStringLiteral("7,5"));
+    EXPECT_EQ(ablak.windowTitle(), QStringLiteral("Anyagkarton"));
+}
+
+TEST_F(AnyagkartonAblakTest, a_cancelled_pick_opens_no_card)
+{
+    masterdata::KatalogusValasz megszakitva;
+    megszakitva.valasz.betuk = QStringLiteral("xxx");
+    masterdata::KatalogusValasz valasztott;
+    valasztott.valasz.elfogadva = true;
+    valasztott.valasz.kod = QStringLiteral("OLAJ");
+    valasztott.valasz.betuk = QStringLiteral("OL");
+    int hivas = 0;
+
+    AnyagkartonAblak::megnyitas(db(), b, [&] { ++hivas; return megszakitva; }, nullptr);
+
+    EXPECT_EQ(hivas, 1);
+    EXPECT_TRUE(AnyagkartonAblak::valasztottKod(megszakitva).isEmpty());
+    EXPECT_TRUE(AnyagkartonAblak::valasztottKod(std::nullopt).isEmpty());
+    EXPECT_EQ(AnyagkartonAblak::valasztottKod(valasztott), QStringLiteral("OLAJ"));
+}
