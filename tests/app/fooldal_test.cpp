@@ -338,9 +338,7 @@ TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
                                "UtemezoAblak", "TFnavonline_indy", "TEladasok", "TBevetelek",
                                "Tszallitok", "Tajanlatok", "Tmunkalapok", "TEladasok_deviza",
                                "Teladasok_fafa", "Tfnav_export_krento",
-                               "Tfnav_ptgszlah_export", "vege"};
+                               "Tfnav_ptgszlah_export", "Tpdf_naplo", "vege"};
     for (const QString& key : built)
         EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
-    for (const QString& key : {QString("Tpdf_naplo")})
-        EXPECT_FALSE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
 }

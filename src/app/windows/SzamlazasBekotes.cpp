@@ -2,6 +2,7 @@
 
 #include "app/windows/Fooldal.h"
 #include "invoicing/SzamlaCsalad.h"
+#include "invoicing/windows/PdfNaploAblak.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "kozos/windows/VarakozasAblak.h"
 #include "masterdata/windows/KatalogusAblak.h"
@@ -94,6 +95,9 @@ void szamlazasBekotese(Fooldal& f)
             });
         });
     }
+    f.bekot(QStringLiteral("Tpdf_naplo"), [&f] {
+        invoicing::windows::PdfNaploAblak::megnyitas(f.kapcsolat(), f.beallitasok(), &f);
+    });
 }
 
 } // namespace app
