@@ -1,4 +1,5 @@
 #include "nav/ExportIdoszak.h"
+#include "nav/PtgszlahCimek.h"
 #include "nav/PtgszlahExport.h"
 #include "support/TestDatabase.h"
 
@@ -177,6 +178,34 @@ TEST_F(PtgszlahExportTest, the_payment_filter_and_an_empty_period)
     EXPECT_EQ(m_eredmeny.uzenet, "Nincs egyetlen számla sem ami megfelene a paramétereknek");
     EXPECT_TRUE(ures.isEmpty());
     EXPECT_FALSE(QFile::exists(m_dir.filePath("ptgszlah202405.xml")));
+}
+
+TEST_F(PtgszlahExportTest, address_rows_are_added_and_changed_and_the_chosen_one_is_written)
+{
+    szamla("mszkifej", "2024-00001", QDate(2024, 3, 1), 100, 27);
+    nav::PtgszlahCimek cimek(db());
+    QVariantMap uj{{"TULAJDONOS", "Harmadik pénztár"}, {"IRSZAM", "3300"}, {"VAROS", "Egr"}};
+
+    const QVariant id = cimek.ment(nav::PtgszlahCimek::Penzatvevo, uj);
+    uj.insert("id", id);
+    uj.insert("VAROS", "Eger");
+    uj.insert("R_AJTO", "2");
+    cimek.ment(nav::PtgszlahCimek::Penzatvevo, uj);
+    auto lev = cimek.sorok(nav::PtgszlahCimek::Levelezesi).at(0);
+    lev.insert("TELEFON", "+36 30 555");
+    cimek.ment(nav::PtgszlahCimek::Levelezesi, lev);
+    const QString xml = export_(QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                nav::PtgszlahExport::NemErdekes, id);
+
+    const auto sorok = cimek.sorok(nav::PtgszlahCimek::Penzatvevo);
+    ASSERT_EQ(sorok.size(), 3u);
+    EXPECT_EQ(sorok.back().value("VAROS").toString(), "Eger");
+    EXPECT_EQ(cimek.sorok(nav::PtgszlahCimek::Levelezesi).size(), 1u);
+    EXPECT_EQ(mezo(xml, "0B0001B005A"), "Harmadik pénztár");
+    EXPECT_EQ(mezo(xml, "0B0001B008A"), "Eger");
+    EXPECT_EQ(mezo(xml, "0B0001B015A"), "2");
+    EXPECT_EQ(mezo(xml, "0A0001C028A"), "+36 30 555");
+    EXPECT_EQ(mezo(xml, "0A0001C027A"), "Nagy Éva");
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "nav/PtgszlahCimek.h"
+
+namespace nav {
+
+namespace {
+
+QString tablaNev(PtgszlahCimek::Tabla t)
+{
+    return t == PtgszlahCimek::Levelezesi ? QStringLiteral("system_ptgszla")
+                                          : QStringLiteral("system_penzatv");
+}
+
+} // namespace
+
+QStringList PtgszlahCimek::oszlopok(Tabla tabla)
+{
+    QStringList cim{QStringLiteral("IRSZAM"),    QStringLiteral("VAROS"),
+                    QStringLiteral("R_CIMNEV"),  QStringLiteral("R_JELLEG"),
+                    QStringLiteral("R_HAZSZAM"), QStringLiteral("R_EPULET"),
+                    QStringLiteral("R_LEPCSOHA"), QStringLiteral("R_SZINT"),
+                    QStringLiteral("R_AJTO")};
+    if (tabla == Levelezesi)
+        return cim << QStringLiteral("UGYINTEZO") << QStringLiteral("TELEFON");
+    return QStringList{QStringLiteral("TULAJDONOS")} + cim;
+}
+
+std::vector<QVariantMap> PtgszlahCimek::sorok(Tabla tabla)
+{
+    const auto eredmeny = m_db.select(QStringLiteral("SELECT id, %1 FROM `%2` ORDER BY id")
+                                          .arg(oszlopok(tabla).join(QStringLiteral(", ")),
+                                               tablaNev(tabla)));
+    std::vector<QVariantMap> lista;
+    for (const auto r : eredmeny) {
+        QVariantMap sor{{QStringLiteral("id"), r.value(QStringLiteral("id"))}};
+        for (const QString& o : oszlopok(tabla))
+            sor.insert(o, r.text(o));
+        lista.push_back(sor);
+    }
+    return lista;
+}
+
+QVariant PtgszlahCimek::ment(Tabla tabla, const QVariantMap& sor)
+{
+    const QStringList o = oszlopok(tabla);
+    platform::db::Params p;
+    for (const QString& nev : o)
+        p.push_back(sor.value(nev).toString());
+    const QVariant id = sor.value(QStringLiteral("id"));
+    if (id.isNull() || !id.isValid()) {
+        QStringList jelek;
+        for (int i = 0; i < o.size(); ++i)
+            jelek << QStringLiteral("?");
+        m_db.exec(QStringLiteral("INSERT INTO `%1` (%2) VALUES (%3)")
+                      .arg(tablaNev(tabla), o.join(QStringLiteral(", ")),
+                           jelek.join(QStringLiteral(", "))),
+                  p);
+        return QVariant(qulonglong(m_db.lastInsertId()));
+    }
+    p.push_back(id);
+    m_db.exec(QStringLiteral("UPDATE `%1` SET %2 = ? WHERE id = ?")
+                  .arg(tablaNev(tabla), o.join(QStringLiteral(" = ?, "))),
+              p);
+    return id;
+}
+
+} // namespace nav

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace nav {
+
+/// The two address tables of the PTGSZLAH form: the mailing address (`system_ptgszla`) and
+/// the cash-receiving places (`system_penzatv`). Table and column names come from here only.
+class PtgszlahCimek {
+public:
+    enum Tabla { Levelezesi, Penzatvevo };
+
+    explicit PtgszlahCimek(platform::db::Connection& db) : m_db(db) {}
+
+    /// The editable columns of a table, in the order of the form.
+    static QStringList oszlopok(Tabla tabla);
+    /// Every row, by `id`; each map holds "id" and the columns.
+    std::vector<QVariantMap> sorok(Tabla tabla);
+    /// Inserts the row when it has no "id", else updates it; returns its id.
+    QVariant ment(Tabla tabla, const QVariantMap& sor);
+
+private:
+    platform::db::Connection& m_db;
+};
+
+} // namespace nav
