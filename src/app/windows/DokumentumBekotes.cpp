@@ -2,6 +2,7 @@
 
 #include "app/windows/Fooldal.h"
 #include "documents/BizonylatFajta.h"
+#include "documents/windows/AnyagkartonAblak.h"
 #include "documents/windows/BizonylatListaAblak.h"
 #include "masterdata/windows/KatalogusAblak.h"
 
@@ -81,6 +82,12 @@ void dokumentumokBekotese(Fooldal& f)
     listaBekotese(f, "Tajanlatok", BizonylatFajta::ajanlat(), true);
     // Work sheets hold no invoice: the scheduler goes on.
     listaBekotese(f, "Tmunkalapok", BizonylatFajta::munkalap(), false);
+    f.bekot(QStringLiteral("TForakkarton"), [&f] {
+        masterdata::windows::Torzsablakok& ablakok = f.torzsablakok();
+        documents::windows::AnyagkartonAblak::megnyitas(
+            f.kapcsolat(), f.beallitasok(),
+            [&ablakok] { return std::optional(ablakok.katalogus().valasztas()); }, &f);
+    });
 }
 
 } // namespace app
