@@ -1,5 +1,6 @@
 #include "kozos/Beallitasok.h"
 #include "nav/windows/EllenorzesiExportAblak.h"
+#include "nav/windows/PtgszlahCimAblak.h"
 #include "nav/windows/PtgszlahExportAblak.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -135,6 +136,28 @@ TEST_F(ExportAblakTest, ptgszlah_window_month_sets_the_file_name_and_writes_it)
     EXPECT_NE(szoveg(&ablak, "ptgszlah202403.xml"), nullptr);
     EXPECT_EQ(m_uzenetek.texts(), QStringList{"Az PTGSZAH export file elkészült."});
     EXPECT_TRUE(QFile::exists(QDir(exportMappa()).filePath("ptgszlah202403.xml")));
+}
+
+TEST_F(ExportAblakTest, address_window_saves_a_changed_and_a_new_cash_receiving_place)
+{
+    db().exec("INSERT INTO system_penzatv (TULAJDONOS, VAROS) VALUES ('Pénztár', 'Pécs')");
+    nav::PtgszlahCimAblak ablak(db(), nav::PtgszlahCimek::Penzatvevo);
+    auto* nev = ablak.findChild<QLineEdit*>("TULAJDONOS");
+    auto* varos = ablak.findChild<QLineEdit*>("VAROS");
+    ASSERT_EQ(varos->text(), "Pécs");
+
+    varos->setText("Eger");
+    QTest::mouseClick(gomb(&ablak, "Mentés"), Qt::LeftButton);
+    QTest::mouseClick(gomb(&ablak, "Új"), Qt::LeftButton);
+    nev->setText("Második");
+    QTest::mouseClick(gomb(&ablak, "Mentés"), Qt::LeftButton);
+
+    const auto sorok = db().select("SELECT TULAJDONOS, VAROS FROM system_penzatv ORDER BY id");
+    ASSERT_EQ(sorok.size(), 2);
+    EXPECT_EQ(sorok.row(0).text("VAROS"), "Eger");
+    EXPECT_EQ(sorok.row(1).text("TULAJDONOS"), "Második");
+    EXPECT_EQ(ablak.findChild<QComboBox*>()->currentText(), "Második");
+    EXPECT_TRUE(m_uzenetek.texts().isEmpty());
 }
 
 } // namespace

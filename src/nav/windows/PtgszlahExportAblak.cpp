@@ -3,6 +3,7 @@
 #include "kozos/Beallitasok.h"
 #include "kozos/windows/DatumMezo.h"
 #include "nav/ExportIdoszak.h"
+#include "nav/windows/PtgszlahCimAblak.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
 
@@ -35,8 +36,7 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
     m_honap->addItems(ExportIdoszak::honapBejegyzesek());
     m_honap->setCurrentIndex(m_honap->count() - 1);
     m_szukites->addItems(PtgszlahExport::szukitesek());
-    for (const auto& p : m_export.penzatvevok())
-        m_penzatvevo->addItem(p.nev, p.id);
+    penzatvevokBetoltese();
 
     auto* mappaGomb = new QPushButton(QStringLiteral("..."));
     auto* mappaSor = new QHBoxLayout;
@@ -50,6 +50,12 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
     f->addRow(QStringLiteral("Pénzátvevő neve"), m_penzatvevo);
     f->addRow(QStringLiteral("Az elkészített export fájl neve"), m_fajlNev);
     f->addRow(QStringLiteral("Az elkészített export fájl tárolási helye"), mappaSor);
+    auto* levelezes = new QPushButton(QStringLiteral("Adózó levelezési címe"));
+    auto* penzatv = new QPushButton(QStringLiteral("Pénzátvételi hely neve és címe"));
+    auto* cimGombok = new QHBoxLayout;
+    cimGombok->addWidget(levelezes);
+    cimGombok->addWidget(penzatv);
+    f->addRow(cimGombok);
     auto* keszit = new QPushButton(QStringLiteral("Adatfeladás elkészitése"));
     auto* kilepes = new QPushButton(QStringLiteral("Kilépés"));
     auto* gombok = new QHBoxLayout;
@@ -70,6 +76,12 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
         if (!m.isEmpty())
             m_mappa->setText(m);
     });
+    connect(levelezes, &QPushButton::clicked, this,
+            [this, &db]() { PtgszlahCimAblak::mutat(db, PtgszlahCimek::Levelezesi, this); });
+    connect(penzatv, &QPushButton::clicked, this, [this, &db]() {
+        PtgszlahCimAblak::mutat(db, PtgszlahCimek::Penzatvevo, this);
+        penzatvevokBetoltese();
+    });
     connect(keszit, &QPushButton::clicked, this, &PtgszlahExportAblak::adatfeladas);
     connect(kilepes, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -85,6 +97,17 @@ void PtgszlahExportAblak::mutat(platform::db::Connection& db,
 {
     PtgszlahExportAblak ablak(db, beallitasok, parent);
     ablak.exec();
+}
+
+void PtgszlahExportAblak::penzatvevokBetoltese()
+{
+    const QVariant elozo = m_penzatvevo->currentData();
+    m_penzatvevo->clear();
+    for (const auto& p : m_export.penzatvevok())
+        m_penzatvevo->addItem(p.nev, p.id);
+    const int i = m_penzatvevo->findData(elozo);
+    if (i >= 0)
+        m_penzatvevo->setCurrentIndex(i);
 }
 
 void PtgszlahExportAblak::honapValtas(int index)

@@ -30,6 +30,7 @@ public:
 
 private:
     void honapValtas(int index);
+    void penzatvevokBetoltese();
     void fajlNevDatumbol(const QDate& datum);
 
     const kozos::Beallitasok& m_beallitasok;
