@@ -15,9 +15,9 @@ BevetelNyomtatvany::BevetelNyomtatvany(const kozos::Beallitasok& beallitasok,
 {
     setColumns({
         oszlop(QStringLiteral("Cikkszám"), 0, 26, "CIKKSZAM"),
-        oszlop(QStringLiteral("Áru,szolgáltatás megnevezése"), 27, 64, "NEV"),
-        oszlop(QStringLiteral("ÁFA %"), 92, 12, "afa", QStringLiteral("0")),
-        oszlop(QStringLiteral("Mennyisége"), 105, 20, "KESZLET", QStringLiteral("0.##")),
+        oszlop(QStringLiteral("Áru,szolgáltatás megnevezése"), 27, 60, "NEV"),
+        oszlop(QStringLiteral("ÁFA %"), 88, 12, "afa", QStringLiteral("0")),
+        oszlop(QStringLiteral("Mennyisége"), 101, 24, "KESZLET", QStringLiteral("0.##")),
         oszlop(QString(), 126, 10, "MEGYSEG"),
         oszlop(QStringLiteral("Egységára"), 137, 28, "EGYSEGAR", kAr),
         oszlop(QStringLiteral("Értéke"), 166, 29, "ertek", kAr),

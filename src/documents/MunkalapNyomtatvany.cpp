@@ -58,9 +58,9 @@ MunkalapNyomtatvany::MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok,
     const QString ar = QStringLiteral("### ### ##0.00");
     setColumns({
         oszlop(QStringLiteral("Cikkszám"), 0, 26, "CIKKSZAM"),
-        oszlop(QStringLiteral("Munkatevékenység  vagy anyag megnevezése"), 27, 72, "NEV"),
-        oszlop(QStringLiteral("ÁFA"), 100, 10, "afa", QStringLiteral("0")),
-        oszlop(QStringLiteral("Mennyiség"), 111, 18, "KESZLET", QStringLiteral("0.##")),
+        oszlop(QStringLiteral("Munkatevékenység  vagy anyag megnevezése"), 27, 70, "NEV"),
+        oszlop(QStringLiteral("ÁFA"), 97, 8, "afa", QStringLiteral("0")),
+        oszlop(QStringLiteral("Mennyiség"), 106, 23, "KESZLET", QStringLiteral("0.##")),
         oszlop(QString(), 130, 10, "MEGYSEG"),
         oszlop(QStringLiteral("Bruttó eár"), 141, 24, "brutto_egysegar", ar),
         oszlop(QStringLiteral("Bruttó érték"), 166, 24, "brutto_ertek", ar),
@@ -180,23 +180,23 @@ void MunkalapNyomtatvany::summary(Band& band, const platform::report::Totals& o,
     band.text(QRectF(55, 2, w - 55, 10), f.hibaleiras, tordelt);
     double y = osszegek(band, 13, QStringLiteral("Végösszeg ÁFA nélkül: "), kMaszk, kVegMaszk);
     // the VAT table stands left of the totals
-    const double tw = w * 0.33;
-    const auto jobb = stilus(8, false, Qt::AlignRight);
+    const double tw = w * 0.27;
+    const auto jobb = stilus(7, false, Qt::AlignRight);
     const QStringList fejek{QStringLiteral("Alap"), QStringLiteral("ÁFA"),
                             QStringLiteral("Összesen")};
     for (int i = 0; i < fejek.size(); ++i)
-        band.text(QRectF(18 + tw / 3 * i, 13, tw / 3, 4.5), fejek[i], stilus(8, true,
+        band.text(QRectF(12 + tw / 3 * i, 13, tw / 3, 4.5), fejek[i], stilus(8, true,
                                                                              Qt::AlignRight));
     const QList<QPair<QString, QString>> sorok{{m_b.nullkulcs_ertelmezes, QStringLiteral("0")},
                                                {QStringLiteral("27%"), QStringLiteral("27")}};
     for (int s = 0; s < sorok.size(); ++s) {
         const double sy = 17.5 + 4.5 * s;
         const QString k = sorok[s].second;
-        band.text(QRectF(0, sy, 18, 4.5), sorok[s].first, stilus(8));
+        band.text(QRectF(0, sy, 12, 4.5), sorok[s].first, stilus(7));
         const QStringList nevek{QStringLiteral("alap"), QStringLiteral("afa"),
                                 QStringLiteral("ossz")};
         for (int i = 0; i < nevek.size(); ++i)
-            band.text(QRectF(18 + tw / 3 * i, sy, tw / 3, 4.5),
+            band.text(QRectF(12 + tw / 3 * i, sy, tw / 3, 4.5),
                       formatNumber(o[nevek[i] + k], kMaszk), jobb);
     }
     y += 1;
