@@ -45,15 +45,15 @@ PdfNaploAblak::PdfNaploAblak(platform::db::Connection& db, kozos::Beallitasok& b
     };
     const auto datum = [](const QVariant& v) { return platform::dateText(v.toDate()); };
     m_modell->setColumns({
-        {QStringLiteral("kod"), QStringLiteral("Azonosító")},
-        {QStringLiteral("kategoria"), QStringLiteral("Kategória")},
+        {QStringLiteral("kod"), QStringLiteral("Azonosító"), Qt::AlignLeft | Qt::AlignVCenter, {}},
+        {QStringLiteral("kategoria"), QStringLiteral("Kategória"), Qt::AlignLeft | Qt::AlignVCenter, {}},
         {QStringLiteral("datum"), QStringLiteral("Dátum"), Qt::AlignLeft | Qt::AlignVCenter, datum},
-        {QStringLiteral("fizmod"), QStringLiteral("Fizetési mód")},
+        {QStringLiteral("fizmod"), QStringLiteral("Fizetési mód"), Qt::AlignLeft | Qt::AlignVCenter, {}},
         {QStringLiteral("brutto_ertek"), QStringLiteral("Bruttó érték"),
          Qt::AlignRight | Qt::AlignVCenter, szam},
-        {QStringLiteral("avkod"), QStringLiteral("Vevőkód")},
-        {QStringLiteral("avnev"), QStringLiteral("Vevő neve")},
-        {QStringLiteral("avcim"), QStringLiteral("Vevő címe")},
+        {QStringLiteral("avkod"), QStringLiteral("Vevőkód"), Qt::AlignLeft | Qt::AlignVCenter, {}},
+        {QStringLiteral("avnev"), QStringLiteral("Vevő neve"), Qt::AlignLeft | Qt::AlignVCenter, {}},
+        {QStringLiteral("avcim"), QStringLiteral("Vevő címe"), Qt::AlignLeft | Qt::AlignVCenter, {}},
     });
     m_racs = new QTableView(this);
     m_racs->setObjectName(QStringLiteral("DBGrid1"));
