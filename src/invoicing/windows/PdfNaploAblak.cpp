@@ -44,16 +44,17 @@ PdfNaploAblak::PdfNaploAblak(platform::db::Connection& db, kozos::Beallitasok& b
         return platform::formatNumber(platform::asNumber(v), 2, true);
     };
     const auto datum = [](const QVariant& v) { return platform::dateText(v.toDate()); };
+    const Qt::Alignment balra = Qt::AlignLeft | Qt::AlignVCenter;
     m_modell->setColumns({
-        {QStringLiteral("kod"), QStringLiteral("Azonosító"), Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("kategoria"), QStringLiteral("Kategória"), Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("datum"), QStringLiteral("Dátum"), Qt::AlignLeft | Qt::AlignVCenter, datum},
-        {QStringLiteral("fizmod"), QStringLiteral("Fizetési mód"), Qt::AlignLeft | Qt::AlignVCenter, {}},
+        {QStringLiteral("kod"), QStringLiteral("Azonosító"), balra, {}},
+        {QStringLiteral("kategoria"), QStringLiteral("Kategória"), balra, {}},
+        {QStringLiteral("datum"), QStringLiteral("Dátum"), balra, datum},
+        {QStringLiteral("fizmod"), QStringLiteral("Fizetési mód"), balra, {}},
         {QStringLiteral("brutto_ertek"), QStringLiteral("Bruttó érték"),
          Qt::AlignRight | Qt::AlignVCenter, szam},
-        {QStringLiteral("avkod"), QStringLiteral("Vevőkód"), Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("avnev"), QStringLiteral("Vevő neve"), Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("avcim"), QStringLiteral("Vevő címe"), Qt::AlignLeft | Qt::AlignVCenter, {}},
+        {QStringLiteral("avkod"), QStringLiteral("Vevőkód"), balra, {}},
+        {QStringLiteral("avnev"), QStringLiteral("Vevő neve"), balra, {}},
+        {QStringLiteral("avcim"), QStringLiteral("Vevő címe"), balra, {}},
     });
     m_racs = new QTableView(this);
     m_racs->setObjectName(QStringLiteral("DBGrid1"));
