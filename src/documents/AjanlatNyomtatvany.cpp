@@ -1,6 +1,5 @@
 #include "documents/AjanlatNyomtatvany.h"
 
-#include "kozos/Segedrutinok.h"
 
 namespace documents {
 
@@ -69,10 +68,7 @@ void AjanlatNyomtatvany::summary(Band& band, const platform::report::Totals&,
     band.rule(0.5, 0.3);
     double y = osszegek(band, 2, QStringLiteral("Ajánlat összértéke ÁFA nélkül: "), kOsszegMaszk,
                         kOsszegMaszk);
-    band.text(QRectF(0, y, 12, 5), QStringLiteral("azaz"), stilus(9));
-    band.text(QRectF(12, y, w - 12, 5),
-              kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 Ft"),
-              stilus(9, true));
+    azazSor(band, y);
     y += 12;
     band.text(QRectF(w - 70, y, 60, 5), m_b.alairas_szoveg, stilus(9, false, Qt::AlignHCenter));
     y += 8;

@@ -2,6 +2,7 @@
 
 #include "documents/BizonylatLista.h"
 #include "documents/BizonylatTar.h"
+#include "kozos/Segedrutinok.h"
 #include "platform/db/SqlText.h"
 #include "platform/report/Engine.h"
 #include "platform/report/NumberMask.h"
@@ -114,6 +115,15 @@ double BizonylatNyomtatvany::osszegek(Band& band, double y, const QString& netto
               platform::report::formatNumber(mindosszesen(), vegMaszk), stilus(10, true,
                                                                                 Qt::AlignRight));
     return y + 15;
+}
+
+void BizonylatNyomtatvany::azazSor(platform::report::Band& band, double y) const
+{
+    const double w = contentWidth();
+    band.text(QRectF(0, y, 12, 5), QStringLiteral("azaz"), stilus(9));
+    band.text(QRectF(12, y, w - 12, 5),
+              kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 Ft"),
+              stilus(9, true));
 }
 
 platform::report::Column BizonylatNyomtatvany::oszlop(const QString& cim, double bal,

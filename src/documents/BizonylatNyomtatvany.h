@@ -60,6 +60,8 @@ protected:
     /// The three total lines (net, VAT, payable) at the right; the next free y.
     double osszegek(platform::report::Band& band, double y, const QString& nettoFelirat,
                     const QString& maszk, const QString& vegMaszk) const;
+    /// "azaz" and the total payable in words + "  00/100 Ft" across the band at y.
+    void azazSor(platform::report::Band& band, double y) const;
     static platform::report::Column oszlop(const QString& cim, double bal, double szeles,
                                            const char* mezo, const QString& maszk = {});
     QString partner(const char* oszlop) const;

@@ -1,7 +1,6 @@
 #include "documents/MunkalapNyomtatvany.h"
 
 #include "documents/BruttoTetelek.h"
-#include "kozos/Segedrutinok.h"
 #include "platform/report/Engine.h"
 #include "platform/report/NumberMask.h"
 #include "platform/text/Numbers.h"
@@ -200,10 +199,7 @@ void MunkalapNyomtatvany::summary(Band& band, const platform::report::Totals& o,
                       formatNumber(o[nevek[i] + k], kMaszk), jobb);
     }
     y += 1;
-    band.text(QRectF(0, y, 12, 5), QStringLiteral("azaz"), stilus(9));
-    band.text(QRectF(12, y, w - 12, 5),
-              kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 Ft"),
-              stilus(9, true));
+    azazSor(band, y);
     y += 16;
     band.line(QPointF(10, y), QPointF(60, y));
     band.line(QPointF(w - 60, y), QPointF(w - 10, y));

@@ -1,6 +1,5 @@
 #include "documents/SzallitoNyomtatvany.h"
 
-#include "kozos/Segedrutinok.h"
 
 namespace documents {
 
@@ -75,10 +74,7 @@ void SzallitoNyomtatvany::summary(Band& band, const platform::report::Totals&,
     band.rule(0.5, 0.3);
     double y = osszegek(band, 2, QStringLiteral("Szállitó összértéke ÁFA nélkül: "), kOsszegMaszk,
                         kOsszegMaszk);
-    band.text(QRectF(0, y, 12, 5), QStringLiteral("azaz"), stilus(9));
-    band.text(QRectF(12, y, w - 12, 5),
-              kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 Ft"),
-              stilus(9, true));
+    azazSor(band, y);
     y += 12;
     band.text(QRectF(10, y, 50, 5), QStringLiteral("Átvevő"), stilus(9, false, Qt::AlignHCenter));
     band.text(QRectF(w - 70, y, 60, 5), QStringLiteral("Átadó"),
