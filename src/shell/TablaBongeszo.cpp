@@ -33,7 +33,20 @@ QString szoveg(const QVariant& v)
     }
 }
 
+// Holds the technical user's password and keys.
+const QString kRejtett = QStringLiteral("nav_tech_user");
+
 } // namespace
+
+QStringList TablaBongeszo::tablak()
+{
+    QStringList out;
+    for (const QString& t : m_db.tables()) {
+        if (t.compare(kRejtett, Qt::CaseInsensitive) != 0)
+            out << t;
+    }
+    return out;
+}
 
 TablaBongeszo::TablaBongeszo(platform::db::Connection& db, QObject* parent)
     : QAbstractTableModel(parent), m_db(db)
@@ -45,7 +58,7 @@ bool TablaBongeszo::megnyitas(const QString& nev)
     bezaras();
     QString talalt;
     try {
-        for (const QString& t : m_db.tables()) {
+        for (const QString& t : tablak()) {
             if (t.compare(nev.trimmed(), Qt::CaseInsensitive) == 0)
                 talalt = t;
         }

@@ -23,6 +23,10 @@ public:
 
     explicit TablaBongeszo(platform::db::Connection& db, QObject* parent = nullptr);
 
+    /// The tables that may be browsed: all of the database's own, except the technical
+    /// user's, whose secrets are never shown.
+    QStringList tablak();
+
     /// Closes the current table and opens the one named (without regard to case); false,
     /// and left closed, when the database has no such table.
     bool megnyitas(const QString& nev);

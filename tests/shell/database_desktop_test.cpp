@@ -91,6 +91,21 @@ TEST_F(DatabaseDesktopTest, only_a_table_of_the_database_opens)
     EXPECT_TRUE(db.hasTable("auto"));
 }
 
+TEST_F(DatabaseDesktopTest, the_technical_users_secrets_are_never_browsed)
+{
+    db.exec("INSERT INTO nav_tech_user (techn_user_name, techn_user_password) "
+            "VALUES ('tech', 'titok')");
+
+    EXPECT_FALSE(modell().tablak().contains("nav_tech_user", Qt::CaseInsensitive));
+    EXPECT_TRUE(modell().tablak().contains("ugyfelek"));
+    for (const QString& nev : {QString("nav_tech_user"), QString(" NAV_Tech_User ")}) {
+        uzenetek.clear();
+        megnyit(nev);
+        EXPECT_EQ(uzenetek.texts(), QStringList{kMegnyitasiHiba}) << nev.toStdString();
+        EXPECT_FALSE(modell().nyitva());
+    }
+}
+
 TEST_F(DatabaseDesktopTest, a_typed_name_opens_its_table_in_any_case)
 {
     megnyit("  UgyFelek ");
