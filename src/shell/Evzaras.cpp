@@ -1,22 +1,34 @@
 #include "shell/Evzaras.h"
 
 #include "shell/KarbantartasHiba.h"
+#include "invoicing/SzamlaCsalad.h"
+
+#include <vector>
 
 namespace shell {
 
 namespace {
 
 struct Fejlec {
-    const char* tabla;
-    const char* utotag;
+    QString tabla;
+    QString hosszu;  // the printed number `KOD_HOSSZU`
     bool szamlaszam; // the domestic invoice repeats its number in `SZAMLASZAM`
 };
 
 // Reverse-charge, domestic and foreign-currency invoices, receipts, delivery notes, quotes.
-constexpr Fejlec kFejlecek[] = {
-    {"mszkifej_fafa", "/FAD", false}, {"mszkifej", "/BSZ", true},
-    {"mszkifej_valuta", "/DEV", false}, {"kulbefej", "/BEV", false},
-    {"szallkifej", "/SZL", false},      {"ajanfej", "/AJA", false}};
+// The invoices are printed with their family's suffix, like every invoice the program writes.
+std::vector<Fejlec> fejlecek(const QString& kod, const QString& telephely_kod)
+{
+    std::vector<Fejlec> out;
+    for (const invoicing::SzamlaCsalad* c :
+         {&invoicing::SzamlaCsalad::fad(), &invoicing::SzamlaCsalad::belfoldi(),
+          &invoicing::SzamlaCsalad::devizas()})
+        out.push_back({c->fejTabla, c->kodHosszu(kod, telephely_kod), c->szamlaszamOszlop});
+    for (const auto& [tabla, utotag] :
+         {std::pair{"kulbefej", "/BEV"}, {"szallkifej", "/SZL"}, {"ajanfej", "/AJA"}})
+        out.push_back({QString::fromLatin1(tabla), kod + QString::fromLatin1(utotag), false});
+    return out;
+}
 
 constexpr auto kElsoSor = "SELECT id, AKTEV FROM `system` ORDER BY id LIMIT 1 FOR UPDATE";
 constexpr auto kAktev = "UPDATE `system` SET AKTEV = ? WHERE id = ?";
@@ -44,11 +56,10 @@ void Evzaras::lezaras()
     const QString uj_ev = QString::number(ev + 1);
     m_db.exec(QString::fromLatin1(kAktev), {uj_ev, sor.first().value(QStringLiteral("id"))});
     const QString kod = uj_ev + QStringLiteral("-00001");
-    for (const Fejlec& f : kFejlecek) {
-        const QString tabla = platform::db::quoteIdentifier(QString::fromLatin1(f.tabla));
-        const QString hosszu = kod + QString::fromLatin1(f.utotag);
+    for (const Fejlec& f : fejlecek(kod, m_b.telephely_kod)) {
+        const QString tabla = platform::db::quoteIdentifier(f.tabla);
         QString oszlopok = QStringLiteral("KOD, AVNEV, KOD_HOSSZU");
-        platform::db::Params ertekek{kod, QString::fromUtf8(kNev), hosszu};
+        platform::db::Params ertekek{kod, QString::fromUtf8(kNev), f.hosszu};
         if (f.szamlaszam) {
             oszlopok += QStringLiteral(", SZAMLASZAM");
             ertekek.push_back(kod);

@@ -98,7 +98,7 @@ TEST_F(KarbantartasTest, year_close_opens_the_next_year_with_a_header_per_kind)
     EXPECT_EQ(b.aktiv_ev, "2022");
     EXPECT_EQ(b.aktiv_ev_szam, 2022);
     const QList<QPair<QString, QString>> fajtak = {
-        {"mszkifej_fafa", "/FAD"}, {"mszkifej", "/BSZ"}, {"mszkifej_valuta", "/DEV"},
+        {"mszkifej_fafa", "/FAD"}, {"mszkifej", "/S"}, {"mszkifej_valuta", "/DEV"},
         {"kulbefej", "/BEV"},      {"szallkifej", "/SZL"}, {"ajanfej", "/AJA"}};
     for (const auto& [tabla, utotag] : fajtak) {
         const auto r = db.select("SELECT KOD, AVNEV, KOD_HOSSZU FROM " + tabla +
