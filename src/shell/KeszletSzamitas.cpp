@@ -1,7 +1,7 @@
 #include "shell/KeszletSzamitas.h"
 
 #include "shell/KarbantartasHiba.h"
-#include "kozos/Segedrutinok.h"
+#include "kozos/BizonylatSorszamozas.h"
 #include "platform/text/Numbers.h"
 
 #include <QRegularExpression>
@@ -36,7 +36,7 @@ constexpr auto kKeszlet = "UPDATE cikktorzs SET KESZLET = ?, OKESZLET = ? WHERE 
 
 constexpr auto kNyitoCikkek = "SELECT KOD, NEV, AFA, KESZLET, ITJSZTJ, BESZAR, EGYSEGAR, MEGYSEG "
                               "FROM cikktorzs ORDER BY NEV, id";
-constexpr auto kUtolsoBevetelezes = "SELECT KOD FROM kulbefej ORDER BY id DESC LIMIT 1";
+constexpr auto kBevetelezesSzamlalo = "bevkod";
 constexpr auto kNemMozgat = "UPDATE %1 SET EGYEDIVEVO = 0";
 constexpr auto kNyitoFej =
     "INSERT INTO kulbefej (KOD, EGYEDIVEVO, FIZMOD, DATUM, FIZ_HAT, TELJ_DAT, AVKOD, AVNEV, "
@@ -85,22 +85,6 @@ void KeszletSzamitas::ujraszamolas()
     tx.commit();
 }
 
-QString KeszletSzamitas::kovetkezoBevetelezes()
-{
-    const QString utolso = m_db.scalar(QString::fromLatin1(kUtolsoBevetelezes)).toString();
-    int sorszam = 0;
-    if (!utolso.trimmed().isEmpty()) {
-        bool szam = false;
-        sorszam = kozos::szovegreszlet(utolso, 6, 5).trimmed().toInt(&szam);
-        if (!szam)
-            throw KarbantartasHiba(
-                QStringLiteral("Az utolsó bevételezés számából (\"%1\") nem állapítható meg a "
-                               "sorszám. A nyitókészlet nem készült el.")
-                    .arg(utolso));
-    }
-    return m_b.aktiv_ev + u'-' + kozos::nullakkalKiegeszit(sorszam + 1, 5);
-}
-
 QString KeszletSzamitas::nyitokeszlet(const QDate& ma)
 {
     static const QRegularExpression kAfa(QStringLiteral("^\\s*\\d+\\s*$"));
@@ -114,11 +98,17 @@ QString KeszletSzamitas::nyitokeszlet(const QDate& ma)
                     .arg(cikk.text(QStringLiteral("KOD")), cikk.text(QStringLiteral("NEV")),
                          cikk.text(QStringLiteral("AFA"))));
     }
-    const QString kod = kovetkezoBevetelezes();
+    platform::db::Transaction tx(m_db);
+    // Numbered like every receipt, so the next receipt gets the number after it.
+    QString kod;
+    try {
+        kod = kozos::BizonylatSorszamozas(m_db).kovetkezoSzam(
+            QString::fromLatin1(kBevetelezesSzamlalo), m_b.aktiv_ev);
+    } catch (const kozos::SorszamozasHiba& e) {
+        throw KarbantartasHiba(e.uzenet() + QStringLiteral(" A nyitókészlet nem készült el."));
+    }
     const QString hosszu = kod + QStringLiteral("/BEV") +
                            (m_b.telephely_kod.isEmpty() ? QString() : u'/' + m_b.telephely_kod);
-
-    platform::db::Transaction tx(m_db);
     for (const Forras& f : kForrasok)
         m_db.exec(QString::fromLatin1(kNemMozgat).arg(tabla(f.fej)));
     m_db.exec(QString::fromLatin1(kNyitoFej),

@@ -24,14 +24,14 @@ public:
     void ujraszamolas();
 
     /// Stops every document from counting for the stock and writes one stock-moving receipt
-    /// "Nyitókészlet" dated `ma` with an item per part in stock. Returns the receipt's number.
-    /// Throws KarbantartasHiba (nothing written) on a part whose VAT rate is not a number or a
-    /// last receipt number without a serial.
+    /// "Nyitókészlet" dated `ma` with an item per part in stock, numbered by the receipt
+    /// counter `bevkod` in the same transaction. Returns the receipt's number. Throws
+    /// KarbantartasHiba (nothing written) on a part whose VAT rate is not a number or a
+    /// receipt counter that cannot give a number.
     QString nyitokeszlet(const QDate& ma);
 
 private:
     QHash<QString, double> mozgasok();
-    QString kovetkezoBevetelezes();
     void allapot(const platform::db::Row& cikk);
 
     platform::db::Connection& m_db;

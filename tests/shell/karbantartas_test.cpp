@@ -1,4 +1,5 @@
 #include "shell/Evzaras.h"
+#include "kozos/BizonylatSorszamozas.h"
 #include "shell/Karbantartas.h"
 #include "kozos/Segedrutinok.h"
 #include "support/ScriptedMessages.h"
@@ -223,8 +224,8 @@ TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
     const auto fej = db.select("SELECT * FROM kulbefej");
     ASSERT_EQ(fej.size(), 1);
     const auto f = fej.first();
-    EXPECT_EQ(f.text("KOD"), "2024-00001");
-    EXPECT_EQ(f.text("KOD_HOSSZU"), "2024-00001/BEV");
+    EXPECT_EQ(f.text("KOD"), "2024-00018");
+    EXPECT_EQ(f.text("KOD_HOSSZU"), "2024-00018/BEV");
     EXPECT_EQ(f.text("EGYEDIVEVO"), "1");
     EXPECT_EQ(f.text("FIZMOD"), "Készpénz");
     EXPECT_EQ(f.text("AVKOD"), "00000");
@@ -233,8 +234,8 @@ TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
         EXPECT_EQ(f.value(d).toDate(), QDate(2024, 1, 2)) << d;
     EXPECT_EQ(oszlop("SELECT CONCAT_WS('|', KOD, DATUM, VEVOKOD, CIKKSZAM, NEV, ITJ, BESZAR, "
                      "EGYSEGAR, afa, KESZLET, MEGYSEG) FROM kbtet ORDER BY id"),
-              (QStringList{"2024-00001|2024-01-02|00000|A1|Ablaktörlő|8708|100|120|27|5|db",
-                           "2024-00001|2024-01-02|00000|Z9|Zárócsavar|8708|100|120|5|-2|db"}));
+              (QStringList{"2024-00018|2024-01-02|00000|A1|Ablaktörlő|8708|100|120|27|5|db",
+                           "2024-00018|2024-01-02|00000|Z9|Zárócsavar|8708|100|120|5|-2|db"}));
     EXPECT_EQ(oszlop("SELECT CONCAT(COUNT(*), ':', SUM(EGYEDIVEVO)) FROM mszkifej UNION ALL "
                      "SELECT SUM(egyedivevo) FROM mszkifej_fafa UNION ALL "
                      "SELECT SUM(EGYEDIVEVO) FROM mszkifej_valuta UNION ALL "
@@ -252,22 +253,24 @@ TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
               (QStringList{"Z9=-2", "A1=5", "N0=0"}));
 }
 
-TEST_F(KarbantartasTest, opening_stock_numbers_after_the_last_receipt)
+TEST_F(KarbantartasTest, opening_stock_takes_its_number_from_the_receipt_counter)
 {
     const struct {
-        const char* utolso;
+        const char* bevkod;
         const char* telephely;
         const char* kod;
         const char* hosszu;
     } esetek[] = {
-        {"2023-00041", "", "2021-00042", "2021-00042/BEV"},
-        {"", "T1", "2021-00001", "2021-00001/BEV/T1"},
-        {"2023-7", "", "2021-00008", "2021-00008/BEV"},
+        {"00041", "", "2021-00042", "2021-00042/BEV"},
+        {"00000", "T1", "2021-00001", "2021-00001/BEV/T1"},
+        {"7", "", "2021-00008", "2021-00008/BEV"},
     };
     cikk("A1", "Alkatrész", 1);
     for (const auto& e : esetek) {
         db.exec("DELETE FROM kulbefej");
-        db.exec("INSERT INTO kulbefej (KOD) VALUES ('2020-00099'), (?)", {QString(e.utolso)});
+        // A later receipt number must not lead the count: the counter does.
+        db.exec("INSERT INTO kulbefej (KOD) VALUES ('2021-00500')");
+        db.exec("UPDATE `system` SET bevkod = ?", {QString(e.bevkod)});
         b.telephely_kod = e.telephely;
 
         EXPECT_TRUE(k.nyitoKeszlet());
@@ -275,6 +278,11 @@ TEST_F(KarbantartasTest, opening_stock_numbers_after_the_last_receipt)
         EXPECT_EQ(oszlop("SELECT CONCAT(KOD, ' ', KOD_HOSSZU) FROM kulbefej ORDER BY id DESC "
                          "LIMIT 1"),
                   QStringList{QString(e.kod) + " " + e.hosszu});
+        // The next receipt gets the number after it, never the same one.
+        EXPECT_EQ(ertek("SELECT bevkod FROM `system`"), QString(e.kod).mid(5));
+        platform::db::Transaction tx(db);
+        EXPECT_NE(kozos::BizonylatSorszamozas(db).kovetkezoSzam("bevkod", b.aktiv_ev),
+                  QString(e.kod));
     }
 }
 
@@ -292,13 +300,17 @@ TEST_F(KarbantartasTest, opening_stock_refuses_before_writing_anything)
                                        "A nyitókészlet nem készült el.");
 
     db.exec("UPDATE cikktorzs SET AFA = '27'");
-    db.exec("INSERT INTO kulbefej (KOD) VALUES ('2021-abcde')");
-    const auto elotte2 = pillanatkep(db);
+    for (const char* bevkod : {"abcde", "99999"}) {
+        db.exec("UPDATE `system` SET bevkod = ?", {QString(bevkod)});
+        const auto elotte2 = pillanatkep(db);
 
-    EXPECT_FALSE(k.nyitoKeszlet());
+        EXPECT_FALSE(k.nyitoKeszlet()) << bevkod;
 
-    EXPECT_EQ(pillanatkep(db), elotte2);
-    EXPECT_EQ(uzenetek.shown().last().kind, platform::ui::MessageKind::Warning);
+        EXPECT_EQ(pillanatkep(db), elotte2) << bevkod;
+        EXPECT_EQ(uzenetek.shown().last().kind, platform::ui::MessageKind::Warning) << bevkod;
+        EXPECT_TRUE(uzenetek.texts().last().endsWith("A nyitókészlet nem készült el."))
+            << bevkod;
+    }
 }
 
 TEST_F(KarbantartasTest, deleting_documents_empties_them_and_restarts_every_counter)
