@@ -68,7 +68,7 @@ TEST_F(PdfNaploTeszt, MegjelenitoAPdfUtvonalatEgyArgumentumkentKapjaHejNelkul)
 
     PdfNaplo naplo(db(), b, mappa.filePath(QStringLiteral("user.conf")));
     ASSERT_TRUE(naplo.megjelenitoMentes(program));
-    const QString pdf = QStringLiteral("/tmp/a b/2024-00001 BSZ.pdf; rm -rf x $(id)");
+    const QString pdf = mappa.filePath(QStringLiteral("a b/2024-00001 BSZ.pdf; rm -rf x $(id)"));
     ASSERT_TRUE(naplo.megtekintes(pdf));
     QDeadlineTimer hatarido(10000);
     while (!QFile::exists(kimenet) && !hatarido.hasExpired())
@@ -80,9 +80,9 @@ TEST_F(PdfNaploTeszt, MegjelenitoAPdfUtvonalatEgyArgumentumkentKapjaHejNelkul)
 
 TEST_F(PdfNaploTeszt, BeallitasNelkulAzAsztalMegnyitojaIndul)
 {
-    const QString pdf = QStringLiteral("/home/x/szamlak/2024-00001BSZ.pdf");
+    const QString pdf = mappa.filePath(QStringLiteral("szamlak/2024-00001BSZ.pdf"));
     for (const QString& megjelenito :
-         {QString(), QStringLiteral("/home/x/szamlak/SumatraPDF.exe")}) {
+         {QString(), mappa.filePath(QStringLiteral("SumatraPDF.exe"))}) {
         const auto [program, argumentumok] = PdfNaplo::megtekintoParancs(megjelenito, pdf);
         EXPECT_EQ(program, QStringLiteral("xdg-open")) << megjelenito.toStdString();
         EXPECT_EQ(argumentumok, QStringList{pdf});
