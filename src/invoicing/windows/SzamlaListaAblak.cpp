@@ -1,6 +1,7 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 
 #include "invoicing/windows/SzamlaListaSugo.h"
+#include "kozos/windows/RacsBetumeret.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/ProgramPrinter.h"
 #include "invoicing/SzamlaNyomtatvany.h"
@@ -237,8 +238,8 @@ QWidget* SzamlaListaAblak::tetelLap()
     auto* kisebb = ujGomb(QStringLiteral("B -"), lap, nullptr);
     nagyobb->setEnabled(true);
     kisebb->setEnabled(true);
-    connect(nagyobb, &QPushButton::clicked, this, [this] { betuMeret(m_tetelRacs, 1); });
-    connect(kisebb, &QPushButton::clicked, this, [this] { betuMeret(m_tetelRacs, -1); });
+    connect(nagyobb, &QPushButton::clicked, this, [this] { kozos::windows::racsBetumeret(m_tetelRacs, 1); });
+    connect(kisebb, &QPushButton::clicked, this, [this] { kozos::windows::racsBetumeret(m_tetelRacs, -1); });
     gombok->addWidget(nagyobb);
     gombok->addWidget(kisebb);
     gombok->addWidget(ujGomb(QString::fromUtf8(kSajatDontes).trimmed(), lap,
@@ -304,7 +305,7 @@ QWidget* SzamlaListaAblak::gombsor()
         g->setEnabled(true);
         connect(g, &QPushButton::clicked, this, [this, valtozas = valtozas] {
             if (QTableView* r = aktivRacs())
-                betuMeret(r, valtozas);
+                kozos::windows::racsBetumeret(r, valtozas);
         });
         l->addWidget(g);
     }

@@ -96,7 +96,6 @@ private:
     void racsKovetes(QTableView* racs);
     void szerkesztes(std::unique_ptr<SzamlaSzerkeszto> szerkeszto);
     void sztornoModositas(const SzamlaFej& fej);
-    void betuMeret(QTableView* racs, int valtozas);
     QTableView* aktivRacs() const;
     void elrendezesMentes();
     void elrendezesBetoltes();

@@ -69,14 +69,6 @@ QTableView* SzamlaListaAblak::aktivRacs() const
     return lap >= 0 && lap < Segitseg ? m_racsok[lap] : nullptr;
 }
 
-void SzamlaListaAblak::betuMeret(QTableView* racs, int valtozas)
-{
-    QFont f = racs->font();
-    f.setPointSize(std::max(6, f.pointSize() + valtozas));
-    racs->setFont(f);
-    racs->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
-}
-
 bool SzamlaListaAblak::eventFilter(QObject* obj, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,29 +23,6 @@ namespace {
 
 const char* const kFizmodok[] = {"Készpénz",    "Átutalás",   "Utánvét",  "Csekk",
                                  "Halaszt.Kp.", "Bankkártya", "Utalvány", "Szépkártya"};
-
-// The earliest date stands for "no date": the field shows it blank.
-const QDate kNincsDatum(1900, 1, 1);
-
-QDateEdit* datumMezo(QWidget* szulo)
-{
-    auto* d = new QDateEdit(szulo);
-    d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(kNincsDatum);
-    d->setSpecialValueText(QStringLiteral(" "));
-    return d;
-}
-
-void datumMutatas(QDateEdit* mezo, const QDate& datum)
-{
-    mezo->setDate(datum.isValid() ? datum : kNincsDatum);
-}
-
-QDate datumErtek(const QDateEdit* mezo)
-{
-    return mezo->date() == kNincsDatum ? QDate() : mezo->date();
-}
 
 QLineEdit* kattinthato(QWidget* szulo, QObject* figyelo)
 {
@@ -158,9 +134,9 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     m_fizmod->setEditable(true);
     for (const char* f : kFizmodok)
         m_fizmod->addItem(QString::fromUtf8(f));
-    m_telj = datumMezo(doboz);
-    m_datum = datumMezo(doboz);
-    m_fizhat = datumMezo(doboz);
+    m_telj = new kozos::windows::DatumMezo(doboz);
+    m_datum = new kozos::windows::DatumMezo(doboz);
+    m_fizhat = new kozos::windows::DatumMezo(doboz);
     // Keys and focus reach the inner line edits of the combo box and the date fields.
     for (QWidget* w : {static_cast<QWidget*>(m_rendmod), static_cast<QWidget*>(m_fizmod),
                        static_cast<QWidget*>(m_telj), static_cast<QWidget*>(m_datum),
@@ -307,9 +283,9 @@ void SzamlaSzerkesztoAblak::fejMutatas()
         cimke->setText(m_sz.vevoMezo(oszlop));
     m_rendmod->setText(f.rendmod);
     m_fizmod->setCurrentText(f.fizmod);
-    datumMutatas(m_telj, f.teljDat);
-    datumMutatas(m_datum, f.datum);
-    datumMutatas(m_fizhat, f.fizHat);
+    m_telj->setDatum(f.teljDat);
+    m_datum->setDatum(f.datum);
+    m_fizhat->setDatum(f.fizHat);
     m_rendszam->setText(f.rendszam);
     m_km->setText(f.kmoraallas);
     m_gyartmany->setText(f.gyartmany);
@@ -332,9 +308,9 @@ void SzamlaSzerkesztoAblak::fejAtvetel()
     SzamlaFej& f = m_sz.fej();
     f.rendmod = m_rendmod->text();
     f.fizmod = m_fizmod->currentText();
-    f.teljDat = datumErtek(m_telj);
-    f.datum = datumErtek(m_datum);
-    f.fizHat = datumErtek(m_fizhat);
+    f.teljDat = m_telj->datum();
+    f.datum = m_datum->datum();
+    f.fizHat = m_fizhat->datum();
     f.kmoraallas = m_km->text();
     f.gyartmany = m_gyartmany->text();
     f.tipus = m_tipus->text();

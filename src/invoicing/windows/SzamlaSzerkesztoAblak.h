@@ -2,6 +2,7 @@
 
 #include "invoicing/SzamlaSzerkeszto.h"
 #include "invoicing/windows/SzamlaValasztok.h"
+#include "kozos/windows/DatumMezo.h"
 
 #include <QDialog>
 #include <QHash>
@@ -89,9 +90,9 @@ private:
     QList<QPair<QString, QLabel*>> m_vevoMezok;
     QLineEdit* m_rendmod = nullptr;
     QComboBox* m_fizmod = nullptr;
-    QDateEdit* m_telj = nullptr;
-    QDateEdit* m_datum = nullptr;
-    QDateEdit* m_fizhat = nullptr;
+    kozos::windows::DatumMezo* m_telj = nullptr;
+    kozos::windows::DatumMezo* m_datum = nullptr;
+    kozos::windows::DatumMezo* m_fizhat = nullptr;
     QLineEdit* m_rendszam = nullptr;
     QCheckBox* m_alvazszam = nullptr;
     QCheckBox* m_motorszam = nullptr;
