@@ -49,9 +49,8 @@ const QStringList MunkalapNyomtatvany::kJotallas{
 };
 
 MunkalapNyomtatvany::MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok,
-                                         NyomtatasiAdatok adatok, QString gdprAdoszam)
-    : BizonylatNyomtatvany(beallitasok, BizonylatFajta::munkalap(), std::move(adatok)),
-      m_gdprAdoszam(std::move(gdprAdoszam))
+                                         NyomtatasiAdatok adatok)
+    : BizonylatNyomtatvany(beallitasok, BizonylatFajta::munkalap(), std::move(adatok))
 {
     m_adatok.tetelek = bruttoErtekekkel(m_adatok.tetelek);
     const QString ar = QStringLiteral("### ### ##0.00");
@@ -99,7 +98,8 @@ QString MunkalapNyomtatvany::adatvedelmiSzoveg() const
 {
     if (!m_b.mlap_szoveg2.isEmpty())
         return m_b.mlap_szoveg2;
-    if (m_gdprAdoszam.isEmpty() || m_b.sajat_adoszam != m_gdprAdoszam)
+    const QString& gdprAdoszam = m_b.mlap_gdpr_adoszam;
+    if (gdprAdoszam.isEmpty() || m_b.sajat_adoszam != gdprAdoszam)
         return m_b.sajat_nev + kGdprKozep;
     return QStringLiteral("A szervíz") + kGdprKozep
            + QStringLiteral(" Az adatkezelési szabályzat a szervíz honlapján olvasható.");

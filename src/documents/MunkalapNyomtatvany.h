@@ -10,26 +10,21 @@ class MunkalapNyomtatvany : public BizonylatNyomtatvany {
 public:
     static const QStringList kJotallas;
 
-    /// `gdprAdoszam`: the tax number whose owner keeps the built-in data-protection text
-    /// (empty: nobody does).
-    MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok, NyomtatasiAdatok adatok,
-                        QString gdprAdoszam = {});
+    MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok, NyomtatasiAdatok adatok);
 
     platform::report::Document keszit(
         const QDateTime& most = QDateTime::currentDateTime()) const override;
 
     /// The warranty block's text.
     QString jotallasSzoveg() const;
-    /// The data-protection block's text.
+    /// The data-protection block's text: `mlap_szoveg2` when set; the built-in text when the
+    /// seller's tax number is `mlap_gdpr_adoszam` (a set one); else the seller's own line.
     QString adatvedelmiSzoveg() const;
 
     QString name() const override;
     void title(platform::report::Band& band, const platform::report::Context&) const override;
     void summary(platform::report::Band& band, const platform::report::Totals& osszegek,
                  const platform::report::Context&) const override;
-
-private:
-    QString m_gdprAdoszam;
 };
 
 } // namespace documents

@@ -83,6 +83,8 @@ void BeallitasBetolto::systemBetoltese()
     m_b.mlap_auto_azonosito = asFlag(s.value(QStringLiteral("MLAP_K_S")));
     m_b.mlap_szoveg1 = s.text(QStringLiteral("mlapszoveg1"));
     m_b.mlap_szoveg2 = s.text(QStringLiteral("mlapszoveg2"));
+    // a spare work-sheet text column of the upgrade keeps it
+    m_b.mlap_gdpr_adoszam = s.text(QStringLiteral("mlapszoveg3")).trimmed();
     m_b.szl_tetelszam = tetelszam(s.value(QStringLiteral("szl_tsz")));
     m_b.dev_tetelszam = tetelszam(s.value(QStringLiteral("dev_tsz")));
     m_b.fad_tetelszam = tetelszam(s.value(QStringLiteral("fad_tsz")));

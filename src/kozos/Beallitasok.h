@@ -77,6 +77,9 @@ struct Beallitasok {
     bool mlap_auto_azonosito = false;
     QString mlap_szoveg1;
     QString mlap_szoveg2;
+    /// The seller whose tax number this is keeps the work sheet's built-in data-protection
+    /// text; everyone else's names the seller (`system.mlapszoveg3`; empty: nobody).
+    QString mlap_gdpr_adoszam;
     int szl_tetelszam = 80;
     int dev_tetelszam = 80;
     int fad_tetelszam = 80;

@@ -214,7 +214,8 @@ TEST_F(NyomtatvanyTest, work_sheet_warranty_and_data_protection_texts_follow_the
         b.mlap_szoveg1 = QString::fromUtf8(e.szoveg1);
         b.mlap_szoveg2 = QString::fromUtf8(e.szoveg2);
 
-        const documents::MunkalapNyomtatvany m(b, adatok, QString::fromUtf8(e.gdprAdoszam));
+        b.mlap_gdpr_adoszam = QString::fromUtf8(e.gdprAdoszam);
+        const documents::MunkalapNyomtatvany m(b, adatok);
         const QStringList s = szovegek(m.keszit(kMost));
 
         EXPECT_TRUE(m.adatvedelmiSzoveg().startsWith(e.adatvedelemKezdete)) << e.gdprAdoszam;
