@@ -1,0 +1,20 @@
+#include "documents/DolgozoAnyagForgalomNyomtatvany.h"
+
+namespace documents {
+
+DolgozoAnyagForgalomNyomtatvany::DolgozoAnyagForgalomNyomtatvany(
+    const kozos::Beallitasok& beallitasok, const QString& dolgozoNev,
+    const kozos::Datumtartomany& idoszak)
+    : ForgalomNyomtatvany(beallitasok, QStringLiteral("Egy dolgozó anyagkivételezése raktárból"),
+                          idoszak, dolgozoNev, true)
+{
+    setColumns({
+        munkalapKod(0),
+        oszlop(QStringLiteral("A munka elv. napja"), 27, 28, "MUNKADAT"),
+        anyag(QStringLiteral("Anyag kódja és megnevezése"), 56, 80),
+        mennyiseg(QStringLiteral("Mennyisége"), 137, 28),
+        rendszam(167, 23),
+    });
+}
+
+} // namespace documents
