@@ -25,8 +25,8 @@ constexpr auto kMunkalapjai =
 constexpr auto kAnyagForgalma =
     "SELECT t.KOD, COALESCE(NULLIF(t.AVKOD, ''), h.AVKOD) AS AVKOD, h.AVNEV, t.DATUM, "
     "t.DOLGOZO1, h.RENDSZAM, t.NEV FROM munkalaptet t %1 "
-    "WHERE t.DATUM BETWEEN ? AND ? AND CHAR_LENGTH(t.NEV) > 0 AND LOCATE(BINARY t.NEV, BINARY ?) > 0 "
-    "ORDER BY t.id";
+    "WHERE t.DATUM BETWEEN ? AND ? AND CHAR_LENGTH(t.NEV) > 0 "
+    "AND LOCATE(BINARY t.NEV, BINARY ?) > 0 ORDER BY t.id";
 
 constexpr auto kDolgozoAnyagai =
     "SELECT t.KOD, t.MUNKADAT, t.CIKKSZAM, t.NEV, t.KESZLET, t.MEGYSEG, h.RENDSZAM "

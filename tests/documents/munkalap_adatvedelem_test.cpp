@@ -38,8 +38,8 @@ protected:
         db().exec(QStringLiteral("UPDATE `system` SET mlapszoveg3 = ?, mlapszoveg2 = ?"),
                   {QString::fromUtf8(gdprAdoszam), QString::fromUtf8(szoveg2)});
         kozos::BeallitasBetolto(db(), b).systemBetoltese();
-        const auto doc = documents::BizonylatNyomtatas(db(), b, documents::BizonylatFajta::munkalap())
-                             .nyomtatvany(m_fejId, QDateTime(QDate(2024, 3, 6), QTime(9, 0)));
+        documents::BizonylatNyomtatas nyomtatas(db(), b, documents::BizonylatFajta::munkalap());
+        const auto doc = nyomtatas.nyomtatvany(m_fejId, QDateTime(QDate(2024, 3, 6), QTime(9, 0)));
         if (!doc)
             return {};
         const QString pdf = m_dir.filePath(QStringLiteral("m.pdf"));

@@ -123,9 +123,9 @@ TEST_F(MunkalapForgalomTest, employees_work_sheets_of_the_period_each_once_by_nu
     const auto senki = forgalom.dolgozoMunkalapjai(QStringLiteral("D09"), kMarcius);
 
     EXPECT_EQ(cellak(doc),
-              (QStringList{QStringLiteral("2024-00001 | 2024.03.31. | XYZ-999 | 00002 Szabó Péter"),
-                           QStringLiteral("2024-00002 | 2024.03.05. | ABC-123 | "
-                                          "00001 Kovács Autó Kft.")}));
+              (QStringList{
+                  QStringLiteral("2024-00001 | 2024.03.31. | XYZ-999 | 00002 Szabó Péter"),
+                  QStringLiteral("2024-00002 | 2024.03.05. | ABC-123 | 00001 Kovács Autó Kft.")}));
     const QStringList s = szovegek(doc);
     for (const char* v : {"Egy dolgozó munkalapjai", "Kiss János", "Munkalapkód", "Dátuma",
                           "Vevő kódja és megnevezése",
