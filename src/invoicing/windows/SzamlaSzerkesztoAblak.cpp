@@ -218,12 +218,18 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
     l->addStretch(1);
     m_osszerteke = new QPushButton(QStringLiteral("Összértéke"), sav);
     l->addWidget(m_osszerteke);
-    // Copying items from documents comes with the documents themselves.
     auto* masolas = new QGroupBox(QStringLiteral("Bizonylat másolás"), sav);
     auto* ml = new QHBoxLayout(masolas);
-    for (const char* f : {"Szállitóból", "Ajánlatból", "Munkalapból"}) {
-        auto* g = new QPushButton(QString::fromUtf8(f), masolas);
-        g->setEnabled(false);
+    using F = SzamlaBizonylatMasolas::Forras;
+    for (const auto& [felirat, forras] : {std::pair{"Szállitóból", F::Szallitolevel},
+                                          std::pair{"Ajánlatból", F::Ajanlat},
+                                          std::pair{"Munkalapból", F::Munkalap}}) {
+        auto* g = new QPushButton(QString::fromUtf8(felirat), masolas);
+        g->setAutoDefault(false);
+        // Only a family handed a document picker copies documents.
+        g->setEnabled(bool(m_valasztok.bizonylat));
+        connect(g, &QPushButton::clicked, this, [this, f = forras] { bizonylatMasolas(f); });
+        m_masolasGombok << g;
         ml->addWidget(g);
     }
     l->addWidget(masolas);

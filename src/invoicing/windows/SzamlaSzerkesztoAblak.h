@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/SzamlaBizonylatMasolas.h"
 #include "invoicing/SzamlaSzerkeszto.h"
 #include "invoicing/windows/SzamlaValasztok.h"
 #include "kozos/windows/DatumMezo.h"
@@ -47,6 +48,10 @@ public:
     void ok();
     /// The customer picker (entering the customer name field).
     void vevoValasztas();
+    /// "Szállitóból", "Ajánlatból", "Munkalapból": the lines of a picked document into the
+    /// empty lines; the invoice is stored only by its OK.
+    void bizonylatMasolas(SzamlaBizonylatMasolas::Forras forras);
+    const QList<QPushButton*>& masolasGombok() const { return m_masolasGombok; }
 
 public slots:
     void reject() override;
@@ -115,6 +120,7 @@ private:
     QPushButton* m_dolgozoGomb = nullptr;
     QPushButton* m_szoveg = nullptr;
     QPushButton* m_autoAdatok = nullptr;
+    QList<QPushButton*> m_masolasGombok;
     kozos::windows::TetelRacs* m_racs = nullptr;
     // foreign currency
     QComboBox* m_deviza = nullptr;

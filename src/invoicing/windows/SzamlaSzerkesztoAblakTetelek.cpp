@@ -84,6 +84,17 @@ void SzamlaSzerkesztoAblak::tetelekFrissitese()
     osszesenMutatas();
 }
 
+void SzamlaSzerkesztoAblak::bizonylatMasolas(SzamlaBizonylatMasolas::Forras forras)
+{
+    if (!m_valasztok.bizonylat)
+        return;
+    fejAtvetel();
+    const auto bizonylat = m_valasztok.bizonylat(forras);
+    SzamlaBizonylatMasolas(m_sz).masolas(forras, bizonylat);
+    fejMutatas();
+    tetelekFrissitese();
+}
+
 void SzamlaSzerkesztoAblak::jarmuValasztas()
 {
     if (!m_valasztok.jarmu)

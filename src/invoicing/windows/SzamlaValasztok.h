@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/SzamlaBizonylatMasolas.h"
 #include "masterdata/KatalogusValasz.h"
 #include "masterdata/Valasz.h"
 
@@ -29,6 +30,12 @@ struct SzamlaValasztok {
     std::function<void()> dolgozokMutatasa;
     /// The customer register's current code (an invoice saved without a customer gets it).
     std::function<QString()> aktualisVevo;
+    /// The list of delivery notes, quotes or work sheets as a picker: the chosen document
+    /// with its items, nothing when cancelled. Unset: the family copies no documents.
+    std::function<std::optional<MasolandoBizonylat>(SzamlaBizonylatMasolas::Forras)> bizonylat;
+    /// "Egy vevő számlái": the customer picker opened on `kod`, then the period and the list.
+    /// Unset: the list window does not offer it.
+    std::function<void(const QString& kod)> egyVevoSzamlai;
 };
 
 } // namespace invoicing::windows
