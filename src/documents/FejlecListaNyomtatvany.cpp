@@ -1,0 +1,68 @@
+#include "documents/FejlecListaNyomtatvany.h"
+
+#include "platform/text/Dates.h"
+
+namespace documents {
+
+using platform::report::Column;
+using platform::report::Sum;
+
+namespace {
+
+kozos::ListaNyomtatvany::Fej fejlec(FejlecListaNyomtatvany::Fajta fajta,
+                                    const ListaSzuro& szuro)
+{
+    const bool bevetel = fajta == FejlecListaNyomtatvany::Fajta::Bevetelek;
+    kozos::ListaNyomtatvany::Fej f;
+    f.nev = bevetel ? QStringLiteral("Kiállitott bevételezések listája")
+                    : QStringLiteral("Kiállitott ajánlatok listája");
+    f.cim = bevetel
+        ? QStringLiteral("Kiállitott bevételezések, bizonylatszám szerint növekvő sorrendben")
+        : QStringLiteral("Kiállított ajánlatok, bizonylatszám szerint növekvő sorrendben");
+    // The quote list filters on the quote's date although the line names the performance date.
+    f.sorok = {QStringLiteral("Vizsgált teljesítési időintervallum: ")
+               + platform::dateText(szuro.tol) + u'-' + platform::dateText(szuro.ig)};
+    return f;
+}
+
+std::optional<DokumentumListaNyomtatvany::Lablec> lablec(FejlecListaNyomtatvany::Fajta fajta)
+{
+    if (fajta == FejlecListaNyomtatvany::Fajta::Bevetelek)
+        return std::nullopt;
+    return DokumentumListaNyomtatvany::Lablec{.ora = true, .programSor = false};
+}
+
+} // namespace
+
+FejlecListaNyomtatvany::FejlecListaNyomtatvany(const kozos::Beallitasok& beallitasok,
+                                               Fajta fajta, const ListaSzuro& szuro)
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(fajta, szuro), lablec(fajta))
+{
+    const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
+    const QString osszeg = QStringLiteral("### ### ##0");
+    setColumns({
+        Column{.title = QStringLiteral("Számlaszám"), .left = 0, .width = 22, .field = "KOD"},
+        Column{.title = QStringLiteral("Vevő kódja és neve"), .left = 23.5, .width = 52,
+               .value = [](const platform::db::Row& r) -> QVariant {
+                   return r.text(QStringLiteral("AVKOD")) + u' ' + r.text(QStringLiteral("AVNEV"));
+               }},
+        Column{.title = QStringLiteral("Nettó összesen"), .left = 77, .width = 24,
+               .field = "SZAMLFT", .mask = osszeg, .alignment = jobb},
+        Column{.title = QStringLiteral("ÁFA Érték"), .left = 102.5, .width = 22,
+               .field = "AFA_ERTEK", .mask = osszeg, .alignment = jobb},
+        Column{.title = QStringLiteral("Fizmód"), .left = 127, .width = 20, .field = "FIZMOD"},
+        Column{.title = QStringLiteral("Kiáll.dátuma"), .left = 148.5, .width = 20.5,
+               .field = "DATUM"},
+        Column{.title = QStringLiteral("Telj.dátuma"), .left = 170, .width = 20,
+               .field = "TELJ_DAT"},
+    });
+    setSums({Sum::of(QStringLiteral("SZAMLFT")), Sum::of(QStringLiteral("AFA_ERTEK"))});
+    setOsszesitok({{QStringLiteral("Nyomtatott nettó számlaérték összesen"),
+                    QStringLiteral("SZAMLFT")},
+                   {QStringLiteral("Nyomtatott ÁFA érték összesen"),
+                    QStringLiteral("AFA_ERTEK")}});
+    if (fajta == Fajta::Ajanlatok)
+        setUresenSemmit();
+}
+
+} // namespace documents

@@ -1,0 +1,71 @@
+#include "documents/KeszletListaNyomtatvany.h"
+
+namespace documents {
+
+using platform::report::Column;
+using platform::report::Sum;
+
+namespace {
+
+struct Jellemzok {
+    const char* nev;
+    const char* cim;
+    const char* nevOszlop;
+    const char* arOszlop;
+    const char* arMaszk;
+    const char* osszesito;
+};
+
+const Jellemzok& jellemzok(KeszletLista::Ar ar)
+{
+    static const Jellemzok beszerzesi{
+        "Pillanatnyi készlet listája  beszerzési  áron",
+        "Főraktár aktuális készlete beszerzési áron", "Megnevezés", "Beszerzési ár",
+        "###,###,##,##0.00 Ft", "Kinyomtatott készlet összértéke beszerzési áron "};
+    static const Jellemzok eladasi{
+        "Pillanatnyi készlet listája  eladási áron", "Főraktár aktuális készlete eladási áron",
+        "Megnevezése", "Eladási eár.", "###,###,##0.00 Ft",
+        "Kinyomtatott készlet összértéke eladási áron "};
+    return ar == KeszletLista::Ar::Beszerzesi ? beszerzesi : eladasi;
+}
+
+kozos::ListaNyomtatvany::Fej fejlec(const kozos::Beallitasok& b, KeszletLista::Ar ar)
+{
+    const Jellemzok& j = jellemzok(ar);
+    kozos::ListaNyomtatvany::Fej f;
+    f.nev = QString::fromUtf8(j.nev);
+    f.cim = QString::fromUtf8(j.cim);
+    f.eladoMasodikSor = ar == KeszletLista::Ar::Beszerzesi ? b.sajat_cim : b.sajat_irszam_varos;
+    return f;
+}
+
+} // namespace
+
+KeszletListaNyomtatvany::KeszletListaNyomtatvany(const kozos::Beallitasok& beallitasok,
+                                                 KeszletLista::Ar ar)
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(beallitasok, ar),
+                                 Lablec{.ora = true, .programSor = true})
+{
+    const Jellemzok& j = jellemzok(ar);
+    const QString arMaszk = QString::fromLatin1(j.arMaszk);
+    const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
+    // Both lists show the unit after the quantity, under no title of its own.
+    setColumns({
+        Column{.title = QStringLiteral("Cikkszám"), .left = 0, .width = 28, .field = "KOD"},
+        Column{.title = QString::fromUtf8(j.nevOszlop), .left = 29.5, .width = 58,
+               .field = "NEV"},
+        Column{.title = QStringLiteral("VTSZ,"), .left = 89, .width = 16, .field = "ITJSZTJ"},
+        Column{.title = QString::fromUtf8(j.arOszlop), .left = 106, .width = 26, .field = "ar",
+               .mask = arMaszk, .alignment = jobb},
+        Column{.title = QStringLiteral("Készleten"), .left = 133, .width = 17,
+               .field = "KESZLET", .mask = QStringLiteral("0.00"), .alignment = jobb},
+        Column{.title = {}, .left = 151, .width = 9, .field = "MEGYSEG"},
+        Column{.title = QStringLiteral("Értéke"), .left = 161, .width = 29, .field = "ertek",
+               .mask = arMaszk, .alignment = jobb},
+    });
+    setSums({Sum::of(QStringLiteral("ertek"))});
+    setOsszesitok({{QString::fromUtf8(j.osszesito), QStringLiteral("ertek"), arMaszk}});
+    setUresenSemmit();
+}
+
+} // namespace documents

@@ -1,0 +1,49 @@
+#include "documents/LejaratListaNyomtatvany.h"
+
+namespace documents {
+
+using platform::report::Column;
+
+namespace {
+
+kozos::ListaNyomtatvany::Fej fejlec(LejaratLista::Lejarat lejarat, const QDate& tol,
+                                    const QDate& ig)
+{
+    const bool zold = lejarat == LejaratLista::Lejarat::Zoldkartya;
+    kozos::ListaNyomtatvany::Fej f;
+    f.nev = zold ? QStringLiteral("Lejárt zöldkártyájú autók listája")
+                 : QStringLiteral("Lejárt műszaki vizsgájú autók listája");
+    f.cim = zold ? QStringLiteral("Lejárt zöldkártáyaval rendelkező autók")
+                 : QStringLiteral("Lejárt müszakival rendelkező autók");
+    f.eladoMasodikSor = DokumentumListaNyomtatvany::uresSor();
+    f.sorok = {kozos::ListaNyomtatvany::idoszak(tol, ig)};
+    return f;
+}
+
+} // namespace
+
+LejaratListaNyomtatvany::LejaratListaNyomtatvany(const kozos::Beallitasok& beallitasok,
+                                                 LejaratLista::Lejarat lejarat, const QDate& tol,
+                                                 const QDate& ig)
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(lejarat, tol, ig),
+                                 Lablec{.ora = false, .programSor = true})
+{
+    const bool zold = lejarat == LejaratLista::Lejarat::Zoldkartya;
+    setColumns({
+        Column{.title = QStringLiteral("Rendszám"), .left = 0, .width = 22, .field = "KOD"},
+        Column{.title = QStringLiteral("Tipus "), .left = 23.5, .width = 40, .field = "NEV"},
+        Column{.title = QStringLiteral("Gyártmány"), .left = 65, .width = 32,
+               .field = "GYARTMANY"},
+        Column{.title = zold ? QStringLiteral("Zöldkártya lejár:")
+                             : QStringLiteral("Müszaki lejár:"),
+               .left = 98.5, .width = 26, .field = "lejarat"},
+        Column{.title = QStringLiteral("Tulaj kódja"), .left = 126, .width = 18,
+               .field = "TULAJKOD"},
+        Column{.title = QStringLiteral("Megjegyzés"), .left = 145.5, .width = 44.5,
+               .value = [](const platform::db::Row&) -> QVariant {
+                   return QStringLiteral("___________________________");
+               }},
+    });
+}
+
+} // namespace documents
