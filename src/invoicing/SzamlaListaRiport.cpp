@@ -63,18 +63,18 @@ SzamlaListaRiport::SzamlaListaRiport(platform::db::Connection& db,
 }
 
 SzamlaListaRiport SzamlaListaRiport::idoszakSzamlai(platform::db::Connection& db,
-                                             const kozos::Beallitasok& beallitasok,
-                                             const QDate& tol, const QDate& ig,
-                                             const QString& fizmod)
+                                                    const kozos::Beallitasok& beallitasok,
+                                                    const QDate& tol, const QDate& ig,
+                                                    const QString& fizmod)
 {
     return SzamlaListaRiport(
         db, beallitasok, Szuro{.fajta = Fajta::Idoszak, .tol = tol, .ig = ig, .fizmod = fizmod});
 }
 
 SzamlaListaRiport SzamlaListaRiport::vevoSzamlai(platform::db::Connection& db,
-                                          const kozos::Beallitasok& beallitasok,
-                                          const QString& avkod, const QDate& tol, const QDate& ig,
-                                          const QString& fizmod)
+                                                 const kozos::Beallitasok& beallitasok,
+                                                 const QString& avkod, const QDate& tol,
+                                                 const QDate& ig, const QString& fizmod)
 {
     return SzamlaListaRiport(db, beallitasok,
                              Szuro{.fajta = Fajta::Vevo, .tol = tol, .ig = ig, .fizmod = fizmod,
@@ -82,9 +82,9 @@ SzamlaListaRiport SzamlaListaRiport::vevoSzamlai(platform::db::Connection& db,
 }
 
 SzamlaListaRiport SzamlaListaRiport::jarmuSzamlai(platform::db::Connection& db,
-                                           const kozos::Beallitasok& beallitasok,
-                                           const QString& rendszam, const QString& nev,
-                                           const QDate& tol, const QDate& ig)
+                                                  const kozos::Beallitasok& beallitasok,
+                                                  const QString& rendszam, const QString& nev,
+                                                  const QDate& tol, const QDate& ig)
 {
     return SzamlaListaRiport(db, beallitasok,
                              Szuro{.fajta = Fajta::Jarmu, .tol = tol, .ig = ig, .kod = rendszam,

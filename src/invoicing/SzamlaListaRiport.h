@@ -33,15 +33,21 @@ public:
     SzamlaListaRiport(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
                       Szuro szuro);
 
+    /// Invoices of a period by performance date.
     static SzamlaListaRiport idoszakSzamlai(platform::db::Connection& db,
-                                     const kozos::Beallitasok& beallitasok, const QDate& tol,
-                                     const QDate& ig, const QString& fizmod);
+                                            const kozos::Beallitasok& beallitasok,
+                                            const QDate& tol, const QDate& ig,
+                                            const QString& fizmod);
+    /// Invoices of one customer by issue date.
     static SzamlaListaRiport vevoSzamlai(platform::db::Connection& db,
-                                  const kozos::Beallitasok& beallitasok, const QString& avkod,
-                                  const QDate& tol, const QDate& ig, const QString& fizmod);
+                                         const kozos::Beallitasok& beallitasok,
+                                         const QString& avkod, const QDate& tol, const QDate& ig,
+                                         const QString& fizmod);
+    /// Invoices of one vehicle by issue date, any payment mode.
     static SzamlaListaRiport jarmuSzamlai(platform::db::Connection& db,
-                                   const kozos::Beallitasok& beallitasok, const QString& rendszam,
-                                   const QString& nev, const QDate& tol, const QDate& ig);
+                                          const kozos::Beallitasok& beallitasok,
+                                          const QString& rendszam, const QString& nev,
+                                          const QDate& tol, const QDate& ig);
 
     /// The invoices the filter lets through, in number order.
     platform::db::Result sorok() const;

@@ -12,7 +12,8 @@ namespace invoicing {
 /// value and the net total. Lines stored without a plate never appear.
 class SzamlaTetelRiport : public kozos::ListaNyomtatvany {
 public:
-    static constexpr auto kKeszito = "Műhely Ügyviteli Rendszer – szerviz és számlázó program";
+    static constexpr auto kKeszito =
+        "Készítette: a Műhely Ügyviteli Rendszer fejlesztői csapata";
 
     struct Jarmu {
         QString kod;       ///< plate

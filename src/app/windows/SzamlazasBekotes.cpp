@@ -106,9 +106,9 @@ void egyVevoSzamlai(Fooldal& f, const QString& kod)
         return;
     kozos::DatumtartomanyAblak* d = f.datumtolig();
     d->exec();
-    elonezet(f, invoicing::SzamlaListaRiport::vevoSzamlai(f.kapcsolat(), f.beallitasok(), vevo->kod,
-                                                   d->Datumtol(), d->Datumig(), d->fizmod())
-                    .lista());
+    const auto riport = invoicing::SzamlaListaRiport::vevoSzamlai(
+        f.kapcsolat(), f.beallitasok(), vevo->kod, d->Datumtol(), d->Datumig(), d->fizmod());
+    elonezet(f, riport.lista());
 }
 
 /// The vehicle picker on the register's current vehicle; nothing when cancelled.
@@ -123,10 +123,9 @@ void listakBekotese(Fooldal& f)
     f.bekot(QStringLiteral("Tfpszamlaknyom"), [&f] {
         kozos::DatumtartomanyAblak* d = f.datumtolig();
         d->exec();
-        elonezet(f, invoicing::SzamlaListaRiport::idoszakSzamlai(f.kapcsolat(), f.beallitasok(),
-                                                          d->Datumtol(), d->Datumig(),
-                                                          d->fizmod())
-                        .lista());
+        const auto riport = invoicing::SzamlaListaRiport::idoszakSzamlai(
+            f.kapcsolat(), f.beallitasok(), d->Datumtol(), d->Datumig(), d->fizmod());
+        elonezet(f, riport.lista());
     });
     f.bekot(QStringLiteral("Tfpszamlaknyom_egyauto"), [&f] {
         kozos::DatumtartomanyAblak* d = f.datumtolig();
@@ -134,11 +133,10 @@ void listakBekotese(Fooldal& f)
         const auto jarmu = jarmuValasztas(f);
         if (!jarmu)
             return;
-        elonezet(f, invoicing::SzamlaListaRiport::jarmuSzamlai(
-                        f.kapcsolat(), f.beallitasok(), jarmu->kod,
-                        jarmu->mezo(QStringLiteral("NEV")).toString(), d->Datumtol(),
-                        d->Datumig())
-                        .lista());
+        const auto riport = invoicing::SzamlaListaRiport::jarmuSzamlai(
+            f.kapcsolat(), f.beallitasok(), jarmu->kod,
+            jarmu->mezo(QStringLiteral("NEV")).toString(), d->Datumtol(), d->Datumig());
+        elonezet(f, riport.lista());
     });
     f.bekot(QStringLiteral("Tfpszamlaknyom_egyauto_teteles"), [&f] {
         const auto jarmu = jarmuValasztas(f);

@@ -93,6 +93,7 @@ void SzamlaSzerkesztoAblak::bizonylatMasolas(SzamlaBizonylatMasolas::Forras forr
     SzamlaBizonylatMasolas(m_sz).masolas(forras, bizonylat);
     fejMutatas();
     tetelekFrissitese();
+    m_racs->kijeloles(0, Cikkszam);
 }
 
 void SzamlaSzerkesztoAblak::jarmuValasztas()
