@@ -14,6 +14,7 @@
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Nevjegy.h"
 #include "app/windows/DokumentumBekotes.h"
+#include "app/windows/ListaBekotes.h"
 #include "app/windows/SzamlazasBekotes.h"
 #include "shell/windows/VisszatoltesAblak.h"
 #include "shell/windows/TablaBongeszoAblak.h"
@@ -41,6 +42,7 @@ void Fooldal::hosszuEletuAblakok()
     karbantartasBekotese();
     szamlazasBekotese(*this);
     dokumentumokBekotese(*this);
+    listakBekotese(*this);
     bekot(QStringLiteral("TechnikaiFelhasznaloAblak"), [this]() {
         utemezoSzunettel(
             [this]() { nav::TechnikaiFelhasznaloAblak::megnyitas(this, m_db, m_b); });
