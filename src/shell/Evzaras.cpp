@@ -1,6 +1,7 @@
 #include "shell/Evzaras.h"
 
 #include "shell/KarbantartasHiba.h"
+#include "documents/BizonylatFajta.h"
 #include "invoicing/SzamlaCsalad.h"
 
 #include <vector>
@@ -15,8 +16,8 @@ struct Fejlec {
     bool szamlaszam; // the domestic invoice repeats its number in `SZAMLASZAM`
 };
 
-// Reverse-charge, domestic and foreign-currency invoices, receipts, delivery notes, quotes.
-// The invoices are printed with their family's suffix, like every invoice the program writes.
+// Reverse-charge, domestic and foreign-currency invoices, receipts, delivery notes, quotes,
+// each printed with its kind's suffix, like every document the program writes.
 std::vector<Fejlec> fejlecek(const QString& kod, const QString& telephely_kod)
 {
     std::vector<Fejlec> out;
@@ -24,9 +25,10 @@ std::vector<Fejlec> fejlecek(const QString& kod, const QString& telephely_kod)
          {&invoicing::SzamlaCsalad::fad(), &invoicing::SzamlaCsalad::belfoldi(),
           &invoicing::SzamlaCsalad::devizas()})
         out.push_back({c->fejTabla, c->kodHosszu(kod, telephely_kod), c->szamlaszamOszlop});
-    for (const auto& [tabla, utotag] :
-         {std::pair{"kulbefej", "/BEV"}, {"szallkifej", "/SZL"}, {"ajanfej", "/AJA"}})
-        out.push_back({QString::fromLatin1(tabla), kod + QString::fromLatin1(utotag), false});
+    for (const documents::BizonylatFajta* f :
+         {&documents::BizonylatFajta::bevetelezes(), &documents::BizonylatFajta::szallitolevel(),
+          &documents::BizonylatFajta::ajanlat()})
+        out.push_back({f->fejTabla, f->kodHosszu(kod, telephely_kod), false});
     return out;
 }
 

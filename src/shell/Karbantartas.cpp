@@ -5,10 +5,14 @@
 #include "shell/Evzaras.h"
 #include "shell/KarbantartasHiba.h"
 #include "shell/KeszletSzamitas.h"
+#include "shell/MentesFuttatas.h"
+#include "shell/MentesNevek.h"
 #include "shell/TablaJavitas.h"
 #include "platform/ui/LayoutStore.h"
 #include "platform/ui/Messages.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QScopeGuard>
 
 namespace shell {
@@ -72,6 +76,27 @@ bool Karbantartas::futtat(const std::function<bool()>& muvelet)
     return false;
 }
 
+bool Karbantartas::kerdesEsMentes(const QString& kerdes)
+{
+    if (!askDestructive(kerdes))
+        return false;
+    // The restore's safety-backup name under a prefix of its own: restorable like it, and
+    // never written over another archive.
+    const QString mappa = MentesNevek::mentesMappa(m_b.munkakonyvtar);
+    const QString nev =
+        QString::fromLatin1(kMentesElotag) +
+        MentesNevek::biztonsagiNev(m_b, QDateTime::currentDateTime())
+            .mid(qstrlen(MentesNevek::kBiztonsagiElotag));
+    const auto e = MentesFuttatas(m_db, m_b, m_varakozas)
+                       .csendesFuttatas(MentesNevek::szabadNev(mappa, nev));
+    if (!e.sikeres) {
+        platform::ui::error(QString::fromUtf8(kMentesSikertelen) + u'\r' + e.hiba);
+        return false;
+    }
+    info(QString::fromUtf8(kMentesHelye) + QDir::toNativeSeparators(e.utvonal));
+    return true;
+}
+
 void Karbantartas::elrejtes()
 {
     if (m_lathato)
@@ -88,7 +113,7 @@ void Karbantartas::torles(std::initializer_list<const char*> tablak)
 bool Karbantartas::evzaras()
 {
     return futtat([this]() {
-        if (!askDestructive(QStringLiteral(" Valóban lezárja a tárgyévet ?")))
+        if (!kerdesEsMentes(QStringLiteral(" Valóban lezárja a tárgyévet ?")))
             return false;
         Evzaras(m_db, m_b).lezaras();
         info(QStringLiteral("A következő év megnyitása megtörtént."));
@@ -109,7 +134,7 @@ bool Karbantartas::keszletEllenorzes()
 bool Karbantartas::nyitoKeszlet(const QDate& ma)
 {
     return futtat([this, ma]() {
-        if (!askDestructive(
+        if (!kerdesEsMentes(
                 QStringLiteral(" Valóban bevezeti a pillanatnyi készletet nyitóba ?")))
             return false;
         KeszletSzamitas(m_db, m_b, m_varakozas).nyitokeszlet(ma);
@@ -120,7 +145,7 @@ bool Karbantartas::nyitoKeszlet(const QDate& ma)
 bool Karbantartas::bizonylatokTorlese()
 {
     return futtat([this]() {
-        if (!askDestructive(QStringLiteral(" Valóban törli a bizonylatokat ?")))
+        if (!kerdesEsMentes(QStringLiteral(" Valóban törli a bizonylatokat ?")))
             return false;
         platform::db::Transaction tx(m_db);
         torles(kBizonylatok);
@@ -134,7 +159,7 @@ bool Karbantartas::bizonylatokTorlese()
 bool Karbantartas::torzsadatokTorlese()
 {
     return futtat([this]() {
-        if (!askDestructive(QStringLiteral(" Valóban alaphelyzetbe hozza az adatbázist ?")))
+        if (!kerdesEsMentes(QStringLiteral(" Valóban alaphelyzetbe hozza az adatbázist ?")))
             return false;
         platform::db::Transaction tx(m_db);
         torles(kTorzsadatok);
@@ -147,7 +172,7 @@ bool Karbantartas::torzsadatokTorlese()
 bool Karbantartas::keszletNullazas()
 {
     return futtat([this]() {
-        if (!askDestructive(QStringLiteral(" Valóban törli a pillanatnyi készletet ?")))
+        if (!kerdesEsMentes(QStringLiteral(" Valóban törli a pillanatnyi készletet ?")))
             return false;
         m_db.exec(QStringLiteral("update cikktorzs set keszlet = 0"));
         return true;

@@ -17,10 +17,17 @@ namespace shell {
 /// question, runs, and shows its outcome; a database failure is shown and leaves the
 /// operation's transaction rolled back. While one of them runs (the loops let pending
 /// messages be processed) no other may start: the second is refused with a message.
+/// An operation that deletes or overwrites data first writes a backup archive into "mentes"
+/// (after its question), tells where, and runs only when that backup was written.
 class Karbantartas {
 public:
     static constexpr auto kFoglalt = "Egy karbantartó művelet még folyamatban van, "
                                      "várja meg a végét.";
+    static constexpr auto kMentesElotag = "karbantartas_elott_";
+    static constexpr auto kMentesHelye = "A művelet előtti adatok mentése: ";
+    static constexpr auto kMentesSikertelen =
+        "A művelet előtti biztonsági mentés nem sikerült, ezért a program nem hajtotta végre "
+        "a műveletet. Az adatbázis nem változott.";
 
     Karbantartas(platform::db::Connection& db, kozos::Beallitasok& b, kozos::Muveletsor& muveletsor,
                  kozos::Varakozas varakozas = {});
@@ -48,6 +55,8 @@ public:
 
 private:
     bool futtat(const std::function<bool()>& muvelet);
+    /// The question of a destructive operation, then the backup; true when both let it run.
+    bool kerdesEsMentes(const QString& kerdes);
     void torles(std::initializer_list<const char*> tablak);
     void elrejtes();
     bool fejbol(const Atvezetesek::Fejbol& atvezetes);

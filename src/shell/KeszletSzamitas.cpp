@@ -1,10 +1,15 @@
 #include "shell/KeszletSzamitas.h"
 
 #include "shell/KarbantartasHiba.h"
+#include "documents/BizonylatFajta.h"
+#include "invoicing/SzamlaCsalad.h"
 #include "kozos/BizonylatSorszamozas.h"
 #include "platform/text/Numbers.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <vector>
 
 namespace shell {
 
@@ -13,26 +18,43 @@ using platform::db::quoteIdentifier;
 namespace {
 
 struct Forras {
-    const char* tetel;
-    const char* fej;
-    int elojel;
+    QString fej;
+    QString tetel;
+    bool bevetel; ///< adds at the row's price; otherwise issues at the row's purchase price
 };
 
-// The documents that move stock; quotes and work sheets never do.
-constexpr Forras kForrasok[] = {{"kbtet", "kulbefej", 1},
-                                {"mktet", "mszkifej", -1},
-                                {"mktet_fafa", "mszkifej_fafa", -1},
-                                {"mktet_valuta", "mszkifej_valuta", -1},
-                                {"szktet", "szallkifej", -1}};
+// Every kind that posts its part rows as it is saved, as its traits say: receipts in, the
+// issuing kinds (invoices of every family, delivery notes, quotes) out; work sheets never.
+std::vector<Forras> forrasok()
+{
+    using documents::BizonylatFajta;
+    std::vector<Forras> out;
+    for (const BizonylatFajta* f :
+         {&BizonylatFajta::bevetelezes(), &BizonylatFajta::szallitolevel(),
+          &BizonylatFajta::ajanlat(), &BizonylatFajta::munkalap()}) {
+        if (f->keszletMozgato())
+            out.push_back({f->fejTabla, f->tetelTabla,
+                           f->keszlethatas == BizonylatFajta::Keszlethatas::Bevetel});
+    }
+    for (const invoicing::SzamlaCsalad* c :
+         {&invoicing::SzamlaCsalad::belfoldi(), &invoicing::SzamlaCsalad::devizas(),
+          &invoicing::SzamlaCsalad::fad()})
+        out.push_back({c->fejTabla, c->tetelTabla, false});
+    return out;
+}
 
-// An item counts when the first header with its number moves stock. Codes are grouped by
-// their bytes: "abc" and "ABC" are different parts.
+// A part row (`SZURO`) counts when the first header with its number moves stock, with the
+// value the posting gave it. Codes are grouped by their bytes: "abc" and "ABC" are different
+// parts.
 constexpr auto kMozgasok =
-    "SELECT MIN(t.CIKKSZAM) AS cikkszam, SUM(t.KESZLET) AS mennyiseg FROM %1 t "
-    "WHERE (SELECT f.EGYEDIVEVO FROM %2 f WHERE f.KOD = t.KOD ORDER BY f.id LIMIT 1) <> 0 "
+    "SELECT MIN(t.CIKKSZAM) AS cikkszam, SUM(t.KESZLET) AS mennyiseg, "
+    "SUM(t.KESZLET * COALESCE(t.%3, 0)) AS ertek FROM %1 t "
+    "WHERE COALESCE(t.SZURO, 0) <> 0 AND t.KESZLET <> 0 "
+    "AND (SELECT f.EGYEDIVEVO FROM %2 f WHERE f.KOD = t.KOD ORDER BY f.id LIMIT 1) <> 0 "
     "GROUP BY BINARY t.CIKKSZAM";
 constexpr auto kCikkek = "SELECT id, KOD, NEV FROM cikktorzs ORDER BY id";
-constexpr auto kKeszlet = "UPDATE cikktorzs SET KESZLET = ?, OKESZLET = ? WHERE id = ?";
+constexpr auto kKeszlet =
+    "UPDATE cikktorzs SET KESZLET = ?, OKESZLET = ?, ERTEK = ?, OERTEK = ? WHERE id = ?";
 
 constexpr auto kNyitoCikkek = "SELECT KOD, NEV, AFA, KESZLET, ITJSZTJ, BESZAR, EGYSEGAR, MEGYSEG "
                               "FROM cikktorzs ORDER BY NEV, id";
@@ -43,25 +65,29 @@ constexpr auto kNyitoFej =
     "KOD_HOSSZU) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)";
 constexpr auto kNyitoTetel =
     "INSERT INTO kbtet (DATUM, KOD, VEVOKOD, ITJ, BESZAR, EGYSEGAR, afa, KESZLET, MEGYSEG, NEV, "
-    "CIKKSZAM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "CIKKSZAM, SZURO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)";
 constexpr auto kNyitoVevo = "00000";
 
-QString tabla(const char* nev)
+QString tabla(const QString& nev)
 {
-    return quoteIdentifier(QString::fromLatin1(nev));
+    return quoteIdentifier(nev);
 }
 
 } // namespace
 
-QHash<QString, double> KeszletSzamitas::mozgasok()
+QHash<QString, KeszletSzamitas::Keszlet> KeszletSzamitas::mozgasok()
 {
-    QHash<QString, double> osszeg;
-    for (const Forras& f : kForrasok) {
-        const auto r =
-            m_db.select(QString::fromLatin1(kMozgasok).arg(tabla(f.tetel), tabla(f.fej)));
-        for (const platform::db::Row sor : r)
-            osszeg[sor.text(QStringLiteral("cikkszam"))] +=
-                f.elojel * platform::asNumber(sor.value(QStringLiteral("mennyiseg")));
+    QHash<QString, Keszlet> osszeg;
+    for (const Forras& f : forrasok()) {
+        const QString ar = f.bevetel ? QStringLiteral("EGYSEGAR") : QStringLiteral("BESZAR");
+        const auto r = m_db.select(
+            QString::fromLatin1(kMozgasok).arg(tabla(f.tetel), tabla(f.fej), tabla(ar)));
+        const int elojel = f.bevetel ? 1 : -1;
+        for (const platform::db::Row sor : r) {
+            Keszlet& k = osszeg[sor.text(QStringLiteral("cikkszam"))];
+            k.mennyiseg += elojel * platform::asNumber(sor.value(QStringLiteral("mennyiseg")));
+            k.ertek += elojel * platform::asNumber(sor.value(QStringLiteral("ertek")));
+        }
     }
     return osszeg;
 }
@@ -75,12 +101,20 @@ void KeszletSzamitas::allapot(const platform::db::Row& cikk)
 void KeszletSzamitas::ujraszamolas()
 {
     platform::db::Transaction tx(m_db);
-    const QHash<QString, double> mennyisegek = mozgasok();
+    const QHash<QString, Keszlet> mozgas = mozgasok();
     const auto cikkek = m_db.select(QString::fromLatin1(kCikkek));
+    // Posting finds the first article with a code, so a second one of the same code has none.
+    QSet<QString> kiosztott;
     for (const platform::db::Row cikk : cikkek) {
         allapot(cikk);
-        const double s = mennyisegek.value(cikk.text(QStringLiteral("KOD")));
-        m_db.exec(QString::fromLatin1(kKeszlet), {s, s, cikk.value(QStringLiteral("id"))});
+        const QString kod = cikk.text(QStringLiteral("KOD"));
+        Keszlet k;
+        if (!kiosztott.contains(kod)) {
+            k = mozgas.value(kod);
+            kiosztott.insert(kod);
+        }
+        m_db.exec(QString::fromLatin1(kKeszlet), {k.mennyiseg, k.mennyiseg, k.ertek, k.ertek,
+                                                  cikk.value(QStringLiteral("id"))});
     }
     tx.commit();
 }
@@ -109,7 +143,7 @@ QString KeszletSzamitas::nyitokeszlet(const QDate& ma)
     }
     const QString hosszu = kod + QStringLiteral("/BEV") +
                            (m_b.telephely_kod.isEmpty() ? QString() : u'/' + m_b.telephely_kod);
-    for (const Forras& f : kForrasok)
+    for (const Forras& f : forrasok())
         m_db.exec(QString::fromLatin1(kNemMozgat).arg(tabla(f.fej)));
     m_db.exec(QString::fromLatin1(kNyitoFej),
               {kod, QStringLiteral("Készpénz"), ma, ma, ma, QString::fromLatin1(kNyitoVevo),

@@ -19,8 +19,10 @@ public:
     {
     }
 
-    /// `KESZLET` and `OKESZLET` of every part := its receipts less its invoices and delivery
-    /// notes, counting only documents whose header moves stock (`EGYEDIVEVO`).
+    /// `KESZLET` and `OKESZLET` of every part := its receipts less what the invoices, delivery
+    /// notes and quotes issued, `ERTEK` and `OERTEK` := the value of the same, counting the
+    /// part rows of documents whose header moves stock (`EGYEDIVEVO`): exactly what posting
+    /// them as they were saved left.
     void ujraszamolas();
 
     /// Stops every document from counting for the stock and writes one stock-moving receipt
@@ -31,7 +33,11 @@ public:
     QString nyitokeszlet(const QDate& ma);
 
 private:
-    QHash<QString, double> mozgasok();
+    struct Keszlet {
+        double mennyiseg = 0;
+        double ertek = 0;
+    };
+    QHash<QString, Keszlet> mozgasok();
     void allapot(const platform::db::Row& cikk);
 
     platform::db::Connection& m_db;

@@ -1,12 +1,17 @@
 #include "shell/Evzaras.h"
 #include "kozos/BizonylatSorszamozas.h"
 #include "shell/Karbantartas.h"
+#include "shell/MentesFuttatas.h"
 #include "kozos/Segedrutinok.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "platform/db/DumpWriter.h"
 #include "platform/ui/LayoutStore.h"
+#include "platform/zip/Zip.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -31,12 +36,28 @@ QMap<QString, QString> pillanatkep(platform::db::Connection& db)
     return kep;
 }
 
+// A dump without the line telling when it was written.
+QByteArray dumpTartalom(const QString& fajl)
+{
+    QFile f(fajl);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray out;
+    while (!f.atEnd()) {
+        const QByteArray sor = f.readLine();
+        if (!sor.startsWith("-- Készült:"))
+            out += sor;
+    }
+    return out;
+}
+
 } // namespace
 
 class KarbantartasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        b.munkakonyvtar = mappa.path();
         db.exec("INSERT INTO `system` (AKTEV, KPSORSZAM, ATUTSORSZ, KIAD_SSZ, BEV_SSZ, "
                 "SZAMLASZAM, ajakod, bevkod, elakod, szallkod, mlapkod, devkod, FAD_KOD) VALUES "
                 "('2021', '00011', '10012', '00013', '00014', '00015', '00016', '00017', "
@@ -48,6 +69,28 @@ protected:
     }
 
     QString ertek(const QString& sql) { return db.scalar(sql).toString(); }
+    QString mentesMappa() const { return mappa.filePath("mentes"); }
+    QStringList mentesek() const
+    {
+        return QDir(mentesMappa()).entryList({"*.zip"}, QDir::Files, QDir::Name);
+    }
+    QString mentesUzenet(const QString& nev) const
+    {
+        return shell::Karbantartas::kMentesHelye +
+               QDir::toNativeSeparators(QDir(mentesMappa()).filePath(nev));
+    }
+    // The data of the database now, as a backup holds it.
+    QByteArray adatok()
+    {
+        platform::db::DumpWriter(db).write(mappa.filePath("most.sql"));
+        return dumpTartalom(mappa.filePath("most.sql"));
+    }
+    QByteArray mentettAdatok(const QString& nev)
+    {
+        platform::zip::extractEntry(QDir(mentesMappa()).filePath(nev), "mydump1.sql",
+                                    mappa.filePath("mentett.sql"));
+        return dumpTartalom(mappa.filePath("mentett.sql"));
+    }
     QStringList oszlop(const QString& sql)
     {
         QStringList out;
@@ -68,12 +111,14 @@ protected:
         db.exec(QString("INSERT INTO %1 (KOD, EGYEDIVEVO) VALUES (?, ?)").arg(fej),
                 {kod, mozgat ? 1 : 0});
         for (const double m : mennyisegek)
-            db.exec(QString("INSERT INTO %1 (KOD, CIKKSZAM, KESZLET) VALUES (?, ?, ?)").arg(tetel),
+            db.exec(QString("INSERT INTO %1 (KOD, CIKKSZAM, KESZLET, SZURO) VALUES (?, ?, ?, 1)")
+                        .arg(tetel),
                     {kod, cikkszam, m});
     }
 
     TestDatabase t;
     platform::db::Connection& db = t.db();
+    QTemporaryDir mappa;
     kozos::Beallitasok b;
     kozos::Muveletsor sor;
     QStringList morzsak;
@@ -93,7 +138,9 @@ TEST_F(KarbantartasTest, year_close_opens_the_next_year_with_a_header_per_kind)
 
     EXPECT_TRUE(k.evzaras());
 
+    ASSERT_EQ(mentesek().size(), 1);
     EXPECT_EQ(uzenetek.texts(), (QStringList{" Valóban lezárja a tárgyévet ?",
+                                             mentesUzenet(mentesek().first()),
                                              "A következő év megnyitása megtörtént."}));
     EXPECT_EQ(ertek("SELECT AKTEV FROM `system`"), "2022");
     EXPECT_EQ(b.aktiv_ev, "2022");
@@ -134,8 +181,8 @@ TEST_F(KarbantartasTest, year_close_leaves_nothing_half_done)
 
     EXPECT_EQ(pillanatkep(db), elotte);
     EXPECT_EQ(b.aktiv_ev, "2021");
-    ASSERT_EQ(uzenetek.shown().size(), 2);
-    EXPECT_EQ(uzenetek.shown()[1].kind, platform::ui::MessageKind::Error);
+    ASSERT_EQ(uzenetek.shown().size(), 3); // the question, the backup, the failure
+    EXPECT_EQ(uzenetek.shown()[2].kind, platform::ui::MessageKind::Error);
 
     db.exec("UPDATE `system` SET AKTEV = 'év'");
     uzenetek.clear();
@@ -179,6 +226,77 @@ TEST_F(KarbantartasTest, each_question_defaults_to_no_and_a_no_answer_changes_no
         EXPECT_EQ(pillanatkep(db), elotte) << e.kerdes;
     }
     EXPECT_EQ(b.aktiv_ev, "2021");
+    EXPECT_TRUE(mentesek().isEmpty());
+}
+
+// The operations that delete or overwrite data, in an order in which each still has work.
+struct Torlo {
+    const char* kerdes;
+    std::function<bool(shell::Karbantartas&)> muvelet;
+};
+const Torlo kTorlok[] = {
+    {" Valóban törli a pillanatnyi készletet ?", [](auto& k) { return k.keszletNullazas(); }},
+    {" Valóban bevezeti a pillanatnyi készletet nyitóba ?",
+     [](auto& k) { return k.nyitoKeszlet(QDate(2021, 12, 30)); }},
+    {" Valóban lezárja a tárgyévet ?", [](auto& k) { return k.evzaras(); }},
+    {" Valóban törli a bizonylatokat ?", [](auto& k) { return k.bizonylatokTorlese(); }},
+    {" Valóban alaphelyzetbe hozza az adatbázist ?",
+     [](auto& k) { return k.torzsadatokTorlese(); }},
+};
+
+TEST_F(KarbantartasTest, each_destructive_operation_first_backs_up_the_data_it_changes)
+{
+    cikk("A1", "Alkatrész", 5);
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Vevő')");
+    bizonylat("mszkifej", "mktet", "2021-00001", true, "A1", {1});
+    for (const Torlo& e : kTorlok) {
+        SCOPED_TRACE(e.kerdes);
+        uzenetek.clear();
+        const QStringList elozo = mentesek();
+        const QByteArray elotte = adatok();
+
+        EXPECT_TRUE(e.muvelet(k));
+
+        const QStringList most = mentesek();
+        ASSERT_EQ(most.size(), elozo.size() + 1);
+        QString uj;
+        for (const QString& nev : most)
+            if (!elozo.contains(nev))
+                uj = nev;
+        EXPECT_TRUE(uj.startsWith(shell::Karbantartas::kMentesElotag)) << uj.toStdString();
+        EXPECT_EQ(mentettAdatok(uj), elotte);
+        EXPECT_NE(adatok(), elotte);
+        ASSERT_GE(uzenetek.texts().size(), 2);
+        EXPECT_EQ(uzenetek.texts().mid(0, 2), (QStringList{e.kerdes, mentesUzenet(uj)}));
+    }
+}
+
+TEST_F(KarbantartasTest, a_failed_backup_stops_the_operation_before_it_changes_anything)
+{
+    cikk("A1", "Alkatrész", 5);
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Vevő')");
+    bizonylat("mszkifej", "mktet", "2021-00001", true, "A1", {1});
+    // A file where the backup folder should be: the archive cannot be written.
+    QFile akadaly(mentesMappa());
+    ASSERT_TRUE(akadaly.open(QIODevice::WriteOnly));
+    akadaly.close();
+    const auto elotte = pillanatkep(db);
+    for (const Torlo& e : kTorlok) {
+        SCOPED_TRACE(e.kerdes);
+        uzenetek.clear();
+
+        EXPECT_FALSE(e.muvelet(k));
+
+        EXPECT_EQ(pillanatkep(db), elotte);
+        ASSERT_EQ(uzenetek.shown().size(), 2);
+        EXPECT_EQ(uzenetek.shown()[0].text, e.kerdes);
+        EXPECT_EQ(uzenetek.shown()[1].kind, platform::ui::MessageKind::Error);
+        EXPECT_TRUE(uzenetek.shown()[1].text.startsWith(
+            QString(shell::Karbantartas::kMentesSikertelen) + "\r"))
+            << uzenetek.shown()[1].text.toStdString();
+    }
+    EXPECT_EQ(b.aktiv_ev, "2021");
+    EXPECT_FALSE(shell::Karbantartas::fut());
 }
 
 TEST_F(KarbantartasTest, recomputation_counts_only_stock_moving_documents)
@@ -191,9 +309,12 @@ TEST_F(KarbantartasTest, recomputation_counts_only_stock_moving_documents)
     bizonylat("mszkifej", "mktet", "2021-00001", true, "A1", {2});
     bizonylat("mszkifej_valuta", "mktet_valuta", "2021-00001", true, "A1", {3});
     bizonylat("mszkifej", "mktet", "2021-00002", false, "A1", {4});   // does not move stock
-    bizonylat("ajanfej", "ajtet", "2021-00001", true, "A1", {7});      // quotes never count
-    bizonylat("munkalapfej", "munkalaptet", "2021-00001", true, "A1", {8});
-    db.exec("INSERT INTO mktet (KOD, CIKKSZAM, KESZLET) VALUES ('2021-09999', 'A1', 9)");
+    bizonylat("ajanfej", "ajtet", "2021-00001", true, "A1", {7});
+    bizonylat("ajanfej", "ajtet", "2021-00002", false, "A1", {70});
+    bizonylat("munkalapfej", "munkalaptet", "2021-00001", true, "A1", {8}); // never counts
+    db.exec("INSERT INTO mktet (KOD, CIKKSZAM, KESZLET, SZURO) VALUES ('2021-09999', 'A1', 9, 1)");
+    // Labour sharing a part's code moves nothing.
+    db.exec("INSERT INTO mktet (KOD, CIKKSZAM, KESZLET, SZURO) VALUES ('2021-00001', 'A1', 20, 0)");
     bizonylat("kulbefej", "kbtet", "2021-00002", true, "a1", {6});
     bizonylat("kulbefej", "kbtet", "2021-00003", true, "B2", {5});
     bizonylat("mszkifej_fafa", "mktet_fafa", "2021-00001", true, "B2", {1});
@@ -202,7 +323,7 @@ TEST_F(KarbantartasTest, recomputation_counts_only_stock_moving_documents)
     EXPECT_TRUE(k.keszletEllenorzes());
 
     EXPECT_EQ(oszlop("SELECT CONCAT(KOD, '=', KESZLET, '/', OKESZLET) FROM cikktorzs ORDER BY id"),
-              (QStringList{"A1=5/5", "a1=6/6", "B2=2/2", "C3=0/0"}));
+              (QStringList{"A1=-2/-2", "a1=6/6", "B2=2/2", "C3=0/0"}));
     EXPECT_EQ(allapotok, (QStringList{"A1 Fékbetét", "a1 Kisbetűs", "B2 Olajszűrő",
                                       "C3 Nem mozgott", ""}));
     EXPECT_EQ(uzenetek.texts(), QStringList{kRendben});
@@ -241,10 +362,12 @@ TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
                      "SELECT SUM(EGYEDIVEVO) FROM mszkifej_valuta UNION ALL "
                      "SELECT SUM(EGYEDIVEVO) FROM szallkifej"),
               (QStringList{"1:0", "0", "0", "0"}));
+    ASSERT_EQ(mentesek().size(), 1);
     EXPECT_EQ(uzenetek.texts(),
-              QStringList{" Valóban bevezeti a pillanatnyi készletet nyitóba ?"});
-    EXPECT_EQ(allapotok,
-              (QStringList{"A1 Ablaktörlő", "N0 Nincs készleten", "Z9 Zárócsavar", ""}));
+              (QStringList{" Valóban bevezeti a pillanatnyi készletet nyitóba ?",
+                           mentesUzenet(mentesek().first())}));
+    EXPECT_EQ(allapotok, (QStringList{shell::MentesFuttatas::kFolyamatban, "", "A1 Ablaktörlő",
+                                      "N0 Nincs készleten", "Z9 Zárócsavar", ""}));
 
     // The opening receipt carries exactly the current stock.
     EXPECT_TRUE(k.keszletEllenorzes());
