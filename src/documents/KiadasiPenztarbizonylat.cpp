@@ -13,9 +13,32 @@ const QString kMaszk = QStringLiteral("###,###,##0.");
 constexpr double kMagassag = 92;
 } // namespace
 
+const PenztarbizonylatFeliratok& PenztarbizonylatFeliratok::kiadasi()
+{
+    static const PenztarbizonylatFeliratok f{
+        QStringLiteral("Kiadási pénztárbizonylat"), QStringLiteral("Kelet:"),
+        QStringLiteral("KI kell fizetni"), QStringLiteral("által, (megbízásából ) fizetett "),
+        QStringLiteral("Készpénz kiadás nettó"), QStringLiteral("467"),
+        QStringLiteral("Fök.számla"), QStringLiteral("Az összeg átvevőjének aláirása:")};
+    return f;
+}
+
+const PenztarbizonylatFeliratok& PenztarbizonylatFeliratok::bevetel()
+{
+    static const PenztarbizonylatFeliratok f{
+        QStringLiteral("Bevételi pénztárbizonylat"), QStringLiteral("Kelet"),
+        QStringLiteral("Be kell vételezni "), QStringLiteral("által, (megbízásából ) fizetett"),
+        QStringLiteral("Készpénz bevétel nettó"), QStringLiteral("466"),
+        QStringLiteral("Fök.szám"), QStringLiteral("Az összeg befizetőjének aláirása:")};
+    return f;
+}
+
 KiadasiPenztarbizonylat::KiadasiPenztarbizonylat(const kozos::Beallitasok& beallitasok,
-                                                 NyomtatasiAdatok adatok)
-    : BizonylatNyomtatvany(beallitasok, BizonylatFajta::bevetelezes(), std::move(adatok))
+                                                 NyomtatasiAdatok adatok,
+                                                 const PenztarbizonylatFeliratok& feliratok,
+                                                 std::optional<double> osszesen)
+    : BizonylatNyomtatvany(beallitasok, BizonylatFajta::bevetelezes(), std::move(adatok)),
+      m_f(feliratok), m_osszesen(osszesen)
 {
 }
 
@@ -28,7 +51,7 @@ platform::report::Document KiadasiPenztarbizonylat::keszit(const QDateTime& most
 
 QString KiadasiPenztarbizonylat::name() const
 {
-    return QStringLiteral("Kiadási pénztárbizonylat");
+    return m_f.cim;
 }
 
 void KiadasiPenztarbizonylat::detail(Band& band, const platform::db::Row&,
@@ -48,37 +71,36 @@ void KiadasiPenztarbizonylat::peldany(Band& band, double y) const
     band.text(QRectF(2, y + 1, w / 2, 7), name(), stilus(12, true));
     band.text(QRectF(w / 2, y + 1, 20, 5), QStringLiteral("Sorszáma:"), stilus(9));
     band.text(QRectF(w / 2 + 20, y + 1, w / 2 - 22, 5), f.penztarssz, stilus(9, true));
-    band.text(QRectF(w / 2, y + 6, 20, 5), QStringLiteral("Kelet:"), stilus(9));
+    band.text(QRectF(w / 2, y + 6, 20, 5), m_f.kelet, stilus(9));
     band.text(QRectF(w / 2 + 20, y + 6, w / 2 - 22, 5), datum(f.datum), stilus(9, true));
-    band.text(QRectF(2, y + 12, 28, 5), QStringLiteral("KI kell fizetni"), stilus(9));
-    band.text(QRectF(30, y + 12, 80, 5), partner("NEV1"), stilus(9, true));
-    band.text(QRectF(110, y + 12, w - 112, 5),
-              QStringLiteral("által, (megbízásából ) fizetett "), stilus(9));
+    band.text(QRectF(2, y + 12, 32, 5), m_f.kell, stilus(9));
+    band.text(QRectF(34, y + 12, 76, 5), partner("NEV1"), stilus(9, true));
+    band.text(QRectF(110, y + 12, w - 112, 5), m_f.fizetett, stilus(9));
     band.text(QRectF(2, y + 17, 12, 5), QStringLiteral("Azaz"), stilus(9));
     band.text(QRectF(14, y + 17, w - 40, 5),
-              kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 "),
+              kozos::osszegBetuvel(osszesen()) + QStringLiteral("  00/100 "),
               stilus(9, true));
     band.text(QRectF(w - 24, y + 17, 22, 5), QStringLiteral("forintot"), stilus(9));
     const double cy = y + 24;
     band.text(QRectF(2, cy, 25, 5), QStringLiteral("Ikt.szám"), stilus(8, true));
-    band.text(QRectF(28, cy, 25, 5), QStringLiteral("Fök.számla"), stilus(8, true));
+    band.text(QRectF(28, cy, 25, 5), m_f.fokonyvOszlop, stilus(8, true));
     band.text(QRectF(55, cy, 80, 5), QStringLiteral("Szöveg"), stilus(8, true));
     band.text(QRectF(w - 42, cy, 40, 5), QStringLiteral("Összeg Ft"),
               stilus(8, true, Qt::AlignRight));
     band.line(QPointF(0, cy + 5.2), QPointF(w, cy + 5.2));
-    band.text(QRectF(55, cy + 6, 80, 5), QStringLiteral("Készpénz kiadás nettó"), stilus(9));
+    band.text(QRectF(55, cy + 6, 80, 5), m_f.netto, stilus(9));
     band.text(QRectF(w - 42, cy + 6, 40, 5), platform::report::formatNumber(f.szamlft, kMaszk),
               jobb);
-    band.text(QRectF(28, cy + 11, 25, 5), QStringLiteral("467"), stilus(9));
+    band.text(QRectF(28, cy + 11, 25, 5), m_f.fokonyviSzam, stilus(9));
     band.text(QRectF(55, cy + 11, 80, 5), QStringLiteral("Fizetendő ÁFA"), stilus(9));
     band.text(QRectF(w - 42, cy + 11, 40, 5), platform::report::formatNumber(f.afaErtek, kMaszk),
               jobb);
     band.text(QRectF(55, cy + 16, 80, 5), QStringLiteral("Összesen:"), stilus(9, true));
     band.text(QRectF(w - 42, cy + 16, 40, 5),
-              platform::report::formatNumber(mindosszesen(), kMaszk),
+              platform::report::formatNumber(osszesen(), kMaszk),
               stilus(9, true, Qt::AlignRight));
     const double ay = cy + 24;
-    band.text(QRectF(2, ay, 80, 5), QStringLiteral("Az összeg átvevőjének aláirása:"),
+    band.text(QRectF(2, ay, 80, 5), m_f.alairas,
               stilus(9));
     const QStringList helyek{QStringLiteral("Kiállító"), QStringLiteral("Ellenőr"),
                              QStringLiteral("Utalványozó"), QStringLiteral("Melléklet"),

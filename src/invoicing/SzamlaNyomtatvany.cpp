@@ -1,18 +1,12 @@
 #include "invoicing/SzamlaNyomtatvany.h"
 
 #include "platform/report/Engine.h"
-#include "platform/report/Export.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Messages.h"
-#include "invoicing/SzamlaCsalad.h"
 #include "invoicing/SzamlaSzamitas.h"
-#include "invoicing/SzamlaTar.h"
 #include "kozos/Segedrutinok.h"
-#include "kozos/Szolgaltatasok.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -24,8 +18,6 @@ using platform::report::Context;
 using platform::report::TextStyle;
 
 namespace {
-
-constexpr auto kVevo = "SELECT * FROM ugyfelek WHERE KOD = ? AND KOD = BINARY ? ORDER BY id LIMIT 1";
 
 TextStyle stilus(double meret, bool felkover = false, Qt::Alignment igazitas = Qt::AlignLeft)
 {
@@ -46,10 +38,24 @@ QString nemUres(const QString& elotag, const QString& ertek)
     return ertek.trimmed().isEmpty() ? QString() : elotag + ertek;
 }
 
+/// A picture of the working folder; a missing or unreadable file gives a null image, so
+/// the print goes on without it.
+QImage kep(const kozos::Beallitasok& b, bool kell, const char* nev)
+{
+    if (!kell)
+        return {};
+    return QImage(QDir(b.munkakonyvtar).filePath(QString::fromUtf8(nev)));
+}
+
 } // namespace
 
-SzamlaNyomtatvany::Valtozat SzamlaNyomtatvany::valtozat(const kozos::Beallitasok& b)
+SzamlaNyomtatvany::Valtozat SzamlaNyomtatvany::valtozat(const kozos::Beallitasok& b,
+                                                       const SzamlaCsalad& csalad)
 {
+    if (&csalad == &SzamlaCsalad::fad())
+        return Valtozat::Fad;
+    if (csalad.deviza)
+        return Valtozat::Deviza;
     if (!b.ketsoros_szamla)
         return Valtozat::Normal;
     return b.hosszu_nevu_szamla ? Valtozat::HosszuNevu : Valtozat::Ketsoros;
@@ -65,12 +71,26 @@ QString SzamlaNyomtatvany::peldanyFelirat(int potlFt, int peldanyszam)
     return QString::number(n - peldanyszam) + QStringLiteral(". hiteles másolat.");
 }
 
+QString SzamlaNyomtatvany::devizaBetuvel(double osszeg, const QString& devizakod)
+{
+    // in hundredths, so that 127.64 is never 127.6399...
+    const qint64 szazadok = std::llround(osszeg * 100);
+    const qint64 egesz = szazadok / 100; // toward zero; the remainder keeps the sign
+    const qint64 tort = szazadok % 100;
+    QString s = kozos::osszegBetuvel(double(egesz));
+    if (tort != 0)
+        s += QStringLiteral(" egész ") + kozos::osszegBetuvel(double(tort))
+             + QStringLiteral(" század ");
+    return s + QStringLiteral("( ") + devizakod + QStringLiteral(" )");
+}
+
 SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFej& fej,
                                      const QList<SzamlaTetel>& tetelek,
                                      const QVariantMap& vevo, Mod mod,
-                                     const QString& nullkulcsJelentes, bool fad)
-    : m_b(b), m_fej(fej), m_tetelek(tetelek), m_mod(mod),
-      m_valtozat(fad ? Valtozat::Fad : valtozat(b)),
+                                     const QString& nullkulcsJelentes,
+                                     const SzamlaCsalad& csalad)
+    : m_b(b), m_fej(fej), m_tetelek(tetelek), m_mod(mod), m_valtozat(valtozat(b, csalad)),
+      m_f(Feliratok::valtozat(m_valtozat, fej.devizakod)),
       m_nullkulcsJelentes(nullkulcsJelentes)
 {
     // column names of the register come in any case
@@ -78,7 +98,14 @@ SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFe
         m_vevo.insert(it.key().toUpper(), it.value());
 
     const bool fados = m_valtozat == Valtozat::Fad;
-    const bool ketsoros = m_valtozat == Valtozat::Ketsoros || fados;
+    const bool deviza = m_valtozat == Valtozat::Deviza;
+    // the domestic standard layout has its own paper pictures
+    m_logo = kep(b, b.kell_logo && !(fados && b.ikon_y_meret == 0), "logo.jpg");
+    m_fejHatter = kep(b, b.grafikus_szamla && m_valtozat != Valtozat::Normal, "szamla forma.jpg");
+    m_osszesitoHatter =
+        kep(b, b.grafikus_szamla && m_valtozat != Valtozat::Normal, "szamla forma1.jpg");
+
+    const bool ketsoros = m_valtozat == Valtozat::Ketsoros || fados || deviza;
     const bool vtsz = ketsoros || !b.vtsz_nem_nyomtatando;
     const int tizedes = 2;
     const auto tetel = [](const platform::db::Row& r) { return SzamlaTetel::sorbol(r); };
@@ -96,25 +123,25 @@ SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFe
                            .value = std::move(ertek), .alignment = igazitas});
         x += szelesseg;
     };
-    if (ketsoros)
-        oszlop(fados ? QStringLiteral("Ssz.") : QStringLiteral("Ssz"), 8, [fados](const platform::db::Row& r) {
-            return QString::number(r.index() + 1) + (fados ? QStringLiteral(".") : QString());
+    if (ketsoros) {
+        const bool pont = fados || deviza;
+        oszlop(m_f.sorszam, 8, [pont](const platform::db::Row& r) {
+            return QString::number(r.index() + 1) + (pont ? QStringLiteral(".") : QString());
         });
-    oszlop(QStringLiteral("Cikkszám"), ketsoros ? 18 : 20,
-           [tetel](const platform::db::Row& r) { return tetel(r).cikkszam; });
-    double nevSzelesseg = m_valtozat == Valtozat::Normal ? 38 : ketsoros ? 40 : 58;
+    }
+    if (!deviza)
+        oszlop(m_f.cikkszam, ketsoros ? 18 : 20,
+               [tetel](const platform::db::Row& r) { return tetel(r).cikkszam; });
+    double nevSzelesseg = m_valtozat == Valtozat::Normal ? 38 : deviza ? 58 : ketsoros ? 40 : 58;
     if (!vtsz)
         nevSzelesseg += 14;
-    oszlop(fados ? QStringLiteral("Áru,szolgáltatás megnevezése") : QStringLiteral("Megnevezése"),
-           nevSzelesseg,
-           [tetel](const platform::db::Row& r) { return tetel(r).nev; });
+    oszlop(m_f.nev, nevSzelesseg, [tetel](const platform::db::Row& r) { return tetel(r).nev; });
     if (vtsz)
-        oszlop(fados ? QStringLiteral("VTSZ") : QStringLiteral("VTSZ szám"), 14,
-               [tetel](const platform::db::Row& r) { return tetel(r).itj; });
-    oszlop(QStringLiteral("Mennyisége"), 15,
+        oszlop(m_f.vtsz, 14, [tetel](const platform::db::Row& r) { return tetel(r).itj; });
+    oszlop(m_f.mennyiseg, 15,
            [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).keszlet); }, jobb);
     oszlop(QStringLiteral("Me."), 9, [tetel](const platform::db::Row& r) { return tetel(r).megyseg; });
-    oszlop(fados ? QStringLiteral("Nettó eár (Ft)") : QStringLiteral("Nettó egységár"), 18,
+    oszlop(m_f.egysegar, 18,
            [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).egysegar); }, jobb);
     if (m_valtozat == Valtozat::Normal)
         oszlop(QStringLiteral("Kdv."), 8,
@@ -122,21 +149,21 @@ SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFe
                    return QString::number(std::lround(tetel(r).kedvezmeny));
                },
                jobb);
-    oszlop(fados ? QStringLiteral("Nettó érték (Ft)") : QStringLiteral("Nettó érték"), 19,
+    oszlop(m_f.ertek, 19,
            [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).ertek()); }, jobb);
     // reverse charge: no VAT on the line, gross = net
-    oszlop(fados ? QStringLiteral("ÁFA %") : QStringLiteral("ÁFA"), 10,
+    oszlop(m_f.afa, 10,
            [this, tetel, fados](const platform::db::Row& r) {
                return fados ? QStringLiteral("FAD") : kulcsSzoveg(tetel(r).afa);
            },
            jobb);
-    oszlop(fados ? QStringLiteral("ÁFA érték (Ft)") : QStringLiteral("ÁFA érték"), 17,
+    oszlop(m_f.afaErtek, 17,
            [tetel, szam, fados](const platform::db::Row& r) {
                return szam(fados ? 0.0 : tetel(r).afaertek());
            },
            jobb);
     if (m_valtozat != Valtozat::HosszuNevu)
-        oszlop(fados ? QStringLiteral("Bruttó érték (Ft)") : QStringLiteral("Bruttó érték"), 190 - x,
+        oszlop(m_f.brutto, 190 - x,
                [tetel, szam, fados](const platform::db::Row& r) {
                    const SzamlaTetel t = tetel(r);
                    return szam(t.ertek() + (fados ? 0.0 : t.afaertek()));
@@ -162,23 +189,44 @@ QString SzamlaNyomtatvany::szamlaszam() const
         return m_fej.szamlaszam + QStringLiteral("/S");
     if (m_valtozat == Valtozat::Fad && m_fej.kodHosszu.isEmpty())
         return m_fej.kod + u' ' + m_b.telephely_azon;
+    if (m_valtozat == Valtozat::Deviza && m_fej.kodHosszu.isEmpty())
+        return m_fej.kod + QStringLiteral("/DEV ") + m_b.telephely_szoveg;
     return m_fej.kodHosszu.isEmpty() ? m_fej.kod : m_fej.kodHosszu;
+}
+
+bool SzamlaNyomtatvany::angol() const
+{
+    // only a Hungarian invoice drops the English counterparts
+    return m_valtozat == Valtozat::Deviza && m_fej.nyelv != u"Magyar";
 }
 
 QString SzamlaNyomtatvany::peldanyCimke() const
 {
-    if (m_mod == Mod::Kenyszeritett)
+    const bool deviza = m_valtozat == Valtozat::Deviza;
+    // the foreign-currency forced print is a print of its own, with its PDF
+    if (m_mod == Mod::Kenyszeritett && !deviza)
         return QStringLiteral("Nyomtatási kép");
-    // the reverse-charge print labels copies only once a domestic label has been printed
-    if (m_valtozat == Valtozat::Fad && !m_b.leporello_jelzo)
+    // these families label copies only once a domestic label has been printed
+    if ((m_valtozat == Valtozat::Fad || deviza) && !m_b.leporello_jelzo)
         return {};
-    return peldanyFelirat(int(m_fej.potlFt), m_b.szamla_peldanyszam);
+    const int potl = int(m_fej.potlFt);
+    const int n = m_b.szamla_peldanyszam;
+    if (!angol())
+        return peldanyFelirat(potl, n);
+    if (potl == 0)
+        return QStringLiteral("Eredeti példány./Original copy");
+    if (potl < n)
+        return QString::number(potl + 1) + QStringLiteral(". példány./Carbon copy");
+    return QString::number(potl + 1 - n) + QStringLiteral(". hiteles másolat.");
 }
 
 QString SzamlaNyomtatvany::peldanySzamCimke() const
 {
-    if (m_valtozat == Valtozat::Fad && !m_b.leporello_jelzo && m_fej.potlFt != 0)
-        return QString::number(int(m_fej.potlFt)) + QStringLiteral(". hiteles másolat.");
+    if ((m_valtozat == Valtozat::Fad || m_valtozat == Valtozat::Deviza) && !m_b.leporello_jelzo
+        && m_fej.potlFt != 0)
+        return QString::number(int(m_fej.potlFt))
+               + (angol() ? QStringLiteral(". hiteles másolat./Carbon copy")
+                          : QStringLiteral(". hiteles másolat."));
     return QStringLiteral("Készült ") + QString::number(m_b.szamla_peldanyszam)
            + QStringLiteral(" példányban.");
 }
@@ -202,7 +250,9 @@ QString SzamlaNyomtatvany::vevoAdoszamSor() const
         sor << nemUres(QStringLiteral("EU adószám: "), v("EUADOSZAM"))
             << nemUres(QStringLiteral("Adószám: "), v("KULFOLDI_ADOSZAM"));
     } else {
-        sor << nemUres(QStringLiteral("Adószám: "), v("ADOSZAM"))
+        sor << nemUres(m_valtozat == Valtozat::Deviza ? QStringLiteral("Vat.num./Adószám: ")
+                                                      : QStringLiteral("Adószám: "),
+                       v("ADOSZAM"))
             << nemUres(m_valtozat == Valtozat::Fad ? QStringLiteral(" Csoportos adószám: ")
                                                    : QStringLiteral(" Csop.adószám: "),
                        v("CSOPORTOS_ADOSZAM"));
@@ -215,6 +265,8 @@ QMap<double, SzamlaNyomtatvany::AfaSor> SzamlaNyomtatvany::afaOsszesito() const
 {
     QMap<double, AfaSor> out;
     for (const SzamlaTetel& t : m_tetelek) {
+        if (m_valtozat == Valtozat::Deviza && t.afa == 0 && !t.rakkod.trimmed().isEmpty())
+            continue;
         AfaSor& s = out[t.afa];
         s.alap += t.ertek();
         s.afa += t.afaertek();
@@ -227,7 +279,32 @@ double SzamlaNyomtatvany::mindosszesen() const
 {
     if (m_valtozat == Valtozat::Fad)
         return m_fej.szamlft;
+    if (m_valtozat == Valtozat::Deviza)
+        return m_fej.szamlft + m_fej.afaErtek; // never rounded
     return SzamlaSzamitas::mindosszesen(m_fej.szamlft, m_fej.afaErtek, m_fej.fizmod);
+}
+
+double SzamlaNyomtatvany::vegosszeg(const SzamlaFej& fej, const SzamlaCsalad& csalad)
+{
+    if (&csalad == &SzamlaCsalad::fad())
+        return fej.szamlft;
+    if (csalad.deviza)
+        return fej.szamlft + fej.afaErtek;
+    return SzamlaSzamitas::mindosszesen(fej.szamlft, fej.afaErtek, fej.fizmod);
+}
+
+QStringList SzamlaNyomtatvany::forintSorok() const
+{
+    if (m_valtozat != Valtozat::Deviza || m_fej.arfolyam == 1)
+        return {};
+    const auto ft = [](double v) {
+        return platform::formatNumber(v, 2, true) + QStringLiteral(" ( HUF )");
+    };
+    return {QStringLiteral("alap ") + ft(m_fej.szamlftFt()),
+            QStringLiteral("ÁFA ") + ft(m_fej.afaErtekFt()),
+            QStringLiteral("összesen ") + ft(m_fej.szamlftFt() + m_fej.afaErtekFt()),
+            QStringLiteral("Aktuális árfolyam: ") + platform::formatNumber(m_fej.arfolyam, 2)
+                + QStringLiteral(" Ft")};
 }
 
 QString SzamlaNyomtatvany::kulcsSzoveg(double afa) const
@@ -240,6 +317,9 @@ QString SzamlaNyomtatvany::kulcsSzoveg(double afa) const
 QString SzamlaNyomtatvany::osszegSzoveg(double osszeg) const
 {
     switch (m_valtozat) {
+    case Valtozat::Deviza:
+        return platform::formatNumber(osszeg, 2, true) + QStringLiteral(" ( ") + m_fej.devizakod
+               + QStringLiteral(" )");
     case Valtozat::Normal:
     case Valtozat::Fad:
         return platform::formatNumber(osszeg, 2, true) + QStringLiteral(" Ft");
@@ -252,19 +332,35 @@ QString SzamlaNyomtatvany::osszegSzoveg(double osszeg) const
 
 void SzamlaNyomtatvany::pageHeader(Band& band, const Context&) const
 {
+    if (!m_fejHatter.isNull()) {
+        // the paper picture goes under the texts: its height is the header's
+        Band meret;
+        fejlec(meret);
+        band.picture(QRectF(0, 0, contentWidth(), meret.height()), m_fejHatter);
+    }
+    fejlec(band);
+}
+
+void SzamlaNyomtatvany::fejlec(Band& band) const
+{
     const double w = contentWidth();
     const double fel = w / 2;
     const auto v = [this](const char* o) {
         return m_vevo.value(QString::fromLatin1(o)).toString().trimmed();
     };
     const bool normal = m_valtozat == Valtozat::Normal;
-
     const bool fados = m_valtozat == Valtozat::Fad;
-    band.text(QRectF(0, 0, fel, 8),
-              m_mod == Mod::Elonezet ? QStringLiteral("Nyomtatási kép")
-              : fados                ? QStringLiteral("SZÁMLA")
-                                     : QStringLiteral(" Számla"),
-              stilus(16, true));
+    const bool deviza = m_valtozat == Valtozat::Deviza;
+
+    band.text(QRectF(0, 0, fel, 8), m_mod == Mod::Elonezet ? m_f.elonezetCim : m_f.cim,
+              stilus(deviza ? 14 : 16, true));
+    if (!m_logo.isNull()) {
+        // the settings give the size in screen points, three times smaller than printed
+        const double px = 25.4 / 96 * 3;
+        const double lw = m_b.ikon_x_meret > 0 ? std::min(m_b.ikon_x_meret * px, 40.0) : 30.0;
+        const double lh = m_b.ikon_y_meret > 0 ? std::min(m_b.ikon_y_meret * px, 10.0) : 10.0;
+        band.picture(QRectF(fel - lw / 2 + 20, 0, lw, lh), m_logo);
+    }
     band.text(QRectF(fel, 0, fel, 5), peldanyCimke(), jobbra(10, true));
     band.text(QRectF(fel, 5, fel, 4), peldanySzamCimke(), jobbra(8));
 
@@ -272,34 +368,41 @@ void SzamlaNyomtatvany::pageHeader(Band& band, const Context&) const
     QStringList elado{m_b.sajat_nev, m_b.sajat_nev2,
                       m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim};
     QString adoszam = QStringLiteral("Adószám: ") + m_b.sajat_adoszam;
-    if ((normal || fados) && !m_b.sajat_euadoszam.isEmpty())
+    if ((normal || fados || deviza) && !m_b.sajat_euadoszam.isEmpty())
         adoszam += u' ' + m_b.sajat_euadoszam;
     elado << adoszam;
-    if (!normal && !fados)
+    if (!normal && !fados && !deviza)
         elado << nemUres(QStringLiteral("EU adószám: "), m_b.sajat_euadoszam);
-    elado << nemUres(fados ? QStringLiteral("Bank ") : QStringLiteral("Bankszámla: "),
-                     m_b.sajat_bankszamla);
+    if (deviza) {
+        elado << nemUres(QStringLiteral("Bank: "), m_b.deviza_bank_szoveg.trimmed().isEmpty()
+                                                       ? m_b.sajat_bankszamla
+                                                       : m_b.deviza_bank_szoveg)
+              << nemUres(QStringLiteral("IBAN: "), m_b.sajat_iban)
+              << nemUres(QStringLiteral("Swift: "), m_b.sajat_swift);
+    } else {
+        elado << nemUres(fados ? QStringLiteral("Bank ") : QStringLiteral("Bankszámla: "),
+                         m_b.sajat_bankszamla);
+    }
+    const QString kisadozo =
+        m_b.sajat_kisadozo ? QStringLiteral(" Kisadózó ") + m_b.kisadozo_szoveg : QString();
     if (normal) {
         elado << nemUres(QStringLiteral("Nyilv.szám: "), m_b.nyilvantartasi_szam)
                      + nemUres(QStringLiteral(" Cégj.szám: "), m_b.cegjegyzekszam);
         elado << nemUres(QStringLiteral("Tel: "), m_b.sajat_telefon + u' ')
                      + nemUres(QStringLiteral("Mail: "), m_b.sajat_email + u' ')
                      + nemUres(QStringLiteral("Web: "), m_b.sajat_web + u' ');
-    } else if (fados) {
+    } else if (fados || deviza) {
         elado << nemUres(QStringLiteral("Nyilvántartási szám: "), m_b.nyilvantartasi_szam)
-                     + (m_b.sajat_kisadozo ? QStringLiteral(" Kisadózó ") + m_b.kisadozo_szoveg
-                                           : QString())
+                     + kisadozo
                      + nemUres(QStringLiteral(" Cégjegyzék szám: "), m_b.cegjegyzekszam);
     } else {
-        elado << QStringLiteral("Nyilvántartási szám: ") + m_b.nyilvantartasi_szam
-                     + (m_b.sajat_kisadozo ? QStringLiteral(" Kisadózó ") + m_b.kisadozo_szoveg
-                                           : QString())
+        elado << QStringLiteral("Nyilvántartási szám: ") + m_b.nyilvantartasi_szam + kisadozo
                      + QStringLiteral(" Cégjegyzék szám: ") + m_b.cegjegyzekszam;
     }
     elado.removeAll(QString());
     double y = 11;
-    band.text(QRectF(0, y, fel, 4), QStringLiteral("Eladó adatai:"), stilus(8, true));
-    band.text(QRectF(fel + 2, y, fel - 2, 4), QStringLiteral("Vevő adatai:"), stilus(8, true));
+    band.text(QRectF(0, y, fel, 4), m_f.elado, stilus(8, true));
+    band.text(QRectF(fel + 2, y, fel - 2, 4), m_f.vevo, stilus(8, true));
     for (int i = 0; i < elado.size(); ++i)
         band.text(QRectF(0, y + 4 + i * 4, fel, 4), elado[i], stilus(8, i == 0));
 
@@ -313,30 +416,37 @@ void SzamlaNyomtatvany::pageHeader(Band& band, const Context&) const
     band.rule(y, 0.3);
     y += 1;
 
-    // invoice data
+    // invoice data; the bilingual captions take two lines
     const double c = w / 6;
-    const QStringList cimkek{
-        QStringLiteral("Számlaszám"),
-        QStringLiteral("Fizetés módja"),
-        fados ? QStringLiteral("Teljesités dátuma:") : QStringLiteral("Teljesítés dátuma:"),
-        QStringLiteral("Számla kelte:"),
-        QStringLiteral("Fizetés határideje:"),
-        fados ? QStringLiteral("Eredet bizonylat") : QStringLiteral("Rendelés módja")};
-    const QStringList ertekek{szamlaszam(), m_fej.fizmod, platform::dateText(m_fej.teljDat),
+    QString fizmod = m_fej.fizmod;
+    if (angol() && fizmod == u"Készpénz")
+        fizmod = QStringLiteral("Cash");
+    else if (angol() && fizmod == u"Átutalás")
+        fizmod = QStringLiteral("Remittance");
+    const QStringList ertekek{szamlaszam(), fizmod, platform::dateText(m_fej.teljDat),
                               platform::dateText(m_fej.datum), platform::dateText(m_fej.fizHat),
                               m_fej.rendmod};
-    for (int i = 0; i < cimkek.size(); ++i) {
-        band.text(QRectF(i * c, y, c, 4), cimkek[i], stilus(7));
-        band.text(QRectF(i * c, y + 4, c, 4), ertekek[i], stilus(8, i == 0));
+    const double cimkeMagassag = deviza ? 6.5 : 4;
+    TextStyle cimkeStilus = stilus(deviza ? 6.5 : 7);
+    cimkeStilus.wordWrap = deviza;
+    for (int i = 0; i < m_f.adatok.size(); ++i) {
+        band.text(QRectF(i * c, y, c, cimkeMagassag), m_f.adatok[i], cimkeStilus);
+        band.text(QRectF(i * c, y + cimkeMagassag, c, 4), ertekek[i], stilus(8, i == 0));
     }
-    y += 9;
-    band.text(QRectF(0, y, c * 1.5, 4), QStringLiteral("Rendszám: ") + m_fej.rendszam, stilus(8));
-    band.text(QRectF(c * 1.5, y, c * 1.5, 4),
-              QStringLiteral("Tipus: ") + m_fej.gyartmany + u' ' + m_fej.tipus, stilus(8));
-    band.text(QRectF(c * 3, y, c * 1.5, 4), QStringLiteral("KM.óraállás ") + m_fej.kmoraallas,
-              stilus(8));
+    y += cimkeMagassag + 5;
+    QStringList jarmu{QStringLiteral("Rendszám: ") + m_fej.rendszam};
+    if (deviza)
+        jarmu << QStringLiteral("GYártmány: ") + m_fej.gyartmany
+              << QStringLiteral("Tipus: ") + m_fej.tipus;
+    else
+        jarmu << QStringLiteral("Tipus: ") + m_fej.gyartmany + u' ' + m_fej.tipus;
+    jarmu << QStringLiteral("KM.óraállás ") + m_fej.kmoraallas;
+    const double jw = c * 4.5 / jarmu.size();
+    for (int i = 0; i < jarmu.size(); ++i)
+        band.text(QRectF(i * jw, y, jw, 4), jarmu[i], stilus(8));
     band.pageNumber(QRectF(c * 4.5, y, c * 1.5, 4),
-                    normal ? QStringLiteral("%1 oldal") : QStringLiteral("%1. oldal"), jobbra(8));
+                    normal || deviza ? QStringLiteral("%1 oldal") : QStringLiteral("%1. oldal"),
+                    jobbra(8));
     y += 5;
     if (m_b.kell_keses_szoveg && !m_b.kesesi_szoveg.isEmpty()) {
         TextStyle s = stilus(7);
@@ -350,14 +460,19 @@ void SzamlaNyomtatvany::pageHeader(Band& band, const Context&) const
 
 void SzamlaNyomtatvany::columnHeader(Band& band, const Context&) const
 {
-    // narrow columns: small titles on one line each
-    band.setHeight(5);
+    // narrow columns: small titles, a bilingual one on a line per language
+    int sorok = 1;
+    for (const Column& o : columns())
+        sorok = std::max(sorok, int(o.title.count(u'\n')) + 1);
+    const double h = sorok == 1 ? 4.5 : 2.8 * sorok;
+    band.setHeight(h + 0.5);
     for (const Column& o : columns()) {
-        TextStyle s = stilus(6.5, true);
-        s.alignment = o.alignment;
-        band.text(QRectF(o.left, 0, o.width, 4.5), o.title, s);
+        TextStyle s = stilus(sorok == 1 ? 6.5 : 6, true);
+        s.alignment = (o.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignBottom;
+        s.wordWrap = sorok > 1;
+        band.text(QRectF(o.left, 0, o.width, h), o.title, s);
     }
-    band.rule(4.8, 0.2);
+    band.rule(h + 0.3, 0.2);
 }
 
 void SzamlaNyomtatvany::detail(Band& band, const platform::db::Row& row,
@@ -377,38 +492,69 @@ void SzamlaNyomtatvany::detail(Band& band, const platform::db::Row& row,
 
 void SzamlaNyomtatvany::summary(Band& band, const platform::report::Totals&, const Context&) const
 {
+    if (!m_osszesitoHatter.isNull()) {
+        Band meret;
+        osszesito(meret);
+        band.picture(QRectF(0, 0, contentWidth(), meret.height()), m_osszesitoHatter);
+    }
+    osszesito(band);
+}
+
+QStringList SzamlaNyomtatvany::zaroSzovegek() const
+{
+    const bool fados = m_valtozat == Valtozat::Fad;
+    const bool deviza = m_valtozat == Valtozat::Deviza;
+    QStringList szovegek;
+    const auto osszesito = afaOsszesito();
+    if (!fados && !deviza && osszesito.contains(0) && osszesito.value(0).alap != 0)
+        szovegek << m_b.nullkulcs_ertelmezes + QStringLiteral(" = ") + m_nullkulcsJelentes;
+    szovegek << stornoSor();
+    // a foreign-currency invoice carries the Hungarian text only in Hungarian
+    if (m_b.kell_szamlaszoveg && !fados && (!deviza || m_fej.nyelv == u"Magyar"))
+        szovegek << m_b.altalanos_szoveg;
+    szovegek << m_fej.megjegyzes;
+    if (!fados && !deviza)
+        szovegek << m_b.szamla_informacio;
+    return szovegek;
+}
+
+void SzamlaNyomtatvany::osszesito(Band& band) const
+{
     const double w = contentWidth();
+    const bool fados = m_valtozat == Valtozat::Fad;
+    const bool deviza = m_valtozat == Valtozat::Deviza;
     double y = 1;
     band.rule(0, 0.3);
     const auto osszegSor = [&](const QString& cimke, const QString& ertek, bool felkover) {
-        band.text(QRectF(w * 0.4, y, w * 0.35, 5), cimke, jobbra(9, felkover));
-        band.text(QRectF(w * 0.75, y, w * 0.25, 5), ertek, jobbra(9, felkover));
+        band.text(QRectF(w * 0.3, y, w * 0.42, 5), cimke, jobbra(9, felkover));
+        band.text(QRectF(w * 0.72, y, w * 0.28, 5), ertek, jobbra(9, felkover));
         y += 5;
     };
     const double teljes = mindosszesen();
-    osszegSor(QStringLiteral("Számla végösszege ÁFA nélkül: "), osszegSzoveg(m_fej.szamlft), false);
-    osszegSor(QStringLiteral("ÁFA összege: "), osszegSzoveg(m_fej.afaErtek), false);
+    osszegSor(m_f.netto, osszegSzoveg(m_fej.szamlft), false);
+    osszegSor(m_f.afaOsszeg, osszegSzoveg(m_fej.afaErtek), false);
     if (m_valtozat == Valtozat::Normal)
         osszegSor(QStringLiteral("Kerekítés mértéke:"),
                   osszegSzoveg(SzamlaSzamitas::kerekites(teljes, m_fej.bruttoErt)), false);
-    osszegSor(QStringLiteral("Összesen:"), osszegSzoveg(teljes), true);
-    band.text(QRectF(0, y, w, 5),
-              QStringLiteral("azaz") + kozos::osszegBetuvel(platform::roundHalfEven(teljes, 0))
-                  + QStringLiteral("  00/100 Ft"),
-              stilus(9, true));
-    y += 7;
+    osszegSor(m_f.osszesen, osszegSzoveg(teljes), true);
+    TextStyle szavak = stilus(9, true);
+    szavak.wordWrap = true;
+    const QString betuvel =
+        deviza ? devizaBetuvel(m_fej.szamlft + m_fej.afaErtek, m_fej.devizakod)
+               : kozos::osszegBetuvel(platform::roundHalfEven(teljes, 0))
+                     + QStringLiteral("  00/100 Ft");
+    const double szavakMagassag = betuvel.size() > 90 ? 9 : 5;
+    band.text(QRectF(0, y, w, szavakMagassag), QStringLiteral("azaz") + betuvel, szavak);
+    y += szavakMagassag + 2;
+    for (const QString& sor : forintSorok()) {
+        band.text(QRectF(0, y, w * 0.6, 4), sor, stilus(8));
+        y += 4;
+    }
 
     // one row for every rate present
     const double c = w / 8;
-    if (m_valtozat != Valtozat::Fad) {
-        band.text(QRectF(0, y, c, 4), QStringLiteral("ÁFA"), stilus(8, true));
-        band.text(QRectF(c, y, c, 4), QStringLiteral("Alap"), jobbra(8, true));
-        band.text(QRectF(2 * c, y, c, 4), QStringLiteral("ÁFA"), jobbra(8, true));
-        band.text(QRectF(3 * c, y, c, 4), QStringLiteral("Összesen"), jobbra(8, true));
-        y += 4;
-    }
-    const auto osszesito = m_valtozat == Valtozat::Fad ? QMap<double, AfaSor>() : afaOsszesito();
-    if (m_valtozat == Valtozat::Fad) {
+    const double oc = deviza ? w / 5 : c; // room for the currency
+    if (fados) {
         const QString torveny = m_b.fad_torvenyi_szoveg.trimmed().isEmpty()
                                     ? QString::fromUtf8(kFadTorvenyiSzoveg)
                                     : m_b.fad_torvenyi_szoveg;
@@ -418,28 +564,26 @@ void SzamlaNyomtatvany::summary(Band& band, const platform::report::Totals&, con
             band.text(QRectF(0, y, w, 4), s, stilus(8, true));
             y += 4;
         }
-    }
-    for (auto it = osszesito.begin(); it != osszesito.end(); ++it) {
-        band.text(QRectF(0, y, c, 4), kulcsSzoveg(it.key()), stilus(8));
-        band.text(QRectF(c, y, c, 4), osszegSzoveg(it->alap), jobbra(8));
-        band.text(QRectF(2 * c, y, c, 4), osszegSzoveg(it->afa), jobbra(8));
-        band.text(QRectF(3 * c, y, c, 4), osszegSzoveg(it->ossz), jobbra(8));
+    } else {
+        band.text(QRectF(0, y, c, 4), m_f.kulcs, stilus(8, true));
+        band.text(QRectF(c, y, oc, 4), m_f.alap, jobbra(8, true));
+        band.text(QRectF(c + oc, y, oc, 4), m_f.kulcsAfa, jobbra(8, true));
+        band.text(QRectF(c + 2 * oc, y, oc, 4), m_f.kulcsOssz, jobbra(8, true));
         y += 4;
+        const auto osszesito = afaOsszesito();
+        for (auto it = osszesito.begin(); it != osszesito.end(); ++it) {
+            band.text(QRectF(0, y, c, 4), kulcsSzoveg(it.key()), stilus(8));
+            band.text(QRectF(c, y, oc, 4), osszegSzoveg(it->alap), jobbra(8));
+            band.text(QRectF(c + oc, y, oc, 4), osszegSzoveg(it->afa), jobbra(8));
+            band.text(QRectF(c + 2 * oc, y, oc, 4), osszegSzoveg(it->ossz), jobbra(8));
+            y += 4;
+        }
     }
     y += 2;
 
-    QStringList szovegek;
-    if (osszesito.contains(0) && osszesito.value(0).alap != 0)
-        szovegek << m_b.nullkulcs_ertelmezes + QStringLiteral(" = ") + m_nullkulcsJelentes;
-    szovegek << stornoSor();
-    if (m_b.kell_szamlaszoveg && m_valtozat != Valtozat::Fad)
-        szovegek << m_b.altalanos_szoveg;
-    szovegek << m_fej.megjegyzes;
-    if (m_valtozat != Valtozat::Fad)
-        szovegek << m_b.szamla_informacio;
     TextStyle tordelt = stilus(8);
     tordelt.wordWrap = true;
-    for (const QString& s : std::as_const(szovegek)) {
+    for (const QString& s : zaroSzovegek()) {
         if (s.trimmed().isEmpty())
             continue;
         const int sorok = 1 + int(s.size() / 110);
@@ -449,10 +593,9 @@ void SzamlaNyomtatvany::summary(Band& band, const platform::report::Totals&, con
     y += 10;
     band.line(QPointF(10, y), QPointF(70, y));
     band.line(QPointF(w - 70, y), QPointF(w - 10, y));
-    band.text(QRectF(10, y + 1, 60, 4), QStringLiteral("Átadó"), stilus(8, false, Qt::AlignHCenter));
+    band.text(QRectF(10, y + 1, 60, 4), m_f.atado, stilus(8, false, Qt::AlignHCenter));
     band.text(QRectF(10, y + 5, 60, 4), m_b.alairas_szoveg, stilus(8, false, Qt::AlignHCenter));
-    band.text(QRectF(w - 70, y + 1, 60, 4), QStringLiteral("Átvevő"),
-              stilus(8, false, Qt::AlignHCenter));
+    band.text(QRectF(w - 70, y + 1, 60, 4), m_f.atvevo, stilus(8, false, Qt::AlignHCenter));
     band.setHeight(y + 10);
 }
 
@@ -468,76 +611,6 @@ void SzamlaNyomtatvany::pageFooter(Band& band, const Context& context) const
     band.text(QRectF(w / 3, 1, w * 2 / 3, 4), m_b.program_sor, jobbra(7));
     band.text(QRectF(0, 6, w, 4), QStringLiteral("Műhely- és számlázóprogram"),
               stilus(7, false, Qt::AlignHCenter));
-}
-
-QString SzamlaNyomtatas::pdfUtvonal(const QString& kod) const
-{
-    return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("szamlak/") + kod
-                                            + QStringLiteral("BSZ.pdf"));
-}
-
-std::optional<platform::report::Document>
-SzamlaNyomtatas::keszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most)
-{
-    return elokeszit(fejId, mod, most, false);
-}
-
-std::optional<platform::report::Document>
-SzamlaNyomtatas::fadKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most)
-{
-    return elokeszit(fejId, mod, most, true);
-}
-
-std::optional<platform::report::Document>
-SzamlaNyomtatas::elokeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most,
-                           bool fad)
-{
-    SzamlaTar tar(m_db, fad ? SzamlaCsalad::fad() : SzamlaCsalad::belfoldi());
-    const auto fej = tar.fej(fejId);
-    if (!fej)
-        return std::nullopt;
-    const auto vevoSorok = m_db.select(QString::fromLatin1(kVevo), {fej->avkod, fej->avkod});
-    if (vevoSorok.empty()) {
-        platform::ui::warning(QString::fromUtf8(kozos::Szolgaltatasok::kIsmeretlenVevo));
-        return std::nullopt;
-    }
-    QVariantMap vevo;
-    for (int i = 0; i < vevoSorok.columnCount(); ++i)
-        vevo.insert(vevoSorok.columns()[i], vevoSorok.at(0, i));
-
-    kozos::Szolgaltatasok szolg(m_db, m_b);
-    const auto sorok = tar.tetelSorok(fej->kod);
-    const QList<SzamlaTetel> tetelek = tar.tetelek(fej->kod);
-    QString jelentes;
-    for (const SzamlaTetel& t : tetelek) {
-        if (!fad && t.afa == 0 && t.ertek() != 0) {
-            jelentes = szolg.nullkulcsnevKereses(m_b.nullkulcs_ertelmezes);
-            break;
-        }
-    }
-    const SzamlaNyomtatvany nyomtatvany(m_b, *fej, tetelek, vevo, mod, jelentes, fad);
-    auto dokumentum = nyomtatvany.keszit(sorok, most);
-    if (!fad)
-        m_b.leporello_jelzo = true;
-    if (fad || mod != SzamlaNyomtatvany::Mod::Nyomtatas)
-        return dokumentum;
-
-    const QString nev = fej->kod + QStringLiteral("BSZ.pdf");
-    const QString utvonal = pdfUtvonal(fej->kod);
-    QDir(m_b.munkakonyvtar).mkpath(QStringLiteral("szamlak"));
-    if (fej->potlFt == 0 || !QFileInfo::exists(utvonal)) {
-        QString hiba;
-        if (!platform::report::exportReport(dokumentum, platform::report::ExportFormat::Pdf,
-                                            utvonal, &hiba)) {
-            platform::ui::warning(QString::fromUtf8(kPdfHiba) + hiba);
-            return std::nullopt;
-        }
-    }
-    m_b.utolso_pdf_nev = nev;
-    m_b.utolso_pdf_utvonal = utvonal;
-    szolg.pdfNaploba(QStringLiteral("szamla"), utvonal, nev, fej->fizmod, nyomtatvany.mindosszesen(),
-                     fej->afaErtek, fej->datum, kozos::VevoAdatok::sorbol(vevoSorok.row(0)));
-    return dokumentum;
 }
 
 } // namespace invoicing

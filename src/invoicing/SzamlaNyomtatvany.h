@@ -3,11 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Document.h"
 #include "platform/report/Layout.h"
+#include "invoicing/SzamlaCsalad.h"
 #include "invoicing/SzamlaFej.h"
 #include "invoicing/SzamlaTetel.h"
 #include "kozos/Beallitasok.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QMap>
 
@@ -15,26 +17,49 @@
 
 namespace invoicing {
 
-/// The printed domestic invoice: one layout whose variants (standard, two-line, wider names)
-/// differ only where the settings say; the header, seller, buyer, VAT summary and footer
-/// blocks are shared.
+/// The printed invoice of every family: one layout whose variants (domestic standard,
+/// two-line, wider names; foreign-currency; reverse-charge) differ only in their captions
+/// (`Feliratok`) and where the family or the settings say; the header, seller, buyer, VAT
+/// summary and footer blocks are shared.
 class SzamlaNyomtatvany : public platform::report::Layout {
 public:
-    /// The domestic variants, and the reverse-charge family's part (no VAT, the legal text).
-    enum class Valtozat { Normal, Ketsoros, HosszuNevu, Fad };
+    /// The domestic variants, the foreign-currency family's bilingual part (currency,
+    /// forint equivalents) and the reverse-charge family's part (no VAT, the legal text).
+    enum class Valtozat { Normal, Ketsoros, HosszuNevu, Fad, Deviza };
     static constexpr auto kFadTorvenyiSzoveg = "2007-évi ÁFA  törvény 142 paragrafusának b. pontja";
     /// Normal print (copy label from the counter), forced print of an open invoice
     /// ("Nyomtatási kép" instead of a label) and preview (title "Nyomtatási kép").
     enum class Mod { Nyomtatas, Kenyszeritett, Elonezet };
 
-    static Valtozat valtozat(const kozos::Beallitasok& b);
+    /// The captions that differ between the variants; a foreign-currency invoice prints
+    /// each with its English counterpart.
+    struct Feliratok {
+        QString cim, elonezetCim;
+        QString elado, vevo;
+        /// invoice number, payment mode, delivery, issue, due date, order
+        QStringList adatok;
+        QString sorszam, cikkszam, nev, vtsz, mennyiseg, egysegar, ertek, afa, afaErtek, brutto;
+        QString netto, afaOsszeg, osszesen;
+        QString kulcs, alap, kulcsAfa, kulcsOssz;
+        QString atado, atvevo;
+        static Feliratok valtozat(Valtozat v, const QString& devizakod);
+    };
+
+    /// The domestic variant by the settings; the other families have one each.
+    static Valtozat valtozat(const kozos::Beallitasok& b,
+                             const SzamlaCsalad& csalad = SzamlaCsalad::belfoldi());
     /// The copy label of the print after `potlFt` earlier ones.
     static QString peldanyFelirat(int potlFt, int peldanyszam);
+    /// A foreign-currency amount in words: the whole part, " egész " and the hundredths
+    /// with " század " when there are any, then the currency ("( EUR )"); each part
+    /// carries the sign.
+    static QString devizaBetuvel(double osszeg, const QString& devizakod);
 
     /// `vevo` is the customer's row of `ugyfelek`.
     SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFej& fej,
                       const QList<SzamlaTetel>& tetelek, const QVariantMap& vevo, Mod mod,
-                      const QString& nullkulcsJelentes = {}, bool fad = false);
+                      const QString& nullkulcsJelentes = {},
+                      const SzamlaCsalad& csalad = SzamlaCsalad::belfoldi());
 
     platform::report::Document keszit(const platform::db::Result& tetelSorok,
                                       const QDateTime& most = QDateTime::currentDateTime()) const;
@@ -47,12 +72,18 @@ public:
     QString stornoSor() const;
     /// "Adószám: ..." lines of the buyer by the foreign/Hungarian rule.
     QString vevoAdoszamSor() const;
-    /// Net, VAT and gross per VAT rate present, in rate order.
+    /// "Aktuális árfolyam: " and the forint lines; empty at rate 1.
+    QStringList forintSorok() const;
+    /// Net, VAT and gross per VAT rate present, in rate order (a foreign-currency line
+    /// whose zero rate has its own meaning is counted in none).
     struct AfaSor {
         double alap = 0, afa = 0, ossz = 0;
     };
     QMap<double, AfaSor> afaOsszesito() const;
     double mindosszesen() const;
+    /// The payable total of an invoice of the family: a domestic cash invoice rounded to 0
+    /// or 5, a reverse-charge one its net.
+    static double vegosszeg(const SzamlaFej& fej, const SzamlaCsalad& csalad);
 
     QString name() const override;
     void pageHeader(platform::report::Band& band,
@@ -69,6 +100,11 @@ public:
 private:
     QString osszegSzoveg(double osszeg) const;
     QString kulcsSzoveg(double afa) const;
+    bool angol() const;
+    void fejlec(platform::report::Band& band) const;
+    void osszesito(platform::report::Band& band) const;
+    /// The texts below the VAT summary, in their order.
+    QStringList zaroSzovegek() const;
 
     const kozos::Beallitasok& m_b;
     SzamlaFej m_fej;
@@ -76,13 +112,16 @@ private:
     QVariantMap m_vevo;
     Mod m_mod;
     Valtozat m_valtozat;
+    Feliratok m_f;
     QString m_nullkulcsJelentes;
+    // pictures of the working folder; a missing one is left out
+    QImage m_logo, m_fejHatter, m_osszesitoHatter;
 };
 
-/// The print of a domestic invoice: the customer looked up by the invoice's `AVKOD`, the
-/// PDF "szamlak/" + `KOD` + "BSZ.pdf" written on the first print or when missing, and
-/// every normal print logged in `pdf_naplo`. The caller sends the document to the printer
-/// and raises the counter.
+/// The print of an invoice: the customer looked up by the invoice's `AVKOD`; for a domestic
+/// or foreign-currency invoice the PDF "szamlak/" + `KOD` + "BSZ.pdf" ("DEV.pdf") written on
+/// the first print or when missing, and every print logged in `pdf_naplo`. The caller sends
+/// the document to the printer and raises the counter.
 class SzamlaNyomtatas {
 public:
     static constexpr auto kPdfHiba = "A számla PDF fájlja nem írható: ";
@@ -97,14 +136,28 @@ public:
     std::optional<platform::report::Document>
     fadKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
               const QDateTime& most = QDateTime::currentDateTime());
+    /// A foreign-currency invoice: its forced print writes and logs the PDF as well.
+    std::optional<platform::report::Document>
+    devKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
+              const QDateTime& most = QDateTime::currentDateTime());
+    /// An invoice of any family.
+    std::optional<platform::report::Document>
+    keszit(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomtatvany::Mod mod,
+           const QDateTime& most = QDateTime::currentDateTime());
 
     /// The PDF's full path of an invoice number.
-    QString pdfUtvonal(const QString& kod) const;
+    QString pdfUtvonal(const QString& kod,
+                       const SzamlaCsalad& csalad = SzamlaCsalad::belfoldi()) const;
+    /// The PDF log's category of a family; empty for a family printed without a PDF.
+    static QString pdfKategoria(const SzamlaCsalad& csalad);
+
+    /// "K.pénz.jegy": the cash-in voucher of an invoice, three to a page, for any payment
+    /// mode; only previewed, nothing is written or counted.
+    std::optional<platform::report::Document>
+    penztarbizonylat(const SzamlaCsalad& csalad, qlonglong fejId,
+                     const QDateTime& most = QDateTime::currentDateTime());
 
 private:
-    std::optional<platform::report::Document> elokeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
-                                                        const QDateTime& most, bool fad);
-
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;
 };

@@ -2,10 +2,12 @@
 
 #include "invoicing/SzamlaCsalad.h"
 #include "invoicing/SzamlaNyomtatvany.h"
+#include "invoicing/SzamlaTar.h"
 #include "platform/report/Export.h"
 #include "kozos/Segedrutinok.h"
 
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -228,4 +230,219 @@ TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNel
 
     b.fad_torvenyi_szoveg = QStringLiteral("Áfa tv. 142. § (1) b)");
     EXPECT_TRUE(szoveg(*ny.fadKeszit(f.id, Mod::Nyomtatas)).contains(QStringLiteral("Áfa tv. 142. § (1) b)")));
+}
+
+TEST(DevizaBetuvel, EgeszEsSzazadResz)
+{
+    struct Eset {
+        double osszeg;
+        const char* deviza;
+        const char* szoveg;
+    };
+    for (const Eset& e :
+         {Eset{127.64, "EUR", "EGYSZÁZHUSZONHÉT egész HATVANNÉGY század ( EUR )"},
+          Eset{200, "EUR", "KETTŐSZÁZ( EUR )"},
+          Eset{-127.64, "EUR", "MINUSZEGYSZÁZHUSZONHÉT egész MINUSZHATVANNÉGY század ( EUR )"},
+          Eset{0.05, "USD", " egész ÖT század ( USD )"},
+          Eset{-200, "CHF", "MINUSZKETTŐSZÁZ( CHF )"}})
+        EXPECT_EQ(SzamlaNyomtatvany::devizaBetuvel(e.osszeg, QString::fromLatin1(e.deviza)),
+                  QString::fromUtf8(e.szoveg))
+            << e.osszeg;
+}
+
+/// A closed "EUR" invoice in English at rate 390: net 100.50, VAT 27.14.
+class DevizasNyomtatasTeszt : public NyomtatasTeszt {
+protected:
+    DevizasNyomtatasTeszt()
+    {
+        b.leporello_jelzo = true;
+        dev = fej;
+        dev.kod = QStringLiteral("2024-00012");
+        dev.kodHosszu = dev.kod + QStringLiteral("/DEV");
+        dev.devizakod = QStringLiteral("EUR");
+        dev.nyelv = QStringLiteral("Angol");
+        dev.arfolyam = 390;
+        dev.szamlft = 100.5;
+        dev.afaErtek = 27.14;
+        dev.id = devTar().ujFej(dev);
+        auto t = tetel("FEK", 1, 100.5, true);
+        t.nev = QStringLiteral("Fékbetét őrölt");
+        auto akk = tetel("KONYV", 1, 0, false, 0, 0);
+        akk.rakkod = QStringLiteral("AKK");
+        devTar().tetelekIrasa(dev, {t, akk});
+    }
+    invoicing::SzamlaTar devTar()
+    {
+        return invoicing::SzamlaTar(db(), invoicing::SzamlaCsalad::devizas());
+    }
+    QString devSzoveg(Mod mod = Mod::Elonezet)
+    {
+        SzamlaNyomtatas ny(db(), b);
+        auto d = ny.devKeszit(dev.id, mod, QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+        if (!d)
+            return {};
+        if (mod == Mod::Nyomtatas)
+            devTar().mezokIras(dev.id, {{QStringLiteral("POTL_FT"), ++devNyomtatasok}});
+        return szoveg(*d);
+    }
+    void mezo(const char* oszlop, const QVariant& ertek)
+    {
+        db().exec(QStringLiteral("UPDATE mszkifej_valuta SET %1 = ? WHERE id = ?")
+                      .arg(QString::fromLatin1(oszlop)),
+                  {ertek, dev.id});
+    }
+    QString devPdf() { return m_mappa.filePath(QStringLiteral("szamlak/2024-00012DEV.pdf")); }
+
+    invoicing::SzamlaFej dev;
+    int devNyomtatasok = 0;
+};
+
+TEST_F(DevizasNyomtatasTeszt, ElsoNyomtatasDevPdfetIrDevSzamlakentNaplozvaPeldanyonkentiCimkevel)
+{
+    const QString elso = devSzoveg(Mod::Nyomtatas);
+
+    ASSERT_TRUE(QFileInfo::exists(devPdf())) << elso.toStdString();
+    const QString pdf = reportfiles::pdfPages(devPdf()).join(u'\f');
+    for (const char* resz :
+         {"Számla / Invoice", "Eredeti példány./Original copy", "Készült 2 példányban.",
+          "2024-00012/DEV", "No. of Invoice:", "Remittance", "Fékbetét őrölt", "( EUR )",
+          "Vat.num./Adószám: 12345676-2-13", "Net sum:", "127,64 ( EUR )",
+          "Aktuális árfolyam: 390,00 Ft", "39 195,00 ( HUF )", "10 584,60 ( HUF )",
+          "49 779,60 ( HUF )", "Transmitter"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(resz))) << resz << "\n" << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral(
+        "azazEGYSZÁZHUSZONHÉT egész HATVANNÉGY század ( EUR )")));
+    const auto sor = db().select(QStringLiteral("SELECT * FROM pdf_naplo"));
+    ASSERT_EQ(sor.size(), 1);
+    EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev")), QStringLiteral("2024-00012DEV.pdf"));
+    EXPECT_EQ(sor.row(0).text(QStringLiteral("kategoria")), QStringLiteral("dev_szamla"));
+    EXPECT_DOUBLE_EQ(sor.row(0).value(QStringLiteral("brutto_ertek")).toDouble(), 127.64);
+    EXPECT_EQ(b.utolso_pdf_nev, QStringLiteral("2024-00012DEV.pdf"));
+
+    // later prints count on, the file keeps the original
+    EXPECT_TRUE(devSzoveg(Mod::Nyomtatas).contains(QStringLiteral("2. példány./Carbon copy")));
+    EXPECT_TRUE(devSzoveg(Mod::Nyomtatas).contains(QStringLiteral("1. hiteles másolat.")));
+    EXPECT_TRUE(reportfiles::pdfPages(devPdf()).join(u'\f').contains(
+        QStringLiteral("Original copy")));
+    EXPECT_EQ(naplo(), 1);
+    EXPECT_FALSE(QFileInfo::exists(pdfUtvonal()));
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+}
+
+TEST_F(DevizasNyomtatasTeszt, NyelvValasztjaACimkeketEsAFizetesModjat)
+{
+    struct Eset {
+        const char* nyelv;
+        const char* cimke;
+        const char* fizmod;
+        const char* hianyzik;
+    };
+    for (const Eset& e : {Eset{"Angol", "Eredeti példány./Original copy", "Remittance", "Átutalás"},
+                          Eset{"Magyar", " Eredeti példány.", "Átutalás", "Original copy"}}) {
+        mezo("NYELV", QString::fromUtf8(e.nyelv));
+
+        const QString t = devSzoveg();
+
+        EXPECT_TRUE(t.contains(QStringLiteral("Nyomtatási kép / Invoice preview"))) << e.nyelv;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e.cimke))) << e.nyelv << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e.fizmod))) << e.nyelv;
+        EXPECT_FALSE(t.contains(QString::fromUtf8(e.hianyzik))) << e.nyelv;
+    }
+    // a preview writes and logs nothing
+    EXPECT_FALSE(QFileInfo::exists(devPdf()));
+    EXPECT_EQ(naplo(), 0);
+}
+
+TEST_F(DevizasNyomtatasTeszt, EgyesArfolyamnalNincsForintSorEsArfolyam)
+{
+    mezo("ARFOLYAM", 1);
+
+    const QString t = devSzoveg();
+
+    EXPECT_FALSE(t.contains(QStringLiteral("Aktuális árfolyam: "))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("( HUF )")));
+    EXPECT_TRUE(t.contains(QStringLiteral("127,64 ( EUR )")));
+}
+
+TEST_F(DevizasNyomtatasTeszt, SztornoMinuszSzavakkalEsSztornoSorral)
+{
+    mezo("STORNO", QStringLiteral("2024-00003/DEV"));
+    mezo("SZAMLFT", -100.5);
+    mezo("AFA_ERTEK", -27.14);
+
+    const QString t = devSzoveg();
+
+    EXPECT_TRUE(t.contains(QStringLiteral("Ez a számla a 2024-00003/DEV számla sztornója.")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral(
+        "azazMINUSZEGYSZÁZHUSZONHÉT egész MINUSZHATVANNÉGY század ( EUR )")));
+}
+
+TEST_F(DevizasNyomtatasTeszt, LeporelloNelkulCsakAHitelesMasolatSzamaLatszik)
+{
+    b.leporello_jelzo = false;
+    const QString elso = devSzoveg(Mod::Nyomtatas);
+    EXPECT_FALSE(elso.contains(QStringLiteral("Eredeti"))) << elso.toStdString();
+    EXPECT_TRUE(elso.contains(QStringLiteral("Készült 2 példányban.")));
+
+    const QString masodik = devSzoveg(Mod::Nyomtatas);
+
+    EXPECT_TRUE(masodik.contains(QStringLiteral("1. hiteles másolat./Carbon copy")))
+        << masodik.toStdString();
+    EXPECT_FALSE(masodik.contains(QStringLiteral("példányban.")));
+}
+
+TEST_F(NyomtatasTeszt, PenztarbizonylatHaromPeldanyEgyOldalonSzavakkal)
+{
+    db().exec(QStringLiteral("UPDATE mszkifej SET FIZMOD = 'Készpénz', PENZTARSSZ = 'P-00042' "
+                             "WHERE id = ?"),
+              {fej.id});
+    SzamlaNyomtatas ny(db(), b);
+
+    const auto d = ny.penztarbizonylat(invoicing::SzamlaCsalad::belfoldi(), fej.id);
+
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->pageCount(), 1);
+    const QString t = szoveg(*d);
+    // 2700 + 560 = 3260, a cash total already on a 0 or 5
+    for (const char* resz : {"Bevételi pénztárbizonylat", "P-00042", "Be kell vételezni",
+                             "Kovács Autó Kft.", "Készpénz bevétel nettó", "466", "3,260",
+                             "Az összeg be"}) // pdftotext gives the "fi" ligature
+        EXPECT_EQ(t.count(QString::fromUtf8(resz)), 3) << resz << "\n" << t.toStdString();
+    // pdftotext gives the two blanks before "00/100" as one
+    EXPECT_EQ(t.count(QRegularExpression(kozos::osszegBetuvel(3260) + QStringLiteral("\\s+00/100"))),
+              3);
+    EXPECT_FALSE(t.contains(QStringLiteral("Kiadási")));
+}
+
+TEST_F(NyomtatasTeszt, LogoEsHatterkepCsakHaVanFajlHianyukNemAllitjaMegANyomtatast)
+{
+    b.kell_logo = true;
+    b.grafikus_szamla = true;
+    b.ketsoros_szamla = true;
+    const auto kepek = [](const platform::report::Document& d) {
+        int db = 0;
+        for (const auto& band : d.bands)
+            for (const auto& e : band.elements())
+                db += e.kind == platform::report::Element::Kind::Picture;
+        return db;
+    };
+    const auto hianyzo = nyomtat();
+    ASSERT_TRUE(hianyzo);
+    EXPECT_EQ(kepek(*hianyzo), 0);
+    EXPECT_TRUE(QFileInfo::exists(pdfUtvonal()));
+
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::gray);
+    for (const char* nev : {"logo.jpg", "szamla forma.jpg", "szamla forma1.jpg"})
+        ASSERT_TRUE(kep.save(m_mappa.filePath(QString::fromUtf8(nev))));
+
+    const auto meglevo = nyomtat(Mod::Elonezet);
+
+    ASSERT_TRUE(meglevo);
+    // the logo and the paper picture in the page header, the paper picture of the summary
+    EXPECT_EQ(kepek(*meglevo), 3);
+    b.kell_logo = false;
+    b.ketsoros_szamla = false; // the standard layout has no paper pictures
+    EXPECT_EQ(kepek(*nyomtat(Mod::Elonezet)), 0);
 }

@@ -87,23 +87,28 @@ void SzamlaListaAblak::megnyitas(platform::db::Connection& db, kozos::Beallitaso
                                  NavKapcsolat nav, QWidget* parent)
 {
     SzamlaListaAblak ablak(db, beallitasok, csalad, std::move(valasztok), std::move(nav), parent);
-    const bool fad = &csalad == &SzamlaCsalad::fad();
-    if (&csalad == &SzamlaCsalad::belfoldi() || fad) {
-        // an open invoice reaches the layout only by the forced print
-        ablak.setNyomtato([&db, &beallitasok, fad](const SzamlaFej& fej) {
-            const auto mod = fej.lezarva == u"L" ? SzamlaNyomtatvany::Mod::Nyomtatas
-                                                 : SzamlaNyomtatvany::Mod::Kenyszeritett;
-            SzamlaNyomtatas nyomtatas(db, beallitasok);
-            const auto dokumentum =
-                fad ? nyomtatas.fadKeszit(fej.id, mod) : nyomtatas.keszit(fej.id, mod);
-            if (!dokumentum)
-                return false;
-            nyomtatoraKuldes(*dokumentum);
-            return true;
-        });
-    }
+    ablak.setNyomtato(nyomtato(db, beallitasok, csalad));
     ablak.lista().fejek().utolso();
     ablak.exec();
+}
+
+SzamlaLista::Nyomtato SzamlaListaAblak::nyomtato(platform::db::Connection& db,
+                                                kozos::Beallitasok& beallitasok,
+                                                const SzamlaCsalad& csalad, Kuldes kuldes)
+{
+    if (!kuldes)
+        kuldes = nyomtatoraKuldes;
+    // an open invoice reaches the layout only by the forced print
+    return [&db, &beallitasok, &csalad, kuldes = std::move(kuldes)](const SzamlaFej& fej) {
+        const auto mod = fej.lezarva == u"L" ? SzamlaNyomtatvany::Mod::Nyomtatas
+                                             : SzamlaNyomtatvany::Mod::Kenyszeritett;
+        SzamlaNyomtatas nyomtatas(db, beallitasok);
+        const auto dokumentum = nyomtatas.keszit(csalad, fej.id, mod);
+        if (!dokumentum)
+            return false;
+        kuldes(*dokumentum);
+        return true;
+    };
 }
 
 QTableView* SzamlaListaAblak::ujRacs(SzamlaListaModell* modell)
@@ -275,7 +280,7 @@ QWidget* SzamlaListaAblak::gombsor()
     auto* elonezetGomb = ujGomb(QStringLiteral("Előnézet"), sav, &SzamlaListaAblak::elonezet);
     m_nyomtatoGombok << elonezetGomb;
     l->addWidget(elonezetGomb);
-    l->addWidget(ujGomb(QStringLiteral("K.pénz.jegy"), sav, nullptr));
+    l->addWidget(ujGomb(QStringLiteral("K.pénz.jegy"), sav, &SzamlaListaAblak::penztarbizonylat));
     l->addWidget(ujGomb(QStringLiteral("Kilépés"), sav, &SzamlaListaAblak::kilepes));
     l->addWidget(ujGomb(QStringLiteral("Mégse"), sav, &SzamlaListaAblak::megse));
     l = l2;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/TableModel.h"
+#include "platform/report/Document.h"
 #include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaListaModell.h"
 #include "invoicing/SzamlaNavMuveletek.h"
@@ -43,6 +44,13 @@ public:
     /// Prints one copy of an invoice (the print layouts); without it nothing is printed and
     /// the print buttons are disabled.
     void setNyomtato(SzamlaLista::Nyomtato nyomtato);
+    /// The print of the family's invoices: a closed one printed (its PDF written and logged
+    /// where the family has one), an open one by the forced print; `kuldes` takes the
+    /// document (default: the program's printer).
+    using Kuldes = std::function<void(const platform::report::Document&)>;
+    static SzamlaLista::Nyomtato nyomtato(platform::db::Connection& db,
+                                          kozos::Beallitasok& beallitasok,
+                                          const SzamlaCsalad& csalad, Kuldes kuldes = {});
     /// Asks for the name of a file to write (default: the save dialog).
     using FajlValaszto = std::function<QString(const QString& javaslat)>;
     void setFajlValaszto(FajlValaszto valaszto) { m_fajlValaszto = std::move(valaszto); }
@@ -71,6 +79,10 @@ public:
     void kenyszeritettNyomtatas();
     /// "Előnézet": the invoice's print layout in the preview, nothing written or counted.
     void elonezet();
+    /// "K.pénz.jegy": the invoice's cash voucher in the preview, for any payment mode.
+    void penztarbizonylat();
+    /// Shows a prepared print (default: the preview window); tests read it instead.
+    void setElonezo(Kuldes elonezo) { m_elonezo = std::move(elonezo); }
     void aktivTablazatExport();
     void fejsorExport();
     void alapElrendezes();
@@ -101,6 +113,7 @@ private:
     void elrendezesBetoltes();
     QString kulcs(const char* resz) const;
     bool nyomtathato() const { return bool(m_nyomtato); }
+    void mutatas(const platform::report::Document& dokumentum);
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;
@@ -110,6 +123,7 @@ private:
     SzamlaNavMuveletek m_nav;
     SzamlaLista::Nyomtato m_nyomtato;
     FajlValaszto m_fajlValaszto;
+    Kuldes m_elonezo;
     bool m_kovetes = false;
     QByteArray m_alapAllapot[4];
 

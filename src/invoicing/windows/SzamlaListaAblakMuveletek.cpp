@@ -140,13 +140,29 @@ void SzamlaListaAblak::kenyszeritettNyomtatas()
 void SzamlaListaAblak::elonezet()
 {
     const auto fej = m_lista.aktualis();
-    const bool fad = &m_csalad == &SzamlaCsalad::fad();
-    if (!m_nyomtato || !fej || (&m_csalad != &SzamlaCsalad::belfoldi() && !fad))
+    if (!m_nyomtato || !fej)
         return;
     SzamlaNyomtatas nyomtatas(m_db, m_b);
-    const auto mod = SzamlaNyomtatvany::Mod::Elonezet;
-    if (const auto d = fad ? nyomtatas.fadKeszit(fej->id, mod) : nyomtatas.keszit(fej->id, mod))
-        platform::ui::ReportPreview::preview(*d, m_b.elonezet_nagyitas, this);
+    if (const auto d = nyomtatas.keszit(m_csalad, fej->id, SzamlaNyomtatvany::Mod::Elonezet))
+        mutatas(*d);
+}
+
+void SzamlaListaAblak::penztarbizonylat()
+{
+    const auto fej = m_lista.aktualis();
+    if (!fej)
+        return;
+    SzamlaNyomtatas nyomtatas(m_db, m_b);
+    if (const auto d = nyomtatas.penztarbizonylat(m_csalad, fej->id))
+        mutatas(*d);
+}
+
+void SzamlaListaAblak::mutatas(const platform::report::Document& dokumentum)
+{
+    if (m_elonezo)
+        m_elonezo(dokumentum);
+    else
+        platform::ui::ReportPreview::preview(dokumentum, m_b.elonezet_nagyitas, this);
 }
 
 void SzamlaListaAblak::aktivTablazatExport()

@@ -1,0 +1,127 @@
+// Printing from the invoice list window of every family: print, preview and cash voucher.
+#include "SzamlaTesztAlap.h"
+
+#include "invoicing/SzamlaNyomtatvany.h"
+#include "invoicing/windows/SzamlaListaAblak.h"
+#include "platform/report/Export.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// report_files.h repeats the fixture's PrintTo, so only its reader is declared here
+namespace reportfiles {
+QStringList pdfPages(const QString& path);
+}
+
+using namespace invoicing;
+using invoicing::windows::SzamlaListaAblak;
+using invoicing::windows::SzamlaValasztok;
+
+namespace {
+
+class NyomtatasAblakTeszt : public SzamlaTesztAlap {
+protected:
+    NyomtatasAblakTeszt()
+    {
+        b.munkakonyvtar = m_mappa.path();
+        b.szamla_peldanyszam = 2;
+        b.leporello_jelzo = true;
+    }
+
+    /// A closed invoice of the family: one line at 27 %, in euros for the foreign one.
+    SzamlaFej szamla(const SzamlaCsalad& cs, const char* kod)
+    {
+        SzamlaFej f;
+        f.kod = f.szamlaszam = QString::fromLatin1(kod);
+        f.kodHosszu = f.kod + cs.utotag;
+        f.avkod = QStringLiteral("00001");
+        f.avnev = QStringLiteral("Kovács Autó Kft.");
+        f.fizmod = QStringLiteral("Készpénz");
+        f.penztarssz = QStringLiteral("P-00099");
+        f.datum = f.teljDat = f.fizHat = QDate(2024, 3, 5);
+        f.lezarva = QStringLiteral("L");
+        f.szamlft = 1000;
+        f.afaErtek = cs.forditottAfa ? 0 : 270;
+        if (cs.deviza) {
+            f.devizakod = QStringLiteral("EUR");
+            f.nyelv = QStringLiteral("Angol");
+            f.arfolyam = 400;
+        }
+        SzamlaTar tar(db(), cs);
+        f.id = tar.ujFej(f);
+        tar.tetelekIrasa(f, {tetel("SZURO", 1, 1000, true)});
+        return f;
+    }
+    std::unique_ptr<SzamlaListaAblak> ablak(const SzamlaCsalad& cs)
+    {
+        auto a = std::make_unique<SzamlaListaAblak>(db(), b, cs, SzamlaValasztok{},
+                                                    NavKapcsolat{});
+        a->setElonezo([this](const platform::report::Document& d) { mutatott << szoveg(d); });
+        a->show();
+        a->lista().fejek().elso();
+        return a;
+    }
+    QString szoveg(const platform::report::Document& d)
+    {
+        const QString ut = m_mappa.filePath(QStringLiteral("kep.pdf"));
+        EXPECT_TRUE(platform::report::exportReport(d, platform::report::ExportFormat::Pdf, ut));
+        return reportfiles::pdfPages(ut).join(u'\f');
+    }
+
+    QTemporaryDir m_mappa;
+    QStringList mutatott;
+};
+
+TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatElonezEsPenztarbizonylatotAd)
+{
+    struct Eset {
+        const SzamlaCsalad* csalad;
+        const char* kod;
+        const char* cim;
+        const char* pdf; ///< empty: printed only
+        const char* kategoria;
+    };
+    for (const Eset& e :
+         {Eset{&SzamlaCsalad::belfoldi(), "2024-00001", " Számla", "2024-00001BSZ.pdf", "szamla"},
+          Eset{&SzamlaCsalad::devizas(), "2024-00002", "Számla / Invoice", "2024-00002DEV.pdf",
+               "dev_szamla"},
+          Eset{&SzamlaCsalad::fad(), "2024-00003", "SZÁMLA", "", ""}}) {
+        SCOPED_TRACE(e.kod);
+        szamla(*e.csalad, e.kod);
+        mutatott.clear();
+        auto a = ablak(*e.csalad);
+        QStringList nyomtatott;
+        a->setNyomtato(SzamlaListaAblak::nyomtato(
+            db(), b, *e.csalad,
+            [this, &nyomtatott](const platform::report::Document& d) { nyomtatott << szoveg(d); }));
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Előnézet")), Qt::LeftButton);
+        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+        QTest::mouseClick(a->gomb(QStringLiteral("K.pénz.jegy")), Qt::LeftButton);
+
+        ASSERT_EQ(mutatott.size(), 2);
+        EXPECT_TRUE(mutatott[0].contains(QStringLiteral("Nyomtatási kép")));
+        ASSERT_EQ(nyomtatott.size(), 1);
+        EXPECT_TRUE(nyomtatott[0].contains(QString::fromUtf8(e.cim))) << nyomtatott[0].toStdString();
+        EXPECT_FALSE(nyomtatott[0].contains(QStringLiteral("Nyomtatási kép")));
+        EXPECT_EQ(mutatott[1].count(QStringLiteral("Bevételi pénztárbizonylat")), 3);
+        // only the domestic family numbers cash vouchers
+        EXPECT_EQ(mutatott[1].count(QStringLiteral("P-00099")),
+                  e.csalad == &SzamlaCsalad::belfoldi() ? 3 : 0);
+        EXPECT_EQ(SzamlaTar(db(), *e.csalad).fej(a->lista().fejek().id())->potlFt, 1);
+        const QString pdf = QString::fromUtf8(e.pdf);
+        if (!pdf.isEmpty()) {
+            EXPECT_TRUE(QFileInfo::exists(m_mappa.filePath(QStringLiteral("szamlak/") + pdf)));
+            EXPECT_EQ(ertek(QStringLiteral("SELECT kategoria FROM pdf_naplo WHERE pdf_nev = ?"),
+                            {pdf})
+                          .toString(),
+                      QString::fromUtf8(e.kategoria));
+        }
+    }
+    EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM pdf_naplo")).toInt(), 2);
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
+}
+
+} // namespace
