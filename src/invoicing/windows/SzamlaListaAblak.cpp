@@ -314,6 +314,15 @@ QWidget* SzamlaListaAblak::gombsor()
         });
         l->addWidget(g);
     }
+    if (m_valasztok.egyVevoSzamlai) {
+        auto* vevo = ujGomb(QStringLiteral("Egy vevő számlái"), sav, nullptr);
+        vevo->setEnabled(true);
+        connect(vevo, &QPushButton::clicked, this, [this] {
+            const auto fej = m_lista.aktualis();
+            m_valasztok.egyVevoSzamlai(fej ? fej->avkod : QString());
+        });
+        l->addWidget(vevo);
+    }
     l->addStretch(1);
     return sav;
 }
