@@ -14,6 +14,7 @@
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Nevjegy.h"
 #include "app/windows/DokumentumBekotes.h"
+#include "app/windows/ElszamolasBekotes.h"
 #include "app/windows/ListaBekotes.h"
 #include "app/windows/SzamlazasBekotes.h"
 #include "shell/windows/VisszatoltesAblak.h"
@@ -42,6 +43,7 @@ void Fooldal::hosszuEletuAblakok()
     karbantartasBekotese();
     szamlazasBekotese(*this);
     dokumentumokBekotese(*this);
+    elszamolasokBekotese(*this);
     listakBekotese(*this);
     bekot(QStringLiteral("TechnikaiFelhasznaloAblak"), [this]() {
         utemezoSzunettel(
