@@ -1,4 +1,5 @@
-// Printing from the invoice list window of every family: print, preview and cash voucher.
+// Printing from the invoice list window of every family: print and preview, and the
+// domestic list's cash voucher.
 #include "SzamlaTesztAlap.h"
 
 #include "invoicing/SzamlaNyomtatvany.h"
@@ -74,7 +75,7 @@ protected:
     QStringList mutatott;
 };
 
-TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatElonezEsPenztarbizonylatotAd)
+TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatEsElonezABelfoldiPenztarbizonylatotIsAd)
 {
     struct Eset {
         const SzamlaCsalad* csalad;
@@ -99,17 +100,21 @@ TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatElonezEsPenztarbizonylatot
 
         QTest::mouseClick(a->gomb(QStringLiteral("Előnézet")), Qt::LeftButton);
         QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
-        QTest::mouseClick(a->gomb(QStringLiteral("K.pénz.jegy")), Qt::LeftButton);
+        QPushButton* penztar = a->gomb(QStringLiteral("K.pénz.jegy"));
+        // a cash voucher in forints only
+        ASSERT_EQ(penztar != nullptr, e.csalad == &SzamlaCsalad::belfoldi());
+        if (penztar)
+            QTest::mouseClick(penztar, Qt::LeftButton);
 
-        ASSERT_EQ(mutatott.size(), 2);
+        ASSERT_EQ(mutatott.size(), penztar ? 2 : 1);
         EXPECT_TRUE(mutatott[0].contains(QStringLiteral("Nyomtatási kép")));
         ASSERT_EQ(nyomtatott.size(), 1);
         EXPECT_TRUE(nyomtatott[0].contains(QString::fromUtf8(e.cim))) << nyomtatott[0].toStdString();
         EXPECT_FALSE(nyomtatott[0].contains(QStringLiteral("Nyomtatási kép")));
-        EXPECT_EQ(mutatott[1].count(QStringLiteral("Bevételi pénztárbizonylat")), 3);
-        // only the domestic family numbers cash vouchers
-        EXPECT_EQ(mutatott[1].count(QStringLiteral("P-00099")),
-                  e.csalad == &SzamlaCsalad::belfoldi() ? 3 : 0);
+        if (penztar) {
+            EXPECT_EQ(mutatott[1].count(QStringLiteral("Bevételi pénztárbizonylat")), 3);
+            EXPECT_EQ(mutatott[1].count(QStringLiteral("P-00099")), 3);
+        }
         EXPECT_EQ(SzamlaTar(db(), *e.csalad).fej(a->lista().fejek().id())->potlFt, 1);
         const QString pdf = QString::fromUtf8(e.pdf);
         if (!pdf.isEmpty()) {

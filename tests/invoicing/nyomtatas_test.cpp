@@ -267,7 +267,7 @@ protected:
         dev.id = devTar().ujFej(dev);
         auto t = tetel("FEK", 1, 100.5, true);
         t.nev = QStringLiteral("Fékbetét őrölt");
-        auto akk = tetel("KONYV", 1, 0, false, 0, 0);
+        auto akk = tetel("KONYV", 1, 10, false, 0, 0);
         akk.rakkod = QStringLiteral("AKK");
         devTar().tetelekIrasa(dev, {t, akk});
     }
@@ -312,6 +312,8 @@ TEST_F(DevizasNyomtatasTeszt, ElsoNyomtatasDevPdfetIrDevSzamlakentNaplozvaPeldan
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(resz))) << resz << "\n" << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral(
         "azazEGYSZÁZHUSZONHÉT egész HATVANNÉGY század ( EUR )")));
+    // the zero-rate line with its own meaning shows its rate but is in no VAT summary row
+    EXPECT_EQ(pdf.count(QStringLiteral("AAM")), 1) << pdf.toStdString();
     const auto sor = db().select(QStringLiteral("SELECT * FROM pdf_naplo"));
     ASSERT_EQ(sor.size(), 1);
     EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev")), QStringLiteral("2024-00012DEV.pdf"));

@@ -280,7 +280,10 @@ QWidget* SzamlaListaAblak::gombsor()
     auto* elonezetGomb = ujGomb(QStringLiteral("Előnézet"), sav, &SzamlaListaAblak::elonezet);
     m_nyomtatoGombok << elonezetGomb;
     l->addWidget(elonezetGomb);
-    l->addWidget(ujGomb(QStringLiteral("K.pénz.jegy"), sav, &SzamlaListaAblak::penztarbizonylat));
+    // only the forint cash invoices have a cash voucher
+    if (m_csalad.penztarBizonylat)
+        l->addWidget(
+            ujGomb(QStringLiteral("K.pénz.jegy"), sav, &SzamlaListaAblak::penztarbizonylat));
     l->addWidget(ujGomb(QStringLiteral("Kilépés"), sav, &SzamlaListaAblak::kilepes));
     l->addWidget(ujGomb(QStringLiteral("Mégse"), sav, &SzamlaListaAblak::megse));
     l = l2;
