@@ -448,3 +448,16 @@ TEST_F(NyomtatasTeszt, LogoEsHatterkepCsakHaVanFajlHianyukNemAllitjaMegANyomtata
     b.ketsoros_szamla = false; // the standard layout has no paper pictures
     EXPECT_EQ(kepek(*nyomtat(Mod::Elonezet)), 0);
 }
+
+TEST_F(DevizasNyomtatasTeszt, KenyszeritettNyomtatasIsIrjaEsNaplozzaAPdfet)
+{
+    mezo("LEZARVA", QString());
+
+    const QString t = devSzoveg(Mod::Kenyszeritett);
+
+    EXPECT_TRUE(t.contains(QStringLiteral("Számla / Invoice"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nyomtatási kép")));
+    EXPECT_TRUE(QFileInfo::exists(devPdf()));
+    EXPECT_EQ(ertek(QStringLiteral("SELECT kategoria FROM pdf_naplo")).toString(),
+              QStringLiteral("dev_szamla"));
+}
