@@ -68,11 +68,6 @@ constexpr auto kNyitoTetel =
     "CIKKSZAM, SZURO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)";
 constexpr auto kNyitoVevo = "00000";
 
-QString tabla(const QString& nev)
-{
-    return quoteIdentifier(nev);
-}
-
 } // namespace
 
 QHash<QString, KeszletSzamitas::Keszlet> KeszletSzamitas::mozgasok()
@@ -80,8 +75,9 @@ QHash<QString, KeszletSzamitas::Keszlet> KeszletSzamitas::mozgasok()
     QHash<QString, Keszlet> osszeg;
     for (const Forras& f : forrasok()) {
         const QString ar = f.bevetel ? QStringLiteral("EGYSEGAR") : QStringLiteral("BESZAR");
-        const auto r = m_db.select(
-            QString::fromLatin1(kMozgasok).arg(tabla(f.tetel), tabla(f.fej), tabla(ar)));
+        const auto r = m_db.select(QString::fromLatin1(kMozgasok)
+                                       .arg(quoteIdentifier(f.tetel), quoteIdentifier(f.fej),
+                                            quoteIdentifier(ar)));
         const int elojel = f.bevetel ? 1 : -1;
         for (const platform::db::Row sor : r) {
             Keszlet& k = osszeg[sor.text(QStringLiteral("cikkszam"))];
@@ -144,7 +140,7 @@ QString KeszletSzamitas::nyitokeszlet(const QDate& ma)
     const QString hosszu = kod + QStringLiteral("/BEV") +
                            (m_b.telephely_kod.isEmpty() ? QString() : u'/' + m_b.telephely_kod);
     for (const Forras& f : forrasok())
-        m_db.exec(QString::fromLatin1(kNemMozgat).arg(tabla(f.fej)));
+        m_db.exec(QString::fromLatin1(kNemMozgat).arg(quoteIdentifier(f.fej)));
     m_db.exec(QString::fromLatin1(kNyitoFej),
               {kod, QStringLiteral("Készpénz"), ma, ma, ma, QString::fromLatin1(kNyitoVevo),
                QStringLiteral("Nyitókészlet"), hosszu});
