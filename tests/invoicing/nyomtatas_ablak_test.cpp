@@ -109,7 +109,8 @@ TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatEsElonezABelfoldiPenztarbi
         ASSERT_EQ(mutatott.size(), penztar ? 2 : 1);
         EXPECT_TRUE(mutatott[0].contains(QStringLiteral("Nyomtatási kép")));
         ASSERT_EQ(nyomtatott.size(), 1);
-        EXPECT_TRUE(nyomtatott[0].contains(QString::fromUtf8(e.cim))) << nyomtatott[0].toStdString();
+        EXPECT_TRUE(nyomtatott[0].contains(QString::fromUtf8(e.cim)))
+            << nyomtatott[0].toStdString();
         EXPECT_FALSE(nyomtatott[0].contains(QStringLiteral("Nyomtatási kép")));
         if (penztar) {
             EXPECT_EQ(mutatott[1].count(QStringLiteral("Bevételi pénztárbizonylat")), 3);

@@ -412,8 +412,8 @@ TEST_F(NyomtatasTeszt, PenztarbizonylatHaromPeldanyEgyOldalonSzavakkal)
                              "Az összeg be"}) // pdftotext gives the "fi" ligature
         EXPECT_EQ(t.count(QString::fromUtf8(resz)), 3) << resz << "\n" << t.toStdString();
     // pdftotext gives the two blanks before "00/100" as one
-    EXPECT_EQ(t.count(QRegularExpression(kozos::osszegBetuvel(3260) + QStringLiteral("\\s+00/100"))),
-              3);
+    const QRegularExpression szavak(kozos::osszegBetuvel(3260) + QStringLiteral("\\s+00/100"));
+    EXPECT_EQ(t.count(szavak), 3);
     EXPECT_FALSE(t.contains(QStringLiteral("Kiadási")));
 }
 
