@@ -10,13 +10,13 @@ DolgozoElszamolasNyomtatvany::DolgozoElszamolasNyomtatvany(
 {
     const QString ar = QStringLiteral("### ### ##0.## Ft");
     setColumns({
-        oszlop(DolgozoElszamolas::kodFelirat(forras), 0, 26, "KOD"),
-        oszlop(QStringLiteral("Tevékenység megnevezése"), 27, 55, "NEV"),
-        mennyiseg(QStringLiteral("Mennyiség"), 83, 20),
-        oszlop(QStringLiteral("Munka értéke"), 104, 24, "szertek", QStringLiteral("0. Ft")),
-        oszlop(QStringLiteral("Jut.%"), 129, 11, "JUTALEK", QStringLiteral("0.##")),
-        oszlop(QStringLiteral("Jut.egységár"), 141, 24, "fiz_ear", ar),
-        oszlop(QStringLiteral("Jut.értéke"), 166, 24, "fiz_ertek", ar),
+        oszlop(DolgozoElszamolas::kodFelirat(forras), 0, 32, "KOD"),
+        oszlop(QStringLiteral("Tevékenység megnevezése"), 33, 48, "NEV"),
+        mennyiseg(QStringLiteral("Mennyiség"), 82, 19),
+        oszlop(QStringLiteral("Munka értéke"), 102, 24, "szertek", QStringLiteral("0. Ft")),
+        oszlop(QStringLiteral("Jut.%"), 127, 10, "JUTALEK", QStringLiteral("0.##")),
+        oszlop(QStringLiteral("Jut.egységár"), 138, 25, "fiz_ear", ar),
+        oszlop(QStringLiteral("Jut.értéke"), 164, 26, "fiz_ertek", ar),
     });
     setSums({platform::report::Sum::of(QStringLiteral("fiz_ertek"))});
     setOsszesitok({{QStringLiteral("Érték összesen: "), QStringLiteral("fiz_ertek"),
