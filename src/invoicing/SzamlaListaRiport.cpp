@@ -38,21 +38,21 @@ SzamlaListaRiport::SzamlaListaRiport(platform::db::Connection& db,
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     const QString osszeg = QStringLiteral("### ### ##0");
     setColumns({
-        Column{.title = QStringLiteral("Számlaszám"), .left = 0, .width = 27,
+        Column{.title = QStringLiteral("Számlaszám"), .left = 0, .width = 32,
                .field = QStringLiteral("KOD_HOSSZU")},
-        Column{.title = QStringLiteral("Vevő kódja és neve"), .left = 28, .width = 56,
+        Column{.title = QStringLiteral("Vevő kódja és neve"), .left = 34, .width = 92,
                .value = [](const platform::db::Row& r) -> QVariant {
                    return r.text(QStringLiteral("AVKOD")) + u' ' + r.text(QStringLiteral("AVNEV"));
                }},
-        Column{.title = QStringLiteral("Nettó összesen"), .left = 85, .width = 24,
+        Column{.title = QStringLiteral("Nettó összesen"), .left = 128, .width = 32,
                .field = QStringLiteral("SZAMLFT"), .mask = osszeg, .alignment = jobb},
-        Column{.title = QStringLiteral("ÁFA Érték"), .left = 110, .width = 22,
+        Column{.title = QStringLiteral("ÁFA Érték"), .left = 162, .width = 28,
                .field = QStringLiteral("AFA_ERTEK"), .mask = osszeg, .alignment = jobb},
-        Column{.title = QStringLiteral("Fizmód"), .left = 134, .width = 18,
+        Column{.title = QStringLiteral("Fizmód"), .left = 194, .width = 27,
                .field = QStringLiteral("FIZMOD")},
-        Column{.title = QStringLiteral("Kiáll.dátuma"), .left = 152, .width = 19,
+        Column{.title = QStringLiteral("Kiáll.dátuma"), .left = 223, .width = 26,
                .field = QStringLiteral("DATUM")},
-        Column{.title = QStringLiteral("Telj.dátuma"), .left = 171, .width = 19,
+        Column{.title = QStringLiteral("Telj.dátuma"), .left = 251, .width = 26,
                .field = QStringLiteral("TELJ_DAT")},
     });
     setSums({Sum::of(QStringLiteral("SZAMLFT")), Sum::of(QStringLiteral("AFA_ERTEK"))});
@@ -96,6 +96,7 @@ kozos::ListaNyomtatvany::Fej SzamlaListaRiport::fejlec(const kozos::Beallitasok&
 {
     Fej fej;
     fej.cim = QString::fromUtf8(kCim);
+    fej.fekvo = true;
     const QString felirat = QString::fromUtf8(kIdoszakFelirat);
     switch (szuro.fajta) {
     case Fajta::Idoszak:
