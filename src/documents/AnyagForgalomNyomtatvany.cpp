@@ -9,12 +9,12 @@ AnyagForgalomNyomtatvany::AnyagForgalomNyomtatvany(const kozos::Beallitasok& bea
                           false)
 {
     setColumns({
-        oszlop(QStringLiteral("Munkalap száma"), 0, 26, "KOD"),
-        osszevont(QStringLiteral("Vevő kódja és neve"), 27, 72,
+        oszlop(QStringLiteral("Munkalap száma"), 0, 30, "KOD"),
+        osszevont(QStringLiteral("Vevő kódja és neve"), 31, 66,
                   {QStringLiteral("AVKOD"), QStringLiteral("AVNEV")}),
-        oszlop(QStringLiteral("Kiállítás dátuma"), 100, 28, "DATUM"),
-        oszlop(QStringLiteral("Dolgozó kódja "), 129, 30, "DOLGOZO1"),
-        rendszam(160, 30),
+        oszlop(QStringLiteral("Kiállítás dátuma"), 98, 31, "DATUM"),
+        oszlop(QStringLiteral("Dolgozó kódja "), 130, 28, "DOLGOZO1"),
+        rendszam(159, 31),
     });
 }
 

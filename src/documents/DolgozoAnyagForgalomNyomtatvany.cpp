@@ -10,9 +10,9 @@ DolgozoAnyagForgalomNyomtatvany::DolgozoAnyagForgalomNyomtatvany(
 {
     setColumns({
         munkalapKod(0),
-        oszlop(QStringLiteral("A munka elv. napja"), 27, 28, "MUNKADAT"),
-        anyag(QStringLiteral("Anyag kódja és megnevezése"), 56, 80),
-        mennyiseg(QStringLiteral("Mennyisége"), 137, 28),
+        oszlop(QStringLiteral("A munka elv. napja"), 27, 35, "MUNKADAT"),
+        anyag(QStringLiteral("Anyag kódja és megnevezése"), 63, 74),
+        mennyiseg(QStringLiteral("Mennyisége"), 138, 26),
         rendszam(167, 23),
     });
 }
