@@ -32,14 +32,14 @@ LejaratListaNyomtatvany::LejaratListaNyomtatvany(const kozos::Beallitasok& beall
     setColumns({
         Column{.title = QStringLiteral("Rendszám"), .left = 0, .width = 22, .field = "KOD"},
         Column{.title = QStringLiteral("Tipus "), .left = 23.5, .width = 40, .field = "NEV"},
-        Column{.title = QStringLiteral("Gyártmány"), .left = 65, .width = 32,
+        Column{.title = QStringLiteral("Gyártmány"), .left = 65, .width = 30,
                .field = "GYARTMANY"},
         Column{.title = zold ? QStringLiteral("Zöldkártya lejár:")
                              : QStringLiteral("Müszaki lejár:"),
-               .left = 98.5, .width = 26, .field = "lejarat"},
-        Column{.title = QStringLiteral("Tulaj kódja"), .left = 126, .width = 18,
+               .left = 96.5, .width = 29, .field = "lejarat"},
+        Column{.title = QStringLiteral("Tulaj kódja"), .left = 127.5, .width = 19,
                .field = "TULAJKOD"},
-        Column{.title = QStringLiteral("Megjegyzés"), .left = 145.5, .width = 44.5,
+        Column{.title = QStringLiteral("Megjegyzés"), .left = 148, .width = 42,
                .value = [](const platform::db::Row&) -> QVariant {
                    return QStringLiteral("___________________________");
                }},
