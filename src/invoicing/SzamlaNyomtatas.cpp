@@ -85,11 +85,8 @@ SzamlaNyomtatas::keszit(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomt
     if (belfoldi)
         m_b.leporello_jelzo = true;
     const QString kategoria = pdfKategoria(csalad);
-    // the foreign-currency forced print writes its PDF as a print does
-    const bool pdf = mod == SzamlaNyomtatvany::Mod::Nyomtatas
-                     || (mod == SzamlaNyomtatvany::Mod::Kenyszeritett
-                         && &csalad == &SzamlaCsalad::devizas());
-    if (kategoria.isEmpty() || !pdf)
+    // a forced print is of an invoice not yet closed: no PDF of it stands for the invoice
+    if (kategoria.isEmpty() || mod != SzamlaNyomtatvany::Mod::Nyomtatas)
         return dokumentum;
 
     const QString nev = fej->kod + csalad.fajta + QStringLiteral(".pdf");

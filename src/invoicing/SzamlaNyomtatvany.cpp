@@ -203,9 +203,9 @@ bool SzamlaNyomtatvany::angol() const
 QString SzamlaNyomtatvany::peldanyCimke() const
 {
     const bool deviza = m_valtozat == Valtozat::Deviza;
-    // the foreign-currency forced print is a print of its own, with its PDF
-    if (m_mod == Mod::Kenyszeritett && !deviza)
-        return QStringLiteral("Nyomtatási kép");
+    // an invoice not yet closed gets no copy label: its real print counts from the original
+    if (m_mod == Mod::Kenyszeritett)
+        return m_f.elonezetCim;
     // these families label copies only once a domestic label has been printed
     if ((m_valtozat == Valtozat::Fad || deviza) && !m_b.leporello_jelzo)
         return {};

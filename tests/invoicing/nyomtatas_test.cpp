@@ -449,15 +449,14 @@ TEST_F(NyomtatasTeszt, LogoEsHatterkepCsakHaVanFajlHianyukNemAllitjaMegANyomtata
     EXPECT_EQ(kepek(*nyomtat(Mod::Elonezet)), 0);
 }
 
-TEST_F(DevizasNyomtatasTeszt, KenyszeritettNyomtatasIsIrjaEsNaplozzaAPdfet)
+TEST_F(DevizasNyomtatasTeszt, KenyszeritettNyomtatasNyomtatasiKepetIrPdfNelkul)
 {
     mezo("LEZARVA", QString());
 
     const QString t = devSzoveg(Mod::Kenyszeritett);
 
-    EXPECT_TRUE(t.contains(QStringLiteral("Számla / Invoice"))) << t.toStdString();
-    EXPECT_FALSE(t.contains(QStringLiteral("Nyomtatási kép")));
-    EXPECT_TRUE(QFileInfo::exists(devPdf()));
-    EXPECT_EQ(ertek(QStringLiteral("SELECT kategoria FROM pdf_naplo")).toString(),
-              QStringLiteral("dev_szamla"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nyomtatási kép / Invoice preview"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Original copy")));
+    EXPECT_FALSE(QFileInfo::exists(devPdf()));
+    EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM pdf_naplo")).toInt(), 0);
 }
