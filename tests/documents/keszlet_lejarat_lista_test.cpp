@@ -110,6 +110,9 @@ TEST_F(KeszletListaTest, the_two_lists_differ_in_price_titles_and_address)
                           "Kinyomtatott készlet összértéke eladási áron "})
         EXPECT_TRUE(e1.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(e1.contains(QStringLiteral("Műhely köz 3.")));
+    b.sajat_irszam_varos.clear();
+    EXPECT_FALSE(szovegek(lista(KeszletLista::Ar::Eladasi, false))
+                     .contains(QStringLiteral("Műhely köz 3.")));
 }
 
 TEST_F(KeszletListaTest, prints_nothing_when_no_article_has_stock)
