@@ -29,9 +29,6 @@ public:
     void pageFooter(platform::report::Band& band,
                     const platform::report::Context& context) const override;
 
-    /// A seller line that prints nothing: for the lists that print the seller's name alone.
-    static QString uresSor() { return QStringLiteral(" "); }
-
 protected:
     static constexpr double kBetumeret = 8;
 

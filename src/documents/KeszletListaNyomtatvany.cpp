@@ -36,9 +36,6 @@ kozos::ListaNyomtatvany::Fej fejlec(const kozos::Beallitasok& b, KeszletLista::A
     f.nev = QString::fromUtf8(j.nev);
     f.cim = QString::fromUtf8(j.cim);
     f.eladoMasodikSor = ar == KeszletLista::Ar::Beszerzesi ? b.sajat_cim : b.sajat_irszam_varos;
-    // An empty line would let the frame print the street address instead.
-    if (f.eladoMasodikSor.isEmpty())
-        f.eladoMasodikSor = DokumentumListaNyomtatvany::uresSor();
     return f;
 }
 

@@ -15,7 +15,7 @@ kozos::ListaNyomtatvany::Fej fejlec(LejaratLista::Lejarat lejarat, const QDate& 
                  : QStringLiteral("Lejárt műszaki vizsgájú autók listája");
     f.cim = zold ? QStringLiteral("Lejárt zöldkártáyaval rendelkező autók")
                  : QStringLiteral("Lejárt müszakival rendelkező autók");
-    f.eladoMasodikSor = DokumentumListaNyomtatvany::uresSor();
+    f.eladoMasodikSor = QString();
     f.sorok = {kozos::ListaNyomtatvany::idoszak(tol, ig)};
     return f;
 }

@@ -13,7 +13,7 @@ kozos::ListaNyomtatvany::Fej fejlec(const ListaSzuro& szuro)
     kozos::ListaNyomtatvany::Fej f;
     f.nev = QStringLiteral("Adott időintervallumban kiállított munkalapok listája");
     f.cim = QStringLiteral("Kiállitott munkaklapok sorszám szerint növekvő sorrendben");
-    f.eladoMasodikSor = DokumentumListaNyomtatvany::uresSor();
+    f.eladoMasodikSor = QString();
     f.sorok = {QStringLiteral("Vizsgált időintervallum : ") + platform::dateText(szuro.tol)
                + QStringLiteral("- ") + platform::dateText(szuro.ig)};
     return f;

@@ -56,8 +56,7 @@ void ListaNyomtatvany::setOsszesitok(std::vector<Osszesito> osszesitok)
 void ListaNyomtatvany::pageHeader(Band& band, const Context&) const
 {
     const double w = contentWidth();
-    const QString masodik = m_fej.eladoMasodikSor.isEmpty() ? m_b.sajat_cim
-                                                             : m_fej.eladoMasodikSor;
+    const QString masodik = m_fej.eladoMasodikSor.value_or(m_b.sajat_cim);
     band.text(QRectF(0, 0, w * 0.6, 5), m_b.sajat_nev, stilus(10, true));
     band.text(QRectF(0, 5, w * 0.6, 5), masodik, stilus(9));
     band.text(QRectF(w * 0.6, 0, w * 0.4, 5), m_b.program_nev, stilus(9, false, Qt::AlignRight));

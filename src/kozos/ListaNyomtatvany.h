@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kozos {
@@ -30,7 +31,8 @@ public:
     struct Fej {
         QString nev = {};           ///< preview title and suggested file name
         QString cim = {};           ///< title printed on every page
-        QString eladoMasodikSor = {}; ///< under `sajat_nev`; empty: `sajat_cim`
+        /// Under `sajat_nev`; not given: `sajat_cim`; empty: the name stands alone.
+        std::optional<QString> eladoMasodikSor = {};
         QStringList sorok = {};     ///< under the title ("Vizsgált ... időintervallum: ...")
         QString labLabSor = {};     ///< an extra footer line above `program_sor`
         bool fekvo = false;

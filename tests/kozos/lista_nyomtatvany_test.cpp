@@ -93,4 +93,14 @@ TEST(ListaNyomtatvany, UresListaIsFejlecetEsNullaOsszegetNyomtat)
     EXPECT_TRUE(oldalak[0].contains(QStringLiteral("Üres lista")));
     EXPECT_TRUE(oldalak[0].contains(QStringLiteral("0.- Ft")));
     EXPECT_EQ(doc.name, QStringLiteral("Üres lista"));
+
+    // an empty seller line leaves the name alone, not the street address
+    const Proba csakNev(b, {.cim = QStringLiteral("Üres lista"), .eladoMasodikSor = QString()});
+    const QString pdf2 = dir.filePath(QStringLiteral("n.pdf"));
+    ASSERT_TRUE(platform::report::exportReport(csakNev.keszit(sorok(0), kMost),
+                                               platform::report::ExportFormat::Pdf, pdf2));
+    const QStringList nevOldal = reportfiles::pdfPages(pdf2);
+    ASSERT_EQ(nevOldal.size(), 1);
+    EXPECT_TRUE(nevOldal[0].contains(QStringLiteral("Kft.")));
+    EXPECT_FALSE(nevOldal[0].contains(QStringLiteral("Fő út 1.")));
 }

@@ -1,6 +1,7 @@
 #include "app/windows/ElszamolasBekotes.h"
 
 #include "app/windows/Fooldal.h"
+#include "app/windows/MenuValasztok.h"
 #include "documents/AnyagForgalomNyomtatvany.h"
 #include "documents/DolgozoAnyagForgalomNyomtatvany.h"
 #include "documents/DolgozoElszamolas.h"
@@ -9,10 +10,7 @@
 #include "documents/DolgozoMunkaoraNyomtatvany.h"
 #include "documents/MunkalapForgalom.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
-#include "masterdata/windows/KatalogusAblak.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/ReportPreview.h"
 
 #include <optional>
 
@@ -24,27 +22,20 @@ using documents::ElszamolasDolgozo;
 using documents::ElszamolasForras;
 using documents::MunkalapForgalom;
 using masterdata::Torzs;
-using masterdata::windows::Nyitas;
 
 /// The date-range dialog; however it closes, the report goes on with the dates it shows.
 kozos::Datumtartomany idoszak(Fooldal& f)
 {
-    kozos::DatumtartomanyAblak* d = f.datumtolig();
-    d->exec();
-    return {d->Datumtol(), d->Datumig()};
+    const kozos::DatumtartomanyAblak& d = datumtartomany(f);
+    return {d.Datumtol(), d.Datumig()};
 }
 
 /// The employee register as a picker; a cancel leaves it where it stood and gives nothing.
 std::optional<ElszamolasDolgozo> dolgozo(Fooldal& f)
 {
-    masterdata::Kurzor& k = f.torzsek().kurzor(Torzs::Dolgozok);
-    const qlonglong jel = k.id();
-    const auto v = f.torzsablakok().valaszto(Torzs::Dolgozok)(QString(), Nyitas::PontosKod);
-    if (!v) {
-        if (jel != 0)
-            k.ugrasKulcsra(jel);
+    const auto v = visszaalloValaszto(f, Torzs::Dolgozok)(QString());
+    if (!v)
         return std::nullopt;
-    }
     return ElszamolasDolgozo{v->kod, v->mezo(QStringLiteral("NEV")).toString(),
                              platform::asNumber(v->mezo(QStringLiteral("JUTALEK")))};
 }
@@ -52,19 +43,15 @@ std::optional<ElszamolasDolgozo> dolgozo(Fooldal& f)
 /// The name of the part or labour item picked in the catalogue; nothing when cancelled.
 std::optional<QString> anyagNev(Fooldal& f)
 {
-    const masterdata::KatalogusValasz v = f.torzsablakok().katalogus().valasztas();
-    if (!v.valasz.elfogadva || v.valasz.betuk == QLatin1String(masterdata::Valasz::kMegszakitva))
+    const auto v = katalogusValasztas(f);
+    if (!v)
         return std::nullopt;
-    return v.valasz.mezo(QStringLiteral("NEV")).toString();
+    return v->valasz.mezo(QStringLiteral("NEV")).toString();
 }
 
 void elonezet(Fooldal& f, platform::report::Document doc)
 {
-    if (doc.pageCount() == 0) {
-        platform::ui::info(QStringLiteral("Nincs a listára kerülő tétel."));
-        return;
-    }
-    platform::ui::ReportPreview::preview(std::move(doc), f.beallitasok().elonezet_nagyitas, &f);
+    listaElonezet(f, std::move(doc), f.beallitasok().elonezet_nagyitas);
 }
 
 void elszamolas(Fooldal& f, ElszamolasForras forras)

@@ -1,6 +1,7 @@
 #include "app/windows/ListaBekotes.h"
 
 #include "app/windows/Fooldal.h"
+#include "app/windows/MenuValasztok.h"
 #include "documents/FejlecLista.h"
 #include "documents/FejlecListaNyomtatvany.h"
 #include "documents/KeszletLista.h"
@@ -11,7 +12,6 @@
 #include "documents/SzallitoListaNyomtatvany.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ReportPreview.h"
 
 namespace app {
 
@@ -20,41 +20,24 @@ namespace {
 using documents::FejlecLista;
 using documents::ListaSzuro;
 using masterdata::Torzs;
-using masterdata::windows::Nyitas;
 
 /// The date-range dialog; a cancelled dialog leaves the dates it shows, and the list goes on
 /// with them.
 ListaSzuro datumok(Fooldal& f, ListaSzuro szuro = {})
 {
-    kozos::DatumtartomanyAblak* d = f.datumtolig();
-    d->exec();
-    szuro.tol = d->Datumtol();
-    szuro.ig = d->Datumig();
-    szuro.fizmod = d->fizmod();
+    const kozos::DatumtartomanyAblak& d = datumtartomany(f);
+    szuro.tol = d.Datumtol();
+    szuro.ig = d.Datumig();
+    szuro.fizmod = d.fizmod();
     return szuro;
-}
-
-void elonezet(Fooldal& f, platform::report::Document doc, const QString& nagyitas)
-{
-    if (doc.pageCount() == 0) {
-        platform::ui::info(QStringLiteral("Nincs a listára kerülő tétel."));
-        return;
-    }
-    platform::ui::ReportPreview::preview(std::move(doc), nagyitas, &f);
 }
 
 /// The customer of the delivery-note list: the picked customer's code, or "xxx" (every
 /// customer) when the pick was cancelled; the register is left where it stood then.
 QString szallitoListaSzuro(Fooldal& f)
 {
-    masterdata::Kurzor& k = f.torzsek().kurzor(Torzs::Ugyfelek);
-    const qlonglong jel = k.id();
-    const auto v = f.torzsablakok().valaszto(Torzs::Ugyfelek)(k.kod(), Nyitas::PontosKod);
-    if (v)
-        return v->kod;
-    if (jel != 0)
-        k.ugrasKulcsra(jel);
-    return QString::fromLatin1(ListaSzuro::kMindenVevo);
+    const auto v = visszaalloValaszto(f, Torzs::Ugyfelek)(f.torzsek().kurzor(Torzs::Ugyfelek).kod());
+    return v ? v->kod : QString::fromLatin1(ListaSzuro::kMindenVevo);
 }
 
 void keszletLista(Fooldal& f, documents::KeszletLista::Ar ar)
@@ -64,7 +47,7 @@ void keszletLista(Fooldal& f, documents::KeszletLista::Ar ar)
     const documents::KeszletListaNyomtatvany lista(f.beallitasok(), ar);
     auto doc = lista.keszit(documents::KeszletLista(f.kapcsolat()).cikkek(ar, abc));
     // The purchase-price list always opens fitted to the page.
-    elonezet(f, std::move(doc),
+    listaElonezet(f, std::move(doc),
              ar == documents::KeszletLista::Ar::Beszerzesi ? QStringLiteral("fit")
                                                            : f.beallitasok().elonezet_nagyitas);
 }
@@ -74,7 +57,7 @@ void lejaratLista(Fooldal& f, documents::LejaratLista::Lejarat lejarat)
     const ListaSzuro sz = datumok(f);
     const auto sorok = documents::LejaratLista(f.kapcsolat()).autok(lejarat, sz.tol, sz.ig);
     const documents::LejaratListaNyomtatvany lista(f.beallitasok(), lejarat, sz.tol, sz.ig);
-    elonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
+    listaElonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
 }
 
 } // namespace
@@ -88,7 +71,7 @@ void listakBekotese(Fooldal& f)
         const auto sorok = FejlecLista(f.kapcsolat()).fejlecek(Tabla::Bevetelek, sz);
         const documents::FejlecListaNyomtatvany lista(f.beallitasok(), Fajta::Bevetelek, sz);
         // This list opens at the preview's own zoom, not the setting's.
-        elonezet(f, lista.keszit(sorok), QString());
+        listaElonezet(f, lista.keszit(sorok), QString());
     });
     f.bekot(QStringLiteral("Tfpszallitoknyom"), [&f] {
         ListaSzuro sz;
@@ -96,19 +79,19 @@ void listakBekotese(Fooldal& f)
         sz = datumok(f, sz);
         const auto sorok = FejlecLista(f.kapcsolat()).szallitok(sz);
         const documents::SzallitoListaNyomtatvany lista(f.beallitasok(), sz);
-        elonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
+        listaElonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
     });
     f.bekot(QStringLiteral("Tfpajanlatoknyom"), [&f] {
         const ListaSzuro sz = datumok(f);
         const auto sorok = FejlecLista(f.kapcsolat()).fejlecek(Tabla::Ajanlatok, sz);
         const documents::FejlecListaNyomtatvany lista(f.beallitasok(), Fajta::Ajanlatok, sz);
-        elonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
+        listaElonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
     });
     f.bekot(QStringLiteral("Tmunkalapoknyom"), [&f] {
         const ListaSzuro sz = datumok(f);
         const auto sorok = FejlecLista(f.kapcsolat()).fejlecek(Tabla::Munkalapok, sz);
         const documents::MunkalapListaNyomtatvany lista(f.beallitasok(), sz);
-        elonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
+        listaElonezet(f, lista.keszit(sorok), f.beallitasok().elonezet_nagyitas);
     });
     f.bekot(QStringLiteral("Trakkeszletlist"),
             [&f] { keszletLista(f, documents::KeszletLista::Ar::Beszerzesi); });

@@ -1,6 +1,7 @@
 #include "app/windows/SzamlazasBekotes.h"
 
 #include "app/windows/Fooldal.h"
+#include "app/windows/MenuValasztok.h"
 #include "documents/BizonylatFajta.h"
 #include "documents/windows/BizonylatListaAblak.h"
 #include "invoicing/SzamlaCsalad.h"
@@ -10,12 +11,9 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
 #include "kozos/windows/VarakozasAblak.h"
-#include "masterdata/windows/KatalogusAblak.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ReportPreview.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 namespace app {
 
@@ -24,54 +22,6 @@ namespace {
 using masterdata::Torzs;
 using masterdata::windows::Nyitas;
 using invoicing::SzamlaBizonylatMasolas;
-
-/// A register picker that leaves the register where it stood when the pick is cancelled.
-std::function<std::optional<masterdata::Valasz>(const QString&)>
-visszaalloValaszto(Fooldal& f, Torzs t, Nyitas nyitas)
-{
-    return [&f, t, nyitas](const QString& kod) {
-        masterdata::Kurzor& k = f.torzsek().kurzor(t);
-        const qlonglong jel = k.id();
-        auto v = f.torzsablakok().valaszto(t)(kod, nyitas);
-        if (!v && jel != 0)
-            k.ugrasKulcsra(jel);
-        return v;
-    };
-}
-
-/// The pickers of a document list opened from an invoice: the same registers the document
-/// windows use, since the list offers its own operations meanwhile.
-documents::windows::BizonylatValasztok bizonylatValasztok(Fooldal& f)
-{
-    masterdata::windows::Torzsablakok& ablakok = f.torzsablakok();
-    masterdata::Torzsek& torzsek = f.torzsek();
-    documents::windows::BizonylatValasztok s;
-    s.szallito = visszaalloValaszto(f, Torzs::Eladok, Nyitas::PontosKod);
-    s.vevo = visszaalloValaszto(f, Torzs::Ugyfelek, Nyitas::PontosKod);
-    s.jarmu = visszaalloValaszto(f, Torzs::Autok, Nyitas::PontosKod);
-    s.dolgozo = visszaalloValaszto(f, Torzs::Dolgozok, Nyitas::PontosKod);
-    s.vtsz = [v = ablakok.valaszto(Torzs::Itjsztj)](const QString& kod) {
-        return v(kod, Nyitas::KodEleje);
-    };
-    s.katalogus = [&ablakok](const QString& kod, bool munka)
-        -> std::optional<masterdata::KatalogusValasz> {
-        masterdata::windows::KatalogusAblak& k = ablakok.katalogus();
-        if (!kod.isEmpty())
-            (munka ? k.munkak() : k.kurzor()).keres(QStringLiteral("KOD"), kod);
-        const masterdata::KatalogusValasz v = k.valasztas();
-        return v.valasz.elfogadva ? std::optional(v) : std::nullopt;
-    };
-    s.aktualisPartner = [&torzsek](bool szallito) {
-        return torzsek.kurzor(szallito ? Torzs::Eladok : Torzs::Ugyfelek).kod();
-    };
-    s.kepFajl = [&f](const QString& eddigi) {
-        return QFileDialog::getOpenFileName(
-            &f, QStringLiteral("Kép csatolása"), eddigi,
-            QStringLiteral("All (*.gif *.bmp *.ico *.emf *.wmf);;GIF (*.gif);;BMP (*.bmp);;"
-                           "ICO (*.ico);;EMF (*.emf);;WMF (*.wmf)"));
-    };
-    return s;
-}
 
 /// The delivery notes, quotes or work sheets as a picker over the invoice editor.
 std::optional<invoicing::MasolandoBizonylat>
@@ -91,24 +41,16 @@ bizonylatValasztas(Fooldal& f, SzamlaBizonylatMasolas::Forras forras)
     return invoicing::MasolandoBizonylat{std::move(v->fej), std::move(v->tetelek)};
 }
 
-void elonezet(Fooldal& f, platform::report::Document dokumentum)
-{
-    QWidget* szulo = QApplication::activeModalWidget();
-    platform::ui::ReportPreview::preview(std::move(dokumentum), f.beallitasok().elonezet_nagyitas,
-                                         szulo ? szulo : &f);
-}
-
 /// "Egy vevő számlái": the customer picker on `kod`, then the period; a cancelled pick ends it.
 void egyVevoSzamlai(Fooldal& f, const QString& kod)
 {
     const auto vevo = visszaalloValaszto(f, Torzs::Ugyfelek, Nyitas::PontosKod)(kod);
     if (!vevo)
         return;
-    kozos::DatumtartomanyAblak* d = f.datumtolig();
-    d->exec();
+    const kozos::DatumtartomanyAblak& d = datumtartomany(f);
     const auto riport = invoicing::SzamlaListaRiport::vevoSzamlai(
-        f.kapcsolat(), f.beallitasok(), vevo->kod, d->Datumtol(), d->Datumig(), d->fizmod());
-    elonezet(f, riport.lista());
+        f.kapcsolat(), f.beallitasok(), vevo->kod, d.Datumtol(), d.Datumig(), d.fizmod());
+    listaElonezet(f, riport.lista(), f.beallitasok().elonezet_nagyitas);
 }
 
 /// The vehicle picker on the register's current vehicle; nothing when cancelled.
@@ -121,22 +63,20 @@ std::optional<masterdata::Valasz> jarmuValasztas(Fooldal& f)
 void listakBekotese(Fooldal& f)
 {
     f.bekot(QStringLiteral("Tfpszamlaknyom"), [&f] {
-        kozos::DatumtartomanyAblak* d = f.datumtolig();
-        d->exec();
+        const kozos::DatumtartomanyAblak& d = datumtartomany(f);
         const auto riport = invoicing::SzamlaListaRiport::idoszakSzamlai(
-            f.kapcsolat(), f.beallitasok(), d->Datumtol(), d->Datumig(), d->fizmod());
-        elonezet(f, riport.lista());
+            f.kapcsolat(), f.beallitasok(), d.Datumtol(), d.Datumig(), d.fizmod());
+        listaElonezet(f, riport.lista(), f.beallitasok().elonezet_nagyitas);
     });
     f.bekot(QStringLiteral("Tfpszamlaknyom_egyauto"), [&f] {
-        kozos::DatumtartomanyAblak* d = f.datumtolig();
-        d->exec();
+        const kozos::DatumtartomanyAblak& d = datumtartomany(f);
         const auto jarmu = jarmuValasztas(f);
         if (!jarmu)
             return;
         const auto riport = invoicing::SzamlaListaRiport::jarmuSzamlai(
             f.kapcsolat(), f.beallitasok(), jarmu->kod,
-            jarmu->mezo(QStringLiteral("NEV")).toString(), d->Datumtol(), d->Datumig());
-        elonezet(f, riport.lista());
+            jarmu->mezo(QStringLiteral("NEV")).toString(), d.Datumtol(), d.Datumig());
+        listaElonezet(f, riport.lista(), f.beallitasok().elonezet_nagyitas);
     });
     f.bekot(QStringLiteral("Tfpszamlaknyom_egyauto_teteles"), [&f] {
         const auto jarmu = jarmuValasztas(f);
@@ -146,7 +86,7 @@ void listakBekotese(Fooldal& f)
             f.kapcsolat(), f.beallitasok(),
             {jarmu->kod, jarmu->mezo(QStringLiteral("NEV")).toString(),
              jarmu->mezo(QStringLiteral("GYARTMANY")).toString()});
-        elonezet(f, riport.lista());
+        listaElonezet(f, riport.lista(), f.beallitasok().elonezet_nagyitas);
     });
 }
 
@@ -158,28 +98,13 @@ invoicing::windows::SzamlaValasztok valasztok(Fooldal& f)
         return [v = ablakok.valaszto(t), nyitas](const QString& kod) { return v(kod, nyitas); };
     };
     invoicing::windows::SzamlaValasztok s;
-    s.vevo = [&ablakok, &torzsek](const QString& kod) {
-        masterdata::Kurzor& k = torzsek.kurzor(Torzs::Ugyfelek);
-        const qlonglong jel = k.id();
-        auto v = ablakok.valaszto(Torzs::Ugyfelek)(kod, Nyitas::PontosKod);
-        // A cancelled pick leaves the register where it stood.
-        if (!v && jel != 0)
-            k.ugrasKulcsra(jel);
-        return v;
-    };
+    s.vevo = visszaalloValaszto(f, Torzs::Ugyfelek);
     s.jarmu = valaszto(Torzs::Autok, Nyitas::PontosKod);
     s.vtsz = valaszto(Torzs::Itjsztj, Nyitas::KodEleje);
     s.dolgozo = valaszto(Torzs::Dolgozok, Nyitas::KodEleje);
     s.szamlaszoveg = valaszto(Torzs::Szamlaszovegek, Nyitas::KodEleje);
-    s.katalogus = [&ablakok](const QString& kod, bool munka)
-        -> std::optional<masterdata::KatalogusValasz> {
-        masterdata::windows::KatalogusAblak& k = ablakok.katalogus();
-        if (!kod.isEmpty())
-            (munka ? k.munkak() : k.kurzor()).keres(QStringLiteral("KOD"), kod);
-        masterdata::KatalogusValasz v = k.valasztas();
-        if (!v.valasz.elfogadva)
-            return std::nullopt;
-        return v;
+    s.katalogus = [&f](const QString& kod, bool munka) {
+        return katalogusValasztas(f, kod, munka);
     };
     s.dolgozokMutatasa = [&ablakok] { ablakok.ablak(Torzs::Dolgozok).megnyitas(); };
     s.aktualisVevo = [&torzsek] { return torzsek.kurzor(Torzs::Ugyfelek).kod(); };
