@@ -338,7 +338,14 @@ TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
                                "UtemezoAblak", "TFnavonline_indy", "TEladasok", "TBevetelek",
                                "Tszallitok", "Tajanlatok", "Tmunkalapok", "TEladasok_deviza",
                                "Teladasok_fafa", "Tfnav_export_krento",
-                               "Tfnav_ptgszlah_export", "Tpdf_naplo", "vege"};
+                               "Tfnav_ptgszlah_export", "Tpdf_naplo", "TForakkarton",
+                               "Tmunkalapoknyom", "Tdolgelszamolasnyom", "Tforgalomkartonnyom",
+                               "Trakkeszletlist", "Trakkeszletlisteladar", "Tfpszamlaknyom",
+                               "Tfpbeveteleknyom", "Tfpajanlatoknyom", "Tfpszallitoknyom",
+                               "Tdolgelszamolas_mktet", "Tdolgelszamolas_szktet",
+                               "Tdolgelszamolas_ajtet", "Tlejart_zoldkartya", "Tlejart_muszaki",
+                               "Tfpszamlaknyom_egyauto", "Tfpszamlaknyom_egyauto_teteles",
+                               "Tegydolg_anyagai", "Tegydolg_elfoglaltsaga", "vege"};
     for (const QString& key : built)
         EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
 }
