@@ -5,36 +5,19 @@
 #include "documents/MunkalapListaNyomtatvany.h"
 #include "documents/SzallitoListaNyomtatvany.h"
 #include "platform/text/Dates.h"
+#include "support/NyomtatottSzoveg.h"
 
 using documents::BizonylatFej;
 using documents::FejlecLista;
 using documents::ListaSzuro;
 using platform::report::Document;
 
+using nyomtatott::szovegek;
+using nyomtatott::oszlop;
+
 namespace {
 
 const QDateTime kMost(QDate(2024, 4, 2), QTime(9, 30, 15));
-
-/// Every text printed, page after page, in band order.
-QStringList szovegek(const Document& doc)
-{
-    QStringList s;
-    for (const auto& oldal : doc.pages)
-        for (const auto& p : oldal.placements)
-            for (const auto& e : doc.bands[size_t(p.band)].elements())
-                if (!e.text.isEmpty())
-                    s << e.text;
-    return s;
-}
-
-/// One column of the printed rows, as the exports write it.
-QStringList oszlop(const Document& doc, int i)
-{
-    QStringList s;
-    for (const auto& sor : doc.table.rows)
-        s << sor[size_t(i)].text;
-    return s;
-}
 
 ListaSzuro szuro(QDate tol, QDate ig, const char* fizmod = "Nem érdekes", const char* vevo = "xxx")
 {

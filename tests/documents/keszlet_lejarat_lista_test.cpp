@@ -4,33 +4,18 @@
 #include "documents/KeszletListaNyomtatvany.h"
 #include "documents/LejaratLista.h"
 #include "documents/LejaratListaNyomtatvany.h"
+#include "support/NyomtatottSzoveg.h"
 
 using documents::KeszletLista;
 using documents::LejaratLista;
 using platform::report::Document;
 
+using nyomtatott::szovegek;
+using nyomtatott::oszlop;
+
 namespace {
 
 const QDateTime kMost(QDate(2024, 4, 2), QTime(9, 30, 15));
-
-QStringList szovegek(const Document& doc)
-{
-    QStringList s;
-    for (const auto& oldal : doc.pages)
-        for (const auto& p : oldal.placements)
-            for (const auto& e : doc.bands[size_t(p.band)].elements())
-                if (!e.text.isEmpty())
-                    s << e.text;
-    return s;
-}
-
-QStringList oszlop(const Document& doc, int i)
-{
-    QStringList s;
-    for (const auto& sor : doc.table.rows)
-        s << sor[size_t(i)].text;
-    return s;
-}
 
 } // namespace
 

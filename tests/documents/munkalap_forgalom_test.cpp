@@ -6,6 +6,7 @@
 #include "platform/report/Export.h"
 #include "platform/text/Numbers.h"
 #include "report_files.h"
+#include "support/NyomtatottSzoveg.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 using platform::report::Document;
+
+using nyomtatott::szovegek;
 
 namespace {
 
@@ -53,18 +56,6 @@ QStringList cellak(const Document& doc)
             c << cella.text;
         s << c.join(QStringLiteral(" | "));
     }
-    return s;
-}
-
-/// Every text printed, in page and band order.
-QStringList szovegek(const Document& doc)
-{
-    QStringList s;
-    for (const auto& oldal : doc.pages)
-        for (const auto& p : oldal.placements)
-            for (const auto& e : doc.bands[size_t(p.band)].elements())
-                if (!e.text.isEmpty())
-                    s << e.text;
     return s;
 }
 

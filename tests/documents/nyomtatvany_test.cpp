@@ -7,33 +7,18 @@
 #include "documents/MunkalapNyomtatvany.h"
 #include "documents/SzallitoNyomtatvany.h"
 #include "kozos/Segedrutinok.h"
+#include "support/NyomtatottSzoveg.h"
 
 using documents::BizonylatFej;
 using documents::NyomtatasiAdatok;
 using platform::report::Document;
 
+using nyomtatott::oldalSzovegei;
+using nyomtatott::szovegek;
+
 namespace {
 
 const QDateTime kMost(QDate(2024, 3, 6), QTime(14, 5, 0));
-
-/// Every text printed on one page, in band order.
-QStringList oldalSzovegei(const Document& doc, int oldal)
-{
-    QStringList s;
-    for (const auto& p : doc.pages[size_t(oldal)].placements)
-        for (const auto& e : doc.bands[size_t(p.band)].elements())
-            if (!e.text.isEmpty())
-                s << e.text;
-    return s;
-}
-
-QStringList szovegek(const Document& doc)
-{
-    QStringList s;
-    for (int i = 0; i < doc.pageCount(); ++i)
-        s << oldalSzovegei(doc, i);
-    return s;
-}
 
 } // namespace
 
