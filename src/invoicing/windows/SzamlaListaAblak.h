@@ -8,6 +8,7 @@
 #include "invoicing/SzamlaNavMuveletek.h"
 #include "invoicing/windows/SzamlaValasztok.h"
 #include "kozos/Beallitasok.h"
+#include "kozos/windows/AblakElrendezes.h"
 
 #include <QDialog>
 
@@ -109,9 +110,7 @@ private:
     void szerkesztes(std::unique_ptr<SzamlaSzerkeszto> szerkeszto);
     void sztornoModositas(const SzamlaFej& fej);
     QTableView* aktivRacs() const;
-    void elrendezesMentes();
-    void elrendezesBetoltes();
-    QString kulcs(const char* resz) const;
+    kozos::windows::AblakElrendezes elrendezes();
     bool nyomtathato() const { return bool(m_nyomtato); }
     void mutatas(const platform::report::Document& dokumentum);
 

@@ -3,7 +3,6 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 
 #include "platform/text/Dates.h"
-#include "platform/ui/LayoutStore.h"
 #include "kozos/windows/Kozepre.h"
 
 #include <QFileDialog>
@@ -96,31 +95,13 @@ bool SzamlaListaAblak::eventFilter(QObject* obj, QEvent* event)
     return true;
 }
 
-QString SzamlaListaAblak::kulcs(const char* resz) const
+kozos::windows::AblakElrendezes SzamlaListaAblak::elrendezes()
 {
-    return m_csalad.ablakKulcs + u'/' + QString::fromLatin1(resz);
-}
-
-void SzamlaListaAblak::elrendezesMentes()
-{
-    platform::ui::LayoutStore::save(kulcs("ablak"), saveGeometry());
-    const char* nevek[] = {"szamlazas", "penzugyi", "nav"};
-    for (int i = 0; i < 3; ++i)
-        platform::ui::LayoutStore::save(kulcs(nevek[i]), m_racsok[i]->horizontalHeader()->saveState());
-    platform::ui::LayoutStore::save(kulcs("tetelek"), m_tetelRacs->horizontalHeader()->saveState());
-}
-
-void SzamlaListaAblak::elrendezesBetoltes()
-{
-    if (const QByteArray g = platform::ui::LayoutStore::load(kulcs("ablak")); !g.isEmpty())
-        restoreGeometry(g);
-    const char* nevek[] = {"szamlazas", "penzugyi", "nav"};
-    for (int i = 0; i < 3; ++i) {
-        if (const QByteArray a = platform::ui::LayoutStore::load(kulcs(nevek[i])); !a.isEmpty())
-            m_racsok[i]->horizontalHeader()->restoreState(a);
-    }
-    if (const QByteArray a = platform::ui::LayoutStore::load(kulcs("tetelek")); !a.isEmpty())
-        m_tetelRacs->horizontalHeader()->restoreState(a);
+    return {m_csalad.ablakKulcs, this,
+            {{QStringLiteral("szamlazas"), m_racsok[Szamlazas]->horizontalHeader()},
+             {QStringLiteral("penzugyi"), m_racsok[Penzugyi]->horizontalHeader()},
+             {QStringLiteral("nav"), m_racsok[Nav]->horizontalHeader()},
+             {QStringLiteral("tetelek"), m_tetelRacs->horizontalHeader()}}};
 }
 
 void SzamlaListaAblak::alapElrendezes()
@@ -134,7 +115,7 @@ void SzamlaListaAblak::alapElrendezes()
 
 void SzamlaListaAblak::showEvent(QShowEvent* event)
 {
-    elrendezesBetoltes();
+    elrendezes().betoltes();
     QDialog::showEvent(event);
     m_lapok->setCurrentIndex(Szamlazas);
     m_racsok[Szamlazas]->setFocus();
@@ -143,7 +124,7 @@ void SzamlaListaAblak::showEvent(QShowEvent* event)
 
 void SzamlaListaAblak::hideEvent(QHideEvent* event)
 {
-    elrendezesMentes();
+    elrendezes().mentes();
     QDialog::hideEvent(event);
 }
 
