@@ -114,6 +114,9 @@ const QList<Mezo> kOnline = {
 const QList<Mezo> kMunkalap = {
     {S, "mlapszoveg1", "Nyomtatott munkalap szövegblokk 1.", M},
     {S, "mlapszoveg2", "Nyomtatott munkalap szövegblokk 2.", M},
+    // the spare text column keeps it (see the settings loader)
+    {S, "mlapszoveg3", "Adószám, amelynél a munkalap a teljes adatvédelmi tájékoztatót nyomtatja",
+     Sz, 13},
 };
 
 } // namespace

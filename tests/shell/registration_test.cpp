@@ -298,6 +298,7 @@ TEST_F(RegistrationDialogTest, the_save_button_writes_the_fields_and_closes)
     dialog.show();
     elem<QLineEdit>("TULAJDONOS")->setText("Mentett Kft");
     elem<QPlainTextEdit>("mlapszoveg1")->setPlainText("Első blokk");
+    elem<QLineEdit>("mlapszoveg3")->setText("12345678-2-13");
     elem<QCheckBox>("logika11")->setChecked(true);
     elem<QComboBox>("szoveg9")->setCurrentIndex(1);
 
@@ -309,6 +310,7 @@ TEST_F(RegistrationDialogTest, the_save_button_writes_the_fields_and_closes)
     EXPECT_EQ(db.scalar("SELECT logika11 FROM system_plus").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT szoveg9 FROM system_plus").toString(), "FARPT Fastreport ");
     EXPECT_EQ(b.sajat_nev, "Mentett Kft");
+    EXPECT_EQ(system("mlapszoveg3").toString(), "12345678-2-13");
 }
 
 TEST_F(RegistrationDialogTest, the_reset_button_writes_the_defaults_and_shows_them)
