@@ -205,4 +205,44 @@ TEST_F(KarbantartasBizonylatokTest, resetting_the_layouts_leaves_the_data_alone)
     platform::ui::LayoutStore::setFile(QString());
 }
 
+TEST_F(KarbantartasBizonylatokTest, migrations_and_repair_change_only_the_columns_they_fill)
+{
+    db.exec("UPDATE mszkifej SET RENDSZAM = 'XYZ-999'");
+    db.exec("UPDATE munkalapfej SET UIKOD = 'D9'");
+    // Every row of a table as text, leaving out the column a migration fills.
+    const auto tartalom = [this](const QString& tabla, const QString& kiveve) {
+        QStringList out;
+        const auto sorok = db.select("SELECT * FROM " + tabla + " ORDER BY id");
+        for (int s = 0; s < sorok.size(); ++s) {
+            QStringList mezok;
+            for (int i = 0; i < sorok.columnCount(); ++i)
+                if (sorok.columns()[i].compare(kiveve, Qt::CaseInsensitive) != 0)
+                    mezok << sorok.at(s, i).toString();
+            out << mezok.join(u'|');
+        }
+        return out;
+    };
+    const QMap<QString, QString> kitoltott = {{"mktet", "rendszam"}, {"munkalaptet", "DOLGOZO1"},
+                                              {"ugyfelek", "R_CIMNEV"}};
+    QMap<QString, QStringList> elotte;
+    for (const QString& tabla : kBizonylatTablak + kTorzsTablak)
+        elotte[tabla] = tartalom(tabla, kitoltott.value(tabla));
+
+    EXPECT_TRUE(k.rendszamokBevezetese());
+    EXPECT_TRUE(k.dolgozokodokBevezetese());
+    EXPECT_TRUE(k.cimFeltoltes());
+    EXPECT_TRUE(k.szerkezetModositasok());
+    EXPECT_TRUE(k.indexeles());
+
+    for (const QString& tabla : kBizonylatTablak + kTorzsTablak)
+        EXPECT_EQ(tartalom(tabla, kitoltott.value(tabla)), elotte[tabla]) << tabla.toStdString();
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(DISTINCT rendszam) FROM mktet"), "XYZ-999");
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(DISTINCT DOLGOZO1) FROM munkalaptet"), "D9");
+    EXPECT_EQ(ertek("SELECT R_CIMNEV FROM ugyfelek"), "Fő utca 1.");
+    // The documents still give the stock they posted.
+    const QStringList keszlet = keszletek();
+    EXPECT_TRUE(k.keszletEllenorzes());
+    EXPECT_EQ(keszletek(), keszlet);
+}
+
 } // namespace
