@@ -38,14 +38,16 @@ struct Eset {
 
 } // namespace
 
-class ElszamolasBekotesTest : public ::testing::Test {
+class MenuListakTest : public ::testing::Test {
 protected:
-    ElszamolasBekotesTest()
+    MenuListakTest()
     {
         fooldal.kapcsolat().exec(QStringLiteral(
             "INSERT INTO dolgozok (KOD, NEV, JUTALEK) VALUES ('D01', 'Kiss János', 10)"));
         fooldal.kapcsolat().exec(QStringLiteral(
-            "INSERT INTO cikktorzs (KOD, NEV, MEGYSEG) VALUES ('OLAJ', 'Motorolaj', 'l')"));
+            "INSERT INTO cikktorzs (KOD, NEV, MEGYSEG, KESZLET) VALUES ('OLAJ', 'Motorolaj', 'l', 3)"));
+        fooldal.kapcsolat().exec(QStringLiteral(
+            "INSERT INTO auto (KOD, NEV, GYARTMANY) VALUES ('ABC-123', 'Octavia', 'Skoda')"));
     }
 
     /// Runs a menu entry, answering each window it opens: the date range is accepted, the
@@ -87,7 +89,7 @@ protected:
     app::Fooldal fooldal{developerDir(dir)};
 };
 
-TEST_F(ElszamolasBekotesTest, a_cancelled_pick_stops_every_report_and_a_pick_goes_on)
+TEST_F(MenuListakTest, a_cancelled_pick_stops_every_report_and_a_pick_goes_on)
 {
     const QStringList datumTorzs{QStringLiteral("dátum"), QStringLiteral("törzs")};
     const QStringList torzs{QStringLiteral("törzs")};
@@ -116,6 +118,44 @@ TEST_F(ElszamolasBekotesTest, a_cancelled_pick_stops_every_report_and_a_pick_goe
         EXPECT_TRUE(uzenetNelkul) << e.kulcs;
         EXPECT_EQ(valasztva, e.valasztassal) << e.kulcs;
         EXPECT_EQ(uzenetek.contains(kNincs), !valasztva.contains(QStringLiteral("előnézet")))
+            << e.kulcs;
+    }
+}
+
+TEST_F(MenuListakTest, the_lists_ask_their_period_and_pick_and_a_cancelled_vehicle_stops_them)
+{
+    const QStringList datum{QStringLiteral("dátum")};
+    const QStringList datumElonezet = datum + QStringList{QStringLiteral("előnézet")};
+    const QStringList elonezet{QStringLiteral("előnézet")};
+    const QStringList torzs{QStringLiteral("törzs")};
+    const QStringList torzsElonezet = torzs + elonezet;
+    const QStringList datumTorzs = datum + torzs;
+    const QStringList mindenVevo = torzs + datumElonezet;
+    // the quote and work-sheet lists print nothing without documents: they say so instead
+    const Eset esetek[] = {
+        {"Tfpbeveteleknyom", datumElonezet, datumElonezet},
+        {"Tfpszallitoknyom", mindenVevo, mindenVevo}, // a cancel lists every customer
+        {"Tfpajanlatoknyom", datum, datum},
+        {"Tmunkalapoknyom", datum, datum},
+        {"Trakkeszletlist", elonezet, elonezet},
+        {"Trakkeszletlisteladar", elonezet, elonezet},
+        {"Tlejart_zoldkartya", datumElonezet, datumElonezet},
+        {"Tlejart_muszaki", datumElonezet, datumElonezet},
+        {"Tfpszamlaknyom", datumElonezet, datumElonezet},
+        {"Tfpszamlaknyom_egyauto", datumTorzs, datumTorzs + elonezet},
+        {"Tfpszamlaknyom_egyauto_teteles", torzs, torzsElonezet},
+    };
+    ASSERT_TRUE(fooldal.beallitasok().sikeres_indulas);
+    for (const Eset& e : esetek) {
+        ASSERT_TRUE(fooldal.menu().action(QString::fromLatin1(e.kulcs))->isEnabled()) << e.kulcs;
+        uzenetek.clear();
+
+        EXPECT_EQ(futtat(e.kulcs, false), e.lepesek) << e.kulcs;
+        EXPECT_EQ(futtat(e.kulcs, true), e.valasztassal) << e.kulcs;
+        EXPECT_EQ(uzenetek.contains(kNincs), !e.valasztassal.contains(QStringLiteral("előnézet")))
+            << e.kulcs;
+        EXPECT_EQ(uzenetek.contains(QStringLiteral("ABC rendezettségben kéri a listát?")),
+                  QByteArray(e.kulcs).startsWith("Trakkeszlet"))
             << e.kulcs;
     }
 }
