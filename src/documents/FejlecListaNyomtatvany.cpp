@@ -22,21 +22,16 @@ kozos::ListaNyomtatvany::Fej fejlec(FejlecListaNyomtatvany::Fajta fajta,
     // The quote list filters on the quote's date although the line names the performance date.
     f.sorok = {QStringLiteral("Vizsgált teljesítési időintervallum: ")
                + platform::dateText(szuro.tol) + u'-' + platform::dateText(szuro.ig)};
+    // the quote list prints the date and time alone
+    f.labProgramSor = bevetel;
     return f;
-}
-
-std::optional<DokumentumListaNyomtatvany::Lablec> lablec(FejlecListaNyomtatvany::Fajta fajta)
-{
-    if (fajta == FejlecListaNyomtatvany::Fajta::Bevetelek)
-        return std::nullopt;
-    return DokumentumListaNyomtatvany::Lablec{.ora = true, .programSor = false};
 }
 
 } // namespace
 
 FejlecListaNyomtatvany::FejlecListaNyomtatvany(const kozos::Beallitasok& beallitasok,
                                                Fajta fajta, const ListaSzuro& szuro)
-    : DokumentumListaNyomtatvany(beallitasok, fejlec(fajta, szuro), lablec(fajta))
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(fajta, szuro))
 {
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     const QString osszeg = QStringLiteral("### ### ##0");

@@ -43,8 +43,7 @@ kozos::ListaNyomtatvany::Fej fejlec(const kozos::Beallitasok& b, KeszletLista::A
 
 KeszletListaNyomtatvany::KeszletListaNyomtatvany(const kozos::Beallitasok& beallitasok,
                                                  KeszletLista::Ar ar)
-    : DokumentumListaNyomtatvany(beallitasok, fejlec(beallitasok, ar),
-                                 Lablec{.ora = true, .programSor = true})
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(beallitasok, ar))
 {
     const Jellemzok& j = jellemzok(ar);
     const QString arMaszk = QString::fromLatin1(j.arMaszk);

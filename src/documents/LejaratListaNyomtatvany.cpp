@@ -17,6 +17,8 @@ kozos::ListaNyomtatvany::Fej fejlec(LejaratLista::Lejarat lejarat, const QDate& 
                  : QStringLiteral("Lejárt müszakival rendelkező autók");
     f.eladoMasodikSor = QString();
     f.sorok = {kozos::ListaNyomtatvany::idoszak(tol, ig)};
+    // the expiry lists print the date of the print only
+    f.labIdo = false;
     return f;
 }
 
@@ -25,8 +27,7 @@ kozos::ListaNyomtatvany::Fej fejlec(LejaratLista::Lejarat lejarat, const QDate& 
 LejaratListaNyomtatvany::LejaratListaNyomtatvany(const kozos::Beallitasok& beallitasok,
                                                  LejaratLista::Lejarat lejarat, const QDate& tol,
                                                  const QDate& ig)
-    : DokumentumListaNyomtatvany(beallitasok, fejlec(lejarat, tol, ig),
-                                 Lablec{.ora = false, .programSor = true})
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(lejarat, tol, ig))
 {
     const bool zold = lejarat == LejaratLista::Lejarat::Zoldkartya;
     setColumns({

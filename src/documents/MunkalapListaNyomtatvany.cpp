@@ -28,8 +28,7 @@ QVariant kodEsNev(const platform::db::Row& r, const char* kod, const char* nev)
 
 MunkalapListaNyomtatvany::MunkalapListaNyomtatvany(const kozos::Beallitasok& beallitasok,
                                                    const ListaSzuro& szuro)
-    : DokumentumListaNyomtatvany(beallitasok, fejlec(szuro),
-                                 Lablec{.ora = true, .programSor = true})
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(szuro))
 {
     setColumns({
         Column{.title = QStringLiteral("Sorszám"), .left = 0, .width = 22, .field = "KOD"},

@@ -38,7 +38,7 @@ std::function<QString(const platform::report::Totals&)> par(const char* netto, c
 
 SzallitoListaNyomtatvany::SzallitoListaNyomtatvany(const kozos::Beallitasok& beallitasok,
                                                    const ListaSzuro& szuro)
-    : DokumentumListaNyomtatvany(beallitasok, fejlec(szuro), std::nullopt)
+    : DokumentumListaNyomtatvany(beallitasok, fejlec(szuro))
 {
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     const QString osszeg = QStringLiteral("### ### ##0.00");

@@ -96,18 +96,22 @@ void ListaNyomtatvany::summary(Band& band, const platform::report::Totals& total
 void ListaNyomtatvany::pageFooter(Band& band, const Context& context) const
 {
     const double w = contentWidth();
-    const QString ido = platform::dateText(context.printedAt.date()) + u' '
-                        + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
+    QString ido = platform::dateText(context.printedAt.date());
+    if (m_fej.labIdo)
+        ido += u' ' + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
     double y = 1;
     band.rule(0.5, 0.3);
-    band.text(QRectF(0, y, w, 5), QStringLiteral("Nyomtatva: ") + ido, stilus(8));
+    band.text(QRectF(0, y, w, 5), QStringLiteral("Printed at ") + ido, stilus(8));
     y += 5;
     if (!m_fej.labLabSor.isEmpty()) {
         band.text(QRectF(0, y, w, 5), m_fej.labLabSor, stilus(8));
         y += 5;
     }
-    band.text(QRectF(0, y, w, 5), m_b.program_sor, stilus(8));
-    band.setHeight(y + 5);
+    if (m_fej.labProgramSor) {
+        band.text(QRectF(0, y, w, 5), m_b.program_sor, stilus(8));
+        y += 5;
+    }
+    band.setHeight(y + 1);
 }
 
 } // namespace kozos

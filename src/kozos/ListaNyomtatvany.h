@@ -15,8 +15,8 @@
 namespace kozos {
 
 /// The frame the list reports share: the seller, the program and the title above, the
-/// period or other lines under the title, the page number; the print time and `program_sor`
-/// below; a summary of labelled sums. A list is this frame plus its columns and rows.
+/// period or other lines under the title, the page number; "Printed at " with the print time and
+/// `program_sor` below; a summary of labelled sums. A list is this frame plus its columns and rows.
 class ListaNyomtatvany : public platform::report::Layout {
 public:
     /// One summary line: a label and the report's sum of that name, formatted by `maszk`
@@ -35,6 +35,8 @@ public:
         std::optional<QString> eladoMasodikSor = {};
         QStringList sorok = {};     ///< under the title ("Vizsgált ... időintervallum: ...")
         QString labLabSor = {};     ///< an extra footer line above `program_sor`
+        bool labIdo = true;         ///< the print time after the print date
+        bool labProgramSor = true;  ///< `program_sor` at the foot
         bool fekvo = false;
     };
 

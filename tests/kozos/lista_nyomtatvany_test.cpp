@@ -66,7 +66,7 @@ TEST(ListaNyomtatvany, KeretAFejlecekkelLabbalEsOsszesitovel)
     for (int i = 0; i < oldalak.size(); ++i) {
         const QString& o = oldalak[i];
         for (const char* v : {"Kerékgyártó Kft.", "9021 Győr", "Műhely", "Kiállított számlák",
-                              "Időszak: 2026.01.01. - 2026.03.31.", "Nyomtatva: 2026.12.14. 15:20:05",
+                              "Időszak: 2026.01.01. - 2026.03.31.", "Printed at 2026.12.14. 15:20:05",
                               "Szerviz szoftver", "Műhely program – Győr"})
             EXPECT_TRUE(o.contains(QString::fromUtf8(v))) << i << ' ' << v;
         EXPECT_FALSE(o.contains(QStringLiteral("Fő út 1."))) << i;
