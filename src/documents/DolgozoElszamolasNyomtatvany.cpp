@@ -6,7 +6,7 @@ DolgozoElszamolasNyomtatvany::DolgozoElszamolasNyomtatvany(
     const kozos::Beallitasok& beallitasok, ElszamolasForras forras,
     const ElszamolasDolgozo& dolgozo, const kozos::Datumtartomany& idoszak)
     : ForgalomNyomtatvany(beallitasok, DolgozoElszamolas::cim(forras), idoszak, dolgozo.nev,
-                          false)
+                          false, true)
 {
     const QString ar = QStringLiteral("### ### ##0.## Ft");
     setColumns({

@@ -15,8 +15,12 @@ const QString kMennyisegMaszk = QStringLiteral("0.##");
 ForgalomNyomtatvany::ForgalomNyomtatvany(const kozos::Beallitasok& beallitasok,
                                          const QString& cim,
                                          const kozos::Datumtartomany& idoszak,
-                                         const QString& alany, bool uresenIs)
-    : ListaNyomtatvany(beallitasok, Fej{.cim = cim, .sorok = {idoszakSor(idoszak), alany}}),
+                                         const QString& alany, bool uresenIs,
+                                         bool programSorral)
+    : ListaNyomtatvany(beallitasok, Fej{.cim = cim,
+                                        .sorok = {idoszakSor(idoszak), alany},
+                                        .labLabSor = QString::fromUtf8(kKeszito),
+                                        .labProgramSor = programSorral}),
       m_uresenIs(uresenIs)
 {
 }

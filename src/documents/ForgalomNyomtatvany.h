@@ -18,10 +18,10 @@ public:
 
 protected:
     /// `alany`: the employee's or the material's line; `uresenIs`: whether the report is
-    /// printed without lines.
+    /// printed without lines; `programSorral`: `program_sor` under the maker line.
     ForgalomNyomtatvany(const kozos::Beallitasok& beallitasok, const QString& cim,
                         const kozos::Datumtartomany& idoszak, const QString& alany,
-                        bool uresenIs);
+                        bool uresenIs, bool programSorral = false);
 
     using Column = platform::report::Column;
 

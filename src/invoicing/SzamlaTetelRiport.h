@@ -12,9 +12,6 @@ namespace invoicing {
 /// value and the net total. Lines stored without a plate never appear.
 class SzamlaTetelRiport : public kozos::ListaNyomtatvany {
 public:
-    static constexpr auto kKeszito =
-        "Készítette: a Műhely Ügyviteli Rendszer fejlesztői csapata";
-
     struct Jarmu {
         QString kod;       ///< plate
         QString nev;       ///< type

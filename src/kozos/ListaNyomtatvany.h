@@ -19,6 +19,9 @@ namespace kozos {
 /// `program_sor` below; a summary of labelled sums. A list is this frame plus its columns and rows.
 class ListaNyomtatvany : public platform::report::Layout {
 public:
+    /// The fixed line that names the program's maker, as the about box says it.
+    static constexpr auto kKeszito = "Készítette: a Műhely Ügyviteli Rendszer fejlesztői csapata";
+
     /// One summary line: a label and the report's sum of that name, formatted by `maszk`
     /// (a NumberMask) or by `szoveg` when given.
     struct Osszesito {

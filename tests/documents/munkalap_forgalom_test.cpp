@@ -94,6 +94,7 @@ protected:
 
 TEST_F(MunkalapForgalomTest, employees_work_sheets_of_the_period_each_once_by_number)
 {
+    b.program_sor = QStringLiteral("Műhely program sora");
     tetelek({
         // three items of one sheet, the first on the period's first day
         {"2024-00002", "OLAJ", "Motorolaj", 1, "l", "2024-03-01", "2024-03-01", "D01"},
@@ -122,6 +123,10 @@ TEST_F(MunkalapForgalomTest, employees_work_sheets_of_the_period_each_once_by_nu
                           "Vevő kódja és megnevezése",
                           "Vizsgált időintervallum : 2024.03.01.- 2024.03.31."})
         EXPECT_TRUE(s.contains(QString::fromUtf8(v))) << v;
+    // the maker's line at the foot; the program line only on the settlements
+    EXPECT_TRUE(s.contains(QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito)));
+    EXPECT_TRUE(s.contains(QStringLiteral("Printed at 2024.04.02. 08:30:00")));
+    EXPECT_FALSE(s.contains(QStringLiteral("Műhely program sora")));
     EXPECT_EQ(senki.size(), 0);
     EXPECT_EQ(documents::DolgozoMunkalapForgalomNyomtatvany(b, {}, kMarcius)
                   .keszit(senki, kMost)

@@ -254,7 +254,7 @@ TEST_F(ListaRiportTest, vehicle_lines_exact_plate_never_empty_ones_valued_and_to
         EXPECT_TRUE(oldalak[0].contains(QString::fromUtf8(v))) << v << '\n'
                                                                << oldalak[0].toStdString();
     EXPECT_FALSE(oldalak[0].contains(QStringLiteral("Olajszűrő")));
-    EXPECT_TRUE(oldalak[0].contains(QString::fromUtf8(SzamlaTetelRiport::kKeszito)));
+    EXPECT_TRUE(oldalak[0].contains(QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito)));
     EXPECT_TRUE(oldalak[0].contains(QStringLiteral("Printed at 2024.04.10. 09:30:00")));
 }
 

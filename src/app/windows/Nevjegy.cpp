@@ -1,5 +1,7 @@
 #include "app/windows/Nevjegy.h"
 
+#include "kozos/ListaNyomtatvany.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -27,9 +29,7 @@ Nevjegy::Nevjegy(const kozos::Beallitasok& b, QWidget* parent) : QDialog(parent)
     f.setPointSize(f.pointSize() + 3);
     nev->setFont(f);
     auto* valtozat = new QLabel(QStringLiteral("Változat: ") + b.program_valtozat, this);
-    auto* keszito = new QLabel(QStringLiteral("Készítette: a Műhely Ügyviteli Rendszer "
-                                              "fejlesztői csapata"),
-                               this);
+    auto* keszito = new QLabel(QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito), this);
     auto* koszonet =
         new QLabel(QStringLiteral("Köszönöm hogy megtisztelte figyelmével programomat."), this);
 
