@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kozos/Datumtartomany.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,7 +11,7 @@ namespace documents {
 /// included), the payment mode of the date-range dialog and, for the delivery notes, the
 /// customer.
 struct ListaSzuro {
-    static constexpr auto kBarmelyFizmod = "Nem érdekes";
+    static constexpr auto kBarmelyFizmod = kozos::Datumtartomany::kBarmelyFizmod;
     static constexpr auto kMindenVevo = "xxx";
 
     QDate tol;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kozos/Beallitasok.h"
+#include "kozos/Datumtartomany.h"
 #include "kozos/ListaNyomtatvany.h"
 #include "platform/db/Connection.h"
 
@@ -14,7 +15,7 @@ namespace invoicing {
 /// are compared exactly. A storno lists with its negative amounts and lowers the sums.
 class SzamlaListaRiport : public kozos::ListaNyomtatvany {
 public:
-    static constexpr auto kBarmilyenFizmod = "Nem érdekes";
+    static constexpr auto kBarmilyenFizmod = kozos::Datumtartomany::kBarmelyFizmod;
 
     enum class Fajta { Idoszak, Vevo, Jarmu };
 

@@ -8,6 +8,9 @@ namespace kozos {
 /// The ranges of the date-range dialog: a whole year, a month or a quarter of year `ev`.
 /// Both ends belong to the range.
 struct Datumtartomany {
+    /// The dialog's payment-mode choice that means every payment mode.
+    static constexpr auto kBarmelyFizmod = "Nem érdekes";
+
     QDate tol;
     QDate ig;
 

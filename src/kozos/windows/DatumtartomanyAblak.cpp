@@ -55,11 +55,11 @@ DatumtartomanyAblak::DatumtartomanyAblak(QWidget* parent) : QDialog(parent)
     m_datumtol = datummezo(QStringLiteral("Datumtol"), this);
     m_datumig = datummezo(QStringLiteral("Datumig"), this);
     m_fizmod = lenyilo(QStringLiteral("fizmod"),
-                       {QStringLiteral("Nem érdekes"), QStringLiteral("Készpénz"),
-                        QStringLiteral("Átutalás"), QStringLiteral("Utánvét"),
-                        QStringLiteral("Csekk"), QStringLiteral("Halaszt.Kp."),
-                        QStringLiteral("Bankkártya"), QStringLiteral("Utalvány"),
-                        QStringLiteral("Szépkártya")},
+                       {QString::fromUtf8(Datumtartomany::kBarmelyFizmod),
+                        QStringLiteral("Készpénz"), QStringLiteral("Átutalás"),
+                        QStringLiteral("Utánvét"), QStringLiteral("Csekk"),
+                        QStringLiteral("Halaszt.Kp."), QStringLiteral("Bankkártya"),
+                        QStringLiteral("Utalvány"), QStringLiteral("Szépkártya")},
                        this);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
