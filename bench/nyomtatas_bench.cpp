@@ -52,7 +52,8 @@ void BM_InvoicePdf(benchmark::State& state)
     for (auto _ : state) {
         // the first print writes the file
         QFile::remove(pdf);
-        auto d = nyomtatas.keszit(fej.id, invoicing::SzamlaNyomtatvany::Mod::Nyomtatas);
+        auto d = nyomtatas.keszit(invoicing::SzamlaCsalad::belfoldi(), fej.id,
+                                  invoicing::SzamlaNyomtatvany::Mod::Nyomtatas);
         benchmark::DoNotOptimize(d);
         if (!d || !QFile::exists(pdf))
             state.SkipWithError("no PDF written");

@@ -27,6 +27,7 @@ const SzamlaCsalad& SzamlaCsalad::belfoldi()
         s.tetelTabla = QStringLiteral("mktet");
         s.szamlalo = QStringLiteral("elakod");
         s.utotag = QStringLiteral("/S");
+        s.pdfKategoria = QStringLiteral("szamla");
         s.penztarBizonylat = true;
         s.szamlaszamOszlop = true;
         s.bruttoOszlop = true;
@@ -57,6 +58,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.tetelTabla = QStringLiteral("mktet_valuta");
         s.szamlalo = QStringLiteral("devkod");
         s.utotag = QStringLiteral("/DEV");
+        s.pdfKategoria = QStringLiteral("dev_szamla");
         s.telephelyUtotag = true;
         s.tetelNevHossz = 50;
         s.tetelszam = [](const kozos::Beallitasok& b) { return b.dev_tetelszam; };

@@ -18,6 +18,8 @@ struct SzamlaCsalad {
     QString szamlalo;       ///< counter column of `system`
     QString utotag;         ///< the printed number: `KOD` + this
     bool telephelyUtotag = false; ///< "/" + `telephely_kod` after the suffix when one is set
+    /// The PDF log's category of the invoice's PDF file; empty: printed without a PDF.
+    QString pdfKategoria;
     /// Cash invoices get a cash voucher number from `KIAD_SSZ` into `PENZTARSSZ`.
     bool penztarBizonylat = false;
     /// The header carries `SZAMLASZAM` (set with `KOD`) and `BRUTTO_ERT` (net + VAT).

@@ -19,37 +19,10 @@ constexpr auto kVevo = "SELECT * FROM ugyfelek WHERE KOD = ? AND KOD = BINARY ? 
 
 } // namespace
 
-QString SzamlaNyomtatas::pdfKategoria(const SzamlaCsalad& csalad)
-{
-    if (&csalad == &SzamlaCsalad::belfoldi())
-        return QStringLiteral("szamla");
-    if (&csalad == &SzamlaCsalad::devizas())
-        return QStringLiteral("dev_szamla");
-    return {};
-}
-
 QString SzamlaNyomtatas::pdfUtvonal(const QString& kod, const SzamlaCsalad& csalad) const
 {
     return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("szamlak/") + kod + csalad.fajta
                                             + QStringLiteral(".pdf"));
-}
-
-std::optional<platform::report::Document>
-SzamlaNyomtatas::keszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most)
-{
-    return keszit(SzamlaCsalad::belfoldi(), fejId, mod, most);
-}
-
-std::optional<platform::report::Document>
-SzamlaNyomtatas::fadKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most)
-{
-    return keszit(SzamlaCsalad::fad(), fejId, mod, most);
-}
-
-std::optional<platform::report::Document>
-SzamlaNyomtatas::devKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod, const QDateTime& most)
-{
-    return keszit(SzamlaCsalad::devizas(), fejId, mod, most);
 }
 
 std::optional<platform::report::Document>
@@ -84,7 +57,7 @@ SzamlaNyomtatas::keszit(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomt
     auto dokumentum = nyomtatvany.keszit(sorok, most);
     if (belfoldi)
         m_b.leporello_jelzo = true;
-    const QString kategoria = pdfKategoria(csalad);
+    const QString& kategoria = csalad.pdfKategoria;
     // a forced print is of an invoice not yet closed: no PDF of it stands for the invoice
     if (kategoria.isEmpty() || mod != SzamlaNyomtatvany::Mod::Nyomtatas)
         return dokumentum;

@@ -128,19 +128,8 @@ public:
 
     SzamlaNyomtatas(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
-    /// The prepared document, or nothing after a message (missing customer, PDF error).
-    std::optional<platform::report::Document>
-    keszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
-           const QDateTime& most = QDateTime::currentDateTime());
-    /// A reverse-charge invoice: printed only, no PDF and no log entry.
-    std::optional<platform::report::Document>
-    fadKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
-              const QDateTime& most = QDateTime::currentDateTime());
-    /// A foreign-currency invoice: its forced print writes and logs the PDF as well.
-    std::optional<platform::report::Document>
-    devKeszit(qlonglong fejId, SzamlaNyomtatvany::Mod mod,
-              const QDateTime& most = QDateTime::currentDateTime());
-    /// An invoice of any family.
+    /// The prepared document of an invoice of any family, or nothing after a message
+    /// (missing customer, PDF error). A print writes and logs the PDF where the family has one.
     std::optional<platform::report::Document>
     keszit(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomtatvany::Mod mod,
            const QDateTime& most = QDateTime::currentDateTime());
@@ -148,8 +137,6 @@ public:
     /// The PDF's full path of an invoice number.
     QString pdfUtvonal(const QString& kod,
                        const SzamlaCsalad& csalad = SzamlaCsalad::belfoldi()) const;
-    /// The PDF log's category of a family; empty for a family printed without a PDF.
-    static QString pdfKategoria(const SzamlaCsalad& csalad);
 
     /// "K.pénz.jegy": the cash-in voucher of an invoice, three to a page, for any payment
     /// mode; only previewed, nothing is written or counted.

@@ -17,6 +17,7 @@ namespace reportfiles {
 QStringList pdfPages(const QString& path);
 }
 
+using invoicing::SzamlaCsalad;
 using invoicing::SzamlaNyomtatas;
 using invoicing::SzamlaNyomtatvany;
 using Mod = invoicing::SzamlaNyomtatvany::Mod;
@@ -72,7 +73,8 @@ protected:
     std::optional<platform::report::Document> nyomtat(Mod mod = Mod::Nyomtatas)
     {
         SzamlaNyomtatas ny(db(), b);
-        auto d = ny.keszit(fej.id, mod, QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+        auto d = ny.keszit(SzamlaCsalad::belfoldi(), fej.id, mod,
+                           QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
         if (d && mod == Mod::Nyomtatas) // the list counts the print
             tar().mezokIras(fej.id, {{QStringLiteral("POTL_FT"), ++nyomtatasok}});
         return d;
@@ -206,9 +208,9 @@ TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNel
     fadTar.tetelekIrasa(f, {t1, tetel("MUNKA", 1, 345.5, false, 0, 27)});
 
     SzamlaNyomtatas ny(db(), b);
-    const QString kep = szoveg(*ny.fadKeszit(f.id, Mod::Elonezet));
+    const QString kep = szoveg(*ny.keszit(SzamlaCsalad::fad(), f.id, Mod::Elonezet));
     EXPECT_TRUE(kep.contains(QStringLiteral("Nyomtatási kép")));
-    const QString t = szoveg(*ny.fadKeszit(f.id, Mod::Nyomtatas));
+    const QString t = szoveg(*ny.keszit(SzamlaCsalad::fad(), f.id, Mod::Nyomtatas));
     EXPECT_TRUE(t.contains(QStringLiteral("SZÁMLA"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Nyomtatási kép")));
     // one rate cell per line (the printed number also ends in "/FAD")
@@ -229,7 +231,8 @@ TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNel
     EXPECT_EQ(naplo(), 0);
 
     b.fad_torvenyi_szoveg = QStringLiteral("Áfa tv. 142. § (1) b)");
-    EXPECT_TRUE(szoveg(*ny.fadKeszit(f.id, Mod::Nyomtatas)).contains(QStringLiteral("Áfa tv. 142. § (1) b)")));
+    EXPECT_TRUE(szoveg(*ny.keszit(SzamlaCsalad::fad(), f.id, Mod::Nyomtatas))
+                    .contains(QStringLiteral("Áfa tv. 142. § (1) b)")));
 }
 
 TEST(DevizaBetuvel, EgeszEsSzazadResz)
@@ -278,7 +281,8 @@ protected:
     QString devSzoveg(Mod mod = Mod::Elonezet)
     {
         SzamlaNyomtatas ny(db(), b);
-        auto d = ny.devKeszit(dev.id, mod, QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+        auto d = ny.keszit(SzamlaCsalad::devizas(), dev.id, mod,
+                           QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
         if (!d)
             return {};
         if (mod == Mod::Nyomtatas)
