@@ -47,11 +47,9 @@ QString AdatbazisBetoltes::kerdes(const QString& fajl)
 
 QString AdatbazisBetoltes::biztonsagiMentes()
 {
-    const QString mappa = MentesNevek::mentesMappa(m_b.munkakonyvtar);
-    const QString nev = MentesNevek::szabadNev(mappa, MentesNevek::biztonsagiNev(m_b, m_ora()));
     MentesFuttatas mentes(m_db, m_b, m_varakozas);
     mentes.setHaladas(haladasResz(m_haladas, 0, kMentesVege));
-    const auto e = mentes.csendesFuttatas(nev);
+    const auto e = mentes.biztonsagiFuttatas(m_ora(), MentesNevek::kBiztonsagiElotag);
     if (e.sikeres)
         return e.utvonal;
     haladas(0);

@@ -6,7 +6,6 @@
 #include "shell/KarbantartasHiba.h"
 #include "shell/KeszletSzamitas.h"
 #include "shell/MentesFuttatas.h"
-#include "shell/MentesNevek.h"
 #include "shell/TablaJavitas.h"
 #include "platform/ui/LayoutStore.h"
 #include "platform/ui/Messages.h"
@@ -80,15 +79,9 @@ bool Karbantartas::kerdesEsMentes(const QString& kerdes)
 {
     if (!askDestructive(kerdes))
         return false;
-    // The restore's safety-backup name under a prefix of its own: restorable like it, and
-    // never written over another archive.
-    const QString mappa = MentesNevek::mentesMappa(m_b.munkakonyvtar);
-    const QString nev =
-        QString::fromLatin1(kMentesElotag) +
-        MentesNevek::biztonsagiNev(m_b, QDateTime::currentDateTime())
-            .mid(qstrlen(MentesNevek::kBiztonsagiElotag));
+    // Named like the restore's safety backup under a prefix of its own: restorable like it.
     const auto e = MentesFuttatas(m_db, m_b, m_varakozas)
-                       .csendesFuttatas(MentesNevek::szabadNev(mappa, nev));
+                       .biztonsagiFuttatas(QDateTime::currentDateTime(), kMentesElotag);
     if (!e.sikeres) {
         platform::ui::error(QString::fromUtf8(kMentesSikertelen) + u'\r' + e.hiba);
         return false;

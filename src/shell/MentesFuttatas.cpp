@@ -54,6 +54,14 @@ MentesFuttatas::Eredmeny MentesFuttatas::csendesFuttatas(const QString& nev,
     return iras(nev, celmappa, mutatott);
 }
 
+MentesFuttatas::Eredmeny MentesFuttatas::biztonsagiFuttatas(const QDateTime& ido,
+                                                            const char* elotag)
+{
+    const QString mappa = MentesNevek::mentesMappa(m_b.munkakonyvtar);
+    return csendesFuttatas(
+        MentesNevek::szabadNev(mappa, MentesNevek::biztonsagiNev(m_b, ido, elotag)));
+}
+
 MentesFuttatas::Eredmeny MentesFuttatas::iras(const QString& nev, const QString& celmappa,
                                               QString& mutatott)
 {

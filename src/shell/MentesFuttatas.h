@@ -5,6 +5,7 @@
 #include "kozos/Beallitasok.h"
 #include "kozos/Varakozas.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace shell {
@@ -41,6 +42,10 @@ public:
 
     /// The same run without any message: the caller says what the outcome means.
     Eredmeny csendesFuttatas(const QString& nev, const QString& celmappa = {});
+
+    /// The safety backup before an operation that changes much: a quiet run into "mentes"
+    /// under MentesNevek::biztonsagiNev with `elotag`, never over another archive.
+    Eredmeny biztonsagiFuttatas(const QDateTime& ido, const char* elotag);
 
 private:
     /// The run; `mutatott` gets the failure text for the user.

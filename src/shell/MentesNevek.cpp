@@ -40,9 +40,10 @@ QString MentesNevek::automatikusNev(const kozos::Beallitasok& b, const QDate& na
            b.mentes_verzio + QStringLiteral(".zip");
 }
 
-QString MentesNevek::biztonsagiNev(const kozos::Beallitasok& b, const QDateTime& ido)
+QString MentesNevek::biztonsagiNev(const kozos::Beallitasok& b, const QDateTime& ido,
+                                   const char* elotag)
 {
-    return QString::fromLatin1(kBiztonsagiElotag) + datum(ido.date()) + u'_' +
+    return QString::fromLatin1(elotag) + datum(ido.date()) + u'_' +
            oraPerc(ido.time()) + kozos::nullakkalKiegeszit(ido.time().second(), 2) +
            b.mentes_kiegeszites + u'_' + b.mentes_termekkod + QStringLiteral("_mdp") +
            b.mentes_verzio + QStringLiteral(".zip");

@@ -30,7 +30,9 @@ public:
     /// + kiegészítés + "_" + termékkód + "_mdp" + verzió + ".zip"
     /// (visszatoltes_elott_210826_153012_kolvrx_mdp300.zip). The prefix keeps it apart from the
     /// user's archives; the mark lets it be restored like them.
-    static QString biztonsagiNev(const kozos::Beallitasok& b, const QDateTime& ido);
+    /// Another operation's safety backup takes its own `elotag` in place of kBiztonsagiElotag.
+    static QString biztonsagiNev(const kozos::Beallitasok& b, const QDateTime& ido,
+                                 const char* elotag = kBiztonsagiElotag);
     /// `nev` when no file of that name is in `mappa`, else the first free "név_2.zip",
     /// "név_3.zip"...: an archive is never written over another.
     static QString szabadNev(const QString& mappa, const QString& nev);
