@@ -117,6 +117,9 @@ bool Karbantartas::evzaras()
 bool Karbantartas::keszletEllenorzes()
 {
     return futtat([this]() {
+        // It overwrites every article's stock, so it asks and backs up like the others.
+        if (!kerdesEsMentes(QString::fromUtf8(kKeszletEllenorzesKerdes)))
+            return false;
         KeszletSzamitas(m_db, m_b, m_varakozas).ujraszamolas();
         elrejtes();
         info(QStringLiteral("A pillanatnyi készlet kiszámítása befejeződött."));
@@ -167,7 +170,10 @@ bool Karbantartas::keszletNullazas()
     return futtat([this]() {
         if (!kerdesEsMentes(QStringLiteral(" Valóban törli a pillanatnyi készletet ?")))
             return false;
-        m_db.exec(QStringLiteral("update cikktorzs set keszlet = 0"));
+        // A value left on a zero quantity would price the next receipt wrongly; both stock
+        // pairs go, the prices stay.
+        m_db.exec(QStringLiteral(
+            "update cikktorzs set keszlet = 0, okeszlet = 0, ertek = 0, oertek = 0"));
         return true;
     });
 }

@@ -25,6 +25,8 @@ public:
                                      "várja meg a végét.";
     static constexpr auto kMentesElotag = "karbantartas_elott_";
     static constexpr auto kMentesHelye = "A művelet előtti adatok mentése: ";
+    static constexpr auto kKeszletEllenorzesKerdes =
+        " Valóban újraszámolja a cikktörzs készleteit a bizonylatokból ?";
     static constexpr auto kMentesSikertelen =
         "A művelet előtti biztonsági mentés nem sikerült, ezért a program nem hajtotta végre "
         "a műveletet. Az adatbázis nem változott.";

@@ -141,7 +141,9 @@ TEST_F(KarbantartasBizonylatokTest, master_data_and_stock_deletions_leave_the_do
 
     EXPECT_TRUE(k.keszletNullazas());
 
-    EXPECT_EQ(ertek("SELECT COUNT(*) FROM cikktorzs WHERE KESZLET <> 0"), "0");
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM cikktorzs WHERE KESZLET <> 0 OR OKESZLET <> 0 "
+                    "OR ERTEK <> 0 OR OERTEK <> 0"),
+              "0");
 
     // The documents still hold the stock.
     EXPECT_TRUE(k.keszletEllenorzes());

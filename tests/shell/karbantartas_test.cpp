@@ -208,6 +208,7 @@ TEST_F(KarbantartasTest, each_question_defaults_to_no_and_a_no_answer_changes_no
         {" Valóban törli a bizonylatokat ?", [&] { return k.bizonylatokTorlese(); }},
         {" Valóban alaphelyzetbe hozza az adatbázist ?", [&] { return k.torzsadatokTorlese(); }},
         {" Valóban törli a pillanatnyi készletet ?", [&] { return k.keszletNullazas(); }},
+        {shell::Karbantartas::kKeszletEllenorzesKerdes, [&] { return k.keszletEllenorzes(); }},
         {" Valóban valóban felülírja a A NAV export által megkövetelt\r cimnév adatmezőt a "
          "teljes cím adatmező tartalmával  ?",
          [&] { return k.cimFeltoltes(); }},
@@ -235,6 +236,8 @@ struct Torlo {
     std::function<bool(shell::Karbantartas&)> muvelet;
 };
 const Torlo kTorlok[] = {
+    {shell::Karbantartas::kKeszletEllenorzesKerdes,
+     [](auto& k) { return k.keszletEllenorzes(); }},
     {" Valóban törli a pillanatnyi készletet ?", [](auto& k) { return k.keszletNullazas(); }},
     {" Valóban bevezeti a pillanatnyi készletet nyitóba ?",
      [](auto& k) { return k.nyitoKeszlet(QDate(2021, 12, 30)); }},
@@ -324,9 +327,11 @@ TEST_F(KarbantartasTest, recomputation_counts_only_stock_moving_documents)
 
     EXPECT_EQ(oszlop("SELECT CONCAT(KOD, '=', KESZLET, '/', OKESZLET) FROM cikktorzs ORDER BY id"),
               (QStringList{"A1=-2/-2", "a1=6/6", "B2=2/2", "C3=0/0"}));
-    EXPECT_EQ(allapotok, (QStringList{"A1 Fékbetét", "a1 Kisbetűs", "B2 Olajszűrő",
-                                      "C3 Nem mozgott", ""}));
-    EXPECT_EQ(uzenetek.texts(), QStringList{kRendben});
+    EXPECT_EQ(allapotok, (QStringList{shell::MentesFuttatas::kFolyamatban, "", "A1 Fékbetét",
+                                      "a1 Kisbetűs", "B2 Olajszűrő", "C3 Nem mozgott", ""}));
+    ASSERT_EQ(mentesek().size(), 1);
+    EXPECT_EQ(uzenetek.texts(), (QStringList{shell::Karbantartas::kKeszletEllenorzesKerdes,
+                                             mentesUzenet(mentesek().first()), kRendben}));
 }
 
 TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
@@ -480,9 +485,14 @@ TEST_F(KarbantartasTest, master_data_and_stock_deletions)
         db.exec(QString("INSERT INTO %1 (KOD) VALUES ('00001')").arg(tabla));
     db.exec("INSERT INTO mszkifej (KOD) VALUES ('2021-00001')");
 
+    db.exec("UPDATE cikktorzs SET ERTEK = 600, OERTEK = 600, EGYSEGAR = 120");
+
     EXPECT_TRUE(k.keszletNullazas());
 
-    EXPECT_EQ(oszlop("SELECT CONCAT(KESZLET, '/', OKESZLET) FROM cikktorzs"), QStringList{"0/5"});
+    // No value stays on a zero quantity; the prices stay.
+    EXPECT_EQ(oszlop("SELECT CONCAT_WS('/', KESZLET, OKESZLET, ERTEK, OERTEK, EGYSEGAR, BESZAR) "
+                     "FROM cikktorzs"),
+              QStringList{"0/0/0/0/120/100"});
 
     EXPECT_TRUE(k.torzsadatokTorlese());
 
@@ -582,7 +592,12 @@ TEST_F(KarbantartasTest, a_second_operation_waits_for_the_first)
 
     EXPECT_FALSE(masodik);
     EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "1");
-    EXPECT_EQ(uzenetek.texts(), (QStringList{shell::Karbantartas::kFoglalt, kRendben}));
+    ASSERT_EQ(mentesek().size(), 1);
+    // Refused while the backup ran and again while the stock was counted.
+    EXPECT_EQ(uzenetek.texts(),
+              (QStringList{shell::Karbantartas::kKeszletEllenorzesKerdes,
+                           shell::Karbantartas::kFoglalt, mentesUzenet(mentesek().first()),
+                           shell::Karbantartas::kFoglalt, kRendben}));
     EXPECT_FALSE(shell::Karbantartas::fut());
 
     // A failed operation lets the next one run too.
