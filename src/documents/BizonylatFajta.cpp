@@ -79,6 +79,22 @@ double BizonylatFajta::mindosszesen(double szamlft, double afaErtek, const QStri
     return osszeg;
 }
 
+namespace {
+
+// The engine's menu; its last three entries have no action.
+QList<ListaMenuPont> keszletListaMenu()
+{
+    return {{QStringLiteral("Uj bevételezés,"), QStringLiteral("Ins"), ListaParancs::Uj},
+            {QStringLiteral("módósitás"), QStringLiteral("Alt+M"), ListaParancs::Javitas},
+            {QStringLiteral("Bizonylat nyomtatása"), QStringLiteral("Alt+P"),
+             ListaParancs::Nyomtatas},
+            {QStringLiteral("tétel törlése"), {}, ListaParancs::Nincs},
+            {QStringLiteral("Szükités"), {}, ListaParancs::Nincs},
+            {QStringLiteral("Rendezettség váltása"), {}, ListaParancs::Nincs}};
+}
+
+} // namespace
+
 const BizonylatFajta& BizonylatFajta::bevetelezes()
 {
     static const BizonylatFajta f = [] {
@@ -106,6 +122,7 @@ const BizonylatFajta& BizonylatFajta::bevetelezes()
         s.listaCim = QStringLiteral("Bevételezések sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Bevetelezés tételei");
         s.ablakKulcs = QStringLiteral("BevetelezesAblak");
+        s.listaMenu = keszletListaMenu();
         s.lezartUzenet = QStringLiteral("A bevételi bizonylat lezárt,nem módositható. ");
         s.partnerFelirat = QStringLiteral("Eladó");
         return s;
@@ -139,6 +156,7 @@ const BizonylatFajta& BizonylatFajta::szallitolevel()
         s.listaCim = QStringLiteral("Szállitólevelek sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Szállitólevél karbantartása");
         s.ablakKulcs = QStringLiteral("SzallitolevelAblak");
+        s.listaMenu = keszletListaMenu();
         s.lezartUzenet = QStringLiteral("A szállítólevél lezárt,nem módositható. ");
         s.partnerFelirat = QStringLiteral("Vevő");
         return s;
@@ -172,6 +190,7 @@ const BizonylatFajta& BizonylatFajta::ajanlat()
         s.listaCim = QStringLiteral("Ajánlatok sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Ajánlat karbantartása");
         s.ablakKulcs = QStringLiteral("AjanlatAblak");
+        s.listaMenu = keszletListaMenu();
         s.lezartUzenet = QStringLiteral("Az ajánlat lezárt,nem módosítható. ");
         s.partnerFelirat = QStringLiteral("Vevő");
         return s;
@@ -211,6 +230,10 @@ const BizonylatFajta& BizonylatFajta::munkalap()
         s.listaCim = QStringLiteral("Munkalapok sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Munkalapok  karbantartása");
         s.ablakKulcs = QStringLiteral("MunkalapAblak");
+        s.listaMenu = {
+            {QStringLiteral("módósitás"), QStringLiteral("Alt+M"), ListaParancs::Javitas},
+            {QStringLiteral("Bizonylat nyomtatása"), QStringLiteral("Alt+P"),
+             ListaParancs::Nyomtatas}};
         s.lezartUzenet = QStringLiteral("A munkalap lezárt,nem módosítható. ");
         s.partnerFelirat = QStringLiteral("Vevő");
         return s;

@@ -5,6 +5,7 @@
 // count of the editor come from here, never from the window itself.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 namespace kozos {
@@ -12,6 +13,16 @@ struct Beallitasok;
 }
 
 namespace documents {
+
+/// What an entry of a list window's pop-up menu does.
+enum class ListaParancs { Nincs, Uj, Javitas, Nyomtatas };
+
+/// One entry of a list window's pop-up menu.
+struct ListaMenuPont {
+    QString felirat;
+    QString billentyu; ///< portable key text ("Alt+M"); empty: none
+    ListaParancs parancs = ListaParancs::Nincs;
+};
 
 /// What tells one stock or workshop document kind from another. Every document operation
 /// is written once, on these traits; a kind differs only in the values here.
@@ -78,6 +89,8 @@ struct BizonylatFajta {
     QString ablakKulcs;      ///< key of the saved window layouts
     QString lezartUzenet;    ///< shown when a closed document is to be modified
     QString partnerFelirat;  ///< "Eladó" or "Vevő"
+    /// The header grid's pop-up menu; its keys work wherever the focus is in the window.
+    QList<ListaMenuPont> listaMenu;
 
     bool keszletMozgato() const { return keszlethatas != Keszlethatas::Nincs; }
     bool ajanlatE() const { return fajta == Fajta::Ajanlat; }

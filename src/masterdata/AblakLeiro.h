@@ -30,6 +30,28 @@ struct PanelMezo {
     bool enterMent = false; ///< Enter here saves the row; elsewhere it moves to the next field
 };
 
+/// What an entry of a register grid's pop-up menu does.
+enum class RacsParancs {
+    Nincs,              ///< shown, no action
+    Uj,
+    Javitas,
+    Torles,             ///< asks the menu's own question where the register has one
+    Kereses,            ///< points at the fragment filter
+    RendKod,            ///< point at the order buttons
+    RendNev,
+    Nyomtatas,          ///< the register's printed list
+    KilepesKoddal,      ///< closes as accepted with the current row's code
+    KilepesErvenytelen, ///< closes with "xxx"
+    KilepesErvenyes,    ///< closes as accepted, the search box as it stands
+};
+
+/// One entry of a register grid's pop-up menu.
+struct RacsMenuPont {
+    QString felirat;
+    QString billentyu; ///< portable key text ("Alt+M", "Ins"; several joined by "; ")
+    RacsParancs parancs = RacsParancs::Nincs;
+};
+
 /// What a register window shows and which commands it offers, beside its table's Leiro.
 /// Plain data: the register table holds it next to the Leiro, the windows read it.
 struct AblakLeiro {
@@ -63,12 +85,18 @@ struct AblakLeiro {
     QString torlesKerdesMenu;
     QString torlesMuveletsor;
     bool okHang = false;      ///< the cue "bezar" on OK
+    /// The grid's pop-up menu with its shortcuts (window-wide in the inline and full
+    /// registers, on the grid and the OK button in the code lists).
+    QList<RacsMenuPont> racsMenu;
 
     QString ujFelirat = QStringLiteral("Új");
     QString javitasFelirat = QStringLiteral("Javítás");
     QString torlesFelirat = QStringLiteral("Törlés");
     QString megseFelirat = QStringLiteral("Mégse");
     QString okFelirat = QStringLiteral("OK");
+    /// The control column in two columns: search and filter beside the paging and the
+    /// commands, so that a panel under a grid stays low (the catalogue's labour panel).
+    bool kezeloKetOszlopban = false;
 
     // full registers
     QString racsLapFelirat;     ///< caption of the grid's page
@@ -76,6 +104,9 @@ struct AblakLeiro {
     QString xlsLapFelirat;
     QList<RacsOszlop> xlsOszlopok;
     bool xlsGepeles = true;     ///< keys typed in its grid search like the first grid's
+    /// Keys typed on the window search while `aktiv_dbgrid` says a grid had the focus last,
+    /// whichever control has it now (a button, the tab bar).
+    bool ablakGepeles = false;
     bool xlsAlapba = false;     ///< an "Alapba" button restores its design column widths
     int aktivalasiFoindex = 0;  ///< order set on each activation (0: unchanged)
     bool zarasSzuroKi = false;  ///< OK and cancel switch the filter off

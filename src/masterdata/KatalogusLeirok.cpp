@@ -1,5 +1,6 @@
 #include "masterdata/KatalogusLeirok.h"
 
+#include "masterdata/RacsMenuk.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Utf8.h"
 
@@ -162,6 +163,13 @@ AblakLeiro katalogusAblak()
     a.okFelirat = u8("Kilépés");
     a.racsLapFelirat = u8("Alkatrészek");
     a.aktivalasiFoindex = 2;
+    a.racsMenu = teljesRacsMenu(u8("tétel törlése"), false);
+    a.racsMenu[4].billentyu.clear(); // "Szükitő kifejezésités" has no key here
+    a.racsMenu << RacsMenuPont{u8("Kilépés  érvénytelen adattal"), QStringLiteral("Esc"),
+                               RacsParancs::KilepesErvenytelen}
+               << RacsMenuPont{u8("Kilépés érvényes adattal"),
+                               QStringLiteral("Alt+Return; Alt+Enter"),
+                               RacsParancs::KilepesErvenyes};
     return a;
 }
 

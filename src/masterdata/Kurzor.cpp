@@ -352,7 +352,7 @@ void Kurzor::kotesKi()
 
 void Kurzor::oszlopSzuro(const QString& oszlopNev, const QString& szoveg)
 {
-    m_nezet.oszlop(oszlopNev);
+    m_nezet.szurendo(oszlopNev);
     if (szoveg.isEmpty())
         m_nezet.oszlopSzurok.remove(oszlopNev.toLower());
     else

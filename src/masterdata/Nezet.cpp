@@ -40,6 +40,18 @@ QString Nezet::oszlop(const QString& nev) const
     return QStringLiteral("t.") + platform::db::quoteIdentifier(nev);
 }
 
+QString Nezet::szurendo(const QString& nev) const
+{
+    if (vanOszlop(nev))
+        return oszlop(nev);
+    const QString vege = QStringLiteral(" AS ") + nev;
+    for (const QString& kifejezes : m_leiro.szamitottOszlopok) {
+        if (kifejezes.endsWith(vege, Qt::CaseInsensitive))
+            return u'(' + kifejezes.chopped(vege.size()) + u')';
+    }
+    return oszlop(nev);
+}
+
 QString Nezet::tabla() const
 {
     return platform::db::quoteIdentifier(m_leiro.tabla);
@@ -59,7 +71,8 @@ QString Nezet::feltetel(Params& p, bool szuroval) const
     }
     for (auto it = oszlopSzurok.begin(); it != oszlopSzurok.end(); ++it) {
         p.push_back(it.value().toLower());
-        out = es(out, QStringLiteral("LOCATE(BINARY ?, LOWER(%1)) > 0").arg(oszlop(it.key())));
+        out = es(out,
+                 QStringLiteral("LOCATE(BINARY ?, LOWER(%1)) > 0").arg(szurendo(it.key())));
     }
     // A caption naming a column the table lacks filters nothing: every row stays in view.
     if (!szuroval || toredek.isEmpty() || !vanOszlop(szuroOszlop))

@@ -26,6 +26,9 @@ public:
     bool vanOszlop(const QString& nev) const;
     /// `t.`nev`` for a column of the table; throws for any other name.
     QString oszlop(const QString& nev) const;
+    /// What a column filter compares: a column of the table, or the expression of a
+    /// computed column (`szamitottOszlopok`, "expression AS name") by its name.
+    QString szurendo(const QString& nev) const;
 
     /// The keys of the rows in the view's order, the fragment filter left out.
     QString kulcsok(platform::db::Params& p) const;

@@ -1,6 +1,7 @@
 #include "masterdata/TeljesTorzsleirok.h"
 
 #include "masterdata/PartnerSzabalyok.h"
+#include "masterdata/RacsMenuk.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Utf8.h"
 
@@ -65,6 +66,7 @@ AblakLeiro teljes(const char* cim, const char* racsLap, const char* xlsLap)
     a.megseFelirat = u8("Megszakitás");
     a.ujMuveletsor = u8("Uj ügyfél ->");
     a.okHang = true;
+    a.ablakGepeles = true;
     return a;
 }
 
@@ -249,6 +251,7 @@ AblakLeiro ugyfelekAblak()
     AblakLeiro a = partnerAblak("Vásárló ügyfelek táblázata", "Vevő ügyfelek");
     a.torlesKerdesMenu = u8(" Valoban akarja törölni az Ügyfelet ?");
     a.xlsAlapba = true;
+    a.racsMenu = teljesRacsMenu(u8("Ügyfél törlése"), true);
     return a;
 }
 
@@ -258,6 +261,7 @@ AblakLeiro eladokAblak()
     // Only the first page's grid searches as keys are typed.
     a.xlsGepeles = false;
     a.aktivalasiFoindex = 2;
+    a.racsMenu = teljesRacsMenu(u8("Ügyfél törlése"), false);
     return a;
 }
 
@@ -273,6 +277,7 @@ AblakLeiro autokAblak()
     a.javitasMuveletsor = u8("Autó adatmodosítás ->");
     a.torlesKerdes = u8(" Valóban akarja törölni a járművet ?");
     a.aktivalasiFoindex = 1;
+    a.racsMenu = teljesRacsMenu(u8("Ügyfél törlése"), false);
     return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "masterdata/KatalogusLeirok.h"
+#include "masterdata/RacsMenuk.h"
 #include "masterdata/TeljesTorzsleirok.h"
 #include "platform/text/Utf8.h"
 
@@ -51,6 +52,7 @@ AblakLeiro kodlistaAblak(const char* cim, const char* ujMuveletsor)
     a.torlesKerdes = u8(kAdatsorTorlese);
     a.torlesMuveletsor = u8("ITJ - SZTJ törlése->");
     a.okHang = true;
+    a.racsMenu = kodlistaRacsMenu();
     return a;
 }
 
@@ -79,6 +81,7 @@ AblakLeiro varosokAblak()
     a.panelCim = u8("Település adatokat módósitó ablak");
     a.torlesKerdes = u8(" Valóban akarja törölni a telpülést ?");
     a.torlesMuveletsor = u8("Település törlése->");
+    a.racsMenu = sorosRacsMenu();
     return a;
 }
 
@@ -109,6 +112,7 @@ AblakLeiro orszagokAblak()
                {QStringLiteral("nev"), u8("Név")},
                {QStringLiteral("uniotag"), u8("Unió tagállam"), Fajta::UnioTag, true}};
     a.torlesKerdes = u8(kAdatsorTorlese);
+    a.racsMenu = sorosRacsMenu();
     a.okHang = true;
     return a;
 }
@@ -135,6 +139,7 @@ AblakLeiro panelesAblak(const char* cim, const char* keresoSugo)
     a.panelOkGomb = true;
     a.duplaKattintasJavit = true;
     a.torlesKerdes = u8(kItjTorlese);
+    a.racsMenu = kodlistaRacsMenu();
     return a;
 }
 

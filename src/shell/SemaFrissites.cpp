@@ -64,6 +64,19 @@ const QList<Potlas>& potlasok()
     return lista;
 }
 
+// Columns older databases hold narrower than the texts written into them now: the supplier
+// category "BK Belföldi cég,válalkozás" has 26 characters.
+struct Szelesites {
+    const char* tabla;
+    const char* oszlop;
+    int hossz;
+};
+constexpr Szelesites kSzelesitesek[] = {{"eladok", "nav_kategoria", 30}};
+
+constexpr auto kOszlopHossz =
+    "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+    "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?";
+
 constexpr auto kAfakulcsokTabla =
     "CREATE TABLE `afakulcsok` (`id` int(10) unsigned NOT NULL AUTO_INCREMENT,"
     "`kod` varchar(25) DEFAULT NULL,`nev` varchar(255) DEFAULT NULL,"
@@ -125,6 +138,7 @@ constexpr auto kHorvatorszag =
 bool SemaFrissites::frissites()
 {
     bool valtozott = oszlopokPotlasa();
+    valtozott |= oszlopokSzelesitese();
     if (!vanTabla(QStringLiteral("afakulcsok"))) {
         afakulcsokLetrehozasa();
         valtozott = true;
@@ -160,6 +174,28 @@ bool SemaFrissites::oszlopokPotlasa()
             } catch (const platform::db::Error&) {
                 break;
             }
+        }
+    }
+    return valtozott;
+}
+
+bool SemaFrissites::oszlopokSzelesitese()
+{
+    bool valtozott = false;
+    for (const Szelesites& sz : kSzelesitesek) {
+        const QString tabla = QString::fromLatin1(sz.tabla);
+        const QString oszlop = QString::fromLatin1(sz.oszlop);
+        const QVariant hossz = m_db.scalar(QString::fromLatin1(kOszlopHossz), {tabla, oszlop});
+        if (hossz.isNull() || hossz.toInt() >= sz.hossz)
+            continue;
+        try {
+            m_db.exec(QStringLiteral("ALTER TABLE %1 MODIFY %2 varchar(%3) DEFAULT NULL")
+                          .arg(platform::db::quoteIdentifier(tabla),
+                               platform::db::quoteIdentifier(oszlop))
+                          .arg(sz.hossz));
+            valtozott = true;
+        } catch (const platform::db::Error&) {
+            // as a failed column statement: the rest of the upgrade goes on
         }
     }
     return valtozott;

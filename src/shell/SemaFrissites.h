@@ -11,7 +11,7 @@ public:
     explicit SemaFrissites(platform::db::Connection& db) : m_db(db) {}
 
     /// The idempotent schema upgrade: adds the columns later versions need, widens
-    /// `fad_kod`, creates the lookup tables `afakulcsok` and `orszagok` when missing and
+    /// `fad_kod` and a supplier's `nav_kategoria`, creates the lookup tables `afakulcsok` and `orszagok` when missing and
     /// marks Croatia ('HR') as a member of the European Union (with its customers, once).
     /// A failing column statement is skipped; a failing probe or lookup table throws.
     /// True when it changed the schema or those rows.
@@ -21,6 +21,7 @@ public:
 
 private:
     bool oszlopokPotlasa();
+    bool oszlopokSzelesitese();
     void afakulcsokLetrehozasa();
     void orszagokLetrehozasa();
     bool vanTabla(const QString& nev);

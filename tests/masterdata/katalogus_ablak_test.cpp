@@ -5,6 +5,7 @@
 #include "masterdata/windows/KatalogusAblakMunkak.h"
 #include "masterdata/windows/MunkaBevitel.h"
 #include "app/windows/Fooldal.h"
+#include "support/AblakMeret.h"
 #include "support/ModalValasz.h"
 #include "TorzsAblakTeszt.h"
 
@@ -517,4 +518,40 @@ TEST_F(KatalogusAblakTest, the_window_fits_a_1280_by_720_screen_with_every_butto
     k().megnyitas();
 
     EXPECT_EQ(kivul, QStringList{});
+}
+
+TEST_F(KatalogusAblakTest, both_grids_take_the_room_of_the_window_at_1280_by_720_and_enlarged)
+{
+    // Rows enough to fill any grid.
+    for (int i = 0; i < 60; ++i)
+        db.exec("INSERT INTO cikktorzs (KOD, NEV, AFA) VALUES (?, 'Tétel', '27')",
+                {QString("A%1").arg(i, 3, 10, QChar('0'))});
+    for (int i = 0; i < 60; ++i)
+        db.exec("INSERT INTO munkatorzs (KOD, NEV, AFA, TIPUS) VALUES (?, 'Munka', '27', 'M')",
+                {QString("M%1").arg(i, 3, 10, QChar('0'))});
+    const auto sorok = [](QAbstractItemView* r) {
+        return r->viewport()->height() / std::max(1, r->sizeHintForRow(0));
+    };
+    QStringList hibak;
+    QList<int> kicsiben;
+    QList<int> nagyban;
+    modalValasz([&] {
+        hibak = ablakMeretHibak(k());
+        k().resize(k().size().boundedTo(kKisKepernyo));
+        QApplication::processEvents();
+        kicsiben = {sorok(k().racs()), sorok(m()->DBGrid2())};
+        k().resize(k().width(), k().height() + 300);
+        QApplication::processEvents();
+        nagyban = {sorok(k().racs()), sorok(m()->DBGrid2())};
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    EXPECT_EQ(hibak, QStringList{});
+    EXPECT_GE(kicsiben[0], 8);
+    EXPECT_GE(kicsiben[1], 4);
+    // The window's gain goes to both grids.
+    EXPECT_GE(nagyban[0], kicsiben[0] + 5);
+    EXPECT_GE(nagyban[1], kicsiben[1] + 3);
 }

@@ -2,6 +2,7 @@
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/PartnerAblak.h"
+#include "masterdata/windows/SzerkesztoPanel.h"
 #include "masterdata/windows/JarmuBevitel.h"
 #include "masterdata/windows/EladoBevitel.h"
 #include "masterdata/windows/UgyfelBevitel.h"
@@ -11,13 +12,16 @@
 #include "support/ModalValasz.h"
 #include "TorzsAblakTeszt.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,9 +154,9 @@ TEST_F(PartnerAblakTest, the_customer_dialog_refuses_a_value_too_long_for_its_fi
     bool nyitvaMaradt = false;
     modalValasz([&] {
         BeviteliAblak* d = nyitottDialogus();
-        // The longest category of the list does not fit the column.
+        // A category typed by hand that does not fit the column.
         auto* kategoria = qobject_cast<QComboBox*>(d->szerkeszto("nav_kategoria"));
-        kategoria->setCurrentIndex(0);
+        kategoria->setCurrentText("BJ  Belföldi jogi személy,  (van magar adószáma)");
         d->okGomb()->click();
         nyitvaMaradt = d->isVisible();
         kategoria->setCurrentText("BJ Belföldi jogi személy");
@@ -209,6 +213,145 @@ TEST_F(PartnerAblakTest, the_customer_dialog_checks_tax_numbers_and_picks_town_a
     EXPECT_EQ(varosNyitaskor, "Kiskunhalas");
     // Switzerland is no member state; the EU number is made only for Hungarian customers.
     EXPECT_EQ(mezok, (QStringList{"6400", "Kiskunhalas", "CH", "Svájc", "0", ""}));
+}
+
+TEST_F(PartnerAblakTest, the_nav_category_list_offers_the_classifications_texts_and_each_is_saved)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    a.kurzor().keresPontosan("KOD", "00001");
+    QStringList kinalt;
+    for (int i = 0;; ++i) {
+        bool volt = false;
+        modalValasz([&] {
+            auto* lista = qobject_cast<QComboBox*>(nyitottDialogus()->szerkeszto("nav_kategoria"));
+            ASSERT_NE(lista, nullptr);
+            if (i == 0) {
+                for (int j = 0; j < lista->count(); ++j)
+                    kinalt << lista->itemText(j);
+            }
+            volt = i < lista->count();
+            if (volt)
+                lista->setCurrentIndex(i);
+            (volt ? nyitottDialogus()->okGomb() : nyitottDialogus()->megseGomb())->click();
+        });
+        a.javitas();
+        if (!volt)
+            break;
+        EXPECT_EQ(db.scalar("SELECT nav_kategoria FROM ugyfelek WHERE KOD = '00001'").toString(),
+                  kinalt.value(i));
+    }
+
+    EXPECT_EQ(kinalt, (QStringList{"BJ Belföldi jogi személy", "BM Magánszemély",
+                                   "KM Külföldi magánszemély", "KJ külföldi jogi személy",
+                                   "UJ külföldi jogi személy"}));
+    EXPECT_EQ(uzenetek.texts().filter("NAV kategória"), QStringList{});
+}
+
+TEST_F(PartnerAblakTest, a_town_typed_into_the_pickers_panel_is_saved_by_ok_and_taken_over)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    a.kurzor().keresPontosan("KOD", "00001");
+    modalValasz([&] {
+        auto* d = static_cast<UgyfelBevitel*>(nyitottDialogus());
+        modalValasz([&] {
+            RegisterAblak& varosok = ablak(Torzs::Varosok);
+            varosok.kezelo()->uj->click();
+            QTest::keyClicks(varosok.panel()->mezo(0), "9999");
+            QTest::keyClick(varosok.panel()->mezo(0), Qt::Key_Return);
+            qobject_cast<QLineEdit*>(varosok.panel()->mezo(1))->setText("Újtelep");
+            varosok.kezelo()->ok->click();
+        });
+        d->varosValasztas();
+        szerkeszto(d, "CIM")->setText("Fő u. 1.");
+        szerkeszto(d, "R_CIMNEV")->setText("Fő");
+        d->okGomb()->click();
+    });
+
+    a.javitas();
+
+    EXPECT_EQ(db.scalar("SELECT CONCAT(IRSZAM, ' ', VAROS) FROM ugyfelek WHERE KOD = '00001'")
+                  .toString(),
+              "9999 Újtelep");
+    EXPECT_EQ(db.scalar("SELECT NEV FROM varosok WHERE KOD = '9999'").toString(), "Újtelep");
+}
+
+TEST_F(PartnerAblakTest, keys_typed_on_a_button_search_on_as_in_the_grid_text_fields_keep_theirs)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    QStringList lepesek;
+    const auto allapot = [&] {
+        lepesek << a.aktiv_dbgrid + ':' + a.betuk() + '=' + a.kurzor().nev();
+    };
+    modalValasz([&] {
+        allapot();
+        // An order button has the focus now: the keys still search.
+        a.kezelo()->sorszam->setFocus();
+        QTest::keyClicks(a.kezelo()->sorszam, "Al");
+        allapot();
+        a.DBMemo1()->setFocus();
+        QTest::keyClicks(a.DBMemo1(), "Ze");
+        allapot();
+        a.kezelo()->megse->click();
+    });
+
+    a.megnyitas();
+
+    EXPECT_EQ(lepesek, (QStringList{"dbgrid1:=Alfa Bt", "dbgrid1:Al=Alfa Bt", ":Al=Alfa Bt"}));
+}
+
+TEST_F(PartnerAblakTest, the_grid_menus_shortcuts_work_wherever_the_focus_is)
+{
+    struct Eset {
+        Torzs torzs;
+        const char* felirat;
+        const char* billentyu;
+        const char* fokusz; // objectName of the focus after it; "-": the window unchanged
+    } esetek[] = {
+        {Torzs::Ugyfelek, "Keresés", "Alt+K", "mszuro"},
+        {Torzs::Ugyfelek, "Rendezettség kod Szerinti", "Alt+R", "sorszam"},
+        {Torzs::Eladok, "Rendezettség NÉV szerinti", "Alt+N", "vevonev"},
+        {Torzs::Eladok, "Nyomtatás", "Alt+P", "-"},
+        {Torzs::Autok, "Szükitő kifejezésités", "Alt+S", "-"},
+        {Torzs::Autok, "Nyomtatás", "Alt+P", "-"},
+        {Torzs::Cikktorzs, "Nyomtatás", "Alt+P", "-"},
+        {Torzs::Varosok, "Rendezettség ", "", "-"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.felirat);
+        RegisterAblak& a = ablak(e.torzs);
+        QString billentyu;
+        QString fokusz;
+        bool nyitva = false;
+        bool menu = false;
+        modalValasz([&] {
+            emit a.racs()->customContextMenuRequested(QPoint(5, 5));
+            menu = a.racsMenu()->isVisible();
+            a.racsMenu()->hide();
+            QAction* pont = nullptr;
+            for (QAction* p : a.racsMenu()->actions()) {
+                if (p->text() == QString::fromUtf8(e.felirat))
+                    pont = p;
+            }
+            ASSERT_NE(pont, nullptr);
+            billentyu = pont->shortcut().toString();
+            a.kezelo()->betuk->setFocus();
+            if (pont->shortcut().isEmpty())
+                pont->trigger();
+            else
+                QTest::keySequence(a.kezelo()->betuk, pont->shortcut());
+            fokusz = a.focusWidget() == a.kezelo()->betuk ? "-" : a.focusWidget()->objectName();
+            nyitva = QApplication::activeModalWidget() == &a;
+            a.kezelo()->megse->click();
+        });
+
+        a.megnyitas();
+
+        EXPECT_TRUE(menu);
+        EXPECT_EQ(billentyu, e.billentyu);
+        EXPECT_EQ(fokusz, e.fokusz);
+        EXPECT_TRUE(nyitva);
+        EXPECT_EQ(uzenetek.texts(), QStringList{});
+    }
 }
 
 TEST_F(PartnerAblakTest, suppliers_open_by_name_keep_an_empty_payment_and_classify_in_the_dialog)

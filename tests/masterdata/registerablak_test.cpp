@@ -1,3 +1,4 @@
+#include "masterdata/RacsMenuk.h"
 #include "masterdata/Sorszamozas.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
@@ -58,6 +59,7 @@ AblakLeiro ugyfelAblak()
     a.torlesKerdes = " Valóban akarja törölni az ügyfelet ?";
     a.okHang = true;
     a.zarasSzuroKi = true;
+    a.racsMenu = teljesRacsMenu("Ügyfél törlése", true);
     return a;
 }
 
@@ -433,6 +435,90 @@ TEST_F(RegisterAblakTest, a_new_vtsz_code_is_saved_only_from_the_panel_and_never
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r.row(1).text("KOD"), "8471");
     EXPECT_EQ(r.row(2).text("NEV"), "Alkatrészek");
+}
+
+TEST_F(RegisterAblakTest, an_accepting_close_saves_the_open_panel_and_answers_with_its_row)
+{
+    tolt(db, "dolgozok", {{"001", "Kiss Péter"}, {"002", "Nagy Anna"}});
+    enum class Zaras { Ok, Enter, Esc };
+    struct Eset {
+        Torzs torzs;
+        const char* javitando; // nullptr: "Új"
+        QStringList gepelt;    // into the panel's fields, in order
+        Zaras zaras;
+        const char* kod;       // the answer
+        const char* betuk;
+        const char* tarolt;    // the panel's row as stored: code | name
+    } esetek[] = {
+        {Torzs::Varosok, nullptr, {"9999", "Újfalu"}, Zaras::Ok, "9999", "9999", "9999|Újfalu"},
+        {Torzs::Varosok, nullptr, {"9998", "Kisfalu"}, Zaras::Enter, "9998", "", "9998|Kisfalu"},
+        {Torzs::Varosok, "6720", {"6721", "Szeged"}, Zaras::Esc, "6721", "", "6721|Szeged"},
+        {Torzs::Dolgozok, "002", {"002", "Nagy Anna", "12,5"}, Zaras::Ok, "002", "002",
+         "002|Nagy Anna"},
+        {Torzs::Itjsztj, nullptr, {"8471", "Számítógép"}, Zaras::Enter, "8471", "8471",
+         "8471|Számítógép"},
+    };
+    for (const Eset& e : esetek) {
+        RegisterAblak& a = ablak(e.torzs);
+        Kurzor& k = a.kurzor();
+        SCOPED_TRACE(e.gepelt.join(' ').toStdString());
+        k.keresPontosan(k.leiro().kodOszlop, e.javitando ? e.javitando : "001");
+        a.setBetuk({});
+        modalValasz([&] {
+            if (e.javitando)
+                a.kezelo()->javitas->click();
+            else
+                a.kezelo()->uj->click();
+            // The cursor moved meanwhile: the answer is still the panel's row.
+            k.elso();
+            for (int i = 0; i < e.gepelt.size(); ++i)
+                szerkeszto(a, i)->setText(e.gepelt[i]);
+            if (e.zaras == Zaras::Ok)
+                a.kezelo()->ok->click();
+            else
+                QTest::keyClick(a.racs(), e.zaras == Zaras::Enter ? Qt::Key_Return
+                                                                  : Qt::Key_Escape);
+        });
+
+        const Valasz v = a.valaszt(false);
+
+        EXPECT_TRUE(v.elfogadva);
+        EXPECT_EQ(v.kod, e.kod);
+        EXPECT_EQ(v.betuk, e.betuk);
+        const QString tabla = k.leiro().tabla;
+        EXPECT_EQ(db.scalar(QString("SELECT CONCAT(KOD, '|', NEV) FROM %1 WHERE KOD = ?")
+                                .arg(tabla),
+                            {e.kod})
+                      .toString(),
+                  e.tarolt);
+        EXPECT_FALSE(a.panel()->isVisible());
+    }
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT JUTALEK FROM dolgozok WHERE KOD = '002'").toDouble(), 12.5);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM varosok WHERE KOD = '6720'").toInt(), 0);
+    EXPECT_EQ(uzenetek.texts(), QStringList{});
+}
+
+TEST_F(RegisterAblakTest, a_panel_whose_row_is_refused_keeps_the_window_open_with_the_reason)
+{
+    RegisterAblak& a = ablak(Torzs::Varosok);
+    QStringList nyitva;
+    modalValasz([&] {
+        a.kezelo()->uj->click();
+        szerkeszto(a, 1)->setText("Névtelen");
+        a.kezelo()->ok->click();
+        nyitva << QString("%1 %2").arg(a.isVisible()).arg(a.panel()->isVisible());
+        QTest::keyClick(a.racs(), Qt::Key_Return);
+        nyitva << QString("%1 %2").arg(a.isVisible()).arg(a.panel()->isVisible());
+        a.kezelo()->megse->click();
+    });
+
+    const Valasz v = a.valaszt();
+
+    EXPECT_EQ(nyitva, (QStringList{"1 1", "1 1"}));
+    EXPECT_EQ(uzenetek.texts(), (QStringList{"Üres kóddal az adatsor nem menthető.",
+                                             "Üres kóddal az adatsor nem menthető."}));
+    EXPECT_FALSE(v.elfogadva);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM varosok").toInt(), 5);
 }
 
 TEST_F(RegisterAblakTest, countries_store_x_or_dash_from_the_union_check_box)

@@ -1,3 +1,5 @@
+#include "masterdata/Adoszamosztalyozas.h"
+#include "masterdata/Torzsek.h"
 #include "platform/db/Error.h"
 #include "shell/SemaFrissites.h"
 #include "support/TestDatabase.h"
@@ -137,6 +139,33 @@ TEST_F(UpgradeTest, widens_the_reverse_charge_counter_with_its_probe_column)
                              "AND COLUMN_NAME = 'fad_kod'");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r.at(0, 0).toInt(), 5);
+}
+
+TEST_F(UpgradeTest, widens_the_supplier_category_so_a_whole_classification_batch_is_stored)
+{
+    t.upgrade();
+    // An archive of an older version: the category 25 wide, a stored NULL beside a value.
+    db.exec("ALTER TABLE eladok MODIFY nav_kategoria varchar(25) DEFAULT NULL");
+    db.exec("INSERT INTO eladok (KOD, NEV1, ADOSZAM, nav_kategoria) VALUES "
+            "('00001', 'Alfa Kft', '12345676-2-13', NULL), ('00002', 'Béta Bt', '', 'BM'), "
+            "('00003', 'Gamma Zrt', 'HU12345676', '?? Ismeretlen')");
+
+    EXPECT_TRUE(shell::SemaFrissites(db).frissites());
+    masterdata::Torzsek torzsek(db);
+    masterdata::Adoszamosztalyozas(torzsek.kurzor(masterdata::Torzs::Eladok),
+                                   masterdata::Partner::Szallito)
+        .mind();
+
+    EXPECT_EQ(db.scalar("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'eladok' "
+                        "AND COLUMN_NAME = 'nav_kategoria'")
+                  .toInt(),
+              30);
+    EXPECT_EQ(db.scalar("SELECT GROUP_CONCAT(nav_kategoria ORDER BY KOD SEPARATOR '|') "
+                        "FROM eladok")
+                  .toString(),
+              "BK Belföldi cég,válalkozás|BM Magánszemély|BK Belföldi cég,válalkozás");
+    EXPECT_FALSE(shell::SemaFrissites(db).frissites());
 }
 
 TEST_F(UpgradeTest, a_second_run_changes_nothing)

@@ -5,8 +5,10 @@
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/FocusFrame.h"
+#include "platform/ui/GridMenu.h"
 
-#include <QAction>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -79,6 +81,7 @@ BizonylatListaAblak::BizonylatListaAblak(platform::db::Connection& db,
     fo->addWidget(oszto, 1);
     fo->addWidget(keresosor());
     fo->addWidget(gombsor());
+    popupMenu();
     m_alapAllapot[0] = m_fejRacs->horizontalHeader()->saveState();
     m_alapAllapot[1] = m_tetelRacs->horizontalHeader()->saveState();
     kapcsolas();
@@ -127,6 +130,15 @@ QWidget* BizonylatListaAblak::fejLap()
         m_fejRacs->setColumnHidden(i, m_oszlopok.fej[i].szelesseg == 0);
     }
     m_fejRacs->installEventFilter(this);
+    QStringList feliratok;
+    QStringList mezok;
+    for (const masterdata::RacsOszlop& o : m_oszlopok.fej) {
+        feliratok << o.cim;
+        mezok << o.mezo;
+    }
+    m_szurok = new platform::ui::ColumnFilterBar(m_fejRacs, feliratok, mezok, lap);
+    l->setSpacing(1);
+    l->addWidget(m_szurok);
     l->addWidget(m_fejRacs, 1);
     if (!m_oszlopok.fejSzovegMezo.isEmpty()) {
         auto* sor = new QHBoxLayout;
@@ -182,12 +194,17 @@ QWidget* BizonylatListaAblak::keresosor()
     auto* sav = new QWidget(this);
     auto* l = new QHBoxLayout(sav);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new QLabel(QStringLiteral("Számlakereső"), sav));
-    m_betuk = new QLineEdit(sav);
+    // The search box's frame: `claktiv` while it has the focus, `clinaktiv` otherwise.
+    m_betukKeret = new platform::ui::FocusFrame(sav);
+    auto* kl = new QHBoxLayout(m_betukKeret);
+    kl->setContentsMargins(4, 2, 4, 2);
+    kl->addWidget(new QLabel(QStringLiteral("Számlakereső"), m_betukKeret));
+    m_betuk = new QLineEdit(m_betukKeret);
     m_betuk->setObjectName(QStringLiteral("betuk"));
     m_betuk->setMaximumWidth(110);
     m_betuk->installEventFilter(this);
-    l->addWidget(m_betuk);
+    kl->addWidget(m_betuk);
+    l->addWidget(m_betukKeret);
     QList<QPair<const char*, void (masterdata::Kurzor::*)()>> lapozas = {
         {"|<", &masterdata::Kurzor::elso}, {"<", &masterdata::Kurzor::elozo}};
     if ((m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes))
@@ -220,9 +237,7 @@ QWidget* BizonylatListaAblak::gombsor()
     auto* sav = new QWidget(this);
     auto* l = new QHBoxLayout(sav);
     l->setContentsMargins(0, 0, 0, 0);
-    QPushButton* uj = ujGomb(QStringLiteral("Új"), &BizonylatListaAblak::uj);
-    uj->setShortcut(QKeySequence(Qt::Key_Insert));
-    l->addWidget(uj);
+    l->addWidget(ujGomb(QStringLiteral("Új"), &BizonylatListaAblak::uj));
     l->addWidget(ujGomb(QStringLiteral("Javít"), &BizonylatListaAblak::javitas));
     l->addWidget(ujGomb(QStringLiteral("Lezárás"), &BizonylatListaAblak::lezaras));
     if (!m_fajta.munkalapE())
@@ -232,11 +247,8 @@ QWidget* BizonylatListaAblak::gombsor()
         t->setToolTip(QStringLiteral("Átutalás beérkezett."));
         l->addWidget(t);
     }
-    QPushButton* nyomtat = ujGomb(
-        m_fajta.ajanlatE() ? QStringLiteral("Nyomtatás") : QStringLiteral("Nyomtat"),
-        &BizonylatListaAblak::nyomtatas);
-    nyomtat->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
-    l->addWidget(nyomtat);
+    l->addWidget(ujGomb(m_fajta.ajanlatE() ? QStringLiteral("Nyomtatás") : QStringLiteral("Nyomtat"),
+                        &BizonylatListaAblak::nyomtatas));
     l->addWidget(ujGomb(m_fajta.ajanlatE() ? QStringLiteral("Előlnézet")
                                            : QStringLiteral("Előnézet"),
                         &BizonylatListaAblak::elonezet));
@@ -251,12 +263,33 @@ QWidget* BizonylatListaAblak::gombsor()
     l->addStretch(1);
     l->addWidget(ujGomb(QStringLiteral("Kilépés"), &BizonylatListaAblak::kilepes));
     l->addWidget(ujGomb(QStringLiteral("Mégse"), &BizonylatListaAblak::megse));
-
-    auto* modositas = new QAction(QStringLiteral("módósitás"), this);
-    modositas->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
-    connect(modositas, &QAction::triggered, this, &BizonylatListaAblak::javitas);
-    addAction(modositas);
     return sav;
+}
+
+// The header grid's menu from the kind's traits; its keys work anywhere in the window.
+void BizonylatListaAblak::popupMenu()
+{
+    QList<platform::ui::GridMenuEntry> pontok;
+    for (const ListaMenuPont& p : m_fajta.listaMenu) {
+        platform::ui::GridMenuEntry e;
+        e.text = p.felirat;
+        e.shortcuts = QKeySequence::listFromString(p.billentyu, QKeySequence::PortableText);
+        switch (p.parancs) {
+        case ListaParancs::Uj:
+            e.action = [this] { uj(); };
+            break;
+        case ListaParancs::Javitas:
+            e.action = [this] { javitas(); };
+            break;
+        case ListaParancs::Nyomtatas:
+            e.action = [this] { nyomtatas(); };
+            break;
+        case ListaParancs::Nincs:
+            break;
+        }
+        pontok << e;
+    }
+    m_menu = platform::ui::buildGridMenu(this, pontok, {m_fejRacs}, {this});
 }
 
 QPushButton* BizonylatListaAblak::ujGomb(const QString& felirat,

@@ -16,6 +16,7 @@
 
 class QDateEdit;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -25,6 +26,10 @@ class RegisterModell;
 }
 namespace platform::db {
 class TableModel;
+}
+namespace platform::ui {
+class ColumnFilterBar;
+class FocusFrame;
 }
 
 namespace documents::windows {
@@ -64,6 +69,11 @@ public:
     QTableView* fejRacs() const { return m_fejRacs; }
     QTableView* tetelRacs() const { return m_tetelRacs; }
     QLineEdit* betuk() const { return m_betuk; }
+    /// The frame around the search box.
+    platform::ui::FocusFrame* betukKeret() const { return m_betukKeret; }
+    /// The filter bar over the header grid's columns.
+    platform::ui::ColumnFilterBar* szurok() const { return m_szurok; }
+    QMenu* menu() const { return m_menu; }
     QDateEdit* teljesitveMezo() const { return m_teljesitve; }
     /// A button by its caption (null when the kind has none).
     QPushButton* gomb(const QString& felirat) const;
@@ -100,6 +110,9 @@ private:
     QWidget* keresosor();
     QPushButton* ujGomb(const QString& felirat, void (BizonylatListaAblak::*muvelet)());
     void kapcsolas();
+    void popupMenu();
+    void oszlopSzures(int oszlop, const QString& szoveg);
+    void szurokKi();
     void aktualisValtozott();
     void teljesitveMentes();
     void szerkesztes(std::unique_ptr<BizonylatSzerkeszto> szerkeszto);
@@ -122,6 +135,9 @@ private:
     QPlainTextEdit* m_fejSzoveg = nullptr;
     QDateEdit* m_teljesitve = nullptr;
     QLineEdit* m_betuk = nullptr;
+    platform::ui::FocusFrame* m_betukKeret = nullptr;
+    platform::ui::ColumnFilterBar* m_szurok = nullptr;
+    QMenu* m_menu = nullptr;
     QList<QPushButton*> m_gombok;
 };
 

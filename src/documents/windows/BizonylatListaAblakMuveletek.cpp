@@ -11,6 +11,7 @@
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/ColumnFilterBar.h"
 #include "platform/ui/Messages.h"
 
 #include <QDateEdit>
@@ -36,6 +37,23 @@ void BizonylatListaAblak::kapcsolas()
     connect(m_fejModell, &QAbstractItemModel::modelReset, this,
             &BizonylatListaAblak::aktualisValtozott);
     connect(m_fejRacs, &QTableView::doubleClicked, this, &BizonylatListaAblak::javitas);
+    connect(m_szurok, &platform::ui::ColumnFilterBar::filterEdited, this,
+            &BizonylatListaAblak::oszlopSzures);
+}
+
+void BizonylatListaAblak::oszlopSzures(int oszlop, const QString& szoveg)
+{
+    const QString mezo = m_oszlopok.fej[oszlop].mezo;
+    masterdata::Kurzor& fejek = m_lista.fejek();
+    if (fejek.oszlopSzurok().value(mezo.toLower()) != szoveg)
+        fejek.oszlopSzuro(mezo, szoveg);
+}
+
+// A new document must not vanish behind a filter of the list.
+void BizonylatListaAblak::szurokKi()
+{
+    m_szurok->clearAll();
+    m_lista.fejek().oszlopSzurokKi();
 }
 
 void BizonylatListaAblak::aktualisValtozott()
@@ -75,6 +93,7 @@ void BizonylatListaAblak::szerkesztes(std::unique_ptr<BizonylatSzerkeszto> szerk
 
 void BizonylatListaAblak::uj()
 {
+    szurokKi();
     szerkesztes(m_lista.uj());
 }
 

@@ -10,7 +10,6 @@
 #include "masterdata/windows/XlsRacs.h"
 #include "platform/text/Utf8.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,15 +63,17 @@ void KatalogusAblak::epites()
     alsoSav()->addWidget(new QLabel(u8("Autótipusok, melyekbe az alkatrész beépülhet"), this));
     auto* gktipus = new QPlainTextEdit(this);
     gktipus->setObjectName(QStringLiteral("DBMemo2"));
-    gktipus->setMaximumHeight(50);
+    gktipus->setMaximumHeight(40);
+    DBMemo1()->setMaximumHeight(40);
     alsoSav()->addWidget(gktipus);
     m_gktipus = new MemoKotes(gktipus, kurzor(), QStringLiteral("GKTIPUS"));
 
     alsoSav()->addWidget(
         new QLabel(u8("A sávval jelölt tételhezrendelt munkatevékenységek"), this));
     m_munkaSav = new KatalogusAblakMunkak(*m_munkak, QStringLiteral("KatalogusAblak.rDBGrid2"), this);
-    m_munkaSav->setMinimumHeight(220);
-    alsoSav()->addWidget(m_munkaSav);
+    alsoSav()->addWidget(m_munkaSav, 1);
+    // Both grids grow with the window, the parts grid the more.
+    alsoSavNyujthato(3, 2);
     kilepes()->setToolTip(u8("Kilépés érvényes adattal"));
     // Fits a 1280 x 720 screen with its task bar and the window's title bar.
     resize(1100, 640);
@@ -100,12 +101,10 @@ void KatalogusAblak::kapcsolas()
     // "Kilépés" answers with the table of the answer word, not always with the part.
     disconnect(kilepes(), &QPushButton::clicked, this, &KatalogusAblak::ok);
     connect(kilepes(), &QPushButton::clicked, this, &KatalogusAblak::kilepesKattintas);
-    // "Kilépés érvényes adattal": closes as accepted, the search box as it stands.
-    auto* ervenyes = new QAction(this);
-    ervenyes->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return),
-                            QKeySequence(Qt::ALT | Qt::Key_Enter)});
-    connect(ervenyes, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
-    addAction(ervenyes);
+    for (QAbstractItemView* r : {static_cast<QAbstractItemView*>(m_xls->racs()),
+                                 static_cast<QAbstractItemView*>(s->DBGrid2()),
+                                 static_cast<QAbstractItemView*>(s->xls()->racs())})
+        racsMenuCsatolas(r);
 
     connect(&kurzor(), &Kurzor::aktualisValtozott, this, &KatalogusAblak::kotesKovetese);
     connect(qApp, &QApplication::focusChanged, this,

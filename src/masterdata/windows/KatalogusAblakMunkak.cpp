@@ -22,6 +22,7 @@ AblakLeiro munkaPanel()
     a.csalad = Csalad::Teljes;
     a.keresoFelirat = QStringLiteral("Ker. tevékenység");
     a.keresoSugo = QString::fromUtf8("Keresés a munkatevékenység kódjára, nevére, vonalkódjára");
+    a.kezeloKetOszlopban = true;
     return a;
 }
 

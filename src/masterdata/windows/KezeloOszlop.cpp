@@ -1,10 +1,12 @@
 #include "masterdata/windows/KezeloOszlop.h"
 
 #include "masterdata/Kurzor.h"
+#include "platform/ui/FocusFrame.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +16,7 @@
 namespace masterdata::windows {
 
 namespace {
-const QColor kClaktiv = Qt::white;
-const QColor kClinaktiv = QColor(0xC0, 0xC0, 0xC0);
+constexpr int kOszlopSzelesseg = 230;
 } // namespace
 
 KezeloOszlop::KezeloOszlop(const AblakLeiro& leiro, Kurzor& kurzor, QWidget* parent)
@@ -25,9 +26,11 @@ KezeloOszlop::KezeloOszlop(const AblakLeiro& leiro, Kurzor& kurzor, QWidget* par
     for (const SzuroMezo& m : m_kurzor.leiro().szuroMezok)
         szuroFeliratok << m.felirat;
 
-    setFixedWidth(230);
-    auto* oszlop = new QVBoxLayout(this);
-    oszlop->setContentsMargins(0, 0, 0, 0);
+    setFixedWidth(leiro.kezeloKetOszlopban ? 2 * kOszlopSzelesseg : kOszlopSzelesseg);
+    auto* oszlopok = new QHBoxLayout(this);
+    oszlopok->setContentsMargins(0, 0, 0, 0);
+    auto* oszlop = new QVBoxLayout;
+    oszlopok->addLayout(oszlop);
 
     QFrame* kereso = keret();
     auto* kl = new QVBoxLayout(kereso);
@@ -70,6 +73,11 @@ KezeloOszlop::KezeloOszlop(const AblakLeiro& leiro, Kurzor& kurzor, QWidget* par
         oszlop->addWidget(rend);
     }
 
+    if (leiro.kezeloKetOszlopban) {
+        oszlop->addStretch();
+        oszlop = new QVBoxLayout;
+        oszlopok->addLayout(oszlop);
+    }
     auto* lepeget = new QGridLayout;
     elso = gomb(QStringLiteral("|<"), QStringLiteral("Első sor"));
     elozo = gomb(QStringLiteral("<"), QStringLiteral("Előző sor"));
@@ -100,7 +108,6 @@ KezeloOszlop::KezeloOszlop(const AblakLeiro& leiro, Kurzor& kurzor, QWidget* par
     ok->setObjectName(QStringLiteral("ok"));
     oszlop->addWidget(megse);
     oszlop->addWidget(ok);
-    keretekSzinezese(nullptr);
     kapcsolas();
 }
 
@@ -146,22 +153,10 @@ QPushButton* KezeloOszlop::gomb(const QString& felirat, const QString& sugo)
     return b;
 }
 
+// `claktiv` while one of its controls has the focus, `clinaktiv` otherwise.
 QFrame* KezeloOszlop::keret()
 {
-    auto* f = new QFrame(this);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setAutoFillBackground(true);
-    m_keretek << f;
-    return f;
-}
-
-void KezeloOszlop::keretekSzinezese(QWidget* fokusz)
-{
-    for (QFrame* f : m_keretek) {
-        QPalette p = f->palette();
-        p.setColor(QPalette::Window, fokusz && f->isAncestorOf(fokusz) ? kClaktiv : kClinaktiv);
-        f->setPalette(p);
-    }
+    return new platform::ui::FocusFrame(this);
 }
 
 } // namespace masterdata::windows

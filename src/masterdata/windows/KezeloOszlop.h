@@ -25,9 +25,6 @@ class KezeloOszlop : public QWidget {
 public:
     KezeloOszlop(const AblakLeiro& leiro, Kurzor& kurzor, QWidget* parent = nullptr);
 
-    /// Paints the frames of the search box, the filter and the order buttons white while
-    /// one of their controls has the focus and silver otherwise.
-    void keretekSzinezese(QWidget* fokusz);
     /// Checks the order button of the cursor's `foindex`.
     void rendGombokFrissitese();
 
@@ -63,7 +60,6 @@ private:
     QFrame* keret();
 
     Kurzor& m_kurzor;
-    QList<QFrame*> m_keretek;
 };
 
 } // namespace masterdata::windows

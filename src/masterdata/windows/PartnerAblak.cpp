@@ -14,7 +14,6 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Messages.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,11 +49,12 @@ PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, AblakLeiro leiro,
     m_listazas->setAutoDefault(false);
     kezelo()->tobbiGomb->addWidget(m_listazas);
     connect(m_listazas, &QPushButton::clicked, this, [this] { listazas(u8("Nyomtatás")); });
-    // The grid menu's "Nyomtatás".
-    auto* nyomtatas = new QAction(this);
-    nyomtatas->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
-    connect(nyomtatas, &QAction::triggered, this, [this] { listazas(u8("Ügyféllista ")); });
-    addAction(nyomtatas);
+}
+
+// The grid menu's "Nyomtatás" (customers only: the suppliers' entry has no action).
+void PartnerAblak::nyomtatas()
+{
+    listazas(u8("Ügyféllista "));
 }
 
 void PartnerAblak::alsoGombok()

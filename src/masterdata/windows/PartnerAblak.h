@@ -48,6 +48,7 @@ public:
 protected:
     bool bevitel(const QString& muvelet, SorSzerkesztes& sor) override;
     void deaktivalas() override;
+    void nyomtatas() override;
 
 private:
     void alsoGombok();

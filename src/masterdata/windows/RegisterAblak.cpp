@@ -5,8 +5,9 @@
 #include "masterdata/windows/MemoKotes.h"
 #include "masterdata/windows/SzerkesztoPanel.h"
 #include "masterdata/windows/XlsRacs.h"
+#include "platform/ui/GridMenu.h"
 
-#include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace masterdata::windows {
@@ -46,7 +48,7 @@ RegisterAblak::~RegisterAblak() = default;
 void RegisterAblak::epites()
 {
     auto* fo = new QHBoxLayout(this);
-    auto* bal = new QVBoxLayout;
+    auto* bal = m_bal = new QVBoxLayout;
     fo->addLayout(bal, 1);
     if (!m_leiro.panel.isEmpty()) {
         m_panel = new SzerkesztoPanel(m_kurzor, m_leiro.panel, m_leiro.panelCim,
@@ -82,6 +84,12 @@ void RegisterAblak::epites()
     m_kezelo = new KezeloOszlop(m_leiro, m_kurzor, this);
     fo->addWidget(m_kezelo);
     resize(820, 520);
+}
+
+void RegisterAblak::alsoSavNyujthato(int racs, int sav)
+{
+    m_bal->setStretchFactor(m_lapok ? static_cast<QWidget*>(m_lapok) : m_racs, racs);
+    m_bal->setStretchFactor(m_alsoSav, sav);
 }
 
 void RegisterAblak::xlsLap()
@@ -127,52 +135,86 @@ void RegisterAblak::kapcsolas()
     connect(k->megse, &QPushButton::clicked, this, &RegisterAblak::reject);
     if (m_panel)
         connect(m_panel, &SzerkesztoPanel::bezarva, m_racs, qOverload<>(&QWidget::setFocus));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* most) {
-        if (isVisible())
-            m_kezelo->keretekSzinezese(most);
-    });
+    if (m_leiro.ablakGepeles)
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* most) { fokuszKovetes(most); });
 }
 
-// The grid's menu: Ins new, Alt+Del delete, Alt+M modify. The inline and full registers
-// attach it to the whole window; the code lists only to the grid and the OK button, and
-// their Alt+M does nothing. The full registers' menu also points at the filter (Alt+K) and
-// at the order buttons (Alt+R, Alt+N).
+std::function<void()> RegisterAblak::menuParancs(RacsParancs parancs)
+{
+    const auto fokusz = [](QWidget* cel) -> std::function<void()> {
+        if (!cel)
+            return {};
+        return [cel] { cel->setFocus(); };
+    };
+    switch (parancs) {
+    case RacsParancs::Nincs:
+        return {};
+    case RacsParancs::Uj:
+        return [this] { uj(); };
+    case RacsParancs::Javitas:
+        return [this] { javitas(); };
+    case RacsParancs::Torles:
+        return [this] { torlesMenubol(); };
+    case RacsParancs::Kereses:
+        return fokusz(m_kezelo->mszuro);
+    case RacsParancs::RendKod:
+        return fokusz(m_kezelo->sorszam);
+    case RacsParancs::RendNev:
+        return fokusz(m_kezelo->vevonev);
+    case RacsParancs::Nyomtatas:
+        return [this] { nyomtatas(); };
+    case RacsParancs::KilepesKoddal:
+        return [this] { kilepesKoddal(); };
+    case RacsParancs::KilepesErvenytelen:
+        return [this] { reject(); };
+    case RacsParancs::KilepesErvenyes:
+        return [this] { done(QDialog::Accepted); };
+    }
+    return {};
+}
+
+// The grid's menu from the register's table. The inline and full registers attach it to the
+// whole window, so that its shortcuts work wherever the focus is; the code lists only to
+// the grid and the OK button.
 void RegisterAblak::parancsok()
 {
-    const bool kodlista = m_leiro.csalad == Csalad::Kodlista;
-    const std::pair<QKeySequence, std::function<void()>> menu[] = {
-        {QKeySequence(Qt::Key_Insert), [this] { uj(); }},
-        {QKeySequence(Qt::ALT | Qt::Key_Delete), [this] { torlesMenubol(); }},
-        {QKeySequence(Qt::ALT | Qt::Key_M),
-         kodlista ? std::function<void()>() : [this] { javitas(); }}};
-    for (const auto& [billentyu, parancs] : menu) {
-        auto* a = new QAction(this);
-        a->setShortcut(billentyu);
-        if (parancs)
-            connect(a, &QAction::triggered, this, parancs);
-        if (kodlista) {
-            a->setShortcutContext(Qt::WidgetShortcut);
-            m_racs->addAction(a);
-            m_kezelo->ok->addAction(a);
-        } else {
-            a->setShortcutContext(Qt::WindowShortcut);
-            addAction(a);
-        }
+    QList<platform::ui::GridMenuEntry> pontok;
+    for (const RacsMenuPont& p : m_leiro.racsMenu) {
+        platform::ui::GridMenuEntry e;
+        e.text = p.felirat;
+        e.shortcuts = QKeySequence::listFromString(p.billentyu, QKeySequence::PortableText);
+        e.action = menuParancs(p.parancs);
+        // Plain Enter and Esc stay with the grids' key handling, which also closes.
+        e.keysShownOnly = p.parancs == RacsParancs::KilepesKoddal
+                          || p.parancs == RacsParancs::KilepesErvenytelen;
+        pontok << e;
     }
-    if (m_leiro.csalad != Csalad::Teljes)
+    const QList<QWidget*> hatokor = m_leiro.csalad == Csalad::Kodlista
+                                        ? QList<QWidget*>{m_racs, m_kezelo->ok}
+                                        : QList<QWidget*>{this};
+    QList<QAbstractItemView*> racsok{m_racs};
+    if (m_xls)
+        racsok << m_xls->racs();
+    m_menu = platform::ui::buildGridMenu(this, pontok, racsok, hatokor);
+}
+
+void RegisterAblak::racsMenuCsatolas(QAbstractItemView* racs)
+{
+    platform::ui::attachGridMenu(m_menu, racs);
+}
+
+void RegisterAblak::nyomtatas() {}
+
+// Buttons and the tab bar take no typed text, so they leave the search with the grid.
+void RegisterAblak::fokuszKovetes(QWidget* most)
+{
+    if (!most || most->window() != this)
         return;
-    const std::pair<QKeySequence, QWidget*> mutatok[] = {
-        {QKeySequence(Qt::ALT | Qt::Key_K), m_kezelo->mszuro},
-        {QKeySequence(Qt::ALT | Qt::Key_R), m_kezelo->sorszam},
-        {QKeySequence(Qt::ALT | Qt::Key_N), m_kezelo->vevonev}};
-    for (const auto& [billentyu, cel] : mutatok) {
-        if (!cel)
-            continue;
-        auto* a = new QAction(this);
-        a->setShortcut(billentyu);
-        connect(a, &QAction::triggered, cel, qOverload<>(&QWidget::setFocus));
-        addAction(a);
-    }
+    if (auto* racs = qobject_cast<QAbstractItemView*>(most); racs && m_racsok.contains(racs))
+        aktiv_dbgrid = QStringLiteral("dbgrid1");
+    else if (!qobject_cast<QAbstractButton*>(most) && !qobject_cast<QTabBar*>(most))
+        aktiv_dbgrid.clear();
 }
 
 void RegisterAblak::racsBillentyuk(QAbstractItemView* racs)
@@ -250,10 +292,13 @@ void RegisterAblak::aktivalas(bool megnyitaskor)
     if (m_lapok && megnyitaskor)
         m_lapok->setCurrentIndex(0);
     m_kezelo->rendGombokFrissitese();
-    if (m_xls && m_lapok->currentIndex() == 1)
+    if (m_xls && m_lapok->currentIndex() == 1) {
         m_xls->racs()->setFocus();
-    else
+    } else {
         m_racs->setFocus();
+        if (m_leiro.ablakGepeles)
+            aktiv_dbgrid = QStringLiteral("dbgrid1");
+    }
 }
 
 void RegisterAblak::deaktivalas()
@@ -274,9 +319,25 @@ bool RegisterAblak::folotte(const std::function<bool()>& parbeszed)
     return eredmeny;
 }
 
+// A row still being typed in the panel is saved first, as Enter in its last field saves it,
+// and becomes the current row: the picker answers with it. Refused, the window stays open.
+bool RegisterAblak::nyitottPanelMentese()
+{
+    if (!m_panel || m_panel->isHidden())
+        return true;
+    const qlonglong kulcs = m_panel->kulcs();
+    if (!m_panel->mentes())
+        return false;
+    if (kulcs != 0)
+        m_kurzor.ugrasKulcsra(kulcs);
+    return true;
+}
+
 void RegisterAblak::done(int eredmeny)
 {
-    // A panel left open is dropped: only Enter in its last field saves.
+    if (eredmeny == QDialog::Accepted && !nyitottPanelMentese())
+        return;
+    // Cancelled, a panel left open is dropped.
     if (m_panel)
         m_panel->elrejt();
     // The spreadsheet page's column filters do not outlive the window: a caller opening
@@ -304,6 +365,8 @@ void RegisterAblak::szuroKikapcsolas()
 
 void RegisterAblak::ok()
 {
+    if (!nyitottPanelMentese())
+        return;
     setBetuk(m_kurzor.kod());
     if (m_leiro.okHang)
         hang(QStringLiteral("bezar"));
@@ -314,6 +377,8 @@ void RegisterAblak::ok()
 
 void RegisterAblak::kilepesKoddal()
 {
+    if (!nyitottPanelMentese())
+        return;
     setBetuk(m_kurzor.kod());
     done(QDialog::Accepted);
 }
@@ -353,6 +418,8 @@ bool RegisterAblak::racsBillentyu(QAbstractItemView*, const QKeyEvent* k)
         return true;
     }
     if (kilep) {
+        if (!nyitottPanelMentese())
+            return true;
         // Enter and Esc close as accepted; their character still goes to the search,
         // which can match nothing, so the search box ends empty.
         gepeles(betuk() + (enter(k) ? kEnter : kEsc));
@@ -376,6 +443,13 @@ void RegisterAblak::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Escape)
         return;
+    // A key no control of the window took: the search goes on as in the grid.
+    const QString szoveg = event->text();
+    if (aktiv_dbgrid == u"dbgrid1" && !szoveg.isEmpty() && szoveg[0].isPrint()
+        && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        gepeles(betuk() + szoveg[0]);
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

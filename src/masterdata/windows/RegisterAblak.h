@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class QVBoxLayout;
@@ -51,11 +52,16 @@ public:
 
     /// "INS", "MOD" or "DEL": the data operation last started here (full registers).
     QString adatmuvelet;
+    /// "dbgrid1" while a searching grid has the focus, and after an activation on the first
+    /// page; a control that takes text of its own empties it (registers with `ablakGepeles`).
+    QString aktiv_dbgrid;
 
     KurzorRacs* racs() const { return m_racs; }
     /// The spreadsheet-style page (null when the register has none).
     XlsRacs* xlsRacs() const { return m_xls; }
     KezeloOszlop* kezelo() const { return m_kezelo; }
+    /// The grids' pop-up menu.
+    QMenu* racsMenu() const { return m_menu; }
     SzerkesztoPanel* panel() const { return m_panel; }
     QPlainTextEdit* DBMemo1() const { return m_memo; }
 
@@ -108,15 +114,25 @@ protected:
     /// Closes as accepted with the current row's code in `betuk`; OK also sounds "bezar".
     void ok();
     void kilepesKoddal();
+    /// Saves the edit panel when it is open; false (the panel open, the reason shown) when
+    /// its values are refused.
+    bool nyitottPanelMentese();
 
     /// Runs a dialog or question over the window, with deactivation and activation around.
     bool folotte(const std::function<bool()>& parbeszed);
     /// Another grid whose keys search, answer and close like the first one.
     void racsBillentyuk(QAbstractItemView* racs);
+    /// Another grid that shows the window's grid menu.
+    void racsMenuCsatolas(QAbstractItemView* racs);
+    /// The grid menu's "Nyomtatás" where the register prints a list.
+    virtual void nyomtatas();
     /// Full registers: the page control whose first page holds the grid.
     QTabWidget* lapok() const { return m_lapok; }
     /// Under the grid: room for memos and buttons of a register.
     QVBoxLayout* alsoSav() const { return m_alsoSav; }
+    /// The room under the grid grows with the window too: the grid and that room share
+    /// what the window gains in the ratio `racs` : `sav`.
+    void alsoSavNyujthato(int racs, int sav);
     void hang(const QString& nev);
 
     void showEvent(QShowEvent* event) override;
@@ -131,6 +147,8 @@ private:
     void xlsLap();
     void kapcsolas();
     void parancsok();
+    void fokuszKovetes(QWidget* most);
+    std::function<void()> menuParancs(RacsParancs parancs);
     void ujBeszuroval();
     void szuroKikapcsolas();
     void torlesMenubol();
@@ -143,10 +161,12 @@ private:
     XlsRacs* m_xls = nullptr;
     QTabWidget* m_lapok = nullptr;
     QVBoxLayout* m_alsoSav = nullptr;
+    QVBoxLayout* m_bal = nullptr;
     QPlainTextEdit* m_memo = nullptr;
     MemoKotes* m_memoKotes = nullptr;
     KezeloOszlop* m_kezelo = nullptr;
     SzerkesztoPanel* m_panel = nullptr;
+    QMenu* m_menu = nullptr;
     QList<QAbstractItemView*> m_racsok;
 };
 

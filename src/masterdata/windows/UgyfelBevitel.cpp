@@ -23,13 +23,12 @@ namespace {
 
 using platform::u8;
 
+// The texts the classification stores: the lists, the invoice data and the column's width
+// all take them as they are.
 const QStringList& kategoriak()
 {
-    static const QStringList lista = {
-        u8("BJ  Belföldi jogi személy,  (van magar adószáma)"),
-        u8("MS  Magánszemély,  (földrajzilag független )"),
-        u8("UB Uniós jogi személy, ( egyedi adószám ) "),
-        u8("UK Unión kivüli jogi személy (egyedi adószám )")};
+    using O = Adoszamosztalyozas;
+    static const QStringList lista = {u8(O::kBJ), u8(O::kBM), u8(O::kKM), u8(O::kKJ), u8(O::kUJ)};
     return lista;
 }
 

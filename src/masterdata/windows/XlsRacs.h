@@ -9,6 +9,9 @@ class QLineEdit;
 namespace masterdata {
 class Kurzor;
 }
+namespace platform::ui {
+class ColumnFilterBar;
+}
 
 namespace masterdata::windows {
 
@@ -26,7 +29,7 @@ public:
 
     KurzorRacs* racs() const { return m_racs; }
     /// The filter edit over column `i`.
-    QLineEdit* szuro(int i) const { return m_szurok.value(i); }
+    QLineEdit* szuro(int i) const;
     /// Back to the design widths and order; the saved layout is forgotten.
     void alapba();
     /// Empties the filter bar and drops the cursor's column filters.
@@ -37,16 +40,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void igazitas();
-    void szures(int i);
+    void szures(int i, const QString& szoveg);
 
     Kurzor& m_kurzor;
     KurzorRacs* m_racs = nullptr;
-    QWidget* m_sav = nullptr;
-    QList<QLineEdit*> m_szurok;
+    platform::ui::ColumnFilterBar* m_sav = nullptr;
     QString m_kulcs;
     QByteArray m_alap;
     bool m_betoltve = false;

@@ -8,6 +8,8 @@
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
 #include "kozos/windows/TetelRacs.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/LayoutStore.h"
 #include "support/AblakMeret.h"
 #include "support/ModalValasz.h"
@@ -17,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -393,6 +396,77 @@ TEST_F(AblakTest, delivery_note_editor_copies_a_receipts_items_picked_from_its_l
               QStringLiteral("SZURO"));
     EXPECT_EQ(logika.tetelek()[0].keszlet, 3);
     EXPECT_EQ(logika.tetelek()[0].egysegar, 0);
+}
+
+TEST_F(AblakTest, the_header_grids_menu_follows_its_kind_and_works_from_the_search_box)
+{
+    const QStringList keszletMenu = {"Uj bevételezés,\tIns", "módósitás\tAlt+M",
+                                     "Bizonylat nyomtatása\tAlt+P", "tétel törlése",
+                                     "Szükités", "Rendezettség váltása"};
+    const QStringList munkalapMenu = {"módósitás\tAlt+M", "Bizonylat nyomtatása\tAlt+P"};
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        mentett(*f);
+        db().exec(QStringLiteral("UPDATE %1 SET LEZARVA = 'L'").arg(f->fejTabla));
+        uzenetek.clear();
+        auto a = lista(*f);
+        QStringList menu;
+        for (QAction* p : a->menu()->actions()) {
+            menu << p->text() + (p->shortcut().isEmpty() ? QString()
+                                                         : '\t' + p->shortcut().toString());
+            // Entries without an action do nothing.
+            if (p->shortcut().isEmpty())
+                p->trigger();
+        }
+        emit a->fejRacs()->customContextMenuRequested(QPoint(5, 5));
+        const bool latszik = a->menu()->isVisible();
+        a->menu()->hide();
+
+        // "módósitás" from the search box: the closed document's refusal.
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+        a->betuk()->setFocus();
+        QTest::keyClick(a->betuk(), Qt::Key_M, Qt::AltModifier);
+
+        EXPECT_EQ(menu, f->munkalapE() ? munkalapMenu : keszletMenu);
+        EXPECT_TRUE(latszik);
+        EXPECT_EQ(uzenetek.texts(), QStringList{f->lezartUzenet});
+    }
+}
+
+TEST_F(AblakTest, a_column_filter_keeps_the_matching_headers_and_the_search_frame_lights_up)
+{
+    for (const char* nev : {"Kovács Kft", "Szabó Bt", "Kovácsné"}) {
+        const BizonylatFej fej = mentett(Fajta::ajanlat());
+        db().exec("UPDATE ajanfej SET AVNEV = ? WHERE id = ?", {QString::fromUtf8(nev), fej.id});
+    }
+    db().exec("UPDATE ajanfej SET EGYEDIVEVO = (AVNEV = 'Szabó Bt')");
+    auto a = lista(Fajta::ajanlat());
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+    QList<int> sorok;
+    const auto szures = [&](const char* mezo, const QString& szoveg) {
+        QLineEdit* e = a->szurok()->findChild<QLineEdit*>(QString("szuro_") + mezo);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->setText(szoveg);
+        QTest::keyClick(e, Qt::Key_Return);
+        sorok << a->fejRacs()->model()->rowCount();
+    };
+
+    szures("AVNEV", "KOVÁCS");
+    szures("AVNEV", "");
+    szures("keszletbol", "r");
+    szures("AVNEV", "kov");
+    szures("keszletbol", "");
+    a->fejRacs()->setFocus();
+    const bool racsnal = a->betukKeret()->isActive();
+    a->betuk()->setFocus();
+    const bool keresonel = a->betukKeret()->isActive();
+
+    EXPECT_EQ(sorok, (QList<int>{2, 3, 1, 0, 2}));
+    EXPECT_FALSE(racsnal);
+    EXPECT_TRUE(keresonel);
 }
 
 TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen_also_in_a_larger_font)

@@ -1,0 +1,42 @@
+#include "platform/ui/GridMenu.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QMenu>
+
+namespace platform::ui {
+
+QMenu* buildGridMenu(QWidget* owner, const QList<GridMenuEntry>& entries,
+                     const QList<QAbstractItemView*>& grids,
+                     const QList<QWidget*>& shortcutScope)
+{
+    auto* menu = new QMenu(owner);
+    for (const GridMenuEntry& e : entries) {
+        QAction* a = menu->addAction(e.text);
+        a->setShortcuts(e.shortcuts);
+        if (!e.action)
+            continue;
+        QObject::connect(a, &QAction::triggered, owner, e.action);
+        if (e.keysShownOnly || e.shortcuts.isEmpty())
+            continue;
+        for (QWidget* w : shortcutScope) {
+            a->setShortcutContext(w == owner->window() ? Qt::WindowShortcut
+                                                       : Qt::WidgetShortcut);
+            w->addAction(a);
+        }
+    }
+    for (QAbstractItemView* grid : grids)
+        attachGridMenu(menu, grid);
+    return menu;
+}
+
+void attachGridMenu(QMenu* menu, QAbstractItemView* grid)
+{
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+                     [menu, grid](const QPoint& p) {
+                         menu->popup(grid->viewport()->mapToGlobal(p));
+                     });
+}
+
+} // namespace platform::ui
