@@ -1578,9 +1578,10 @@ CREATE TABLE IF NOT EXISTS `bizfej_work` (
   `STORNO` varchar(25) DEFAULT NULL,
   `SZAMLFT` double DEFAULT NULL,
   `AFA_ERTEK` double DEFAULT NULL,
-  `AVNEV` varchar(30) DEFAULT NULL,
-  `AVCIM` varchar(25) DEFAULT NULL,
-  `AVIRSZAM` varchar(4) DEFAULT NULL,
+  `AVNEV` varchar(80) DEFAULT NULL,
+  `AVCIM` varchar(80) DEFAULT NULL,
+  `AVIRSZAM` varchar(10) DEFAULT NULL,
   `R_VAROS` varchar(45) DEFAULT NULL,
+  `szelesitve` tinyint(1) DEFAULT 1,
   KEY `bizfej_work_datum_kod` (`DATUM`, `KOD`)
 );

@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <array>
 #include <cmath>
+#include <map>
 
 namespace nav {
 
@@ -23,7 +23,10 @@ constexpr auto kKesz = "Az export file elkészült.";
 constexpr auto kHibasAdat = "Hibás adattartalom.";
 constexpr auto kHianyosFejlec = "Hiányos az ügyfél cimadatsora az alábbi ügyfélkódok esetén: ";
 
-constexpr std::array<int, 5> kKulcsok {0, 5, 12, 18, 27};
+// The schema's limits: string_tipus, the postcode and the tax number.
+constexpr qsizetype kSzovegMax = 100;
+constexpr qsizetype kIrszamMax = 10;
+constexpr qsizetype kAdoszamMax = 20;
 
 QString szam(double x)
 {
@@ -36,9 +39,9 @@ QString datum(const QVariant& v)
     return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString szoveg(const QString& s)
+QString szoveg(const QString& s, qsizetype maxHossz = kSzovegMax)
 {
-    return exportSzoveg(s);
+    return exportSzoveg(s, maxHossz);
 }
 
 class Iro {
@@ -63,6 +66,10 @@ private:
     QString m_szoveg;
 };
 
+struct Osszeg {
+    double netto = 0, afa = 0, brutto = 0;
+};
+
 struct Cim {
     QString irszam, varos, kerulet, cimnev, jelleg, hazszam, epulet, lepcsohaz, szint, ajto;
 };
@@ -70,8 +77,20 @@ struct Cim {
 Cim cimSorbol(const platform::db::Row& r)
 {
     auto t = [&r](const char* oszlop) { return szoveg(r.text(QString::fromLatin1(oszlop))); };
-    return {t("IRSZAM"), t("VAROS"), t("R_KERULET"), t("R_CIMNEV"), t("R_JELLEG"), t("R_HAZSZAM"),
-        t("R_EPULET"), t("R_LEPCSOHA"), t("R_SZINT"), t("R_AJTO")};
+    return {szoveg(r.text(QStringLiteral("IRSZAM")), kIrszamMax), t("VAROS"), t("R_KERULET"),
+        t("R_CIMNEV"), t("R_JELLEG"), t("R_HAZSZAM"), t("R_EPULET"), t("R_LEPCSOHA"),
+        t("R_SZINT"), t("R_AJTO")};
+}
+
+// The buyer's address as the invoice header stored it: its parts, else the one-line copy.
+Cim cimFejbol(const platform::db::Row& r)
+{
+    auto t = [&r](const char* oszlop) { return r.text(QString::fromLatin1(oszlop)).trimmed(); };
+    auto vagy = [](const QString& a, const QString& b) { return a.isEmpty() ? b : a; };
+    return {szoveg(vagy(t("R_IRSZAM"), t("AVIRSZAM")), kIrszamMax), szoveg(t("R_VAROS")),
+        szoveg(t("R_KERULET")), szoveg(vagy(t("R_CIMNEV"), t("AVCIM"))), szoveg(t("R_JELLEG")),
+        szoveg(t("R_HAZSZAM")), szoveg(t("R_EPULET")), szoveg(t("R_LEPCSOHA")),
+        szoveg(t("R_SZINT")), szoveg(t("R_AJTO"))};
 }
 
 void irCim(Iro& x, const Cim& c)
@@ -81,7 +100,7 @@ void irCim(Iro& x, const Cim& c)
     x.elem(QStringLiteral("telepules"), c.varos);
     x.haVan(QStringLiteral("kerulet"), c.kerulet);
     x.elem(QStringLiteral("kozterulet_neve"), c.cimnev);
-    x.elem(QStringLiteral("kozterulet_jellege"), c.jelleg);
+    x.haVan(QStringLiteral("kozterulet_jellege"), c.jelleg);
     x.haVan(QStringLiteral("hazszam"), c.hazszam);
     x.haVan(QStringLiteral("epulet"), c.epulet);
     x.haVan(QStringLiteral("lepcsohaz"), c.lepcsohaz);
@@ -106,6 +125,8 @@ struct EllenorzesiExport::Fej {
     QString kod, avkod, fizmod, storno, kodHosszu;
     QVariant datum, teljDat, fizHat;
     double arfolyam = 0;
+    QString avnev; // the buyer as the header stored it, for a buyer gone from the register
+    Cim taroltCim;
 };
 
 EllenorzesiExport::EllenorzesiExport(
@@ -164,7 +185,9 @@ EllenorzesiEredmeny EllenorzesiExport::exportal(int fajta, const QString& szures
     const auto& f = fajtak().at(size_t(fajta));
     const auto sorok = m_db.select(
         QStringLiteral("SELECT KOD, AVKOD, DATUM, TELJ_DAT, FIZ_HAT, FIZMOD, STORNO, KOD_HOSSZU, "
-                       "ARFOLYAM FROM `%1` WHERE %2 ORDER BY KOD")
+                       "ARFOLYAM, AVNEV, AVCIM, AVIRSZAM, R_IRSZAM, R_VAROS, R_KERULET, "
+                       "R_CIMNEV, R_JELLEG, R_HAZSZAM, R_EPULET, R_LEPCSOHA, R_SZINT, R_AJTO "
+                       "FROM `%1` WHERE %2 ORDER BY KOD")
             .arg(f.fejTabla, szures),
         p);
     EllenorzesiEredmeny e;
@@ -178,7 +201,8 @@ EllenorzesiEredmeny EllenorzesiExport::exportal(int fajta, const QString& szures
             r.text(QStringLiteral("FIZMOD")), r.text(QStringLiteral("STORNO")).trimmed(),
             r.text(QStringLiteral("KOD_HOSSZU")), r.value(QStringLiteral("DATUM")),
             r.value(QStringLiteral("TELJ_DAT")), r.value(QStringLiteral("FIZ_HAT")),
-            platform::asNumber(r.value(QStringLiteral("ARFOLYAM")))});
+            platform::asNumber(r.value(QStringLiteral("ARFOLYAM"))),
+            r.text(QStringLiteral("AVNEV")), cimFejbol(r)});
     }
     const QByteArray tartalom = xml(fajta, fejek, haladas);
     if (!mentes(fajlUt, tartalom)) {
@@ -239,8 +263,8 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek, cons
         x.zar(QStringLiteral("fejlec"));
 
         x.nyit(QStringLiteral("szamlakibocsato"));
-        x.elem(QStringLiteral("adoszam"), szoveg(rt("ADOSZAM")));
-        x.haVan(QStringLiteral("kozadoszam"), szoveg(rt("EUADOSZAM")));
+        x.elem(QStringLiteral("adoszam"), szoveg(rt("ADOSZAM"), kAdoszamMax));
+        x.haVan(QStringLiteral("kozadoszam"), szoveg(rt("EUADOSZAM"), kAdoszamMax));
         x.elem(QStringLiteral("kisadozo"),
             m_beallitasok.sajat_kisadozo ? QStringLiteral("true") : QStringLiteral("false"));
         x.elem(QStringLiteral("nev"), kibocsatoNev);
@@ -256,16 +280,17 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek, cons
         const auto vevo = m_db.select(
             QStringLiteral("SELECT * FROM ugyfelek WHERE KOD = ? LIMIT 1"), {fej.avkod});
         x.nyit(QStringLiteral("vevo"));
-        Cim vevoCim;
+        Cim vevoCim = fej.taroltCim;
         if (!vevo.empty()) {
             const auto v = vevo.first();
-            x.haVan(QStringLiteral("adoszam"), szoveg(v.text(QStringLiteral("ADOSZAM"))));
+            x.haVan(QStringLiteral("adoszam"),
+                szoveg(v.text(QStringLiteral("ADOSZAM")), kAdoszamMax));
             x.elem(QStringLiteral("nev"),
                 szoveg(v.text(QStringLiteral("NEV1")).trimmed() + QLatin1Char(' ')
                     + v.text(QStringLiteral("NEV2")).trimmed()));
             vevoCim = cimSorbol(v);
         } else {
-            x.elem(QStringLiteral("nev"), QString());
+            x.elem(QStringLiteral("nev"), szoveg(fej.avnev));
         }
         irCim(x, vevoCim);
         x.zar(QStringLiteral("vevo"));
@@ -277,7 +302,7 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek, cons
 
         if (haladas)
             haladas(int(kesz * 100 / int(fejek.size())));
-        std::array<double, 5> netto {}, afa {}, brutto {};
+        std::map<int, Osszeg> kulcsonkent; // every rate present, ascending
         for (const auto t : m_db.select(tetelSql, {fej.kod})) {
             const double menny = platform::asNumber(t.value(QStringLiteral("KESZLET")));
             const double ar = platform::asNumber(t.value(QStringLiteral("EGYSEGAR")));
@@ -293,13 +318,10 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek, cons
             x.elem(QStringLiteral("adoertek"), szam(menny * ar / 100 * kulcs * m));
             x.elem(QStringLiteral("bruttoar"), szam(ar / 100 * (kulcs + 100) * m * menny));
             x.zar(QStringLiteral("termek_szolgaltatas_tetelek"));
-            for (size_t i = 0; i < kKulcsok.size(); ++i) {
-                if (kKulcsok[i] != kulcs)
-                    continue;
-                netto[i] += n;
-                afa[i] += kulcs * n / 100;
-                brutto[i] += n * (kulcs / 100.0 + 1);
-            }
+            Osszeg& o = kulcsonkent[kulcs];
+            o.netto += n;
+            o.afa += kulcs * n / 100;
+            o.brutto += n * (kulcs / 100.0 + 1);
         }
         if (!fej.storno.isEmpty()) {
             x.nyit(QStringLiteral("modosito_szla"));
@@ -321,17 +343,17 @@ QByteArray EllenorzesiExport::xml(int fajta, const std::vector<Fej>& fejek, cons
 
         x.nyit(QStringLiteral("osszesites"));
         double nOssz = 0, aOssz = 0, bOssz = 0;
-        for (size_t i = 0; i < kKulcsok.size(); ++i) {
-            nOssz += netto[i];
-            aOssz += afa[i];
-            bOssz += brutto[i];
-            if (netto[i] == 0)
+        for (const auto& [kulcs, o] : kulcsonkent) {
+            nOssz += o.netto;
+            aOssz += o.afa;
+            bOssz += o.brutto;
+            if (o.netto == 0)
                 continue;
             x.nyit(QStringLiteral("afarovat"));
-            x.elem(QStringLiteral("nettoar"), szam(netto[i]));
-            x.elem(QStringLiteral("adokulcs"), QString::number(kKulcsok[i]));
-            x.elem(QStringLiteral("adoertek"), szam(afa[i]));
-            x.elem(QStringLiteral("bruttoar"), szam(kKulcsok[i] == 0 ? netto[i] : brutto[i]));
+            x.elem(QStringLiteral("nettoar"), szam(o.netto));
+            x.elem(QStringLiteral("adokulcs"), QString::number(kulcs));
+            x.elem(QStringLiteral("adoertek"), szam(o.afa));
+            x.elem(QStringLiteral("bruttoar"), szam(kulcs == 0 ? o.netto : o.brutto));
             x.zar(QStringLiteral("afarovat"));
         }
         x.nyit(QStringLiteral("vegosszeg"));

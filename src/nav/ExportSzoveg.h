@@ -5,8 +5,9 @@
 namespace nav {
 
 /// A text value of an export file: trimmed, control characters dropped (they would make the
-/// file ill-formed) and the five XML entities escaped.
-inline QString exportSzoveg(const QString& s)
+/// file ill-formed), cut to `maxHossz` characters when that is given (before escaping: a
+/// schema counts characters of the value) and the five XML entities escaped.
+inline QString exportSzoveg(const QString& s, qsizetype maxHossz = -1)
 {
     QString tiszta;
     tiszta.reserve(s.size());
@@ -14,7 +15,10 @@ inline QString exportSzoveg(const QString& s)
         if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
             tiszta += c;
     }
-    return tiszta.trimmed().toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+    tiszta = tiszta.trimmed();
+    if (maxHossz >= 0 && tiszta.size() > maxHossz)
+        tiszta = tiszta.left(maxHossz).trimmed();
+    return tiszta.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;"));
 }
 
 } // namespace nav

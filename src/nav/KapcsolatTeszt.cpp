@@ -21,6 +21,14 @@ bool csereKulcsNyitja(const QString& csereKulcs, const QString& kodolt)
     return NavKornyezet::tokenVisszafejtes(kodolt, csereKulcs).hiba == NavKornyezet::TokenHiba::Nincs;
 }
 
+// The authority's own words on a refusal ("INVALID_SECURITY_USER Helytelen authentikációs
+// adatok!"); empty when the reply carries none.
+QString hatosagiUzenet(const NavValasz& v)
+{
+    const QString uzenet = v.eredmenyUzenet.isEmpty() ? v.elsoUzenet : v.eredmenyUzenet;
+    return (v.errorCode + u' ' + uzenet).trimmed();
+}
+
 } // namespace
 
 KapcsolatTeszt::KapcsolatTeszt(const kozos::Beallitasok& beallitasok, KliensBeallitasok kb,
@@ -75,11 +83,14 @@ KapcsolatTesztEredmeny KapcsolatTeszt::teszt(const Hitelesito& h)
         switch (r.status) {
         case S::Ok:
             return valaszFeldolgozasa(NavValasz::formaz(r.body).value_or(r.body), h);
-        case S::HttpError:
+        case S::HttpError: {
             e.kep = KapcsolatTesztEredmeny::Kep::Hiba;
+            const auto v = NavValasz::olvas(r.body);
+            const QString hatosag = v ? hatosagiUzenet(*v) : QString();
             e.uzenet = QStringLiteral("Sikertelen kapcsolódás: \r") + r.errorText + u' '
-                       + QString::fromUtf8(r.body);
+                       + (hatosag.isEmpty() ? QString::fromUtf8(r.body) : hatosag);
             return e;
+        }
         case S::Timeout:
             e.uzenet = QStringLiteral("A NAV szervere nem válaszolt %1 ms alatt (tokenExchange).")
                            .arg(m_idokorlatMs);
@@ -112,7 +123,8 @@ KapcsolatTesztEredmeny KapcsolatTeszt::valaszFeldolgozasa(const QByteArray& vala
     e.funcCode = v->funcCode;
     if (v->funcCode != u"OK") {
         e.kep = KapcsolatTesztEredmeny::Kep::Hiba;
-        e.uzenet = v->funcCode;
+        const QString hatosag = hatosagiUzenet(*v);
+        e.uzenet = hatosag.isEmpty() ? v->funcCode : v->funcCode + u'\r' + hatosag;
     } else if (!csereKulcsNyitja(h.csereKulcs, v->encodedExchangeToken)) {
         e.kep = KapcsolatTesztEredmeny::Kep::Hiba;
         e.uzenet = QStringLiteral("A bejelentkezés sikerült, de az XML cserekulcs hibás: a NAV "

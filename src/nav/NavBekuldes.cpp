@@ -5,6 +5,7 @@
 #include "nav/BekuldesTisztazas.h"
 #include "nav/NavNaplo.h"
 #include "nav/SzamlaAdatXml.h"
+#include "nav/UjrakuldesTilalom.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/InternetAllapot.h"
 #include "platform/text/Utf8.h"
@@ -16,11 +17,6 @@
 namespace nav {
 
 namespace {
-
-constexpr auto kMarBekuldott = "Már korábban beküldött vagy feldolgozás alatt álló számla.\r"
-                               "Nem lehet ismételten beküldeni.";
-constexpr auto kOlvassaKi =
-    "\r[Számla NAV státuszának lekérdezése] gomb segitségével ki kell olvasni az eredményt.";
 
 using platform::u8;
 
@@ -57,19 +53,10 @@ bool NavBekuldes::internetnetCheck(const BekuldesBeallitas& beallitas,
 
 bool NavBekuldes::elutasitva(const platform::db::Row& sor)
 {
-    const QString eredmeny = sor.text(QStringLiteral("result_kod")).trimmed();
-    const QString tranzakcio = sor.text(QStringLiteral("tranzakction_id")).trimmed();
-    if (eredmeny.startsWith(u8("Rendben")) || eredmeny == u8("Befogadva")) {
-        platform::ui::warning(u8(kMarBekuldott));
-        return true;
-    }
-    // Still being processed: a second submission would be a duplicate; its status is asked.
-    const bool folyamatban = eredmeny == u8("Feldolgozás alatt") || eredmeny == u8("Eltárolva");
-    if ((eredmeny.isEmpty() && !tranzakcio.isEmpty()) || folyamatban) {
-        platform::ui::warning(u8(kMarBekuldott) + u8(kOlvassaKi));
-        return true;
-    }
-    return false;
+    const QString tilalom = UjrakuldesTilalom::ok(sor);
+    if (!tilalom.isEmpty())
+        platform::ui::warning(tilalom);
+    return !tilalom.isEmpty();
 }
 
 void NavBekuldes::varakozas()

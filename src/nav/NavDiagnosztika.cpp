@@ -8,6 +8,7 @@
 #include "nav/SzamlaEllenorzesLekerdezes.h"
 #include "nav/SzamlaXmlMunka.h"
 #include "nav/TranzakcioListaLekerdezes.h"
+#include "nav/UjrakuldesTilalom.h"
 #include "kozos/Beallitasok.h"
 #include "platform/ui/Messages.h"
 
@@ -51,6 +52,14 @@ bool NavDiagnosztika::tokenCsere(quint32 id)
 bool NavDiagnosztika::bekuldes(quint32 id)
 {
     m_kliens.aktualisSor(id);
+    // refused as the submission service refuses it: an accepted report is never sent again
+    if (const auto sor = NavNaplo(m_db).sor(id); !sor.empty()) {
+        const QString tilalom = UjrakuldesTilalom::ok(sor.first());
+        if (!tilalom.isEmpty()) {
+            platform::ui::warning(tilalom);
+            return false;
+        }
+    }
     BekuldesTisztazas tisztazas(m_kliens);
     const BekuldesTisztazas::Eredmeny e = tisztazas.tisztaz();
     if (e == BekuldesTisztazas::Eredmeny::Atveve) {

@@ -6,8 +6,15 @@ namespace {
 
 QString tablaNev(PtgszlahCimek::Tabla t)
 {
-    return t == PtgszlahCimek::Levelezesi ? QStringLiteral("system_ptgszla")
-                                          : QStringLiteral("system_penzatv");
+    switch (t) {
+    case PtgszlahCimek::Levelezesi:
+        return QStringLiteral("system_ptgszla");
+    case PtgszlahCimek::Penzatvevo:
+        return QStringLiteral("system_penzatv");
+    case PtgszlahCimek::Szekhely:
+        break;
+    }
+    return QStringLiteral("system");
 }
 
 } // namespace
@@ -21,6 +28,13 @@ QStringList PtgszlahCimek::oszlopok(Tabla tabla)
                     QStringLiteral("R_AJTO")};
     if (tabla == Levelezesi)
         return cim << QStringLiteral("UGYINTEZO") << QStringLiteral("TELEFON");
+    if (tabla == Szekhely) {
+        // the district is shown, not exported
+        cim.insert(2, QStringLiteral("R_KERULET"));
+        return QStringList{QStringLiteral("TULAJDONOS"), QStringLiteral("TULAJDON1"),
+                           QStringLiteral("ADOSZAM")}
+            + cim;
+    }
     return QStringList{QStringLiteral("TULAJDONOS")} + cim;
 }
 

@@ -9,11 +9,12 @@
 
 namespace nav {
 
-/// The two address tables of the PTGSZLAH form: the mailing address (`system_ptgszla`) and
-/// the cash-receiving places (`system_penzatv`). Table and column names come from here only.
+/// The address tables of the PTGSZLAH form: the mailing address (`system_ptgszla`), the
+/// cash-receiving places (`system_penzatv`) and the taxpayer's name and seat (`system`, shown
+/// only: the settings dialog keeps it). Table and column names come from here only.
 class PtgszlahCimek {
 public:
-    enum Tabla { Levelezesi, Penzatvevo };
+    enum Tabla { Levelezesi, Penzatvevo, Szekhely };
 
     explicit PtgszlahCimek(platform::db::Connection& db) : m_db(db) {}
 

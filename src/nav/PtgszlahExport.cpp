@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -84,8 +85,16 @@ std::vector<PtgszlahExport::Penzatvevo> PtgszlahExport::penzatvevok()
     return lista;
 }
 
+void PtgszlahExport::varakozas(const QString& szoveg) const
+{
+    if (m_varakozas)
+        m_varakozas(szoveg);
+}
+
 int PtgszlahExport::beolvasas(const QDate& tol, const QDate& ig, Szukites szukites)
 {
+    // the please-wait window goes away also when the database refuses a row
+    const auto elrejt = qScopeGuard([this] { varakozas({}); });
     platform::db::Transaction tx(m_db);
     m_db.exec(QStringLiteral("DELETE FROM bizfej_work"));
     int db = 0;
@@ -95,6 +104,8 @@ int PtgszlahExport::beolvasas(const QDate& tol, const QDate& ig, Szukites szukit
         for (const auto r : sorok) {
             if (!atmegy(r.text(QStringLiteral("FIZMOD")), szukites))
                 continue;
+            varakozas(QString::fromLatin1(tabla) + QLatin1Char(' ')
+                      + r.text(QStringLiteral("KOD")));
             const double arfolyam = platform::asNumber(r.value(QStringLiteral("ARFOLYAM")));
             const double m = (arfolyam != 0 && arfolyam != 1) ? arfolyam : 1;
             QString deviza = r.text(QStringLiteral("DEVIZAKOD")).trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kozos/Varakozas.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -31,7 +32,11 @@ public:
         QString nev;
     };
 
-    explicit PtgszlahExport(platform::db::Connection& db) : m_db(db) {}
+    /// `varakozas` shows the gathering in the please-wait window.
+    explicit PtgszlahExport(platform::db::Connection& db, kozos::Varakozas varakozas = {})
+        : m_db(db), m_varakozas(std::move(varakozas))
+    {
+    }
 
     /// "Nem érdekes", "Készpénz", "Átutalás", in the order of Szukites.
     static QStringList szukitesek();
@@ -51,7 +56,10 @@ public:
                               const QString& fajlUt, const QVariant& penzatvId = {});
 
 private:
+    void varakozas(const QString& szoveg) const;
+
     platform::db::Connection& m_db;
+    kozos::Varakozas m_varakozas;
 };
 
 } // namespace nav

@@ -60,6 +60,11 @@ const QList<Potlas>& potlasok()
           "ALTER TABLE `system` ADD COLUMN `szamla_indexek` tinyint(1) DEFAULT 1"}},
         // A reverse-charge line keeps its list price beside the purchase price.
         {"mktet_fafa", "LISTAAR", {"ALTER TABLE `mktet_fafa` ADD COLUMN `LISTAAR` double"}},
+        // The PTGSZLAH work table takes the buyer's whole name, address and foreign postcode.
+        {"bizfej_work", "szelesitve",
+         {"ALTER TABLE `bizfej_work` MODIFY `AVNEV` varchar(80) DEFAULT NULL, "
+          "MODIFY `AVCIM` varchar(80) DEFAULT NULL, MODIFY `AVIRSZAM` varchar(10) DEFAULT NULL, "
+          "ADD COLUMN `szelesitve` tinyint(1) DEFAULT 1"}},
     };
     return lista;
 }

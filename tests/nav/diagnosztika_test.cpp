@@ -2,14 +2,18 @@
 
 #include "nav/NavKeres.h"
 #include "nav/windows/NavDiagnosztikaAblak.h"
+#include "support/ModalValasz.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 class NavDiagnosztikaTest : public NavTesztAlap {
 protected:
@@ -182,4 +186,80 @@ TEST_F(NavDiagnosztikaTest, the_repairs_widen_the_column_and_read_the_transactio
     EXPECT_EQ(utana, elutasitott); // the last row
     EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join('|').toStdString();
     EXPECT_EQ(fake.keresek().size(), 2);
+}
+
+TEST_F(NavDiagnosztikaTest, an_accepted_or_processing_report_is_refused_and_never_reopened)
+{
+    ervenyesSzamla("2026-00001");
+    const quint32 id = naploSor("2026-00001/BSZ");
+    ablak().sorValasztas(id);
+    nyom("PngBitBtn_tokenexchange");
+    nyom("BitBtn_manageInvoice");
+    nyom("BitBtn_QueryInvoiceStatus");
+    ASSERT_EQ(naplo(id, "result_kod"), "Rendben");
+    ASSERT_EQ(fejlec("mszkifej", "2026-00001", "NAV_STATUS"), "Beküldve,OK");
+    const QString tranzakcio = naplo(id, "tranzakction_id");
+    const QString marBekuldott = "Már korábban beküldött vagy feldolgozás alatt álló számla.\r"
+                                 "Nem lehet ismételten beküldeni.";
+    const QString olvassaKi = "\r[Számla NAV státuszának lekérdezése] gomb segitségével ki kell "
+                              "olvasni az eredményt.";
+    struct Eset {
+        const char* eredmeny;
+        QString uzenet;
+    } esetek[] = {{"Rendben", marBekuldott},
+                  {"Befogadva", marBekuldott},
+                  {"Feldolgozás alatt", marBekuldott + olvassaKi},
+                  {"Eltárolva", marBekuldott + olvassaKi},
+                  {"", marBekuldott + olvassaKi}};
+    for (const Eset& e : esetek) {
+        db.exec("UPDATE nav_online_szamlak SET result_kod = ? WHERE id = ?",
+                {QString::fromUtf8(e.eredmeny), id});
+        uzenetek.clear();
+        nyom("PngBitBtn_tokenexchange");
+
+        nyom("BitBtn_manageInvoice");
+
+        EXPECT_EQ(muveletek().count("manageInvoice"), 1) << e.eredmeny;
+        ASSERT_EQ(uzenetek.shown().size(), 1) << e.eredmeny;
+        EXPECT_EQ(uzenetek.shown()[0].kind, platform::ui::MessageKind::Warning);
+        EXPECT_EQ(uzenetek.texts()[0], e.uzenet) << e.eredmeny;
+        EXPECT_EQ(naplo(id, "result_kod"), QString::fromUtf8(e.eredmeny));
+        EXPECT_EQ(naplo(id, "tranzakction_id"), tranzakcio);
+        EXPECT_EQ(fejlec("mszkifej", "2026-00001", "LEZARVA"), "L");
+        EXPECT_EQ(fejlec("mszkifej", "2026-00001", "NAV_STATUS"), "Beküldve,OK");
+    }
+}
+
+TEST_F(NavDiagnosztikaTest, the_validation_memo_shows_only_the_last_validation_and_pages_exist)
+{
+    ervenytelenSzamla("2026-00001");
+    const quint32 id = naploSor("2026-00001/BSZ");
+    ablak().sorValasztas(id);
+    nyom("PngBitBtn_tokenexchange");
+    modalValasz([] {
+        auto* hibak = QApplication::activeModalWidget();
+        ASSERT_TRUE(hibak);
+        QTest::mouseClick(hibak->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+
+    nyom("BitBtn_manageInvoice");
+
+    EXPECT_FALSE(memo("M_transaction_result1").isEmpty());
+    EXPECT_EQ(muveletek().count("manageInvoice"), 0);
+
+    db.exec("UPDATE mszkifej SET AVKOD = '00001' WHERE KOD = '2026-00001'");
+    nyom("PngBitBtn_tokenexchange");
+    nyom("BitBtn_manageInvoice");
+
+    EXPECT_EQ(muveletek().count("manageInvoice"), 1);
+    EXPECT_EQ(memo("M_transaction_result1"), "");
+
+    auto* lapok = ablak().findChild<QTabWidget*>();
+    ASSERT_TRUE(lapok);
+    QStringList cimek;
+    for (int i = 0; i < lapok->count(); ++i)
+        cimek << lapok->tabText(i);
+    EXPECT_EQ(cimek, QStringList({"Tokenexchange", "Handshake", "Szamla xml",
+                                  "ManageInvoice_reply", "Futásidejű információk",
+                                  "Transaction result", "Feldolgozási napló", "Reg.adatok"}));
 }

@@ -134,10 +134,16 @@ TEST_F(EllenorzesiExportTest, foreign_currency_storno_and_odd_rate_items)
                              "\r\n<adokulcs>27</adokulcs>\r\n<adoertek>2108.70</adoertek>\r\n"
                              "<bruttoar>9918.70</bruttoar>"));
     EXPECT_TRUE(xml.contains("<nettoegysar>1562.00</nettoegysar>\r\n<adokulcs>25</adokulcs>"));
-    EXPECT_TRUE(xml.contains("<vegosszeg>\r\n<nettoarossz>7810.00</nettoarossz>\r\n"
-                             "<afaertekossz>2108.70</afaertekossz>\r\n"
-                             "<bruttoarossz>9918.70</bruttoarossz>"));
-    EXPECT_EQ(xml.count("<afarovat>"), 1);
+    // a rate outside 0/5/12/18/27 has its own row and counts in the totals
+    EXPECT_TRUE(xml.contains("<afarovat>\r\n<nettoar>1562.00</nettoar>\r\n<adokulcs>25</adokulcs>"
+                             "\r\n<adoertek>390.50</adoertek>\r\n<bruttoar>1952.50</bruttoar>"));
+    EXPECT_TRUE(xml.contains("<vegosszeg>\r\n<nettoarossz>9372.00</nettoarossz>\r\n"
+                             "<afaertekossz>2499.20</afaertekossz>\r\n"
+                             "<bruttoarossz>11871.20</bruttoarossz>"));
+    EXPECT_EQ(xml.count("<afarovat>"), 2);
+    EXPECT_LT(xml.indexOf("<adokulcs>25</adokulcs>\r\n<adoertek>390.50"),
+              xml.indexOf("<adokulcs>27</adokulcs>\r\n<adoertek>2108.70</adoertek>\r\n"
+                          "<bruttoar>9918.70</bruttoar>\r\n</afarovat>"));
     EXPECT_TRUE(xml.contains("<szlatipus>3</szlatipus>"));
     EXPECT_TRUE(xml.contains("<modosito_szla>\r\n<eredeti_sorszam>2024-00005</eredeti_sorszam>"));
     EXPECT_TRUE(xml.contains("<penznem>HUF</penznem>"));
@@ -208,10 +214,55 @@ TEST_F(EllenorzesiExportTest, own_use_copy_and_the_incomplete_address_list)
     EXPECT_EQ(exp.hianyosCimek(),
         "Hiányos az ügyfél cimadatsora az alábbi ügyfélkódok esetén: "
         "\n[ 00002 ] \n[ 00009 ] ");
-    // A buyer missing from the register gives an empty name, which the schema refuses.
+    // An empty street name (and the header of a vanished buyer that stored no name) is a
+    // mandatory value the schema refuses.
     EXPECT_EQ(nav::EllenorzesiExport::ellenoriz(fajl(), kSema), "Hibás adattartalom.");
     EXPECT_EQ(nav::EllenorzesiExport::ellenoriz(m_dir.filePath("nincs.xml"), kSema),
         "Hibás adattartalom.");
+}
+
+TEST_F(EllenorzesiExportTest, ordinary_buyers_a_vanished_buyer_and_any_rate_give_a_valid_file)
+{
+    const QString hosszu = QString(60, QLatin1Char('N')) + QStringLiteral(" & ")
+        + QString(60, QLatin1Char('M'));
+    db().exec(QStringLiteral(
+                  "INSERT INTO ugyfelek (KOD, NEV1, NEV2, IRSZAM, VAROS, R_CIMNEV, R_JELLEG, "
+                  "R_HAZSZAM) VALUES ('00003', 'Utcanév', 'Nélküli', '2000', 'Szentendre', "
+                  "'Dunakanyar', '', '5'), "
+                  "('00004', ?, ?, '80331', 'München', 'Marienplatz', 'Platz', '8')"),
+              {hosszu.left(70), hosszu.mid(70)});
+    szamla("mszkifej", "mktet", "2024-00010", QDate(2024, 3, 1), {{1, 1000, 27}, {2, 100, 25}},
+           QStringLiteral("00003"));
+    szamla("mszkifej", "mktet", "2024-00011", QDate(2024, 3, 1), {{1, 100, 27}},
+           QStringLiteral("00004"));
+    szamla("mszkifej", "mktet", "2024-00012", QDate(2024, 3, 1), {{1, 100, 27}},
+           QStringLiteral("00099"));
+    db().exec(QStringLiteral("UPDATE mszkifej SET AVNEV = 'Régi Vevő Kft', AVIRSZAM = '9021', "
+                             "AVCIM = 'Baross út 3.', R_VAROS = 'Győr' WHERE KOD = '2024-00012'"));
+    nav::EllenorzesiExport exp(db(), b);
+
+    ASSERT_TRUE(exp.exportSorszamSzerint(BSZ, "2024-00010", "2024-00012", fajl()).kesz);
+
+    const QString xml = olvas(fajl());
+    EXPECT_EQ(nav::EllenorzesiExport::ellenoriz(fajl(), kSema), "OK") << xml.toStdString();
+    const QString utcanelkul = szamlaBlokk(xml, 0);
+    EXPECT_TRUE(utcanelkul.contains("<kozterulet_neve>Dunakanyar</kozterulet_neve>\r\n"
+                                    "<hazszam>5</hazszam>"));
+    EXPECT_FALSE(xml.contains("<kozterulet_jellege></kozterulet_jellege>"));
+    EXPECT_TRUE(utcanelkul.contains("<afarovat>\r\n<nettoar>200.00</nettoar>\r\n"
+                                    "<adokulcs>25</adokulcs>\r\n<adoertek>50.00</adoertek>"));
+    EXPECT_TRUE(utcanelkul.contains("<nettoarossz>1200.00</nettoarossz>\r\n<afaertekossz>320.00"
+                                    "</afaertekossz>\r\n<bruttoarossz>1520.00</bruttoarossz>"));
+    const QString kulfoldi = szamlaBlokk(xml, 1);
+    EXPECT_TRUE(kulfoldi.contains("<iranyitoszam>80331</iranyitoszam>"));
+    EXPECT_TRUE(kulfoldi.contains("<kozterulet_jellege>Platz</kozterulet_jellege>"));
+    // 100 characters of the name: the escaped "&" counts as one
+    const QString nev = (hosszu.left(70) + u' ' + hosszu.mid(70)).left(100);
+    EXPECT_TRUE(kulfoldi.contains("<nev>" + nev.toHtmlEscaped() + "</nev>"));
+    EXPECT_TRUE(szamlaBlokk(xml, 2).contains(
+        "<vevo>\r\n<nev>Régi Vevő Kft</nev>\r\n<cim>\r\n<iranyitoszam>9021</iranyitoszam>\r\n"
+        "<telepules>Győr</telepules>\r\n<kozterulet_neve>Baross út 3.</kozterulet_neve>\r\n"
+        "</cim>"));
 }
 
 TEST(ExportIdoszak, months_years_and_file_dates)

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -124,9 +125,21 @@ TEST_F(ExportAblakTest, audit_window_reports_a_missing_table_of_the_kind)
     EXPECT_FALSE(QDir(exportMappa()).exists("nav_export_FAD.xml"));
 }
 
-TEST_F(ExportAblakTest, ptgszlah_window_month_sets_the_file_name_and_writes_it)
+TEST_F(ExportAblakTest, ptgszlah_window_shows_the_taxpayer_waits_while_gathering_and_writes)
 {
-    nav::PtgszlahExportAblak ablak(db(), b);
+    QStringList varakozas;
+    nav::PtgszlahExportAblak ablak(db(), b, [&](const QString& s) { varakozas << s; });
+    auto* adozo = ablak.findChild<QGroupBox*>("adozo");
+    ASSERT_TRUE(adozo);
+    EXPECT_EQ(adozo->title(), "Adózó neve és székhely ( telpehely ) szerinti címe");
+    for (const auto& [oszlop, ertek] : {std::pair{"TULAJDONOS", "Gumi Kft"},
+                                        {"ADOSZAM", "12345678-2-13"}, {"R_JELLEG", "utca"}}) {
+        auto* e = adozo->findChild<QLineEdit*>(oszlop);
+        ASSERT_TRUE(e) << oszlop;
+        EXPECT_EQ(e->text(), ertek);
+        EXPECT_TRUE(e->isReadOnly()) << oszlop;
+    }
+    EXPECT_TRUE(adozo->findChild<QLineEdit*>("R_KERULET"));
     auto* honap = ablak.findChildren<QComboBox*>().at(0);
     honap->setCurrentIndex(2);
     emit honap->activated(2);
@@ -136,6 +149,7 @@ TEST_F(ExportAblakTest, ptgszlah_window_month_sets_the_file_name_and_writes_it)
     EXPECT_NE(szoveg(&ablak, "ptgszlah202403.xml"), nullptr);
     EXPECT_EQ(m_uzenetek.texts(), QStringList{"Az PTGSZAH export file elkészült."});
     EXPECT_TRUE(QFile::exists(QDir(exportMappa()).filePath("ptgszlah202403.xml")));
+    EXPECT_EQ(varakozas, QStringList({"mszkifej 2024-00001", ""}));
 }
 
 TEST_F(ExportAblakTest, address_window_saves_a_changed_and_a_new_cash_receiving_place)

@@ -208,4 +208,72 @@ TEST_F(PtgszlahExportTest, address_rows_are_added_and_changed_and_the_chosen_one
     EXPECT_EQ(mezo(xml, "0A0001C027A"), "Nagy Éva");
 }
 
+TEST_F(PtgszlahExportTest, ordinary_buyers_are_written_whole_also_in_an_upgraded_older_database)
+{
+    const QString nev = QStringLiteral("Nagyon Hosszú Nevű Autószerviz Bt. Kecskemét"); // 44
+    const QString cim = QStringLiteral("Kossuth Lajos sugárút 112. 2. em. 5.");
+    db().exec(QStringLiteral("INSERT INTO ugyfelek (KOD, NEV1, IRSZAM, VAROS, CIM) VALUES "
+                             "('00002', ?, '6000', 'Kecskemét', ?), "
+                             "('00003', 'Müller GmbH', '80331', 'München', 'Marienplatz 8')"),
+              {nev, cim});
+    const auto vevok = [this]() {
+        db().exec(QStringLiteral("DELETE FROM mszkifej"));
+        szamla("mszkifej", "2024-00001", QDate(2024, 3, 1), 100, 27);
+        szamla("mszkifej", "2024-00002", QDate(2024, 3, 1), 100, 27);
+        szamla("mszkifej", "2024-00003", QDate(2024, 3, 1), 100, 27);
+        db().exec(QStringLiteral("UPDATE mszkifej SET AVKOD = RIGHT(KOD, 5)"));
+        db().exec(QStringLiteral("UPDATE mszkifej SET AVKOD = '99999' WHERE KOD = '2024-00001'"));
+    };
+    struct Eset {
+        const char* nev;
+        bool regiTabla; // the work table as earlier versions made it, then the upgrade
+    } esetek[] = {{"new database", false}, {"upgraded database", true}};
+    for (const Eset& e : esetek) {
+        if (e.regiTabla) {
+            db().exec(QStringLiteral("DELETE FROM bizfej_work"));
+            db().exec(QStringLiteral("ALTER TABLE bizfej_work MODIFY AVNEV varchar(30), "
+                                     "MODIFY AVCIM varchar(25), MODIFY AVIRSZAM varchar(4), "
+                                     "DROP COLUMN szelesitve"));
+            m_tdb.upgrade();
+        }
+        vevok();
+
+        const QString xml = export_(QDate(2024, 3, 1), QDate(2024, 3, 31));
+
+        ASSERT_TRUE(m_eredmeny.kesz) << e.nev << " " << m_eredmeny.uzenet.toStdString();
+        // a buyer missing from the register: empty name and address
+        EXPECT_EQ(mezo(xml, "0B0001C0001DA"), "") << e.nev;
+        EXPECT_EQ(mezo(xml, "0B0001C0001EA"), "") << e.nev;
+        EXPECT_EQ(mezo(xml, "0B0001C0002DA"), nev) << e.nev;
+        EXPECT_EQ(mezo(xml, "0B0001C0002EA"), "6000 Kecskemét " + cim) << e.nev;
+        EXPECT_EQ(mezo(xml, "0B0001C0003DA"), "Müller GmbH") << e.nev;
+        EXPECT_EQ(mezo(xml, "0B0001C0003EA"), "80331 München Marienplatz 8") << e.nev;
+        EXPECT_EQ(db().scalar("SELECT AVIRSZAM FROM bizfej_work WHERE AVKOD = '00003'")
+                      .toString(),
+                  "80331")
+            << e.nev;
+    }
+}
+
+TEST_F(PtgszlahExportTest, the_please_wait_window_follows_the_gathering_and_goes_away_on_failure)
+{
+    szamla("mszkifej", "2024-00001", QDate(2024, 3, 1), 100, 27);
+    szamla("mszkifej", "2024-00002", QDate(2024, 3, 1), 100, 27, "Átutalás");
+    szamla("mszkifej_valuta", "2024-00003", QDate(2024, 3, 2), 100, 27, "Készpénz", "EUR", 390);
+    QStringList latott;
+    nav::PtgszlahExport exp(db(), [&latott](const QString& s) { latott << s; });
+
+    exp.beolvasas(QDate(2024, 3, 1), QDate(2024, 3, 31), nav::PtgszlahExport::Keszpenz);
+
+    EXPECT_EQ(latott, QStringList({"mszkifej 2024-00001", "mszkifej_valuta 2024-00003", ""}));
+
+    latott.clear();
+    db().exec(QStringLiteral("DELETE FROM bizfej_work"));
+    db().exec(QStringLiteral("ALTER TABLE bizfej_work MODIFY AVNEV varchar(3)"));
+
+    EXPECT_ANY_THROW(exp.beolvasas(QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                   nav::PtgszlahExport::Keszpenz));
+    EXPECT_EQ(latott, QStringList({"mszkifej 2024-00001", ""}));
+}
+
 } // namespace

@@ -152,21 +152,25 @@ TEST_F(TechnikaiFelhasznaloTest, the_test_uses_the_typed_values_and_tells_what_w
         QString memo;   // empty: the help text stays
         QString uzenet; // empty: none; otherwise the start of the one message shown
         const char* kod;
+        const char* hatosag; // the authority's own words, shown instead of its raw reply
     };
     const QString kulcsHiba = "A bejelentkezés sikerült, de az XML cserekulcs hibás: a NAV "
                               "csere-kulcsa (token) nem fejthető vissza vele.";
     const Eset esetek[] = {
-        {"helyes", [](nav::Hitelesito&) {}, Kep::Siker, "OK", "", ""},
+        {"helyes", [](nav::Hitelesito&) {}, Kep::Siker, "OK", "", "", ""},
         {"rossz jelszó", [](nav::Hitelesito& h) { h.jelszo = "Rossz-kozos::Jelszo"; }, Kep::Hiba, "",
-         "Sikertelen kapcsolódás: \r", "INVALID_SECURITY_USER"},
+         "Sikertelen kapcsolódás: \r", "INVALID_SECURITY_USER",
+         "Helytelen authentikációs adatok!"},
         {"rossz felhasználó", [](nav::Hitelesito& h) { h.login = "masvalaki"; }, Kep::Hiba, "",
-         "Sikertelen kapcsolódás: \r", "INVALID_SECURITY_USER"},
+         "Sikertelen kapcsolódás: \r", "INVALID_SECURITY_USER",
+         "Helytelen authentikációs adatok!"},
         {"rossz aláíró kulcs", [](nav::Hitelesito& h) { h.alairoKulcs = "rossz-kulcs"; },
-         Kep::Hiba, "", "Sikertelen kapcsolódás: \r", "INVALID_REQUEST_SIGNATURE"},
+         Kep::Hiba, "", "Sikertelen kapcsolódás: \r", "INVALID_REQUEST_SIGNATURE",
+         "Érvénytelen kérés aláírás!"},
         {"rossz cserekulcs", [](nav::Hitelesito& h) { h.csereKulcs = "FFFFFFFFFFFFFFFF"; },
-         Kep::Hiba, "OK", kulcsHiba, ""},
+         Kep::Hiba, "OK", kulcsHiba, "", ""},
         {"rövid cserekulcs", [](nav::Hitelesito& h) { h.csereKulcs = "3F7A"; }, Kep::Hiba, "OK",
-         kulcsHiba, ""},
+         kulcsHiba, "", ""},
     };
     // the stored row is a different user: the test must not read or change it
     nav::TechnikaiFelhasznalo(db, kliensBeallitas().kulcsFajl)
@@ -191,6 +195,8 @@ TEST_F(TechnikaiFelhasznaloTest, the_test_uses_the_typed_values_and_tells_what_w
             ASSERT_EQ(latott.size(), 1) << e.nev;
             EXPECT_TRUE(latott[0].startsWith(e.uzenet)) << latott[0].toStdString();
             EXPECT_TRUE(latott[0].contains(QLatin1String(e.kod))) << e.nev;
+            EXPECT_TRUE(latott[0].contains(QString::fromUtf8(e.hatosag))) << e.nev;
+            EXPECT_FALSE(latott[0].contains(u'<')) << latott[0].toStdString();
             EXPECT_FALSE(latott[0].contains(h.jelszo)) << e.nev;
         }
         const QByteArray keres = fajl(munka.filePath("xml_most/TokenExchange_test.xml"));
@@ -213,14 +219,16 @@ TEST_F(TechnikaiFelhasznaloTest, a_refusal_in_a_normal_answer_and_a_lost_server_
     ASSERT_EQ(w->eredmenyKep(), Kep::Siker);
     fake.kovetkezo("tokenExchange",
                    {FakeNavValasz::Mod::HttpHiba, 200,
-                    FakeNavValaszok::altalanosHiba("RD1", "INVALID_SECURITY_USER", "Hiba"),
+                    FakeNavValaszok::altalanosHiba("RD1", "INVALID_SECURITY_USER",
+                                                   "Helytelen authentikációs adatok!"),
                     {}});
 
     gomb(w.get(), "PngBitBtn1");
 
     EXPECT_EQ(w->eredmenyKep(), Kep::Hiba);
     EXPECT_EQ(memo(w.get()), "ERROR");
-    EXPECT_EQ(uzenetek.texts(), QStringList({"ERROR"}));
+    EXPECT_EQ(uzenetek.texts(),
+              QStringList({"ERROR\rINVALID_SECURITY_USER Helytelen authentikációs adatok!"}));
     EXPECT_TRUE(fajl(munka.filePath("xml_most/tokenexchane_test_result.xml"))
                     .contains("INVALID_SECURITY_USER"));
 

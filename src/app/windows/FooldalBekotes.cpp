@@ -56,8 +56,10 @@ void Fooldal::hosszuEletuAblakok()
     });
     bekot(QStringLiteral("Tfnav_export_krento"),
           [this]() { nav::EllenorzesiExportAblak::mutat(m_db, m_b, this); });
-    bekot(QStringLiteral("Tfnav_ptgszlah_export"),
-          [this]() { nav::PtgszlahExportAblak::mutat(m_db, m_b, this); });
+    bekot(QStringLiteral("Tfnav_ptgszlah_export"), [this]() {
+        nav::PtgszlahExportAblak::mutat(
+            m_db, m_b, [this](const QString& s) { varakozas(s); }, this);
+    });
     // The settings dialog ends the program: no activation checks after it.
     m_menu->bekot(QStringLiteral("BeallitasAblak"), [this]() { beallitasokAblak(); });
     bekot(QStringLiteral("NaptarAblak"), [this]() {

@@ -88,11 +88,14 @@ void NavDiagnosztikaAblak::epit()
     m_transactionResult = memo(QStringLiteral("M_transaction_result"), this);
     m_lapok->addTab(m_tokenexchange, QStringLiteral("Tokenexchange"));
     m_lapok->addTab(m_handshake, QStringLiteral("Handshake"));
+    m_lapok->addTab(memo(QStringLiteral("m_szamla_xml"), this), QStringLiteral("Szamla xml"));
     m_lapok->addTab(m_manageInvoiceReply, QStringLiteral("ManageInvoice_reply"));
     m_lapok->addTab(m_futasido, u8("Futásidejű információk"));
     m_lapok->addTab(m_transactionResult, QStringLiteral("Transaction result"));
-    m_lapok->addTab(naploLap(), u8("Feldolgozási napló"));
-    m_lapok->setCurrentIndex(m_lapok->count() - 1);
+    QWidget* naplo = naploLap();
+    m_lapok->addTab(naplo, u8("Feldolgozási napló"));
+    m_lapok->addTab(new QWidget(this), QStringLiteral("Reg.adatok"));
+    m_lapok->setCurrentWidget(naplo);
     fo->addWidget(m_lapok, 1);
     resize(1100, 640);
 }
@@ -107,7 +110,10 @@ void NavDiagnosztikaAblak::gombok(QHBoxLayout* sor)
     };
     kot("TokenExchangeRequest", "PngBitBtn_tokenexchange",
         [this](quint32 id) { m_diag.tokenCsere(id); });
-    kot("ManageInvoice", "BitBtn_manageInvoice", [this](quint32 id) { m_diag.bekuldes(id); });
+    kot("ManageInvoice", "BitBtn_manageInvoice", [this](quint32 id) {
+        m_validalas->clear(); // the error list of an earlier validation is not this one's
+        m_diag.bekuldes(id);
+    });
     kot("QueryTransaction Status", "BitBtn_QueryInvoiceStatus",
         [this](quint32 id) { m_diag.statusz(id); });
     kot("queryTaxpayer", "BitBtn_vevoadoszam_ell", [this](quint32) { m_diag.adozo(); });

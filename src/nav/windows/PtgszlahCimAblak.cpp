@@ -12,10 +12,17 @@
 
 namespace nav {
 
-namespace {
-
-QString felirat(const QString& oszlop)
+QString PtgszlahCimAblak::felirat(PtgszlahCimek::Tabla tabla, const QString& oszlop)
 {
+    if (tabla == PtgszlahCimek::Szekhely) {
+        static const QMap<QString, QString> adozo{
+            {QStringLiteral("TULAJDONOS"), QStringLiteral("Név")},
+            {QStringLiteral("TULAJDON1"), QStringLiteral("Név (folytatás)")},
+            {QStringLiteral("ADOSZAM"), QStringLiteral("Adószám")},
+            {QStringLiteral("R_KERULET"), QStringLiteral("Kerület")}};
+        if (adozo.contains(oszlop))
+            return adozo.value(oszlop);
+    }
     static const QMap<QString, QString> feliratok{
         {QStringLiteral("TULAJDONOS"), QStringLiteral("Pénzátvevő neve")},
         {QStringLiteral("IRSZAM"), QStringLiteral("Irányítószám")},
@@ -32,8 +39,6 @@ QString felirat(const QString& oszlop)
     return feliratok.value(oszlop, oszlop);
 }
 
-} // namespace
-
 PtgszlahCimAblak::PtgszlahCimAblak(platform::db::Connection& db, PtgszlahCimek::Tabla tabla,
                                    QWidget* parent)
     : QDialog(parent), m_cimek(db), m_tabla(tabla), m_sorValaszto(new QComboBox(this))
@@ -47,7 +52,7 @@ PtgszlahCimAblak::PtgszlahCimAblak(platform::db::Connection& db, PtgszlahCimek::
         auto* e = new QLineEdit(this);
         e->setObjectName(o);
         m_mezok.insert(o, e);
-        f->addRow(felirat(o), e);
+        f->addRow(felirat(tabla, o), e);
     }
     auto* uj = new QPushButton(QStringLiteral("Új"));
     auto* ment = new QPushButton(QStringLiteral("Mentés"));

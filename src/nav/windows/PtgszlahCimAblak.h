@@ -19,6 +19,8 @@ public:
 
     static void mutat(platform::db::Connection& db, PtgszlahCimek::Tabla tabla,
                       QWidget* parent = nullptr);
+    /// The caption of a column of the table's panel.
+    static QString felirat(PtgszlahCimek::Tabla tabla, const QString& oszlop);
 
     void ujSor();
     void mentes();

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,10 +22,11 @@
 namespace nav {
 
 PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
-                                         const kozos::Beallitasok& beallitasok, QWidget* parent)
+                                         const kozos::Beallitasok& beallitasok,
+                                         kozos::Varakozas varakozas, QWidget* parent)
     : QDialog(parent)
     , m_beallitasok(beallitasok)
-    , m_export(db)
+    , m_export(db, std::move(varakozas))
     , m_tol(new kozos::windows::DatumMezo(this))
     , m_ig(new kozos::windows::DatumMezo(this))
     , m_honap(new QComboBox(this))
@@ -63,6 +67,7 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
     gombok->addStretch();
     gombok->addWidget(kilepes);
     auto* l = new QVBoxLayout(this);
+    l->addWidget(adozoPanel(db));
     l->addLayout(f);
     l->addLayout(gombok);
 
@@ -93,10 +98,35 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
 }
 
 void PtgszlahExportAblak::mutat(platform::db::Connection& db,
-                                const kozos::Beallitasok& beallitasok, QWidget* parent)
+                                const kozos::Beallitasok& beallitasok,
+                                kozos::Varakozas varakozas, QWidget* parent)
 {
-    PtgszlahExportAblak ablak(db, beallitasok, parent);
+    PtgszlahExportAblak ablak(db, beallitasok, std::move(varakozas), parent);
     ablak.exec();
+}
+
+// The taxpayer's name and seat as the file will carry them; they are kept in the settings.
+QWidget* PtgszlahExportAblak::adozoPanel(platform::db::Connection& db)
+{
+    auto* panel = new QGroupBox(
+        QStringLiteral("Adózó neve és székhely ( telpehely ) szerinti címe"), this);
+    panel->setObjectName(QStringLiteral("adozo"));
+    const auto sorok = PtgszlahCimek(db).sorok(PtgszlahCimek::Szekhely);
+    const QVariantMap sor = sorok.empty() ? QVariantMap() : sorok.front();
+    auto* racs = new QGridLayout(panel);
+    const QStringList oszlopok = PtgszlahCimek::oszlopok(PtgszlahCimek::Szekhely);
+    const int felso = int(oszlopok.size() + 1) / 2;
+    for (int i = 0; i < oszlopok.size(); ++i) {
+        auto* e = new QLineEdit(sor.value(oszlopok[i]).toString(), panel);
+        e->setObjectName(oszlopok[i]);
+        e->setReadOnly(true);
+        const int hely = i < felso ? 0 : 2;
+        racs->addWidget(
+            new QLabel(PtgszlahCimAblak::felirat(PtgszlahCimek::Szekhely, oszlopok[i]), panel),
+            i % felso, hely);
+        racs->addWidget(e, i % felso, hely + 1);
+    }
+    return panel;
 }
 
 void PtgszlahExportAblak::penzatvevokBetoltese()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kozos/Varakozas.h"
 #include "nav/PtgszlahExport.h"
 
 #include <QDialog>
@@ -20,15 +21,17 @@ namespace nav {
 class PtgszlahExportAblak : public QDialog {
     Q_OBJECT
 public:
+    /// `varakozas` is the please-wait window shown while the invoices are gathered.
     PtgszlahExportAblak(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
-                        QWidget* parent = nullptr);
+                        kozos::Varakozas varakozas = {}, QWidget* parent = nullptr);
 
     static void mutat(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
-                      QWidget* parent = nullptr);
+                      kozos::Varakozas varakozas, QWidget* parent = nullptr);
 
     void adatfeladas();
 
 private:
+    QWidget* adozoPanel(platform::db::Connection& db);
     void honapValtas(int index);
     void penzatvevokBetoltese();
     void fajlNevDatumbol(const QDate& datum);
