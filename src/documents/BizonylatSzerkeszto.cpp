@@ -8,6 +8,7 @@
 #include "documents/BizonylatMentes.h"
 #include "documents/BizonylatTar.h"
 #include "kozos/BizonylatSorszamozas.h"
+#include "masterdata/KeszletMozgas.h"
 
 namespace documents {
 
@@ -392,6 +393,9 @@ bool BizonylatSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezo, const
             platform::ui::warning(hiba);
             return false;
         }
+        if (szovegMezo == &t.cikkszam && ertek != t.cikkszam)
+            // A code typed by hand: the part marker follows it by the posting's rule.
+            t.anyag = masterdata::KeszletMozgas(m_db).anyag(QVariant(), ertek);
         *szovegMezo = ertek;
         return true;
     }

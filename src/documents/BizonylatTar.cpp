@@ -4,6 +4,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/text/Numbers.h"
 #include "kozos/SorIras.h"
+#include "masterdata/KeszletMozgas.h"
 
 #include <QHash>
 
@@ -110,8 +111,13 @@ platform::db::Result BizonylatTar::tetelSorok(const QString& kod)
 QList<BizonylatTetel> BizonylatTar::tetelek(const QString& kod)
 {
     QList<BizonylatTetel> lista;
-    for (const auto sor : tetelSorok(kod))
-        lista << BizonylatTetel::sorbol(sor);
+    masterdata::KeszletMozgas mozgas(m_db);
+    for (const auto sor : tetelSorok(kod)) {
+        BizonylatTetel t = BizonylatTetel::sorbol(sor);
+        // A row stored without its part marker is decided by its code; a rewrite stores it.
+        t.anyag = mozgas.anyag(sor.value(QStringLiteral("SZURO")), t.cikkszam);
+        lista << t;
+    }
     return lista;
 }
 

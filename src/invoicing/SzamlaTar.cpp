@@ -4,6 +4,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/text/Numbers.h"
 #include "kozos/SorIras.h"
+#include "masterdata/KeszletMozgas.h"
 
 namespace invoicing {
 
@@ -75,8 +76,13 @@ platform::db::Result SzamlaTar::tetelSorok(const QString& kod)
 QList<SzamlaTetel> SzamlaTar::tetelek(const QString& kod)
 {
     QList<SzamlaTetel> out;
-    for (const auto sor : tetelSorok(kod))
-        out << SzamlaTetel::sorbol(sor);
+    masterdata::KeszletMozgas mozgas(m_db);
+    for (const auto sor : tetelSorok(kod)) {
+        SzamlaTetel t = SzamlaTetel::sorbol(sor);
+        // A line stored without its part marker is decided by its code; a rewrite stores it.
+        t.anyag = mozgas.anyag(sor.value(QStringLiteral("SZURO")), t.cikkszam);
+        out << t;
+    }
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "masterdata/KeszletMozgas.h"
 
+#include "platform/text/Numbers.h"
+
 namespace masterdata {
 
 namespace {
@@ -23,8 +25,33 @@ constexpr auto kBevetelezesVissza =
     "EGYSEGAR = IF(COALESCE(OKESZLET, 0) <> 0, OERTEK / OKESZLET, EGYSEGAR) "
     "WHERE KOD = ? AND KOD = BINARY ? ORDER BY id LIMIT 1";
 constexpr auto kVan = "SELECT 1 FROM cikktorzs WHERE KOD = ? AND KOD = BINARY ? LIMIT 1";
+constexpr auto kAtlagar =
+    "SELECT EGYSEGAR FROM cikktorzs WHERE KOD = ? AND KOD = BINARY ? ORDER BY id LIMIT 1";
+constexpr auto kAnyagFeltetel =
+    "(%1.SZURO <> 0 OR (%1.SZURO IS NULL AND EXISTS (SELECT 1 FROM cikktorzs c "
+    "WHERE c.KOD = %1.CIKKSZAM AND c.KOD = BINARY %1.CIKKSZAM)))";
 
 } // namespace
+
+bool KeszletMozgas::anyag(const QVariant& szuro, const QString& cikkszam)
+{
+    if (!szuro.isNull())
+        return platform::asFlag(szuro);
+    return !cikkszam.isEmpty()
+           && !m_db.select(QString::fromLatin1(kVan), {cikkszam, cikkszam}).empty();
+}
+
+QString KeszletMozgas::anyagFeltetel(const QString& tetel)
+{
+    return QString::fromLatin1(kAnyagFeltetel).arg(tetel);
+}
+
+double KeszletMozgas::onkoltseg(const QString& cikkszam, double forrasBeszar)
+{
+    if (forrasBeszar != 0 || cikkszam.isEmpty())
+        return forrasBeszar;
+    return platform::asNumber(m_db.scalar(QString::fromLatin1(kAtlagar), {cikkszam, cikkszam}));
+}
 
 bool KeszletMozgas::konyveles(const KeszletValtozas& v, bool nyitoIs)
 {

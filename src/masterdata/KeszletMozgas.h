@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace masterdata {
 
@@ -20,6 +21,17 @@ struct KeszletValtozas {
 class KeszletMozgas {
 public:
     explicit KeszletMozgas(platform::db::Connection& db) : m_db(db) {}
+
+    /// Whether an item row is a part, the one rule of every posting, reversal and the
+    /// recomputation: its `SZURO` when set or clear; a row without one (stored by an older
+    /// version, typed by hand) is a part exactly when its code is an article's code.
+    bool anyag(const QVariant& szuro, const QString& cikkszam);
+    /// The same rule in SQL, for the item row of the alias `tetel`.
+    static QString anyagFeltetel(const QString& tetel);
+    /// The cost price a part row copied from another document carries: the source row's own
+    /// when it has one, else the article's average cost `EGYSEGAR`, as the catalogue pick
+    /// gives it (0 when no article has the code).
+    double onkoltseg(const QString& cikkszam, double forrasBeszar);
 
     /// Adds the change to `KESZLET` and `ERTEK` (with `nyitoIs` also to `OKESZLET` and
     /// `OERTEK`); false when no article has that code.

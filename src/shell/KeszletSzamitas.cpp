@@ -4,6 +4,7 @@
 #include "documents/BizonylatFajta.h"
 #include "invoicing/SzamlaCsalad.h"
 #include "kozos/BizonylatSorszamozas.h"
+#include "masterdata/KeszletMozgas.h"
 #include "platform/text/Numbers.h"
 
 #include <QRegularExpression>
@@ -43,13 +44,13 @@ std::vector<Forras> forrasok()
     return out;
 }
 
-// A part row (`SZURO`) counts when the first header with its number moves stock, with the
-// value the posting gave it. Codes are grouped by their bytes: "abc" and "ABC" are different
-// parts.
+// A part row counts when the first header with its number moves stock, with the value the
+// posting gave it; which row is a part is the posting's own rule (%4). Codes are grouped by
+// their bytes: "abc" and "ABC" are different parts.
 constexpr auto kMozgasok =
     "SELECT MIN(t.CIKKSZAM) AS cikkszam, SUM(t.KESZLET) AS mennyiseg, "
     "SUM(t.KESZLET * COALESCE(t.%3, 0)) AS ertek FROM %1 t "
-    "WHERE COALESCE(t.SZURO, 0) <> 0 AND t.KESZLET <> 0 "
+    "WHERE %4 AND t.KESZLET <> 0 "
     "AND (SELECT f.EGYEDIVEVO FROM %2 f WHERE f.KOD = t.KOD ORDER BY f.id LIMIT 1) <> 0 "
     "GROUP BY BINARY t.CIKKSZAM";
 constexpr auto kCikkek = "SELECT id, KOD, NEV FROM cikktorzs ORDER BY id";
@@ -77,7 +78,9 @@ QHash<QString, KeszletSzamitas::Keszlet> KeszletSzamitas::mozgasok()
         const QString ar = f.bevetel ? QStringLiteral("EGYSEGAR") : QStringLiteral("BESZAR");
         const auto r = m_db.select(QString::fromLatin1(kMozgasok)
                                        .arg(quoteIdentifier(f.tetel), quoteIdentifier(f.fej),
-                                            quoteIdentifier(ar)));
+                                            quoteIdentifier(ar),
+                                            masterdata::KeszletMozgas::anyagFeltetel(
+                                                QStringLiteral("t"))));
         const int elojel = f.bevetel ? 1 : -1;
         for (const platform::db::Row sor : r) {
             Keszlet& k = osszeg[sor.text(QStringLiteral("cikkszam"))];

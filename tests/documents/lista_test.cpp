@@ -201,4 +201,69 @@ TEST_F(ListaTest, list_rows_carry_their_stock_mark_total_and_item_values)
     EXPECT_DOUBLE_EQ(tetelek.first().value(QStringLiteral("ertek")).toDouble(), 200);
 }
 
+// Documents stored by an older version carry no part marker (`SZURO` NULL; delivery notes
+// never stored one): a row is then a part exactly when its code is an article's code, for
+// "Javít" (reversal and posting) and "R/x" alike, and the rewritten rows store the decision.
+// A row stored as labour stays labour, whatever its code.
+TEST_F(ListaTest, stored_rows_without_part_marker_move_stock_by_their_exact_code)
+{
+    struct Eset {
+        const Fajta* fajta;
+        double javitva;     // OLAJ after 5 -> 3 (from 10 worth 1000)
+        double javitvaErtek;
+        double valtva;      // and after "R/x" to "x"
+        double valtvaErtek;
+    };
+    // Issues move at the cost price 90, receipts at the row price 200.
+    const Eset esetek[] = {
+        {&Fajta::szallitolevel(), 12, 1180, 15, 1450},
+        {&Fajta::ajanlat(), 12, 1180, 15, 1450},
+        {&Fajta::bevetelezes(), 8, 600, 5, 0},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString());
+        db().exec(QStringLiteral("UPDATE cikktorzs SET KESZLET = 10, OKESZLET = 10, "
+                                 "ERTEK = 1000, OERTEK = 1000 WHERE KOD = BINARY 'OLAJ'"));
+        db().exec(QStringLiteral("INSERT INTO %1 (KOD, AVKOD, DATUM, TELJ_DAT, FIZ_HAT, FIZMOD, "
+                                 "EGYEDIVEVO) VALUES ('2023-00007', ?, '2023-05-02', "
+                                 "'2023-05-02', '2023-05-02', 'Átutalás', 1)")
+                      .arg(e.fajta->fejTabla),
+                  {e.fajta->partnerTabla == u"eladok" ? QStringLiteral("E0001")
+                                                      : QStringLiteral("00002")});
+        db().exec(QStringLiteral("INSERT INTO %1 (KOD, CIKKSZAM, NEV, KESZLET, EGYSEGAR, BESZAR, "
+                                 "afa, SZURO) VALUES "
+                                 "('2023-00007', 'OLAJ', 'Olaj', 5, 200, 90, 27, NULL), "
+                                 "('2023-00007', 'Olaj', 'Más kód', 1, 50, 40, 27, NULL), "
+                                 "('2023-00007', 'SZURO', 'Munka', 1, 900, 0, 27, 0)")
+                      .arg(e.fajta->tetelTabla));
+        const qlonglong id =
+            ertek(QStringLiteral("SELECT id FROM %1 WHERE KOD = '2023-00007'")
+                      .arg(e.fajta->fejTabla))
+                .toLongLong();
+        BizonylatLista lista(db(), b, *e.fajta);
+        ASSERT_TRUE(lista.fejek().ugrasKulcsra(id));
+        auto sz = lista.modositas();
+        ASSERT_NE(sz, nullptr);
+
+        ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("KESZLET"), QStringLiteral("3")));
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+        lista.szerkesztesUtan(*sz);
+
+        EXPECT_DOUBLE_EQ(cikk("OLAJ"), e.javitva);
+        EXPECT_DOUBLE_EQ(cikk("OLAJ", "ERTEK"), e.javitvaErtek);
+        EXPECT_EQ(ertek(QStringLiteral("SELECT GROUP_CONCAT(CIKKSZAM, '=', SZURO ORDER BY id) "
+                                       "FROM %1 WHERE KOD = '2023-00007'")
+                            .arg(e.fajta->tetelTabla))
+                      .toString(),
+                  QStringLiteral("OLAJ=1,Olaj=0,SZURO=0"));
+
+        ASSERT_TRUE(lista.keszletJellegValtas());
+
+        EXPECT_DOUBLE_EQ(cikk("OLAJ"), e.valtva);
+        EXPECT_DOUBLE_EQ(cikk("OLAJ", "ERTEK"), e.valtvaErtek);
+        EXPECT_DOUBLE_EQ(cikk("SZURO"), 5);
+        EXPECT_DOUBLE_EQ(cikk("olaj"), 7);
+    }
+}
+
 } // namespace

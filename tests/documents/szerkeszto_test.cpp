@@ -458,4 +458,31 @@ TEST_F(SzerkesztoTest, cancel_leaves_nothing_of_a_new_document_and_a_stored_one_
     EXPECT_EQ(sorok(QStringLiteral("ajanfej")), 1);
 }
 
+// A code typed by hand (no catalogue pick) makes the row a part exactly when an article has
+// that code, case included; a pick decides by what was picked.
+TEST_F(SzerkesztoTest, a_code_typed_by_hand_is_a_part_exactly_when_an_article_has_it)
+{
+    auto sz = uj(Fajta::ajanlat());
+    sz->fej().egyedivevo = true;
+    sz->tetelValasztas(2, katalogus(false, "SZURO"));
+    const struct {
+        int sor;
+        const char* kod;
+    } gepelt[] = {{0, "OLAJ"}, {1, "Olaj"}, {3, "MUNKA9"}};
+    for (const auto& g : gepelt) {
+        ASSERT_TRUE(sz->tetelMezoBeallitas(g.sor, QStringLiteral("CIKKSZAM"),
+                                           QString::fromLatin1(g.kod)));
+        ASSERT_TRUE(sz->tetelMezoBeallitas(g.sor, QStringLiteral("KESZLET"), QStringLiteral("2")));
+    }
+
+    ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+
+    EXPECT_EQ(ertek(QStringLiteral("SELECT GROUP_CONCAT(CIKKSZAM, '=', SZURO ORDER BY id) "
+                                   "FROM ajtet"))
+                  .toString(),
+              QStringLiteral("OLAJ=1,Olaj=0,SZURO=0,MUNKA9=0"));
+    EXPECT_DOUBLE_EQ(cikk("OLAJ"), 8);
+    EXPECT_DOUBLE_EQ(cikk("SZURO"), 5);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // stock back, the change of its date, and a failed save that leaves nothing behind.
 #include "SzamlaTesztAlap.h"
 
+#include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaMentes.h"
 #include "invoicing/SzamlaStorno.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
@@ -380,6 +381,77 @@ TEST_F(SztornoTest, list_window_storno_button_and_the_storno_modification)
     EXPECT_EQ(tar().fej(storno->id)->szamlft, storno->szamlft);
     EXPECT_EQ(szamlalo(), QStringLiteral("00043"));
     platform::ui::LayoutStore::setFile({});
+}
+
+// Invoices stored by an older version carry no part marker (`SZURO` NULL) on their lines: a
+// line is then a part exactly when its code is an article's code, in every family, for the
+// storno, "Javít" and "R/x" alike; a line stored as labour stays labour.
+TEST_F(SztornoTest, stored_lines_without_part_marker_move_stock_by_their_exact_code)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00000', FAD_KOD = '00000'"));
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        db().exec(QStringLiteral(
+            "UPDATE cikktorzs SET KESZLET = 10, ERTEK = 1000 WHERE KOD = BINARY 'OLAJ'"));
+        const auto tarolt = [&](const char* kod, const char* lezarva) {
+            db().exec(QStringLiteral("INSERT INTO %1 (KOD, KOD_HOSSZU, AVKOD, DATUM, TELJ_DAT, "
+                                     "FIZ_HAT, FIZMOD, LEZARVA, EGYEDIVEVO, DEVIZAKOD, ARFOLYAM) "
+                                     "VALUES (?, ?, '00001', '2024-03-01', '2024-03-01', "
+                                     "'2024-03-01', 'Átutalás', ?, 1, 'HUF', 1)")
+                          .arg(c->fejTabla),
+                      {QString::fromLatin1(kod), c->kodHosszu(QString::fromLatin1(kod), {}),
+                       QString::fromLatin1(lezarva)});
+            db().exec(QStringLiteral("INSERT INTO %1 (KOD, CIKKSZAM, NEV, KESZLET, EGYSEGAR, "
+                                     "BESZAR, afa, SZURO) VALUES (?, 'OLAJ', 'Olaj', 3, 200, "
+                                     "90, 0, NULL), (?, 'Olaj', 'Más kód', 1, 50, 40, 0, NULL), "
+                                     "(?, 'SZURO', 'Munka', 1, 900, 0, 0, 0)")
+                          .arg(c->tetelTabla),
+                      {QString::fromLatin1(kod), QString::fromLatin1(kod),
+                       QString::fromLatin1(kod)});
+            return *SzamlaTar(db(), *c).fej(db().scalar(
+                QStringLiteral("SELECT MAX(id) FROM %1").arg(c->fejTabla)).toLongLong());
+        };
+        const SzamlaFej lezart = tarolt("2023-00007", "L");
+        const SzamlaFej nyitott = tarolt("2023-00008", "");
+
+        const auto sztorno = sztornozas(lezart, c);
+
+        ASSERT_TRUE(sztorno) << uzenetek.texts().join(u'|').toStdString();
+        const double vissza = c->sztornoKeszletVisszavetel ? 3 : 0;
+        EXPECT_EQ(keszlet("OLAJ"), 10 + vissza);
+        EXPECT_EQ(keszletErtek("OLAJ"), 1000 + vissza * 90);
+        // The storno's lines store the decision.
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CIKKSZAM, '=', SZURO ORDER BY "
+                                             "id) FROM %1 WHERE KOD = ?")
+                                  .arg(c->tetelTabla),
+                              {sztorno->kod})
+                      .toString(),
+                  QStringLiteral("OLAJ=1,Olaj=0,SZURO=0"));
+
+        SzamlaLista lista(db(), b, *c);
+        ASSERT_TRUE(lista.fejek().ugrasKulcsra(nyitott.id));
+        auto sz = lista.modositas();
+        ASSERT_NE(sz, nullptr);
+        ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("KESZLET"), QStringLiteral("1")));
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+        lista.szerkesztesUtan(*sz);
+
+        EXPECT_EQ(keszlet("OLAJ"), 12 + vissza);
+        EXPECT_EQ(keszletErtek("OLAJ"), 1180 + vissza * 90);
+
+        EXPECT_TRUE(lista.keszletJellegValtas());
+
+        EXPECT_EQ(keszlet("OLAJ"), 13 + vissza);
+        EXPECT_EQ(keszletErtek("OLAJ"), 1270 + vissza * 90);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CIKKSZAM, '=', SZURO ORDER BY "
+                                             "id) FROM %1 WHERE KOD = '2023-00008'")
+                                  .arg(c->tetelTabla))
+                      .toString(),
+                  QStringLiteral("OLAJ=1,Olaj=0,SZURO=0"));
+        EXPECT_EQ(keszlet("olaj"), 7);
+        EXPECT_EQ(keszlet("SZURO"), 5);
+    }
 }
 
 } // namespace
