@@ -301,6 +301,7 @@ bool BizonylatSzerkeszto::ujraarazas(int sor)
 int BizonylatSzerkeszto::masolas(const BizonylatFajta& forras, const QString& kod)
 {
     const QList<BizonylatTetel> tetelek = BizonylatTar(m_db, forras).tetelek(kod);
+    masterdata::KeszletMozgas mozgas(m_db);
     int hova = 0;
     int kesz = 0;
     for (const BizonylatTetel& f : tetelek) {
@@ -317,6 +318,8 @@ int BizonylatSzerkeszto::masolas(const BizonylatFajta& forras, const QString& ko
         t.megyseg = f.megyseg;
         t.afa = f.afa;
         t.anyag = f.anyag;
+        // The cost price the issue takes out of the stock value.
+        t.beszar = f.anyag ? mozgas.onkoltseg(f.cikkszam, f.beszar) : f.beszar;
         if (forras.ajanlatE())
             t.egysegar = f.egysegar;
         ++kesz;

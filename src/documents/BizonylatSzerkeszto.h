@@ -102,7 +102,8 @@ public:
 
     /// "Bevételből" / "Ajánlatból": the items of document `kod` of kind `forras` (a
     /// receipt or a quote) into the rows from the first row without a quantity, as far as
-    /// the rows reach; the price only from a quote. The number of rows filled.
+    /// the rows reach; the price only from a quote; part rows carry the source's cost price
+    /// (else the article's average cost). The number of rows filled.
     int masolas(const BizonylatFajta& forras, const QString& kod);
 
     /// OK: totals, the partner (`aktualisPartner` when the header has none), the rows'

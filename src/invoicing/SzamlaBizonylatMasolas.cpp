@@ -1,12 +1,14 @@
 #include "invoicing/SzamlaBizonylatMasolas.h"
 
 #include "platform/ui/Messages.h"
+#include "masterdata/KeszletMozgas.h"
 
 namespace invoicing {
 
 namespace {
 
-SzamlaTetel szamlaTetel(const documents::BizonylatTetel& d, const QString& szamlaKod)
+SzamlaTetel szamlaTetel(const documents::BizonylatTetel& d, const QString& szamlaKod,
+                        masterdata::KeszletMozgas& mozgas)
 {
     SzamlaTetel t;
     t.kod = szamlaKod;
@@ -20,7 +22,7 @@ SzamlaTetel szamlaTetel(const documents::BizonylatTetel& d, const QString& szaml
     t.egysegar = d.egysegar;
     // The part marker and the cost price keep the invoice's stock and value rules right.
     t.anyag = d.anyag;
-    t.beszar = d.beszar;
+    t.beszar = d.anyag ? mozgas.onkoltseg(d.cikkszam, d.beszar) : d.beszar;
     return t;
 }
 
@@ -39,15 +41,17 @@ SzamlaBizonylatMasolas::masolas(Forras forras, const std::optional<MasolandoBizo
         return e;
     }
     SzamlaFej& fej = m_sz.fej();
-    if (forras != Forras::Ajanlat) {
+    // A work sheet never took its parts out of stock: the invoice keeps its flag for them.
+    if (forras == Forras::Szallitolevel) {
         e.keszletKikapcsolva = fej.egyedivevo;
         fej.egyedivevo = false;
-    } else if (bizonylat->fej.egyedivevo && fej.egyedivevo) {
+    } else if (forras == Forras::Ajanlat && bizonylat->fej.egyedivevo && fej.egyedivevo) {
         fej.egyedivevo = false;
         e.keszletKikapcsolva = true;
         platform::ui::info(QString::fromUtf8(kAjanlatKeszlet));
     }
 
+    masterdata::KeszletMozgas mozgas(m_sz.db());
     QList<SzamlaTetel>& sorok = m_sz.tetelek();
     qsizetype hely = 0;
     while (hely < sorok.size() && sorok[hely].kitoltott())
@@ -55,7 +59,7 @@ SzamlaBizonylatMasolas::masolas(Forras forras, const std::optional<MasolandoBizo
     for (const documents::BizonylatTetel& d : bizonylat->tetelek) {
         while (hely < sorok.size() && sorok[hely].kitoltott())
             ++hely;
-        const SzamlaTetel t = szamlaTetel(d, fej.kod);
+        const SzamlaTetel t = szamlaTetel(d, fej.kod, mozgas);
         if (hely < sorok.size()) {
             sorok[hely] = t;
         } else {

@@ -37,9 +37,11 @@ public:
 
     /// Copies the items of `bizonylat` (nothing when the pick was cancelled) into the lines
     /// from the first empty one on, adding lines when they run out; a filled line is never
-    /// overwritten. A delivery note or work sheet was already issued from stock, so the
-    /// invoice moves none; a quote that moved stock does the same and says so, and gives the
-    /// invoice its vehicle, customer and odometer. Totals the lines in any case.
+    /// overwritten. A delivery note was already issued from stock, so the invoice moves
+    /// none; a quote that moved stock does the same and says so; a work sheet never moves
+    /// stock, so the invoice keeps its flag. A quote gives the invoice its vehicle, customer
+    /// and odometer. Part lines carry the source's cost price (else the article's average
+    /// cost). Totals the lines in any case.
     Eredmeny masolas(Forras forras, const std::optional<MasolandoBizonylat>& bizonylat);
 
 private:

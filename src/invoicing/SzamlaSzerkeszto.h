@@ -48,6 +48,7 @@ public:
 
     const QString& adatmuvelet() const { return m_muvelet; }
     const SzamlaCsalad& csalad() const { return m_csalad; }
+    platform::db::Connection& db() const { return m_db; }
     /// A barcode reader is in use: the header's Enter walk ends in the barcode box.
     bool vonalkodOlvaso() const { return m_csalad.forditottAfa && m_b.vonalkod_kereses; }
     SzamlaFej& fej() { return m_fej; }

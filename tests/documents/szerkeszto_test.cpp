@@ -485,4 +485,50 @@ TEST_F(SzerkesztoTest, a_code_typed_by_hand_is_a_part_exactly_when_an_article_ha
     EXPECT_DOUBLE_EQ(cikk("SZURO"), 5);
 }
 
+// A copied part row issues at the source row's cost price, or at the article's average cost
+// (`EGYSEGAR` 100) where the source has none, as a catalogue pick would.
+TEST_F(SzerkesztoTest, rows_copied_into_a_delivery_note_carry_a_cost_price)
+{
+    BizonylatFej bev = ujFej(Fajta::bevetelezes());
+    bev.egyedivevo = false;
+    const QString bevetel =
+        mentes(Fajta::bevetelezes(), QStringLiteral("INS"), bev, {tetel("OLAJ", 4, 1000, true)})
+            .kod;
+    const QString ajanlat = mentes(Fajta::ajanlat(), QStringLiteral("INS"),
+                                   ujFej(Fajta::ajanlat()), {tetel("OLAJ", 4, 250, true, 90)})
+                                .kod;
+    const QString onkoltsegNelkul =
+        mentes(Fajta::ajanlat(), QStringLiteral("INS"), ujFej(Fajta::ajanlat()),
+               {tetel("OLAJ", 4, 250, true, 0), tetel("SZURO", 1, 8000, false, 0)})
+            .kod;
+    const struct {
+        const char* nev;
+        const Fajta* forras;
+        QString kod;
+        double beszar;
+    } esetek[] = {
+        {"ajánlatból", &Fajta::ajanlat(), ajanlat, 90},
+        {"bevételből", &Fajta::bevetelezes(), bevetel, 100},
+        {"önköltség nélküli ajánlatból", &Fajta::ajanlat(), onkoltsegNelkul, 100},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        db().exec(QStringLiteral("UPDATE cikktorzs SET KESZLET = 10, OKESZLET = 10, "
+                                 "ERTEK = 1000, OERTEK = 1000 WHERE KOD = BINARY 'OLAJ'"));
+        auto sz = uj(Fajta::szallitolevel());
+        ASSERT_GE(sz->masolas(*e.forras, e.kod), 1);
+
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+
+        EXPECT_DOUBLE_EQ(cikk("OLAJ"), 6);
+        EXPECT_DOUBLE_EQ(cikk("OLAJ", "ERTEK"), 1000 - 4 * e.beszar);
+        EXPECT_DOUBLE_EQ(cikk("OLAJ", "OERTEK"), 1000 - 4 * e.beszar);
+        EXPECT_DOUBLE_EQ(ertek(QStringLiteral("SELECT BESZAR FROM szktet WHERE KOD = ? "
+                                              "AND CIKKSZAM = 'OLAJ'"),
+                               {sz->fej().kod})
+                             .toDouble(),
+                         e.beszar);
+    }
+}
+
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(MasolasAblakTest, each_button_asks_its_document_kind_and_shows_the_copied
     };
     for (const Eset& e : {Eset{"Szállitóból", Forras::Szallitolevel, false},
                           Eset{"Ajánlatból", Forras::Ajanlat, true},
-                          Eset{"Munkalapból", Forras::Munkalap, false}}) {
+                          Eset{"Munkalapból", Forras::Munkalap, true}}) {
         SzamlaSzerkeszto sz = szerkeszto();
         QList<Forras> kerdezett;
         SzamlaValasztok v;

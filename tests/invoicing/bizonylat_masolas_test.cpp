@@ -99,7 +99,8 @@ TEST_F(MasolasTest, copied_lines_keep_part_marker_cost_price_and_rate_and_are_to
         SzamlaSzerkeszto sz = szerkeszto();
         MasolandoBizonylat m;
         m.tetelek << dtetel("OLAJ", 2, 1500, true, 900, 27)
-                  << dtetel("MUNKA", 1.5, 8000, false, 0, 5);
+                  << dtetel("MUNKA", 1.5, 8000, false, 0, 5)
+                  << dtetel("OLAJ", 1, 0, true, 0, 27);
 
         SzamlaBizonylatMasolas(sz).masolas(f, m);
 
@@ -118,6 +119,8 @@ TEST_F(MasolasTest, copied_lines_keep_part_marker_cost_price_and_rate_and_are_to
         const SzamlaTetel& m2 = sz.tetelek()[1];
         EXPECT_FALSE(m2.anyag);
         EXPECT_DOUBLE_EQ(m2.afa, 5);
+        // A part without a cost price takes the article's average cost, as a pick would.
+        EXPECT_DOUBLE_EQ(sz.tetelek()[2].beszar, 100);
         EXPECT_DOUBLE_EQ(sz.fej().szamlft, 3000 + 12000);
         EXPECT_DOUBLE_EQ(sz.fej().afaErtek, 810 + 600);
     }
@@ -135,7 +138,9 @@ TEST_F(MasolasTest, stock_flag_follows_the_source_and_a_stock_moving_quote_says_
     };
     const QList<Eset> esetek = {
         {"delivery note", Forras::Szallitolevel, false, true, false, false},
-        {"work sheet", Forras::Munkalap, true, true, false, false},
+        // A work sheet never moved stock: its parts leave stock with the invoice.
+        {"work sheet", Forras::Munkalap, true, true, true, false},
+        {"work sheet, invoice without stock", Forras::Munkalap, true, false, false, false},
         {"quote that moved stock", Forras::Ajanlat, true, true, false, true},
         {"quote without stock", Forras::Ajanlat, false, true, true, false},
         {"quote with stock, invoice without", Forras::Ajanlat, true, false, false, false},
