@@ -3,16 +3,128 @@
 // own logic, then the stock is zeroed and recomputed.
 #include "BizonylatosTeszt.h"
 
+#include "documents/BizonylatSzerkeszto.h"
+#include "invoicing/SzamlaBizonylatMasolas.h"
+#include "invoicing/SzamlaSzerkeszto.h"
 #include "shell/KeszletSzamitas.h"
 
 #include <functional>
+#include <string>
 
 using documents::BizonylatFajta;
 using invoicing::SzamlaCsalad;
 
 namespace {
 
-using KeszletSzamitasTest = BizonylatosTeszt;
+struct Eset {
+    std::string nev;
+    bool mozdul; // live posting changes the stock
+    std::function<void()> iras;
+};
+
+class KeszletSzamitasTest : public BizonylatosTeszt {
+protected:
+    // After each case the stock posting left must be what the recomputation gives; the next
+    // case goes on from the stock posting left.
+    void lepesenkent(const QList<Eset>& esetek)
+    {
+        QStringList elozo = keszletek();
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(e.nev);
+            e.iras();
+            const QStringList eleven = keszletek();
+            EXPECT_EQ(eleven != elozo, e.mozdul);
+            const auto tarolt =
+                db.select("SELECT id, KESZLET, ERTEK, OKESZLET, OERTEK FROM cikktorzs");
+            db.exec("UPDATE cikktorzs SET KESZLET = 0, ERTEK = 0");
+
+            shell::KeszletSzamitas(db, b).ujraszamolas();
+
+            EXPECT_EQ(keszletek(), eleven);
+            for (const platform::db::Row r : tarolt)
+                db.exec("UPDATE cikktorzs SET KESZLET = ?, ERTEK = ?, OKESZLET = ?, OERTEK = ? "
+                        "WHERE id = ?",
+                        {r.value(1), r.value(2), r.value(3), r.value(4), r.value(0)});
+            elozo = eleven;
+        }
+        for (const auto& u : uzenetek.shown())
+            EXPECT_NE(u.kind, platform::ui::MessageKind::Error) << u.text.toStdString();
+    }
+
+    // A document as an older version stored it, moving no stock yet: lines without a part
+    // marker (a part by its code, a code no article has), labour sharing a part's code, and a
+    // marked part.
+    qlonglong tarolt(const QString& fejTabla, const QString& tetelTabla, const char* kod,
+                     const char* partner = "00001")
+    {
+        db.exec(QStringLiteral("INSERT INTO %1 (KOD, AVKOD, DATUM, TELJ_DAT, FIZ_HAT, FIZMOD, "
+                               "EGYEDIVEVO, LEZARVA) VALUES (?, ?, '2023-11-02', '2023-11-02', "
+                               "'2023-11-02', 'Átutalás', 0, '')")
+                    .arg(fejTabla),
+                {QString::fromLatin1(kod), QString::fromLatin1(partner)});
+        db.exec(QStringLiteral("INSERT INTO %1 (KOD, CIKKSZAM, NEV, KESZLET, EGYSEGAR, BESZAR, "
+                               "afa, SZURO) VALUES (?, 'OLAJ', 'Olaj', 5, 200, 90, 27, NULL), "
+                               "(?, 'Olaj', 'Más kód', 1, 50, 40, 27, NULL), "
+                               "(?, 'SZURO', 'Munka', 1, 900, 0, 27, 0), "
+                               "(?, 'FEK', 'Fékbetét', 2, 1500, 900, 27, 1)")
+                    .arg(tetelTabla),
+                {QString::fromLatin1(kod), QString::fromLatin1(kod), QString::fromLatin1(kod),
+                 QString::fromLatin1(kod)});
+        return db.scalar(QStringLiteral("SELECT MAX(id) FROM %1").arg(fejTabla)).toLongLong();
+    }
+    qlonglong taroltBizonylat(const BizonylatFajta& f, const char* kod)
+    {
+        return tarolt(f.fejTabla, f.tetelTabla, kod,
+                      f.partnerTabla == u"eladok" ? "E0001" : "00001");
+    }
+
+    // "Javít" in the list: row `sor` of the stored document gets quantity `mennyiseg`.
+    void bizonylatJavitas(const BizonylatFajta& f, qlonglong id, int sor, const char* mennyiseg)
+    {
+        documents::BizonylatLista lista(db, b, f);
+        ASSERT_TRUE(lista.fejek().ugrasKulcsra(id));
+        auto sz = lista.modositas();
+        ASSERT_NE(sz, nullptr);
+        ASSERT_TRUE(sz->tetelMezoBeallitas(sor, QStringLiteral("KESZLET"),
+                                           QString::fromLatin1(mennyiseg)));
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+    }
+    void szamlaJavitas(const SzamlaCsalad& c, qlonglong id, int sor, const char* mennyiseg)
+    {
+        invoicing::SzamlaLista lista(db, b, c);
+        ASSERT_TRUE(lista.fejek().ugrasKulcsra(id));
+        auto sz = lista.modositas();
+        ASSERT_NE(sz, nullptr);
+        ASSERT_TRUE(sz->tetelMezoBeallitas(sor, QStringLiteral("KESZLET"),
+                                           QString::fromLatin1(mennyiseg)));
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+    }
+
+    // "Bevételből" / "Ajánlatból" into a new delivery note.
+    void szallitoMasolva(const BizonylatFajta& forras, qlonglong id)
+    {
+        documents::BizonylatLista lista(db, b, BizonylatFajta::szallitolevel());
+        auto sz = lista.uj(kNap);
+        sz->kitoltes();
+        ASSERT_EQ(sz->masolas(forras, documents::BizonylatTar(db, forras).fej(id)->kod), 4);
+        ASSERT_TRUE(sz->ok(QStringLiteral("00001"))) << uzenetek.texts().join(u'|').toStdString();
+    }
+    // "Szállitóból" / "Ajánlatból" / "Munkalapból" into a new domestic invoice, the source
+    // picked in its list.
+    void szamlaMasolva(invoicing::SzamlaBizonylatMasolas::Forras forras,
+                       const BizonylatFajta& f, qlonglong id)
+    {
+        documents::BizonylatLista forrasLista(db, b, f);
+        ASSERT_TRUE(forrasLista.fejek().ugrasKulcsra(id));
+        invoicing::SzamlaLista lista(db, b, SzamlaCsalad::belfoldi());
+        auto sz = lista.uj(kNap);
+        sz->kitoltes();
+        invoicing::SzamlaBizonylatMasolas(*sz).masolas(
+            forras, invoicing::MasolandoBizonylat{*forrasLista.aktualis(),
+                                                  forrasLista.aktualisTetelLista()});
+        ASSERT_TRUE(sz->ok(QStringLiteral("00001"))) << uzenetek.texts().join(u'|').toStdString();
+    }
+};
 
 TEST_F(KeszletSzamitasTest, recomputation_gives_back_what_posting_left)
 {
@@ -23,12 +135,7 @@ TEST_F(KeszletSzamitasTest, recomputation_gives_back_what_posting_left)
     const auto& devizas = SzamlaCsalad::devizas();
     const auto& fad = SzamlaCsalad::fad();
     qlonglong bevetel = 0, szallito = 0, ajanlat = 0, szamlaBsz = 0, szamlaDev = 0, szamlaFad = 0;
-    struct Eset {
-        const char* nev;
-        bool mozdul; // live posting changes the stock
-        std::function<void()> iras;
-    };
-    const Eset esetek[] = {
+    lepesenkent({
         {"bevételezés", true,
          [&] {
              bevetel = bizonylat(bev, true,
@@ -87,28 +194,81 @@ TEST_F(KeszletSzamitasTest, recomputation_gives_back_what_posting_left)
          [&] { bizonylatModositas(aja, ajanlat, {bt("SZURO", 1, 300, true, 99)}); }},
         {"munkalap", false,
          [&] { bizonylat(BizonylatFajta::munkalap(), true, {bt("OLAJ", 1, 200, true, 95)}); }},
+    });
+}
+
+// Documents as an older version stored them (part markers missing), then switched, corrected,
+// stornoed and copied into other documents by this program, and lines typed by hand: posting
+// and the recomputation decide every row alike.
+TEST_F(KeszletSzamitasTest, stored_rows_copies_and_corrections_agree_with_the_recomputation)
+{
+    const auto& bev = BizonylatFajta::bevetelezes();
+    const auto& szl = BizonylatFajta::szallitolevel();
+    const auto& aja = BizonylatFajta::ajanlat();
+    const auto& mlap = BizonylatFajta::munkalap();
+    using Forras = invoicing::SzamlaBizonylatMasolas::Forras;
+    qlonglong bevetel = 0, szallito = 0, ajanlat = 0, munkalap = 0;
+    QList<Eset> esetek = {
+        {"tárolt bevételezés jelzés nélkül", false,
+         [&] { bevetel = taroltBizonylat(bev, "2023-00001"); }},
+        {"tárolt bevételezés R/x: be", true, [&] { bizonylatJelleg(bev, bevetel); }},
+        {"tárolt bevételezés javítva", true, [&] { bizonylatJavitas(bev, bevetel, 0, "7"); }},
+        {"tárolt szállítólevél jelzés nélkül", false,
+         [&] { szallito = taroltBizonylat(szl, "2023-00001"); }},
+        {"tárolt szállítólevél R/x: be", true, [&] { bizonylatJelleg(szl, szallito); }},
+        {"tárolt szállítólevél javítva", true, [&] { bizonylatJavitas(szl, szallito, 0, "3"); }},
+        {"tárolt ajánlat jelzés nélkül", false,
+         [&] { ajanlat = taroltBizonylat(aja, "2023-00001"); }},
+        {"tárolt ajánlat R/x: be", true, [&] { bizonylatJelleg(aja, ajanlat); }},
+        {"tárolt ajánlat javítva", true, [&] { bizonylatJavitas(aja, ajanlat, 3, "1"); }},
+        {"tárolt munkalap", false, [&] { munkalap = taroltBizonylat(mlap, "2023-00001"); }},
+        {"szállítólevél ajánlatból", true, [&] { szallitoMasolva(aja, ajanlat); }},
+        {"szállítólevél bevételből", true, [&] { szallitoMasolva(bev, bevetel); }},
+        {"számla szállítólevélből", false,
+         [&] { szamlaMasolva(Forras::Szallitolevel, szl, szallito); }},
+        {"számla készletes ajánlatból", false,
+         [&] { szamlaMasolva(Forras::Ajanlat, aja, ajanlat); }},
+        {"számla munkalapból", true, [&] { szamlaMasolva(Forras::Munkalap, mlap, munkalap); }},
+        {"ajánlat kézzel gépelt tételekkel", true,
+         [&] {
+             documents::BizonylatLista lista(db, b, aja);
+             auto sz = lista.uj(kNap);
+             sz->kitoltes();
+             sz->fej().egyedivevo = true;
+             const QStringList kodok = {"OLAJ", "Olaj", "FEK"};
+             for (int sor = 0; sor < kodok.size(); ++sor) {
+                 ASSERT_TRUE(sz->tetelMezoBeallitas(sor, QStringLiteral("CIKKSZAM"), kodok[sor]));
+                 ASSERT_TRUE(sz->tetelMezoBeallitas(sor, QStringLiteral("KESZLET"),
+                                                    QStringLiteral("1")));
+             }
+             ASSERT_TRUE(sz->ok(QStringLiteral("00001")));
+         }},
     };
-    QStringList elozo = keszletek();
-    for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.nev);
-        e.iras();
-        const QStringList eleven = keszletek();
-        EXPECT_EQ(eleven != elozo, e.mozdul);
-        const auto tarolt = db.select("SELECT id, KESZLET, ERTEK, OKESZLET, OERTEK FROM cikktorzs");
-        db.exec("UPDATE cikktorzs SET KESZLET = 0, ERTEK = 0");
-
-        shell::KeszletSzamitas(db, b).ujraszamolas();
-
-        EXPECT_EQ(keszletek(), eleven);
-        // The next case goes on from the stock posting left.
-        for (const platform::db::Row r : tarolt)
-            db.exec("UPDATE cikktorzs SET KESZLET = ?, ERTEK = ?, OKESZLET = ?, OERTEK = ? "
-                    "WHERE id = ?",
-                    {r.value(1), r.value(2), r.value(3), r.value(4), r.value(0)});
-        elozo = eleven;
+    // Each family: a stored invoice switched to move stock, corrected, then stornoed.
+    qlonglong szamlak[3] = {};
+    int i = 0;
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        qlonglong& id = szamlak[i++];
+        const std::string csalad = c->fajta.toStdString() + " ";
+        esetek << Eset{csalad + "tárolt számla jelzés nélkül", false,
+                       [this, c, &id] {
+                           id = tarolt(c->fejTabla, c->tetelTabla, "2023-00001");
+                           db.exec(QStringLiteral("UPDATE %1 SET DEVIZAKOD = ?, ARFOLYAM = ? "
+                                                  "WHERE id = ?")
+                                       .arg(c->fejTabla),
+                                   {c->deviza ? QStringLiteral("EUR") : QStringLiteral("HUF"),
+                                    c->deviza ? 400 : 1, id});
+                       }}
+               << Eset{csalad + "tárolt számla R/x: be", true,
+                       [this, c, &id] { szamlaJelleg(*c, id); }}
+               << Eset{csalad + "tárolt számla javítva", true,
+                       [this, c, &id] { szamlaJavitas(*c, id, 0, "2"); }}
+               << Eset{csalad + "tárolt számla sztornója", c->sztornoKeszletVisszavetel,
+                       [this, c, &id] { sztorno(*c, id); }};
     }
-    for (const auto& u : uzenetek.shown())
-        EXPECT_NE(u.kind, platform::ui::MessageKind::Error) << u.text.toStdString();
+
+    lepesenkent(esetek);
 }
 
 } // namespace
