@@ -266,29 +266,28 @@ QWidget* BizonylatListaAblak::gombsor()
     return sav;
 }
 
+std::function<void()> BizonylatListaAblak::menuParancs(ListaParancs parancs)
+{
+    switch (parancs) {
+    case ListaParancs::Uj:
+        return [this] { uj(); };
+    case ListaParancs::Javitas:
+        return [this] { javitas(); };
+    case ListaParancs::Nyomtatas:
+        return [this] { nyomtatas(); };
+    case ListaParancs::Nincs:
+        break;
+    }
+    return {};
+}
+
 // The header grid's menu from the kind's traits; its keys work anywhere in the window.
 void BizonylatListaAblak::popupMenu()
 {
     QList<platform::ui::GridMenuEntry> pontok;
-    for (const ListaMenuPont& p : m_fajta.listaMenu) {
-        platform::ui::GridMenuEntry e;
-        e.text = p.felirat;
-        e.shortcuts = QKeySequence::listFromString(p.billentyu, QKeySequence::PortableText);
-        switch (p.parancs) {
-        case ListaParancs::Uj:
-            e.action = [this] { uj(); };
-            break;
-        case ListaParancs::Javitas:
-            e.action = [this] { javitas(); };
-            break;
-        case ListaParancs::Nyomtatas:
-            e.action = [this] { nyomtatas(); };
-            break;
-        case ListaParancs::Nincs:
-            break;
-        }
-        pontok << e;
-    }
+    for (const ListaMenuPont& p : m_fajta.listaMenu)
+        pontok << platform::ui::GridMenuEntry::fromText(p.felirat, p.billentyu,
+                                                        menuParancs(p.parancs));
     m_menu = platform::ui::buildGridMenu(this, pontok, {m_fejRacs}, {this});
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -111,6 +112,7 @@ private:
     QPushButton* ujGomb(const QString& felirat, void (BizonylatListaAblak::*muvelet)());
     void kapcsolas();
     void popupMenu();
+    std::function<void()> menuParancs(ListaParancs parancs);
     void oszlopSzures(int oszlop, const QString& szoveg);
     void szurokKi();
     void aktualisValtozott();

@@ -181,10 +181,8 @@ void RegisterAblak::parancsok()
 {
     QList<platform::ui::GridMenuEntry> pontok;
     for (const RacsMenuPont& p : m_leiro.racsMenu) {
-        platform::ui::GridMenuEntry e;
-        e.text = p.felirat;
-        e.shortcuts = QKeySequence::listFromString(p.billentyu, QKeySequence::PortableText);
-        e.action = menuParancs(p.parancs);
+        auto e = platform::ui::GridMenuEntry::fromText(p.felirat, p.billentyu,
+                                                        menuParancs(p.parancs));
         // Plain Enter and Esc stay with the grids' key handling, which also closes.
         e.keysShownOnly = p.parancs == RacsParancs::KilepesKoddal
                           || p.parancs == RacsParancs::KilepesErvenytelen;

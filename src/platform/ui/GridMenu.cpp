@@ -6,6 +6,16 @@
 
 namespace platform::ui {
 
+GridMenuEntry GridMenuEntry::fromText(const QString& text, const QString& portableKeys,
+                                      std::function<void()> action)
+{
+    GridMenuEntry e;
+    e.text = text;
+    e.shortcuts = QKeySequence::listFromString(portableKeys, QKeySequence::PortableText);
+    e.action = std::move(action);
+    return e;
+}
+
 QMenu* buildGridMenu(QWidget* owner, const QList<GridMenuEntry>& entries,
                      const QList<QAbstractItemView*>& grids,
                      const QList<QWidget*>& shortcutScope)

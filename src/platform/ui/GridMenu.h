@@ -20,6 +20,11 @@ struct GridMenuEntry {
     std::function<void()> action;
     /// The keys are answered by the grid's own key handling; the menu only shows them.
     bool keysShownOnly = false;
+
+    /// An entry whose keys are given in QKeySequence's portable text ("Alt+M"; several
+    /// joined by "; ").
+    static GridMenuEntry fromText(const QString& text, const QString& portableKeys,
+                                  std::function<void()> action);
 };
 
 /// Builds the pop-up menu of `grids` (a right click opens it) with `owner` as its parent.
