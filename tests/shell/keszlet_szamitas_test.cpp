@@ -78,10 +78,12 @@ protected:
                       f.partnerTabla == u"eladok" ? "E0001" : "00001");
     }
 
-    // "Javít" in the list: row `sor` of the stored document gets quantity `mennyiseg`.
-    void bizonylatJavitas(const BizonylatFajta& f, qlonglong id, int sor, const char* mennyiseg)
+    // "Javít" in the list (of documents or invoices): row `sor` of the stored one gets
+    // quantity `mennyiseg`.
+    template <class Lista, class Fajta>
+    void javitas(const Fajta& f, qlonglong id, int sor, const char* mennyiseg)
     {
-        documents::BizonylatLista lista(db, b, f);
+        Lista lista(db, b, f);
         ASSERT_TRUE(lista.fejek().ugrasKulcsra(id));
         auto sz = lista.modositas();
         ASSERT_NE(sz, nullptr);
@@ -89,15 +91,13 @@ protected:
                                            QString::fromLatin1(mennyiseg)));
         ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
     }
+    void bizonylatJavitas(const BizonylatFajta& f, qlonglong id, int sor, const char* mennyiseg)
+    {
+        javitas<documents::BizonylatLista>(f, id, sor, mennyiseg);
+    }
     void szamlaJavitas(const SzamlaCsalad& c, qlonglong id, int sor, const char* mennyiseg)
     {
-        invoicing::SzamlaLista lista(db, b, c);
-        ASSERT_TRUE(lista.fejek().ugrasKulcsra(id));
-        auto sz = lista.modositas();
-        ASSERT_NE(sz, nullptr);
-        ASSERT_TRUE(sz->tetelMezoBeallitas(sor, QStringLiteral("KESZLET"),
-                                           QString::fromLatin1(mennyiseg)));
-        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+        javitas<invoicing::SzamlaLista>(c, id, sor, mennyiseg);
     }
 
     // "Bevételből" / "Ajánlatból" into a new delivery note.
