@@ -80,6 +80,8 @@ CREATE TABLE IF NOT EXISTS `system` (
   `bsz_tsz` int unsigned DEFAULT NULL,
 -- marks the indexes on the number of the invoice headers and items for the start-up upgrade
   `szamla_indexek` tinyint(1) DEFAULT 1,
+-- marks the zero-rate code of foreign-currency lines widened to the VAT keys
+  `rakkod_szeles` tinyint(1) DEFAULT 1,
   `gysz_tsz` int unsigned DEFAULT NULL,
   `aja_tsz` int unsigned DEFAULT NULL,
   `elo_tsz` int unsigned DEFAULT NULL,
@@ -1006,7 +1008,7 @@ CREATE TABLE IF NOT EXISTS `mktet_valuta` (
   `SZAZALEK2` double DEFAULT NULL,
   `SZAZALEK3` double DEFAULT NULL,
   `EGYEDIVEVO` tinyint(1) DEFAULT NULL,
-  `RAKKOD` varchar(3) DEFAULT NULL,
+  `RAKKOD` varchar(25) DEFAULT NULL,
   `GYARTO` varchar(2) DEFAULT NULL,
   `SZALLITO` varchar(3) DEFAULT NULL,
   `kod_es_ssz` varchar(15) DEFAULT NULL,

@@ -75,6 +75,13 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
         s.keresesCsakKodra = true;
+        s.masolatLezarva = QStringLiteral("-");
+        s.masolatPotlNkell = true;
+        s.kedvezmenyTizedes = 2;
+        s.alvazMotorszamMegjegyzesbe = false;
+        s.megszakitasKerdes = true;
+        s.fizetesDatumValasztas = true;
+        s.fizetesGomb = QStringLiteral("Az átutalás beérk.");
         s.listaCim = QStringLiteral(
             "Kiállitott deviza alapú számlák számlaszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Deviza alapú számla karbantartása");

@@ -66,6 +66,21 @@ struct SzamlaCsalad {
     bool tetelTeljesitesDatum = false;
     /// "Új másolva" is offered.
     bool masolhato = true;
+    /// A copy starts with this closing state (`LEZARVA`) and keeps the mediated-service
+    /// warning (`POTL_NKELL`) of the invoice copied.
+    QString masolatLezarva;
+    bool masolatPotlNkell = false;
+    /// The header's discount box takes this many decimals (`KEDVEZMENY` is a float).
+    int kedvezmenyTizedes = 0;
+    /// A picked vehicle's chassis and engine numbers go into the note when their boxes are
+    /// ticked.
+    bool alvazMotorszamMegjegyzesbe = true;
+    /// Esc and "Vissza mentés nélkül" in the editor ask before the invoice is dropped.
+    bool megszakitasKerdes = false;
+    /// The paid date is chosen in a date edit (otherwise the button sets today), and the
+    /// button's caption.
+    bool fizetesDatumValasztas = false;
+    QString fizetesGomb = QStringLiteral("Az átutalás beérkezésének napja");
     /// Typing in the list looks up the number only (not the plate and the customer too).
     bool keresesCsakKodra = false;
 

@@ -39,13 +39,14 @@ SzamlaFej SzamlaFej::sorbol(const platform::db::Row& s)
     f.teljesitve = datum("TELJESITVE");
     f.fizmod = szoveg("FIZMOD");
     f.rendmod = szoveg("RENDMOD");
-    f.kedvezmeny = int(szam("KEDVEZMENY"));
+    f.kedvezmeny = szam("KEDVEZMENY");
     f.egyedivevo = platform::asFlag(s.value(QStringLiteral("EGYEDIVEVO")));
     f.szamlft = szam("SZAMLFT");
     f.afaErtek = szam("AFA_ERTEK");
     f.bruttoErt = szam("BRUTTO_ERT");
     f.penztarssz = szoveg("PENZTARSSZ");
     f.potlFt = szam("POTL_FT");
+    f.potlNkell = platform::asFlag(s.value(QStringLiteral("POTL_NKELL")));
     f.lezarva = szoveg("LEZARVA");
     f.lezarDat = szoveg("LEZAR_DAT");
     f.onlineBekuldendo = szoveg("online_bekuldendo");

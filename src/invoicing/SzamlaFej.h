@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kozos/SzamlaOsszegzes.h"
+
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -31,13 +33,14 @@ struct SzamlaFej {
     QDate teljesitve;
     QString fizmod;
     QString rendmod;
-    int kedvezmeny = 0;
+    double kedvezmeny = 0; ///< percent; a float in the foreign-currency family
     bool egyedivevo = false;
     double szamlft = 0;
     double afaErtek = 0;
     double bruttoErt = 0;
     QString penztarssz;
     double potlFt = 0;
+    bool potlNkell = false; ///< the mediated-service warning
     QString lezarva;
     QString lezarDat;
     QString onlineBekuldendo;
@@ -54,9 +57,11 @@ struct SzamlaFej {
     QString nyelv;       ///< second language of the print
     QString bank;
 
-    /// The forint equivalents of the net and the VAT.
-    double szamlftFt() const { return szamlft * arfolyam; }
-    double afaErtekFt() const { return afaErtek * arfolyam; }
+    /// The forint equivalents of the net and the VAT as the header alone gives them (those
+    /// of the lines per VAT rate, which the print and the tax authority get, may differ by
+    /// a cent on an invoice of several rates).
+    double szamlftFt() const { return kozos::SzamlaOsszegzes::forint(szamlft, arfolyam); }
+    double afaErtekFt() const { return kozos::SzamlaOsszegzes::forint(afaErtek, arfolyam); }
     /// Kept in forints: "HUF" or "Ft" (or no currency at all).
     bool forintos() const;
 

@@ -151,6 +151,8 @@ std::unique_ptr<SzamlaSzerkeszto> SzamlaLista::ujMasolva(const QDate& ma)
     f.uikod = forras->uikod;
     f.rendmod = forras->rendmod;
     f.megjegyzes = forras->megjegyzes;
+    f.lezarva = m_csalad.masolatLezarva;
+    f.potlNkell = m_csalad.masolatPotlNkell && forras->potlNkell;
     if (m_csalad.deviza) {
         f.devizakod = forras->devizakod;
         f.arfolyam = forras->arfolyam;
@@ -214,12 +216,18 @@ bool SzamlaLista::keszletJellegValtas()
     return true;
 }
 
-void SzamlaLista::fizetve(const QDate& ma)
+void SzamlaLista::fizetve(const QDate& nap)
 {
-    if (m_fejek.ures())
+    if (m_fejek.ures() || !nap.isValid())
         return;
-    SzamlaTar(m_db, m_csalad).mezokIras(m_fejek.id(), {{QStringLiteral("TELJESITVE"), ma}});
+    SzamlaTar(m_db, m_csalad).mezokIras(m_fejek.id(), {{QStringLiteral("TELJESITVE"), nap}});
     m_fejek.frissit();
+}
+
+QDate SzamlaLista::fizetesNapja(const QDate& ma)
+{
+    const auto fej = aktualis();
+    return fej && fej->teljesitve.isValid() ? fej->teljesitve : ma;
 }
 
 QString SzamlaLista::gepeles(const QString& betuk, QChar karakter)

@@ -51,8 +51,11 @@ public:
     /// "R/x": asks, then switches the stock flag and moves the stored part lines' stock
     /// (quantity and value) accordingly, in one transaction. False when answered No.
     bool keszletJellegValtas();
-    /// "Az átutalás beérkezésének napja": the current invoice paid today.
-    void fizetve(const QDate& ma = QDate::currentDate());
+    /// "Az átutalás beérkezésének napja": the current invoice paid on `nap` (today by
+    /// default); no date leaves the paid date as it was.
+    void fizetve(const QDate& nap = QDate::currentDate());
+    /// The date the paid-date edit opens with: the current invoice's, or `ma` without one.
+    QDate fizetesNapja(const QDate& ma = QDate::currentDate());
 
     /// A character typed in the list: appended (upper-cased) to the search text, which is
     /// looked up as a number, a plate, a customer name; the text to leave in the search box

@@ -3,6 +3,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "invoicing/SzamlaSzamitas.h"
+#include "kozos/SzamlaOsszegzes.h"
 #include "masterdata/Kurzor.h"
 
 
@@ -44,7 +45,8 @@ ListaOszlop forintban(const char* nev, const char* oszlop, const char* cim)
     return {QString::fromLatin1(nev), QString::fromUtf8(cim), F::Osszeg, 100,
             [o](const platform::db::Row& s) {
                 const double arfolyam = platform::asNumber(s.value(QStringLiteral("ARFOLYAM")));
-                return QVariant(platform::asNumber(s.value(o)) * (arfolyam > 0 ? arfolyam : 1));
+                return QVariant(kozos::SzamlaOsszegzes::forint(platform::asNumber(s.value(o)),
+                                                               arfolyam > 0 ? arfolyam : 1));
             }};
 }
 
@@ -120,6 +122,29 @@ QList<ListaOszlop> SzamlaListaModell::navOszlopok(const SzamlaCsalad&)
             mezo("LEZAR_DAT", "Lezárás dátuma", F::Szoveg, 130),
             mezo("SIKER_BEK", "Beküldés ideje", F::Szoveg, 130),
             mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120)};
+}
+
+QList<ListaOszlop> SzamlaListaModell::tetelOszlopok(const SzamlaCsalad& c)
+{
+    if (c.deviza)
+        return {mezo("CIKKSZAM", "Cikkszám", F::Szoveg, 100),
+                mezo("NEV", "Tétel megnevezése", F::Szoveg, 280), mezo("afa", "ÁFA", F::Szam, 40),
+                mezo("RAKKOD", "0.ért.", F::Szoveg, 50), mezo("KESZLET", "Ela.me.", F::Szam, 60),
+                mezo("MEGYSEG", "M.e.", F::Szoveg, 40), mezo("EGYSEGAR", "Egységár", F::Osszeg, 90),
+                mezo("sor_ertek", "Értéke", F::Osszeg, 100)};
+    if (c.forditottAfa)
+        return {mezo("CIKKSZAM", "Cikkszám", F::Szoveg, 100),
+                mezo("NEV", "Tétel megnevezése", F::Szoveg, 280),
+                mezo("KESZLET", "Ela.me.", F::Szam, 60), mezo("MEGYSEG", "M.e.", F::Szoveg, 40),
+                mezo("EGYSEGAR", "Egységár (Ft)", F::Osszeg, 90),
+                mezo("sor_ertek", "Értéke (Ft)", F::Osszeg, 100)};
+    return {mezo("DOLGOZO1", "Dolg.", F::Szoveg, 40), mezo("KEDVEZMENY", "K.%", F::Szam, 40),
+            mezo("CIKKSZAM", "Cikkszám", F::Szoveg, 100),
+            mezo("NEV", "Tétel megnevezése", F::Szoveg, 280), mezo("afa", "ÁFA", F::Szam, 40),
+            mezo("KESZLET", "E.me.", F::Szam, 60), mezo("MEGYSEG", "M.e.", F::Szoveg, 40),
+            mezo("EGYSEGAR", "Egységár (Ft)", F::Osszeg, 90),
+            mezo("sor_ertek", "Értek (Ft)", F::Osszeg, 100),
+            mezo("MEGJEGYZ1", "Megjegyzés", F::Szoveg, 160)};
 }
 
 SzamlaListaModell::SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszlop> oszlopok,

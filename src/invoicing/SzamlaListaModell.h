@@ -41,6 +41,9 @@ public:
     static QList<ListaOszlop> szamlazasOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
     static QList<ListaOszlop> penzugyiOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
     static QList<ListaOszlop> navOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
+    /// The current invoice's lines below the pages, captioned as the family's amounts are
+    /// kept (forints or the invoice's currency).
+    static QList<ListaOszlop> tetelOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
 
     const QList<ListaOszlop>& oszlopok() const { return m_oszlopok; }
     /// The value of a cell before formatting (numbers as numbers).

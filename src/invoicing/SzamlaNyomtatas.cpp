@@ -46,14 +46,13 @@ SzamlaNyomtatas::keszit(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomt
     const bool belfoldi = &csalad == &SzamlaCsalad::belfoldi();
     const auto sorok = tar.tetelSorok(fej->kod);
     const QList<SzamlaTetel> tetelek = tar.tetelek(fej->kod);
-    QString jelentes;
+    QMap<QString, QString> jelentesek;
     for (const SzamlaTetel& t : tetelek) {
-        if (belfoldi && t.afa == 0 && t.ertek() != 0) {
-            jelentes = szolg.nullkulcsnevKereses(m_b.nullkulcs_ertelmezes);
-            break;
-        }
+        const QString kod = SzamlaNyomtatvany::nullkod(t, m_b, csalad);
+        if (!csalad.forditottAfa && t.afa == 0 && t.ertek() != 0 && !jelentesek.contains(kod))
+            jelentesek.insert(kod, szolg.nullkulcsnevKereses(kod));
     }
-    const SzamlaNyomtatvany nyomtatvany(m_b, *fej, tetelek, vevo, mod, jelentes, csalad);
+    const SzamlaNyomtatvany nyomtatvany(m_b, *fej, tetelek, vevo, mod, jelentesek, csalad);
     auto dokumentum = nyomtatvany.keszit(sorok, most);
     if (belfoldi)
         m_b.leporello_jelzo = true;

@@ -5,6 +5,7 @@
 #include "platform/text/Numbers.h"
 #include "invoicing/SzamlaSzamitas.h"
 #include "kozos/Segedrutinok.h"
+#include "kozos/SzamlaOsszegzes.h"
 
 #include <QDir>
 
@@ -87,11 +88,11 @@ QString SzamlaNyomtatvany::devizaBetuvel(double osszeg, const QString& devizakod
 SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFej& fej,
                                      const QList<SzamlaTetel>& tetelek,
                                      const QVariantMap& vevo, Mod mod,
-                                     const QString& nullkulcsJelentes,
+                                     const QMap<QString, QString>& nullkulcsJelentesek,
                                      const SzamlaCsalad& csalad)
-    : m_b(b), m_fej(fej), m_tetelek(tetelek), m_mod(mod), m_valtozat(valtozat(b, csalad)),
-      m_f(Feliratok::valtozat(m_valtozat, fej.devizakod)),
-      m_nullkulcsJelentes(nullkulcsJelentes)
+    : m_b(b), m_csalad(csalad), m_fej(fej), m_tetelek(tetelek), m_mod(mod),
+      m_valtozat(valtozat(b, csalad)), m_f(Feliratok::valtozat(m_valtozat, fej.devizakod)),
+      m_nullkulcsJelentesek(nullkulcsJelentesek)
 {
     // column names of the register come in any case
     for (auto it = vevo.begin(); it != vevo.end(); ++it)
@@ -154,7 +155,7 @@ SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFe
     // reverse charge: no VAT on the line, gross = net
     oszlop(m_f.afa, 10,
            [this, tetel, fados](const platform::db::Row& r) {
-               return fados ? QStringLiteral("FAD") : kulcsSzoveg(tetel(r).afa);
+               return fados ? QStringLiteral("FAD") : kulcsSzoveg(tetel(r));
            },
            jobb);
     oszlop(m_f.afaErtek, 17,
@@ -261,36 +262,54 @@ QString SzamlaNyomtatvany::vevoAdoszamSor() const
     return sor.join(u' ');
 }
 
-QMap<double, SzamlaNyomtatvany::AfaSor> SzamlaNyomtatvany::afaOsszesito() const
+QString SzamlaNyomtatvany::nullkod(const SzamlaTetel& t, const kozos::Beallitasok& b,
+                                   const SzamlaCsalad& csalad)
 {
-    QMap<double, AfaSor> out;
+    const QString sajat = csalad.tetelNullkulcs ? t.rakkod.trimmed() : QString();
+    return sajat.isEmpty() ? b.nullkulcs_ertelmezes : sajat;
+}
+
+QList<SzamlaNyomtatvany::AfaSor> SzamlaNyomtatvany::afaOsszesito() const
+{
+    // every line in exactly one row: a zero rate by its code
+    QMap<QPair<double, QString>, AfaSor> sorok;
     for (const SzamlaTetel& t : m_tetelek) {
-        if (m_valtozat == Valtozat::Deviza && t.afa == 0 && !t.rakkod.trimmed().isEmpty())
-            continue;
-        AfaSor& s = out[t.afa];
-        s.alap += t.ertek();
-        s.afa += t.afaertek();
-        s.ossz += t.ertek() + t.afaertek();
+        const QString kod = t.afa == 0 ? nullkod(t, m_b, m_csalad) : QString();
+        AfaSor& s = sorok[qMakePair(t.afa, kod)];
+        s.szazalek = t.afa;
+        s.felirat = kulcsSzoveg(t);
+        s.alap = kozos::SzamlaOsszegzes::kerekites(s.alap + t.ertek());
+        s.afa = kozos::SzamlaOsszegzes::kerekites(s.afa + t.afaertek());
+        s.ossz = kozos::SzamlaOsszegzes::kerekites(s.alap + s.afa);
     }
-    return out;
+    return sorok.values();
+}
+
+double SzamlaNyomtatvany::netto() const
+{
+    return kozos::SzamlaOsszegzes::kerekites(m_fej.szamlft);
+}
+
+double SzamlaNyomtatvany::afa() const
+{
+    return kozos::SzamlaOsszegzes::kerekites(m_fej.afaErtek);
 }
 
 double SzamlaNyomtatvany::mindosszesen() const
 {
-    if (m_valtozat == Valtozat::Fad)
-        return m_fej.szamlft;
-    if (m_valtozat == Valtozat::Deviza)
-        return m_fej.szamlft + m_fej.afaErtek; // never rounded
-    return SzamlaSzamitas::mindosszesen(m_fej.szamlft, m_fej.afaErtek, m_fej.fizmod);
+    return vegosszeg(m_fej, m_csalad);
 }
 
 double SzamlaNyomtatvany::vegosszeg(const SzamlaFej& fej, const SzamlaCsalad& csalad)
 {
-    if (&csalad == &SzamlaCsalad::fad())
-        return fej.szamlft;
+    // what the header's rounded net and VAT add up to, also on an invoice stored unrounded
+    const double netto = kozos::SzamlaOsszegzes::kerekites(fej.szamlft);
+    const double afa = kozos::SzamlaOsszegzes::kerekites(fej.afaErtek);
+    if (csalad.forditottAfa)
+        return netto;
     if (csalad.deviza)
-        return fej.szamlft + fej.afaErtek;
-    return SzamlaSzamitas::mindosszesen(fej.szamlft, fej.afaErtek, fej.fizmod);
+        return kozos::SzamlaOsszegzes::kerekites(netto + afa); // never cash-rounded
+    return SzamlaSzamitas::mindosszesen(netto, afa, fej.fizmod);
 }
 
 QStringList SzamlaNyomtatvany::forintSorok() const
@@ -300,18 +319,18 @@ QStringList SzamlaNyomtatvany::forintSorok() const
     const auto ft = [](double v) {
         return platform::formatNumber(v, 2, true) + QStringLiteral(" ( HUF )");
     };
-    return {QStringLiteral("alap ") + ft(m_fej.szamlftFt()),
-            QStringLiteral("ÁFA ") + ft(m_fej.afaErtekFt()),
-            QStringLiteral("összesen ") + ft(m_fej.szamlftFt() + m_fej.afaErtekFt()),
+    const auto forint = SzamlaTetel::osszegzes(m_tetelek, m_fej.arfolyam).forintban();
+    return {QStringLiteral("alap ") + ft(forint.netto), QStringLiteral("ÁFA ") + ft(forint.afa),
+            QStringLiteral("összesen ") + ft(forint.brutto()),
             QStringLiteral("Aktuális árfolyam: ") + platform::formatNumber(m_fej.arfolyam, 2)
                 + QStringLiteral(" Ft")};
 }
 
-QString SzamlaNyomtatvany::kulcsSzoveg(double afa) const
+QString SzamlaNyomtatvany::kulcsSzoveg(const SzamlaTetel& t) const
 {
-    if (afa == 0)
-        return m_b.nullkulcs_ertelmezes;
-    return platform::formatNumber(afa, -1) + u'%';
+    if (t.afa == 0)
+        return nullkod(t, m_b, m_csalad);
+    return platform::formatNumber(t.afa, -1) + u'%';
 }
 
 QString SzamlaNyomtatvany::osszegSzoveg(double osszeg) const
@@ -505,9 +524,14 @@ QStringList SzamlaNyomtatvany::zaroSzovegek() const
     const bool fados = m_valtozat == Valtozat::Fad;
     const bool deviza = m_valtozat == Valtozat::Deviza;
     QStringList szovegek;
-    const auto osszesito = afaOsszesito();
-    if (!fados && !deviza && osszesito.contains(0) && osszesito.value(0).alap != 0)
-        szovegek << m_b.nullkulcs_ertelmezes + QStringLiteral(" = ") + m_nullkulcsJelentes;
+    // what each zero-rate code in the VAT summary means
+    if (!fados) {
+        for (const AfaSor& s : afaOsszesito()) {
+            if (s.szazalek == 0 && s.alap != 0)
+                szovegek << s.felirat + QStringLiteral(" = ")
+                                + m_nullkulcsJelentesek.value(s.felirat);
+        }
+    }
     szovegek << stornoSor();
     // a foreign-currency invoice carries the Hungarian text only in Hungarian
     if (m_b.kell_szamlaszoveg && !fados && (!deviza || m_fej.nyelv == u"Magyar"))
@@ -531,8 +555,8 @@ void SzamlaNyomtatvany::osszesito(Band& band) const
         y += 5;
     };
     const double teljes = mindosszesen();
-    osszegSor(m_f.netto, osszegSzoveg(m_fej.szamlft), false);
-    osszegSor(m_f.afaOsszeg, osszegSzoveg(m_fej.afaErtek), false);
+    osszegSor(m_f.netto, osszegSzoveg(netto()), false);
+    osszegSor(m_f.afaOsszeg, osszegSzoveg(afa()), false);
     if (m_valtozat == Valtozat::Normal)
         osszegSor(QStringLiteral("Kerekítés mértéke:"),
                   osszegSzoveg(SzamlaSzamitas::kerekites(teljes, m_fej.bruttoErt)), false);
@@ -540,11 +564,11 @@ void SzamlaNyomtatvany::osszesito(Band& band) const
     TextStyle szavak = stilus(9, true);
     szavak.wordWrap = true;
     const QString betuvel =
-        deviza ? devizaBetuvel(m_fej.szamlft + m_fej.afaErtek, m_fej.devizakod)
+        deviza ? devizaBetuvel(teljes, m_fej.devizakod)
                : kozos::osszegBetuvel(platform::roundHalfEven(teljes, 0))
                      + QStringLiteral("  00/100 Ft");
     const double szavakMagassag = betuvel.size() > 90 ? 9 : 5;
-    band.text(QRectF(0, y, w, szavakMagassag), QStringLiteral("azaz") + betuvel, szavak);
+    band.text(QRectF(0, y, w, szavakMagassag), m_f.azaz + betuvel, szavak);
     y += szavakMagassag + 2;
     for (const QString& sor : forintSorok()) {
         band.text(QRectF(0, y, w * 0.6, 4), sor, stilus(8));
@@ -570,12 +594,11 @@ void SzamlaNyomtatvany::osszesito(Band& band) const
         band.text(QRectF(c + oc, y, oc, 4), m_f.kulcsAfa, jobbra(8, true));
         band.text(QRectF(c + 2 * oc, y, oc, 4), m_f.kulcsOssz, jobbra(8, true));
         y += 4;
-        const auto osszesito = afaOsszesito();
-        for (auto it = osszesito.begin(); it != osszesito.end(); ++it) {
-            band.text(QRectF(0, y, c, 4), kulcsSzoveg(it.key()), stilus(8));
-            band.text(QRectF(c, y, oc, 4), osszegSzoveg(it->alap), jobbra(8));
-            band.text(QRectF(c + oc, y, oc, 4), osszegSzoveg(it->afa), jobbra(8));
-            band.text(QRectF(c + 2 * oc, y, oc, 4), osszegSzoveg(it->ossz), jobbra(8));
+        for (const AfaSor& s : afaOsszesito()) {
+            band.text(QRectF(0, y, c, 4), s.felirat, stilus(8));
+            band.text(QRectF(c, y, oc, 4), osszegSzoveg(s.alap), jobbra(8));
+            band.text(QRectF(c + oc, y, oc, 4), osszegSzoveg(s.afa), jobbra(8));
+            band.text(QRectF(c + 2 * oc, y, oc, 4), osszegSzoveg(s.ossz), jobbra(8));
             y += 4;
         }
     }

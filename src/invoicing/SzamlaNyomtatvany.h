@@ -42,6 +42,8 @@ public:
         QString netto, afaOsszeg, osszesen;
         QString kulcs, alap, kulcsAfa, kulcsOssz;
         QString atado, atvevo;
+        /// Before the amount in words.
+        QString azaz;
         static Feliratok valtozat(Valtozat v, const QString& devizakod);
     };
 
@@ -55,11 +57,16 @@ public:
     /// carries the sign.
     static QString devizaBetuvel(double osszeg, const QString& devizakod);
 
-    /// `vevo` is the customer's row of `ugyfelek`.
+    /// `vevo` is the customer's row of `ugyfelek`; `nullkulcsJelentesek` the meaning of each
+    /// zero-rate code on the lines.
     SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFej& fej,
                       const QList<SzamlaTetel>& tetelek, const QVariantMap& vevo, Mod mod,
-                      const QString& nullkulcsJelentes = {},
+                      const QMap<QString, QString>& nullkulcsJelentesek = {},
                       const SzamlaCsalad& csalad = SzamlaCsalad::belfoldi());
+    /// The zero-rate code of a 0 % line: its own where the family keeps one, else the
+    /// settings' meaning.
+    static QString nullkod(const SzamlaTetel& t, const kozos::Beallitasok& b,
+                           const SzamlaCsalad& csalad);
 
     platform::report::Document keszit(const platform::db::Result& tetelSorok,
                                       const QDateTime& most = QDateTime::currentDateTime()) const;
@@ -72,14 +79,20 @@ public:
     QString stornoSor() const;
     /// "Adószám: ..." lines of the buyer by the foreign/Hungarian rule.
     QString vevoAdoszamSor() const;
-    /// "Aktuális árfolyam: " and the forint lines; empty at rate 1.
+    /// "Aktuális árfolyam: " and the forint lines (the sums of the per-rate forint amounts,
+    /// as the tax authority gets them); empty at rate 1.
     QStringList forintSorok() const;
-    /// Net, VAT and gross per VAT rate present, in rate order (a foreign-currency line
-    /// whose zero rate has its own meaning is counted in none).
+    /// Net, VAT and gross per VAT rate present, in rate order; the 0 % lines one row per
+    /// zero-rate code, labelled with the code.
     struct AfaSor {
+        double szazalek = 0;
+        QString felirat;
         double alap = 0, afa = 0, ossz = 0;
     };
-    QMap<double, AfaSor> afaOsszesito() const;
+    QList<AfaSor> afaOsszesito() const;
+    /// The net and VAT of the header to the cent, and their total as printed.
+    double netto() const;
+    double afa() const;
     double mindosszesen() const;
     /// The payable total of an invoice of the family: a domestic cash invoice rounded to 0
     /// or 5, a reverse-charge one its net.
@@ -99,7 +112,7 @@ public:
 
 private:
     QString osszegSzoveg(double osszeg) const;
-    QString kulcsSzoveg(double afa) const;
+    QString kulcsSzoveg(const SzamlaTetel& t) const;
     bool angol() const;
     void fejlec(platform::report::Band& band) const;
     void osszesito(platform::report::Band& band) const;
@@ -107,13 +120,14 @@ private:
     QStringList zaroSzovegek() const;
 
     const kozos::Beallitasok& m_b;
+    const SzamlaCsalad& m_csalad;
     SzamlaFej m_fej;
     QList<SzamlaTetel> m_tetelek;
     QVariantMap m_vevo;
     Mod m_mod;
     Valtozat m_valtozat;
     Feliratok m_f;
-    QString m_nullkulcsJelentes;
+    QMap<QString, QString> m_nullkulcsJelentesek;
     // pictures of the working folder; a missing one is left out
     QImage m_logo, m_fejHatter, m_osszesitoHatter;
 };

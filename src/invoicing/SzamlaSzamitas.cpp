@@ -13,8 +13,8 @@ double SzamlaSzamitas::mindosszesen(double szamlft, double afaErtek, const QStri
 SzamlaSzamitas::Tetel SzamlaSzamitas::tetel(const SzamlaTetel& t, const QString& nullkulcs)
 {
     Tetel e;
-    e.ertek = t.keszlet * t.egysegar;
-    e.afaertek = t.afa * e.ertek / 100;
+    e.ertek = t.ertek();
+    e.afaertek = t.afaertek();
     e.bruttoertek = e.ertek + e.afaertek;
     (t.anyag ? e.bruttoAnyagertek : e.bruttoMunkadijertek) = e.bruttoertek;
     const int kulcs = int(t.afa);

@@ -7,7 +7,7 @@
 namespace invoicing {
 
 /// The fields the invoice lists and print layouts compute from a stored header or line;
-/// never stored. Double precision, no rounding per line.
+/// never stored. A line's value and VAT are rounded to the cent.
 class SzamlaSzamitas {
 public:
     /// Net + VAT; for a payment mode beginning "Ké" rounded to 0 or 5 forints.

@@ -7,6 +7,7 @@
 #include "invoicing/SzamlaMentes.h"
 #include "invoicing/SzamlaTar.h"
 #include "kozos/BizonylatSorszamozas.h"
+#include "kozos/SzamlaOsszegzes.h"
 #include "kozos/Szolgaltatasok.h"
 
 namespace invoicing {
@@ -41,6 +42,8 @@ bool atutalas(const QString& fizmod)
 {
     return fizmod.mid(1, 3) == u"tut";
 }
+
+constexpr auto kNullkulcsok = "SELECT kod FROM afakulcsok WHERE kod <> 'THK' ORDER BY id";
 
 constexpr auto kVonalkod = "SELECT * FROM cikktorzs WHERE VONALKOD = ? AND VONALKOD <> '' "
                            "ORDER BY id LIMIT 1";
@@ -82,15 +85,20 @@ void SzamlaSzerkeszto::uresekElhagyasa()
 
 SzamlaSzerkeszto::Osszesen SzamlaSzerkeszto::osszesites()
 {
-    Osszesen o;
     for (SzamlaTetel& t : m_tetelek) {
         t.kod = m_fej.kod;
         if (m_csalad.forditottAfa)
             t.afa = 0;
-        o.netto += t.ertek();
-        o.afa += t.afaertek();
     }
-    o.brutto = o.netto + o.afa;
+    const auto osszegzes = SzamlaTetel::osszegzes(m_tetelek, m_csalad.deviza ? m_fej.arfolyam : 1);
+    const auto osszesen = osszegzes.osszesen();
+    const auto forintban = osszegzes.forintban();
+    Osszesen o;
+    o.netto = osszesen.netto;
+    o.afa = osszesen.afa;
+    o.brutto = osszesen.brutto();
+    o.nettoFt = forintban.netto;
+    o.afaFt = forintban.afa;
     m_fej.szamlft = o.netto;
     m_fej.afaErtek = o.afa;
     m_fej.bruttoErt = o.brutto;
@@ -151,6 +159,8 @@ void SzamlaSzerkeszto::jarmuValasztas(const QVariantMap& sor, bool alvazszam, bo
     m_fej.rendszam = vag(szoveg(sor, "KOD"), "RENDSZAM");
     m_fej.gyartmany = vag(szoveg(sor, "GYARTMANY"), "GYARTMANY");
     m_fej.tipus = vag(szoveg(sor, "NEV"), "TIPUS");
+    if (!m_csalad.alvazMotorszamMegjegyzesbe)
+        return;
     if (alvazszam)
         megjegyzesHozzafuzes(QStringLiteral(" Alvázszám: ") + szoveg(sor, "ALVAZSZAM"));
     if (motorszam)
@@ -243,7 +253,7 @@ void SzamlaSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusValasz
             t.egysegar = t.egysegar / m_fej.arfolyam;
     }
     if (m_csalad.tetelNullkulcs)
-        t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes.left(3) : QString();
+        t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes : QString();
     t.cikkszam = szoveg(v, "KOD");
     t.kod = m_fej.kod;
     t.beszar = szamErtek(v, "EGYSEGAR");
@@ -362,7 +372,7 @@ bool SzamlaSzerkeszto::ok(const QString& aktualisVevo)
     kozos::Szolgaltatasok szolgaltatasok(m_db, m_b);
     if (m_csalad.keltEllenorzes)
         szolgaltatasok.szamlaKelteEll(m_muvelet, m_fej.datum);
-    osszesites();
+    const Osszesen osszesen = osszesites();
     if (m_fej.fizmod.isEmpty() && m_csalad.fizmodFigyelmeztetes)
         platform::ui::warning(QString::fromUtf8(kNincsFizmod));
     if (m_fej.avkod.isEmpty()) {
@@ -378,7 +388,7 @@ bool SzamlaSzerkeszto::ok(const QString& aktualisVevo)
     for (const QString& o : SzamlaFej::reszletesCimOszlopok())
         m_fej.reszletesCim[o] = vevoMezo(o);
     m_fej.onlineBekuldendo =
-        szolgaltatasok.kotelezoBekuldeni(m_fej.datum, m_fej.afaErtekFt(), m_fej.avkod)
+        szolgaltatasok.kotelezoBekuldeni(m_fej.datum, osszesen.afaFt, m_fej.avkod)
             ? QStringLiteral("B")
             : QString();
     for (SzamlaTetel& t : m_tetelek) {
@@ -435,6 +445,26 @@ void SzamlaSzerkeszto::megszakitas()
     if (m_muvelet.startsWith(QLatin1String(kUj)) && m_fej.id != 0)
         SzamlaTar(m_db, m_csalad).fejTorles(m_fej.id);
     m_muvelet = QString::fromLatin1(kMegszakitva);
+}
+
+bool SzamlaSzerkeszto::megszakithato() const
+{
+    return !m_csalad.megszakitasKerdes
+           || platform::ui::askDestructive(QString::fromUtf8(kMegszakitasKerdes));
+}
+
+QStringList SzamlaSzerkeszto::nullkulcsok() const
+{
+    // "THK" would be misreported: the interface knows no such case
+    QStringList out;
+    try {
+        for (const auto sor : m_db.select(QString::fromLatin1(kNullkulcsok)))
+            out << sor.text(QStringLiteral("kod")).trimmed();
+    } catch (const platform::db::Error&) {
+        // a database not yet upgraded has no register: the cell takes typed codes
+    }
+    out.removeAll(QString());
+    return out;
 }
 
 std::optional<double> SzamlaSzerkeszto::szam(const QString& szoveg)
@@ -496,7 +526,7 @@ bool SzamlaSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezoNev, const
     SzamlaTetel& t = m_tetelek[sor];
     const QString m = mezoNev.toUpper();
     if (m == u"RAKKOD") {
-        t.rakkod = szoveg.trimmed().toUpper().left(3);
+        t.rakkod = szoveg.trimmed().toUpper();
         return true;
     }
     if (m == u"MEGJEGYZES") {
@@ -536,7 +566,7 @@ bool SzamlaSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezoNev, const
     }
     *cel = *d;
     if (cel == &t.afa && m_csalad.tetelNullkulcs)
-        t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes.left(3) : QString();
+        t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes : QString();
     // the net always follows from the list price kept on the line: Enter again changes nothing
     if (m_csalad.forditottAfa && (cel == &t.szazalek1 || cel == &t.listaar))
         forditottArazas(t);

@@ -9,6 +9,7 @@
 #include "masterdata/KatalogusValasz.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -37,6 +38,8 @@ public:
         "menthető.Meg kell adni helyes árfolyamot. Pl: 200 Ft/EUR";
     static constexpr auto kNincsDeviza = "Nincs megadva a számla devizája, a számla nem menthető.";
     static constexpr auto kIsmeretlenVonalkod = "Ismeretlen vonalkód";
+    static constexpr auto kMegszakitasKerdes =
+        " Valóban megszakitja a számla felvitelt,módositást ?";
     static constexpr auto kCsakAnyag =
         "Fordított ÁFA-s számlára csak anyag (alkatrész) vehető fel, munkadíj nem.";
 
@@ -69,8 +72,10 @@ public:
         double netto = 0;
         double afa = 0;
         double brutto = 0;
+        double nettoFt = 0; ///< in forints by the header's rate
+        double afaFt = 0;
     };
-    /// Net and VAT of all lines (no rounding per line) into the header copy.
+    /// Net and VAT of all lines (each line rounded to the cent) into the header copy.
     Osszesen osszesites();
 
     /// Reads the customer of the header's `AVKOD` for the panel.
@@ -114,6 +119,12 @@ public:
     bool ok(const QString& aktualisVevo = {});
     /// Cancel: a new invoice's placeholder header goes; the operation becomes "xxx".
     void megszakitas();
+    /// Esc or "Vissza mentés nélkül": true when the invoice may be dropped (the family asks
+    /// first, No being the default).
+    bool megszakithato() const;
+    /// The zero-rate codes a line's "0.ért" offers: the VAT key register's codes the
+    /// invoice data can report.
+    QStringList nullkulcsok() const;
 
     int tetelSorok() const override { return int(m_tetelek.size()); }
     QVariant tetelMezo(int sor, const QString& mezo) const override;

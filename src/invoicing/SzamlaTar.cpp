@@ -117,6 +117,7 @@ SzamlaTar::Mezok SzamlaTar::fejMezok(const SzamlaFej& f) const
     if (m_csalad.penztarBizonylat)
         m << qMakePair(QStringLiteral("PENZTARSSZ"), QVariant(f.penztarssz));
     m << qMakePair(QStringLiteral("POTL_FT"), QVariant(f.potlFt))
+      << qMakePair(QStringLiteral("POTL_NKELL"), QVariant(f.potlNkell ? 1 : 0))
       << qMakePair(QStringLiteral("LEZARVA"), QVariant(f.lezarva))
       << qMakePair(QStringLiteral("LEZAR_DAT"), QVariant(f.lezarDat))
       << qMakePair(QStringLiteral("online_bekuldendo"), QVariant(f.onlineBekuldendo))

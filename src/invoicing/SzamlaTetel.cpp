@@ -34,4 +34,12 @@ SzamlaTetel SzamlaTetel::sorbol(const platform::db::Row& s)
     return t;
 }
 
+kozos::SzamlaOsszegzes SzamlaTetel::osszegzes(const QList<SzamlaTetel>& tetelek, double arfolyam)
+{
+    kozos::SzamlaOsszegzes o(arfolyam);
+    for (const SzamlaTetel& t : tetelek)
+        o.hozzaadas(t.keszlet, t.egysegar, t.afa);
+    return o;
+}
+
 } // namespace invoicing

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "kozos/SzamlaOsszegzes.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace platform::db {
@@ -10,7 +13,7 @@ class Row;
 namespace invoicing {
 
 /// One line of an invoice as the item editor holds it. The line's value and VAT are never
-/// stored by the domestic family: they are computed from quantity, price and rate.
+/// stored: they are computed from quantity, price and rate, each rounded to the cent.
 struct SzamlaTetel {
     QString kod;        ///< the invoice's number (`KOD`)
     QString cikkszam;   ///< code of the part or labour item
@@ -34,13 +37,15 @@ struct SzamlaTetel {
     QString megjegyzes;
     double listaar = 0; ///< reverse charge: the price the discount is taken from
 
-    double ertek() const { return keszlet * egysegar; }
-    double afaertek() const { return afa * ertek() / 100; }
+    double ertek() const { return kozos::SzamlaOsszegzes::sor(keszlet, egysegar, afa).netto; }
+    double afaertek() const { return kozos::SzamlaOsszegzes::sor(keszlet, egysegar, afa).afa; }
     /// Only lines with a quantity are stored.
     bool kitoltott() const { return keszlet != 0; }
 
     /// From a stored item row (the name at its full width, the line discount included).
     static SzamlaTetel sorbol(const platform::db::Row& sor);
+    /// The lines of an invoice summed by the invoice's rounding rule at `arfolyam`.
+    static kozos::SzamlaOsszegzes osszegzes(const QList<SzamlaTetel>& tetelek, double arfolyam);
 };
 
 } // namespace invoicing

@@ -197,12 +197,11 @@ private:
                 m_s.elem("unitOfMeasureOwn", esc(t.megyseg));
             m_s.elem("unitPrice", SzamlaAdatXml::pontosSzam(t.egysegar, kMennyisegTizedes));
 
-            const double netto = t.netto();
             const double kulcs = t.kulcs();
             m_s.nyit("lineAmountsNormal");
             m_s.nyit("lineNetAmountData");
-            m_s.elem("lineNetAmount", SzamlaAdatXml::nck(netto));
-            m_s.elem("lineNetAmountHUF", SzamlaAdatXml::nck(netto * m_a.arfolyam));
+            m_s.elem("lineNetAmount", SzamlaAdatXml::nck(t.netto));
+            m_s.elem("lineNetAmountHUF", SzamlaAdatXml::nck(t.nettoFt));
             m_s.zar("lineNetAmountData");
             m_s.nyit("lineVatRate");
             if (kulcs != 0)
@@ -211,8 +210,8 @@ private:
                 nullasKulcs();
             m_s.zar("lineVatRate");
             m_s.nyit("lineVatData");
-            m_s.elem("lineVatAmount", SzamlaAdatXml::nck(netto * kulcs));
-            m_s.elem("lineVatAmountHUF", SzamlaAdatXml::nck(netto * kulcs * m_a.arfolyam));
+            m_s.elem("lineVatAmount", SzamlaAdatXml::nck(t.afa));
+            m_s.elem("lineVatAmountHUF", SzamlaAdatXml::nck(t.afaFt));
             m_s.zar("lineVatData");
             m_s.zar("lineAmountsNormal");
             m_s.elem("intermediatedService", QStringLiteral("false"));
@@ -238,18 +237,18 @@ private:
             m_s.zar("vatRate");
             m_s.nyit("vatRateNetData");
             m_s.elem("vatRateNetAmount", SzamlaAdatXml::nck(g.netto));
-            m_s.elem("vatRateNetAmountHUF", SzamlaAdatXml::nck(g.netto * m_a.arfolyam));
+            m_s.elem("vatRateNetAmountHUF", SzamlaAdatXml::nck(g.nettoFt));
             m_s.zar("vatRateNetData");
             m_s.nyit("vatRateVatData");
             m_s.elem("vatRateVatAmount", SzamlaAdatXml::nck(g.afa));
-            m_s.elem("vatRateVatAmountHUF", SzamlaAdatXml::nck(g.afa * m_a.arfolyam));
+            m_s.elem("vatRateVatAmountHUF", SzamlaAdatXml::nck(g.afaFt));
             m_s.zar("vatRateVatData");
             m_s.zar("summaryByVatRate");
         }
         m_s.elem("invoiceNetAmount", SzamlaAdatXml::nck(m_a.alapOssz));
-        m_s.elem("invoiceNetAmountHUF", SzamlaAdatXml::nck(m_a.alapOssz * m_a.arfolyam));
+        m_s.elem("invoiceNetAmountHUF", SzamlaAdatXml::nck(m_a.alapOsszFt));
         m_s.elem("invoiceVatAmount", SzamlaAdatXml::nck(m_a.afaOssz));
-        m_s.elem("invoiceVatAmountHUF", SzamlaAdatXml::nck(m_a.afaOssz * m_a.arfolyam));
+        m_s.elem("invoiceVatAmountHUF", SzamlaAdatXml::nck(m_a.afaOsszFt));
         m_s.zar("summaryNormal");
         m_s.zar("invoiceSummary");
     }

@@ -6,6 +6,7 @@
 #include "platform/text/Numbers.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/Szolgaltatasok.h"
+#include "kozos/SzamlaOsszegzes.h"
 
 #include <QRegularExpression>
 
@@ -154,8 +155,10 @@ void vevo(SzamlaAdatok& a, const Row& v)
         a.csoportAdoszam = Adoszam::bontas(szoveg(v, "csoportos_adoszam")).value_or(Adoszam{});
 }
 
+// The lines rounded and summed by the invoice's one rule; needs the rate read first.
 void tetelek(SzamlaAdatok& a, const Result& sorok)
 {
+    kozos::SzamlaOsszegzes osszegzes(a.arfolyam);
     for (const Row t : sorok) {
         if (szoveg(t, "kod") != a.kod)
             continue;
@@ -167,20 +170,21 @@ void tetelek(SzamlaAdatok& a, const Result& sorok)
         tetel.mennyiseg = szam(t, "keszlet");
         tetel.egysegar = szam(t, "egysegar");
         tetel.szazalek = int(szam(t, "afa"));
-        AfaGyujto& g = a.gyujtok[tetel.szazalek];
-        g.netto += tetel.netto();
-        g.afa += tetel.netto() * tetel.kulcs();
-        g.brutto += tetel.netto() * (tetel.kulcs() + 1);
+        const auto s = osszegzes.hozzaadas(tetel.mennyiseg, tetel.egysegar, tetel.szazalek);
+        tetel.netto = s.netto;
+        tetel.afa = s.afa;
+        tetel.nettoFt = kozos::SzamlaOsszegzes::forint(s.netto, a.arfolyam);
+        tetel.afaFt = kozos::SzamlaOsszegzes::forint(s.afa, a.arfolyam);
         a.tetelek.append(tetel);
     }
-    double netto = 0;
-    double afa = 0;
-    for (const auto& [szazalek, g] : a.gyujtok) {
-        netto += g.netto;
-        afa += g.afa;
+    for (const auto& [szazalek, k] : osszegzes.kulcsok()) {
+        const auto ft = osszegzes.kulcsForint(szazalek);
+        a.gyujtok[int(szazalek)] = {k.netto, k.afa, k.brutto(), ft.netto, ft.afa};
     }
-    a.alapOssz = platform::roundHalfEven(netto, 2);
-    a.afaOssz = platform::roundHalfEven(afa, 2);
+    a.alapOssz = osszegzes.osszesen().netto;
+    a.afaOssz = osszegzes.osszesen().afa;
+    a.alapOsszFt = osszegzes.forintban().netto;
+    a.afaOsszFt = osszegzes.forintban().afa;
 }
 
 } // namespace
@@ -253,6 +257,10 @@ std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QS
         SzamlaAdatok a;
         a.kod = kod;
         a.fajta = fajta;
+        if (fajta == QLatin1String("DEV")) {
+            a.arfolyam = szam(*fej, "arfolyam");
+            a.deviza = szoveg(*fej, "devizakod").trimmed();
+        }
         tetelek(a, m_db.select(QString::fromLatin1(kTetelek).arg(t->tetel), {kod}));
 
         const QString beallitott = m_beallitasok.nullkulcs_ertelmezes;
@@ -287,15 +295,12 @@ std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QS
         a.fizetesiHatarido = datum(*fej, "fiz_hat");
         a.fizetesiMod = SzamlaAdatOlvaso::fizmodFordito(szoveg(*fej, "fizmod"));
         a.storno = szoveg(*fej, "storno").trimmed();
-        if (fajta == QLatin1String("DEV")) {
-            a.arfolyam = szam(*fej, "arfolyam");
-            a.deviza = szoveg(*fej, "devizakod").trimmed();
-        }
         elado(a, m_beallitasok);
         vevo(a, *vevoSor);
         a.avkod = avkod;
-        a.mindosszesen_ft = (szam(*fej, "szamlft") + szam(*fej, "afa_ertek")) * a.arfolyam;
-        a.afa_ertek_ft = szam(*fej, "afa_ertek") * a.arfolyam;
+        // the forints reported, which the print shows too
+        a.mindosszesen_ft = kozos::SzamlaOsszegzes::kerekites(a.alapOsszFt + a.afaOsszFt);
+        a.afa_ertek_ft = a.afaOsszFt;
         return a;
     } catch (const platform::db::Error& e) {
         hiba = QStringLiteral("Adatbázis hiba a(z) %1 számú számla XML "

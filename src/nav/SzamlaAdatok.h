@@ -41,15 +41,19 @@ struct SzamlaTetelAdat {
     double mennyiseg = 0;
     double egysegar = 0;
     int szazalek = 0;   ///< VAT percent
+    // the line's amounts as the invoice rounds them, in its currency and in forints
+    double netto = 0, afa = 0;
+    double nettoFt = 0, afaFt = 0;
 
-    double netto() const { return egysegar * mennyiseg; }
     double kulcs() const { return szazalek / 100.0; }
 };
 
+/// The sums of the rounded lines of one VAT rate and their forint amounts.
 struct AfaGyujto {
     double netto = 0;
     double afa = 0;
     double brutto = 0;
+    double nettoFt = 0, afaFt = 0;
 };
 
 /// How the tax authority is told of a zero rate: the element, its case and reason.
@@ -86,8 +90,10 @@ struct SzamlaAdatok {
     QList<SzamlaTetelAdat> tetelek;
     QString nullkulcs, nullkulcsErtelmezes;
     std::map<int, AfaGyujto> gyujtok; ///< by VAT percent, every rate present
-    double alapOssz = 0; ///< net total, rounded to cents
-    double afaOssz = 0;  ///< VAT total, rounded to cents
+    double alapOssz = 0; ///< net total: the sum of the rounded lines
+    double afaOssz = 0;  ///< VAT total: the sum of the rounded lines
+    /// The forint net and VAT: the sums of the per-rate forint amounts.
+    double alapOsszFt = 0, afaOsszFt = 0;
 
     // what the NAV log row takes from the invoice
     QString avkod, avnev;

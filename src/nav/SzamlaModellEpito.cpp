@@ -133,16 +133,15 @@ void sorok(LinesType sorok, const SzamlaAdatok& a)
             sor.setUnitOfMeasureOwn(t.megyseg);
         sor.setUnitPrice(pontos(t.egysegar));
 
-        const double netto = t.netto();
         LineAmountsNormalType osszegek = sor.lineAmountsNormal();
-        osszegek.lineNetAmountData().setLineNetAmount(osszeg(netto));
-        osszegek.lineNetAmountData().setLineNetAmountHUF(osszeg(netto * a.arfolyam));
+        osszegek.lineNetAmountData().setLineNetAmount(osszeg(t.netto));
+        osszegek.lineNetAmountData().setLineNetAmountHUF(osszeg(t.nettoFt));
         if (t.kulcs() != 0)
             osszegek.lineVatRate().setVatPercentage(osszeg(t.kulcs()));
         else
             nullasKulcs(osszegek.lineVatRate(), a);
-        osszegek.lineVatData().setLineVatAmount(osszeg(netto * t.kulcs()));
-        osszegek.lineVatData().setLineVatAmountHUF(osszeg(netto * t.kulcs() * a.arfolyam));
+        osszegek.lineVatData().setLineVatAmount(osszeg(t.afa));
+        osszegek.lineVatData().setLineVatAmountHUF(osszeg(t.afaFt));
         sor.setIntermediatedService(false);
     }
 }
@@ -159,14 +158,14 @@ void osszesito(SummaryNormalType o, const SzamlaAdatok& a)
         else
             kulcs.vatRate().setVatPercentage(osszeg(szazalek / 100.0));
         kulcs.vatRateNetData().setVatRateNetAmount(osszeg(g.netto));
-        kulcs.vatRateNetData().setVatRateNetAmountHUF(osszeg(g.netto * a.arfolyam));
+        kulcs.vatRateNetData().setVatRateNetAmountHUF(osszeg(g.nettoFt));
         kulcs.vatRateVatData().setVatRateVatAmount(osszeg(g.afa));
-        kulcs.vatRateVatData().setVatRateVatAmountHUF(osszeg(g.afa * a.arfolyam));
+        kulcs.vatRateVatData().setVatRateVatAmountHUF(osszeg(g.afaFt));
     }
     o.setInvoiceNetAmount(osszeg(a.alapOssz));
-    o.setInvoiceNetAmountHUF(osszeg(a.alapOssz * a.arfolyam));
+    o.setInvoiceNetAmountHUF(osszeg(a.alapOsszFt));
     o.setInvoiceVatAmount(osszeg(a.afaOssz));
-    o.setInvoiceVatAmountHUF(osszeg(a.afaOssz * a.arfolyam));
+    o.setInvoiceVatAmountHUF(osszeg(a.afaOsszFt));
 }
 
 } // namespace

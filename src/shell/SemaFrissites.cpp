@@ -58,6 +58,10 @@ const QList<Potlas>& potlasok()
          {"ALTER TABLE `mszkifej` ADD INDEX IF NOT EXISTS `mszkifej_kod` (`KOD`)",
           "ALTER TABLE `mktet` ADD INDEX IF NOT EXISTS `mktet_kod` (`KOD`)",
           "ALTER TABLE `system` ADD COLUMN `szamla_indexek` tinyint(1) DEFAULT 1"}},
+        // A foreign-currency line's zero-rate code holds any key the tax authority knows.
+        {"system", "rakkod_szeles",
+         {"ALTER TABLE `mktet_valuta` MODIFY `RAKKOD` varchar(25) DEFAULT NULL",
+          "ALTER TABLE `system` ADD COLUMN `rakkod_szeles` tinyint(1) DEFAULT 1"}},
         // A reverse-charge line keeps its list price beside the purchase price.
         {"mktet_fafa", "LISTAAR", {"ALTER TABLE `mktet_fafa` ADD COLUMN `LISTAAR` double"}},
         // The PTGSZLAH work table takes the buyer's whole name, address and foreign postcode.

@@ -6,13 +6,18 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/windows/TetelRacs.h"
+#include "shell/SemaFrissites.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace invoicing;
@@ -184,6 +189,163 @@ TEST_F(CsaladAblakTest, enter_walks_the_header_from_the_currency_or_into_the_bar
     lepes(); // to the due date
 
     EXPECT_EQ(lepes(), fadAblak.vonalkod());
+}
+
+TEST_F(CsaladAblakTest, esc_asks_before_a_foreign_currency_invoice_is_dropped_megszakitas_not)
+{
+    using platform::ui::Answer;
+    struct Eset {
+        const SzamlaCsalad* cs;
+        bool esc; // Esc, or the "Megszakitás" button
+        Answer valasz;
+        bool kerdes;
+        bool eldobva;
+    };
+    const Eset esetek[] = {{&SzamlaCsalad::devizas(), true, Answer::No, true, false},
+                           {&SzamlaCsalad::devizas(), true, Answer::Yes, true, true},
+                           {&SzamlaCsalad::devizas(), false, Answer::No, false, true},
+                           {&SzamlaCsalad::belfoldi(), true, Answer::No, false, true}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString() + (e.esc ? " Esc" : " Megszakitás"));
+        auto sz = szerkeszto(*e.cs);
+        SzamlaSzerkesztoAblak ablak(*sz, {});
+        ablak.show();
+        uzenetek.clear();
+        if (e.kerdes)
+            uzenetek.answerNext(e.valasz);
+
+        if (e.esc)
+            QTest::keyClick(&ablak, Qt::Key_Escape);
+        else
+            gomb(&ablak, QStringLiteral("Megszakitás"))->click();
+
+        const auto kerdesek = uzenetek.shown();
+        EXPECT_EQ(kerdesek.size(), e.kerdes ? 1 : 0);
+        if (e.kerdes) {
+            EXPECT_EQ(kerdesek[0].text,
+                      QStringLiteral(" Valóban megszakitja a számla felvitelt,módositást ?"));
+            EXPECT_EQ(kerdesek[0].defaultAnswer, Answer::No);
+        }
+        EXPECT_EQ(ablak.isVisible(), !e.eldobva);
+        EXPECT_EQ(SzamlaTar(db(), *e.cs).fej(sz->fej().id).has_value(), !e.eldobva);
+        if (!e.eldobva)
+            ablak.megszakitas();
+    }
+}
+
+TEST_F(CsaladAblakTest, a_decimal_discount_stays_through_an_unchanged_modification)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        double kedvezmeny, mentett;
+    };
+    for (const Eset& e : {Eset{&SzamlaCsalad::devizas(), 2.5, 2.5},
+                          Eset{&SzamlaCsalad::belfoldi(), 3, 3}}) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = szerkeszto(*e.cs);
+        sz->fej().arfolyam = 400;
+        sz->fej().kedvezmeny = e.kedvezmeny;
+        sz->tetelek() = {tetel("", 1, 10, false)};
+        ASSERT_TRUE(sz->ok());
+        SzamlaTar tar(db(), *e.cs);
+        SzamlaSzerkeszto javitas(db(), b, *e.cs, QStringLiteral("MOD"), *tar.fej(sz->fej().id),
+                                 tar.tetelek(sz->fej().kod));
+        SzamlaSzerkesztoAblak ablak(javitas, {});
+
+        ablak.ok();
+
+        EXPECT_EQ(ablak.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(tar.fej(sz->fej().id)->kedvezmeny, e.mentett);
+    }
+}
+
+TEST_F(CsaladAblakTest, the_zero_rate_cell_offers_the_reportable_keys_and_stores_a_long_one)
+{
+    shell::SemaFrissites(db()).frissites();
+    auto sz = szerkeszto(SzamlaCsalad::devizas());
+    sz->fej().arfolyam = 400;
+    sz->tetelek() = {tetel("", 1, 10, false, 0, 0)};
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    kozos::windows::TetelRacs* racs = ablak.racs();
+    const QModelIndex cella = racs->model()->index(0, 7);
+    QAbstractItemDelegate* cellaSzerkeszto = racs->itemDelegateForColumn(7);
+    ASSERT_TRUE(cellaSzerkeszto);
+    std::unique_ptr<QWidget> w(cellaSzerkeszto->createEditor(racs, {}, cella));
+    auto* doboz = qobject_cast<QComboBox*>(w.get());
+    ASSERT_TRUE(doboz);
+    QStringList kinalt;
+    for (int i = 0; i < doboz->count(); ++i)
+        kinalt << doboz->itemText(i);
+
+    EXPECT_TRUE(kinalt.contains(QStringLiteral("AAM")));
+    EXPECT_TRUE(kinalt.contains(QStringLiteral("EUFAD37")));
+    EXPECT_FALSE(kinalt.contains(QStringLiteral("THK")));
+    doboz->setCurrentText(QStringLiteral("EUFAD37"));
+    cellaSzerkeszto->setModelData(doboz, racs->model(), cella);
+    ablak.ok();
+
+    EXPECT_EQ(SzamlaTar(db(), SzamlaCsalad::devizas()).tetelek(sz->fej().kod).value(0).rakkod,
+              QStringLiteral("EUFAD37"));
+}
+
+TEST_F(CsaladAblakTest, the_lists_line_grid_is_captioned_as_the_family_keeps_its_amounts)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        QStringList cimek;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::devizas(),
+         {"Cikkszám", "Tétel megnevezése", "ÁFA", "0.ért.", "Ela.me.", "M.e.", "Egységár",
+          "Értéke"}},
+        {&SzamlaCsalad::fad(),
+         {"Cikkszám", "Tétel megnevezése", "Ela.me.", "M.e.", "Egységár (Ft)", "Értéke (Ft)"}}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        SzamlaListaAblak ablak(db(), b, *e.cs, {}, {});
+        QTableView* racs = ablak.tetelRacs();
+        QStringList cimek;
+        for (int i = 0; i < racs->model()->columnCount(); ++i)
+            cimek << racs->model()->headerData(i, Qt::Horizontal).toString();
+
+        EXPECT_EQ(cimek, e.cimek);
+        EXPECT_EQ(racs->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+}
+
+TEST_F(CsaladAblakTest, the_paid_date_is_chosen_in_its_edit_and_stored_when_it_is_left)
+{
+    auto sz = szerkeszto(SzamlaCsalad::devizas());
+    sz->fej().arfolyam = 400;
+    sz->tetelek() = {tetel("", 1, 10, false)};
+    ASSERT_TRUE(sz->ok());
+    SzamlaListaAblak ablak(db(), b, SzamlaCsalad::devizas(), {}, {});
+    ablak.show();
+    ablak.lapok()->setCurrentIndex(SzamlaListaAblak::Penzugyi);
+    QPushButton* gomb = ablak.gomb(QStringLiteral("Az átutalás beérk."));
+    ASSERT_TRUE(gomb);
+    auto* datum = ablak.fizetesDatum();
+    ASSERT_TRUE(datum);
+    const auto teljesitve = [&] {
+        return ertek(QStringLiteral("SELECT TELJESITVE FROM mszkifej_valuta WHERE id = ?"),
+                     {sz->fej().id})
+            .toDate();
+    };
+
+    gomb->click();
+    EXPECT_TRUE(datum->isVisible());
+    EXPECT_EQ(datum->datum(), QDate::currentDate()); // nothing stored yet: today
+    EXPECT_FALSE(teljesitve().isValid());
+    datum->setDatum(QDate(2024, 4, 2));
+    QTest::keyClick(datum, Qt::Key_Return);
+
+    EXPECT_FALSE(datum->isVisible());
+    EXPECT_EQ(teljesitve(), QDate(2024, 4, 2));
+    gomb->click();
+    EXPECT_EQ(datum->datum(), QDate(2024, 4, 2));
+    gomb->click(); // closes it again, the date unchanged
+    EXPECT_FALSE(datum->isVisible());
+    EXPECT_EQ(teljesitve(), QDate(2024, 4, 2));
 }
 
 } // namespace

@@ -4,14 +4,34 @@
 
 #include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaListaModell.h"
+#include "invoicing/SzamlaNyomtatvany.h"
+#include "invoicing/SzamlaStorno.h"
 #include "invoicing/SzamlaSzerkeszto.h"
 #include "nav/SemaValidalo.h"
 #include "nav/SzamlaAdatXml.h"
 #include "shell/SemaFrissites.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+// report_files.h repeats the fixture's PrintTo, so only its reader is declared here
+namespace reportfiles {
+QStringList pdfPages(const QString& path);
+}
+
 using namespace invoicing;
 
 namespace {
+
+/// The texts of every element `nev` of an invoice data XML, in order, trimmed.
+QStringList elemek(const QByteArray& xml, const char* nev)
+{
+    QStringList out;
+    const QRegularExpression minta(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(nev)));
+    for (auto it = minta.globalMatch(QString::fromUtf8(xml)); it.hasNext();)
+        out << it.next().captured(1).trimmed();
+    return out;
+}
 
 class DevizasTest : public SzamlaTesztAlap {
 protected:
@@ -123,7 +143,7 @@ TEST_F(DevizasTest, picked_prices_are_converted_once_by_the_rate_and_zero_rates_
     const Eset esetek[] = {
         {"FEK", true, 400, 10, 45, 1, ""},       // 20000 / 100 x 90 / 400
         {"FEK", true, 1, 10, 18000, 1, ""},
-        {"KONYV", true, 250, 0, 4, 1, "AAM"},    // the meaning cut to three characters
+        {"KONYV", true, 250, 0, 4, 1, "AAMX"},   // the meaning whole, as the line keeps it
         {"INGYEN", true, 400, 0, 7.5, 1, ""},    // no sale price: the line keeps its price
         {"SZURO", false, 400, 0, 20, 1, ""},     // labour at quantity 1, not its norm time
     };
@@ -166,7 +186,7 @@ TEST_F(DevizasTest, a_line_set_to_zero_rate_takes_the_meaning_and_keeps_it_store
     sz->tetelValasztas(0, katalogus("FEK"));
 
     ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("AFA"), QStringLiteral("0")));
-    EXPECT_EQ(sz->tetelek()[0].rakkod, QStringLiteral("AAM"));
+    EXPECT_EQ(sz->tetelek()[0].rakkod, QStringLiteral("AAMX"));
     ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("RAKKOD"), QStringLiteral("tam")));
     ASSERT_TRUE(sz->ok());
 
@@ -341,6 +361,182 @@ TEST_F(DevizasTest, the_invoice_data_of_a_euro_invoice_is_valid_and_carries_curr
     EXPECT_TRUE(e.xml.contains("<exchangeRate>"));
     EXPECT_TRUE(e.xml.contains("<invoiceVatAmountHUF>"));
     EXPECT_DOUBLE_EQ(e.afa_ertek_ft, 50 * 0.27 * 400); // 20000 Ft at 400 Ft/EUR
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DevizasTest, a_copy_keeps_the_mediated_service_warning_and_is_open_as_its_family_says)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        const char* lezarva;
+        bool potlNkell;
+    };
+    for (const Eset& e : {Eset{&SzamlaCsalad::devizas(), "-", true},
+                          Eset{&SzamlaCsalad::belfoldi(), "", false}}) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        SzamlaLista lista(db(), b, *e.cs);
+        auto minta = lista.uj(QDate(2024, 3, 5));
+        minta->vevoValasztas(vevoSor("00002"));
+        minta->fej().arfolyam = 400;
+        minta->tetelek() = {tetel("", 1, 10, false)};
+        ASSERT_TRUE(minta->ok());
+        db().exec(QStringLiteral("UPDATE %1 SET POTL_NKELL = 1, LEZARVA = 'L' WHERE id = ?")
+                      .arg(e.cs->fejTabla),
+                  {minta->fej().id});
+        lista.fejek().frissit();
+        lista.fejek().ugrasKulcsra(minta->fej().id);
+
+        auto masolat = lista.ujMasolva(QDate(2024, 3, 6));
+        ASSERT_TRUE(masolat->ok());
+
+        const SzamlaFej f = *SzamlaTar(db(), *e.cs).fej(masolat->fej().id);
+        EXPECT_EQ(f.lezarva, QString::fromLatin1(e.lezarva));
+        EXPECT_EQ(f.potlNkell, e.potlNkell);
+        EXPECT_NE(f.kod, minta->fej().kod);
+    }
+}
+
+TEST_F(DevizasTest, the_chassis_and_engine_boxes_add_to_the_note_only_where_the_family_says)
+{
+    const QVariantMap jarmu = {{QStringLiteral("KOD"), QStringLiteral("ABC-123")},
+                               {QStringLiteral("GYARTMANY"), QStringLiteral("Opel")},
+                               {QStringLiteral("NEV"), QStringLiteral("Astra")},
+                               {QStringLiteral("ALVAZSZAM"), QStringLiteral("W0L1")},
+                               {QStringLiteral("MOTORSZAM"), QStringLiteral("Z16")}};
+    struct Eset {
+        const SzamlaCsalad* cs;
+        const char* megjegyzes;
+    };
+    for (const Eset& e : {Eset{&SzamlaCsalad::devizas(), "régi"},
+                          Eset{&SzamlaCsalad::belfoldi(),
+                               "régi Alvázszám: W0L1 Motorszám: Z16"}}) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = SzamlaLista(db(), b, *e.cs).uj(QDate(2024, 3, 5));
+        sz->fej().megjegyzes = QStringLiteral("régi");
+
+        sz->jarmuValasztas(jarmu, true, true);
+
+        EXPECT_EQ(sz->fej().rendszam, QStringLiteral("ABC-123"));
+        EXPECT_EQ(sz->fej().tipus, QStringLiteral("Astra"));
+        EXPECT_EQ(sz->fej().megjegyzes, QString::fromUtf8(e.megjegyzes));
+        sz->megszakitas();
+    }
+}
+
+/// A closed euro invoice at 392,45 Ft/EUR of two parts at 27 %, one sold by a fraction: the
+/// amounts that used to contradict each other on paper and in the invoice data.
+class DevizasKerekitesTest : public DevizasTest {
+protected:
+    DevizasKerekitesTest()
+    {
+        shell::SemaFrissites(db()).frissites();
+        db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
+        b.munkakonyvtar = m_mappa.path();
+        b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
+        b.sajat_adoszam = QStringLiteral("12345676-2-13");
+        b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
+        b.sajat_cim = QStringLiteral("Fő utca 1.");
+        b.sajat_orszagkod = QStringLiteral("HU");
+        b.nullkulcs_ertelmezes = QStringLiteral("AAM");
+    }
+
+    /// The closed invoice or storno `id` printed for the first time: its PDF's text.
+    QString nyomtatas(qlonglong id)
+    {
+        devTar().mezokIras(id, {{QStringLiteral("LEZARVA"), QStringLiteral("L")}});
+        const auto d =
+            SzamlaNyomtatas(db(), b).keszit(dev(), id, SzamlaNyomtatvany::Mod::Nyomtatas);
+        EXPECT_TRUE(d);
+        const SzamlaFej f = *devTar().fej(id);
+        return reportfiles::pdfPages(m_mappa.filePath(QStringLiteral("szamlak/") + f.kod
+                                                      + QStringLiteral("DEV.pdf")))
+            .join(u'\f');
+    }
+
+    QTemporaryDir m_mappa;
+};
+
+TEST_F(DevizasKerekitesTest, editor_header_print_and_invoice_data_add_up_by_one_rule_also_in_storno)
+{
+    auto sz = uj();
+    sz->vevoValasztas(vevoSor("00001"));
+    sz->fej().arfolyam = 392.45;
+    sz->tetelek() = {tetel("FBT-0451", 1, 47.14, true), tetel("M-FEK", 1.2, 30.58, true)};
+    for (SzamlaTetel& t : sz->tetelek())
+        t.megyseg = QStringLiteral("db");
+
+    // the editor: lines to the cent, totals their sums, forints per rate
+    const auto o = sz->osszesites();
+    EXPECT_DOUBLE_EQ(sz->tetelek()[1].ertek(), 36.70);
+    EXPECT_DOUBLE_EQ(sz->tetelek()[1].afaertek(), 9.91);
+    EXPECT_DOUBLE_EQ(o.netto, 83.84);
+    EXPECT_DOUBLE_EQ(o.afa, 22.64);
+    EXPECT_DOUBLE_EQ(o.brutto, 106.48);
+    EXPECT_DOUBLE_EQ(o.nettoFt, 32903.01);
+    EXPECT_DOUBLE_EQ(o.afaFt, 8885.07);
+    ASSERT_TRUE(sz->ok());
+    const SzamlaFej eredeti = *devTar().fej(sz->fej().id);
+
+    struct Eset {
+        const char* mi;
+        double elojel;
+    };
+    for (const Eset& e : {Eset{"invoice", 1}, Eset{"storno", -1}}) {
+        SCOPED_TRACE(e.mi);
+        SzamlaFej f = eredeti;
+        if (e.elojel < 0) {
+            SzamlaStorno storno(db(), b, dev());
+            const auto s = storno.sztorno(*devTar().fej(eredeti.id), QDate(2024, 3, 6));
+            ASSERT_TRUE(s) << uzenetek.texts().join(u'|').toStdString();
+            const auto mentett = storno.mentes(*s, QDate(2024, 3, 6));
+            ASSERT_TRUE(mentett) << uzenetek.texts().join(u'|').toStdString();
+            f = *devTar().fej(mentett->id);
+        }
+        const auto ft = [&e](const char* szam) {
+            return (e.elojel < 0 ? QStringLiteral("-") : QString()) + QString::fromLatin1(szam);
+        };
+
+        // the stored header
+        EXPECT_DOUBLE_EQ(f.szamlft, 83.84 * e.elojel);
+        EXPECT_DOUBLE_EQ(f.afaErtek, 22.64 * e.elojel);
+
+        // the invoice data: the lines, the rate and the invoice agree, in euro and in forints
+        const auto x = nav::SzamlaAdatXml(db(), b).epit(f.kod, QStringLiteral("DEV"));
+        ASSERT_TRUE(x.ok) << x.hiba.toStdString();
+        EXPECT_TRUE(nav::SemaValidalo().validal(x.xml, QStringLiteral(MUHELY_NAV_SCHEMAS)).ervenyes)
+            << x.xml.toStdString();
+        EXPECT_EQ(elemek(x.xml, "lineNetAmount"), QStringList({ft("47.14"), ft("36.70")}));
+        EXPECT_EQ(elemek(x.xml, "lineVatAmount"), QStringList({ft("12.73"), ft("9.91")}));
+        EXPECT_EQ(elemek(x.xml, "lineNetAmountHUF"),
+                  QStringList({ft("18500.09"), ft("14402.92")}));
+        EXPECT_EQ(elemek(x.xml, "lineVatAmountHUF"), QStringList({ft("4995.89"), ft("3889.18")}));
+        EXPECT_EQ(elemek(x.xml, "vatRateNetAmount"), QStringList{ft("83.84")});
+        EXPECT_EQ(elemek(x.xml, "vatRateVatAmount"), QStringList{ft("22.64")});
+        EXPECT_EQ(elemek(x.xml, "vatRateNetAmountHUF"), QStringList{ft("32903.01")});
+        EXPECT_EQ(elemek(x.xml, "vatRateVatAmountHUF"), QStringList{ft("8885.07")});
+        EXPECT_EQ(elemek(x.xml, "invoiceNetAmount"), QStringList{ft("83.84")});
+        EXPECT_EQ(elemek(x.xml, "invoiceVatAmount"), QStringList{ft("22.64")});
+        EXPECT_EQ(elemek(x.xml, "invoiceNetAmountHUF"), QStringList{ft("32903.01")});
+        EXPECT_EQ(elemek(x.xml, "invoiceVatAmountHUF"), QStringList{ft("8885.07")});
+        EXPECT_DOUBLE_EQ(x.afa_ertek_ft, 8885.07 * e.elojel);
+
+        // the paper says the same
+        const QString pdf = nyomtatas(f.id);
+        for (const char* resz : {"36,70", "9,91", "46,61", "83,84 ( EUR )", "22,64 ( EUR )",
+                                 "106,48 ( EUR )", "32 903,01 ( HUF )", "8 885,07 ( HUF )",
+                                 "41 788,08 ( HUF )"})
+            EXPECT_TRUE(pdf.contains(ft(resz))) << resz << "\n" << pdf.toStdString();
+        for (const char* nincs : {"36,69", "106,47", "22,63", "8 881,14", "32 899,08"})
+            EXPECT_FALSE(pdf.contains(QString::fromLatin1(nincs))) << nincs;
+        const QString szavak =
+            e.elojel > 0
+                ? QStringLiteral("azaz EGYSZÁZHAT egész NEGYVENNYOLC század ( EUR )")
+                : QStringLiteral("azaz MINUSZEGYSZÁZHAT egész MINUSZNEGYVENNYOLC század ( EUR )");
+        EXPECT_TRUE(pdf.contains(szavak)) << pdf.toStdString();
+    }
 }
 
 } // namespace

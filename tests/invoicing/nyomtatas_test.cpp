@@ -50,7 +50,7 @@ protected:
         db().exec(QStringLiteral("CREATE TABLE afakulcsok (id int unsigned NOT NULL "
                                  "AUTO_INCREMENT PRIMARY KEY, kod varchar(10), nev varchar(250))"));
         db().exec(QStringLiteral("INSERT INTO afakulcsok (kod, nev) VALUES ('AAM', "
-                                 "'Alanyi adómentes')"));
+                                 "'Alanyi adómentes'), ('TAM', 'Tárgyi adómentes')"));
         fej.kod = QStringLiteral("2024-00007");
         fej.szamlaszam = fej.kod;
         fej.kodHosszu = fej.kod + QStringLiteral("/S");
@@ -218,7 +218,7 @@ TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNel
     EXPECT_FALSE(t.contains(QStringLiteral("27%")));
     EXPECT_EQ(t.count(QStringLiteral("12 000,00")), 3); // unit price, net and gross of the line
     EXPECT_TRUE(t.contains(QStringLiteral("12 345,50 Ft")));
-    EXPECT_TRUE(t.contains(QStringLiteral("azaz") + kozos::osszegBetuvel(12346)));
+    EXPECT_TRUE(t.contains(QStringLiteral("azaz ") + kozos::osszegBetuvel(12346)));
     EXPECT_TRUE(t.contains(QStringLiteral("2007-évi ÁFA törvény 142 paragrafusának b. pontja"))
                 || t.contains(QStringLiteral("2007-évi ÁFA  törvény 142 paragrafusának b. pontja")));
     // pdftotext gives the "fi" ligature
@@ -253,7 +253,8 @@ TEST(DevizaBetuvel, EgeszEsSzazadResz)
             << e.osszeg;
 }
 
-/// A closed "EUR" invoice in English at rate 390: net 100.50, VAT 27.14.
+/// A closed "EUR" invoice in English at rate 390: net 110.50 (100.50 at 27 % and 10 at 0 %
+/// meaning "TAM"), VAT 27.14.
 class DevizasNyomtatasTeszt : public NyomtatasTeszt {
 protected:
     DevizasNyomtatasTeszt()
@@ -265,14 +266,14 @@ protected:
         dev.devizakod = QStringLiteral("EUR");
         dev.nyelv = QStringLiteral("Angol");
         dev.arfolyam = 390;
-        dev.szamlft = 100.5;
+        dev.szamlft = 110.5;
         dev.afaErtek = 27.14;
         dev.id = devTar().ujFej(dev);
         auto t = tetel("FEK", 1, 100.5, true);
         t.nev = QStringLiteral("Fékbetét őrölt");
-        auto akk = tetel("KONYV", 1, 10, false, 0, 0);
-        akk.rakkod = QStringLiteral("AKK");
-        devTar().tetelekIrasa(dev, {t, akk});
+        auto tam = tetel("KONYV", 1, 10, false, 0, 0);
+        tam.rakkod = QStringLiteral("TAM");
+        devTar().tetelekIrasa(dev, {t, tam});
     }
     invoicing::SzamlaTar devTar()
     {
@@ -310,19 +311,22 @@ TEST_F(DevizasNyomtatasTeszt, ElsoNyomtatasDevPdfetIrDevSzamlakentNaplozvaPeldan
     for (const char* resz :
          {"Számla / Invoice", "Eredeti példány./Original copy", "Készült 2 példányban.",
           "2024-00012/DEV", "No. of Invoice:", "Remittance", "Fékbetét őrölt", "( EUR )",
-          "Vat.num./Adószám: 12345676-2-13", "Net sum:", "127,64 ( EUR )",
-          "Aktuális árfolyam: 390,00 Ft", "39 195,00 ( HUF )", "10 584,60 ( HUF )",
-          "49 779,60 ( HUF )", "Transmitter"})
+          "Vat.num./Adószám: 12345676-2-13", "Net sum:", "137,64 ( EUR )",
+          "Aktuális árfolyam: 390,00 Ft", "43 095,00 ( HUF )", "10 584,60 ( HUF )",
+          "53 679,60 ( HUF )", "Transmitter"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(resz))) << resz << "\n" << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral(
-        "azazEGYSZÁZHUSZONHÉT egész HATVANNÉGY század ( EUR )")));
-    // the zero-rate line with its own meaning shows its rate but is in no VAT summary row
-    EXPECT_EQ(pdf.count(QStringLiteral("AAM")), 1) << pdf.toStdString();
+        "azaz EGYSZÁZHARMINCHÉT egész HATVANNÉGY század ( EUR )")));
+    // the zero-rate line shows its own code as its rate and is in the summary row of that
+    // code, whose meaning is told below it
+    EXPECT_EQ(pdf.count(QStringLiteral("TAM")), 3) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("TAM = Tárgyi adómentes")));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("AAM")));
     const auto sor = db().select(QStringLiteral("SELECT * FROM pdf_naplo"));
     ASSERT_EQ(sor.size(), 1);
     EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev")), QStringLiteral("2024-00012DEV.pdf"));
     EXPECT_EQ(sor.row(0).text(QStringLiteral("kategoria")), QStringLiteral("dev_szamla"));
-    EXPECT_DOUBLE_EQ(sor.row(0).value(QStringLiteral("brutto_ertek")).toDouble(), 127.64);
+    EXPECT_DOUBLE_EQ(sor.row(0).value(QStringLiteral("brutto_ertek")).toDouble(), 137.64);
     EXPECT_EQ(b.utolso_pdf_nev, QStringLiteral("2024-00012DEV.pdf"));
 
     // later prints count on, the file keeps the original
@@ -367,7 +371,7 @@ TEST_F(DevizasNyomtatasTeszt, EgyesArfolyamnalNincsForintSorEsArfolyam)
 
     EXPECT_FALSE(t.contains(QStringLiteral("Aktuális árfolyam: "))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("( HUF )")));
-    EXPECT_TRUE(t.contains(QStringLiteral("127,64 ( EUR )")));
+    EXPECT_TRUE(t.contains(QStringLiteral("137,64 ( EUR )")));
 }
 
 TEST_F(DevizasNyomtatasTeszt, SztornoMinuszSzavakkalEsSztornoSorral)
@@ -381,7 +385,7 @@ TEST_F(DevizasNyomtatasTeszt, SztornoMinuszSzavakkalEsSztornoSorral)
     EXPECT_TRUE(t.contains(QStringLiteral("Ez a számla a 2024-00003/DEV számla sztornója.")))
         << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral(
-        "azazMINUSZEGYSZÁZHUSZONHÉT egész MINUSZHATVANNÉGY század ( EUR )")));
+        "azaz MINUSZEGYSZÁZHUSZONHÉT egész MINUSZHATVANNÉGY század ( EUR )")));
 }
 
 TEST_F(DevizasNyomtatasTeszt, LeporelloNelkulCsakAHitelesMasolatSzamaLatszik)

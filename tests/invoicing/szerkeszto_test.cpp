@@ -145,7 +145,7 @@ TEST_F(SzerkesztoTest, customer_pick_takes_payment_terms_discount_and_checks_the
     EXPECT_TRUE(uzenetek.texts()[1].startsWith(QStringLiteral("Hiányos az ügyfél címadata.")));
 }
 
-TEST_F(SzerkesztoTest, totals_add_every_line_without_rounding_per_line)
+TEST_F(SzerkesztoTest, totals_add_every_line_each_rounded_to_the_cent)
 {
     SzamlaSzerkeszto sz = uj();
     sz.tetelek() = {tetel("A", 2, 200.5, true, 0, 27), tetel("B", 1, 1000, false, 0, 5),
@@ -154,7 +154,7 @@ TEST_F(SzerkesztoTest, totals_add_every_line_without_rounding_per_line)
     const auto o = sz.osszesites();
 
     EXPECT_DOUBLE_EQ(o.netto, 401 + 1000 + 99.9);
-    EXPECT_DOUBLE_EQ(o.afa, 401 * 0.27 + 50 + 99.9 * 0.12);
+    EXPECT_DOUBLE_EQ(o.afa, 108.27 + 50 + 11.99); // 99,90 x 12 % = 11,988
     EXPECT_DOUBLE_EQ(sz.fej().szamlft, o.netto);
     EXPECT_DOUBLE_EQ(sz.fej().afaErtek, o.afa);
     EXPECT_DOUBLE_EQ(sz.fej().bruttoErt, o.netto + o.afa);

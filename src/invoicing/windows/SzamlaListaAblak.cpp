@@ -1,6 +1,7 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 
 #include "invoicing/windows/SzamlaListaSugo.h"
+#include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/RacsBetumeret.h"
 #include "platform/report/Renderer.h"
 #include "platform/ui/ProgramPrinter.h"
@@ -175,8 +176,17 @@ QWidget* SzamlaListaAblak::penzugyiLap()
     m_teljesitve->setReadOnly(true);
     m_teljesitve->setMaximumWidth(120);
     sor->addWidget(m_teljesitve);
-    sor->addWidget(ujGomb(QStringLiteral("Az átutalás beérkezésének napja"), lap,
-                          &SzamlaListaAblak::fizetve));
+    QPushButton* fizetes = ujGomb(m_csalad.fizetesGomb, lap, &SzamlaListaAblak::fizetve);
+    sor->addWidget(fizetes);
+    if (m_csalad.fizetesDatumValasztas) {
+        // the date edit takes the date; the button only opens and closes it
+        fizetes->setFocusPolicy(Qt::NoFocus);
+        m_fizetve = new kozos::windows::DatumMezo(lap);
+        m_fizetve->hide();
+        connect(m_fizetve, &QDateEdit::editingFinished, this,
+                &SzamlaListaAblak::fizetesDatumBeiras);
+        sor->addWidget(m_fizetve);
+    }
     sor->addStretch(1);
     l->addLayout(sor);
     return lap;
@@ -208,31 +218,25 @@ QWidget* SzamlaListaAblak::tetelLap()
     auto* lap = new QWidget(this);
     auto* l = new QHBoxLayout(lap);
     m_tetelek = new platform::db::TableModel(this);
-    const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
-    const auto szam = [](const QVariant& v) { return SzamlaListaModell::szoveg(v, ListaOszlop::Fajta::Osszeg); };
-    const auto tort = [](const QVariant& v) { return SzamlaListaModell::szoveg(v, ListaOszlop::Fajta::Szam); };
-    const auto balra = Qt::AlignLeft | Qt::AlignVCenter;
-    const auto oszlop = [&](const char* mezo, const char* cim, Qt::Alignment igazitas,
-                            std::function<QString(const QVariant&)> formazo) {
-        return platform::db::TableModel::Column{QString::fromLatin1(mezo), QString::fromUtf8(cim),
-                                                igazitas, std::move(formazo)};
-    };
-    m_tetelek->setColumns({oszlop("DOLGOZO1", "Dolg.", balra, {}),
-                           oszlop("KEDVEZMENY", "K.%", jobb, tort),
-                           oszlop("CIKKSZAM", "Cikkszám", balra, {}),
-                           oszlop("NEV", "Tétel megnevezése", balra, {}),
-                           oszlop("afa", "ÁFA", jobb, {}),
-                           oszlop("KESZLET", "E.me.", jobb, tort),
-                           oszlop("MEGYSEG", "M.e.", balra, {}),
-                           oszlop("EGYSEGAR", "Egységár (Ft)", jobb, szam),
-                           oszlop("sor_ertek", "Értek (Ft)", jobb, szam),
-                           oszlop("MEGJEGYZ1", "Megjegyzés", balra, {})});
+    QList<platform::db::TableModel::Column> oszlopok;
+    for (const ListaOszlop& o : SzamlaListaModell::tetelOszlopok(m_csalad)) {
+        const auto fajta = o.fajta;
+        const bool szam = fajta == ListaOszlop::Fajta::Osszeg || fajta == ListaOszlop::Fajta::Szam;
+        std::function<QString(const QVariant&)> formazo;
+        if (szam)
+            formazo = [fajta](const QVariant& v) { return SzamlaListaModell::szoveg(v, fajta); };
+        oszlopok << platform::db::TableModel::Column{
+            o.mezo, o.cim, (szam ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, formazo};
+    }
+    m_tetelek->setColumns(oszlopok);
     m_tetelRacs = new QTableView(lap);
     m_tetelRacs->setModel(m_tetelek);
     m_tetelRacs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tetelRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tetelRacs->verticalHeader()->hide();
-    m_tetelRacs->setColumnWidth(3, 280);
+    const auto tetelOszlopok = SzamlaListaModell::tetelOszlopok(m_csalad);
+    for (int i = 0; i < tetelOszlopok.size(); ++i)
+        m_tetelRacs->setColumnWidth(i, tetelOszlopok[i].szelesseg);
     l->addWidget(m_tetelRacs, 1);
     auto* gombok = new QVBoxLayout;
     gombok->addWidget(ujGomb(QStringLiteral("R/x"), lap, &SzamlaListaAblak::keszletJellegValtas));

@@ -9,6 +9,7 @@
 #include "invoicing/windows/SzamlaValasztok.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/windows/AblakElrendezes.h"
+#include "kozos/windows/DatumMezo.h"
 
 #include <QDialog>
 
@@ -75,7 +76,11 @@ public:
     void statuszLekerdezes();
     void duplaBekuldesJavitas();
     void keszletJellegValtas();
+    /// The paid date: today, or the family's date edit opened (closed when open).
     void fizetve();
+    /// Leaving the paid-date edit: closed, its date stored.
+    void fizetesDatumBeiras();
+    kozos::windows::DatumMezo* fizetesDatum() const { return m_fizetve; }
     void nyomtatas(int peldany);
     void kenyszeritettNyomtatas();
     /// "Előnézet": the invoice's print layout in the preview, nothing written or counted.
@@ -133,6 +138,7 @@ private:
     platform::db::TableModel* m_tetelek = nullptr;
     QPlainTextEdit* m_megjegyzes = nullptr;
     QLineEdit* m_teljesitve = nullptr;
+    kozos::windows::DatumMezo* m_fizetve = nullptr;
     QLineEdit* m_betuk = nullptr;
     QMenu* m_menu = nullptr;
     QList<QPushButton*> m_gombok;

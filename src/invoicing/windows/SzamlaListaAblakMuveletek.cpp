@@ -119,7 +119,27 @@ void SzamlaListaAblak::keszletJellegValtas()
 
 void SzamlaListaAblak::fizetve()
 {
-    m_lista.fizetve();
+    if (!m_fizetve) {
+        m_lista.fizetve();
+        aktualisValtozott();
+        return;
+    }
+    if (m_fizetve->isVisible()) {
+        fizetesDatumBeiras();
+        return;
+    }
+    m_fizetve->setDatum(m_lista.fizetesNapja());
+    m_fizetve->show();
+    m_fizetve->setFocus();
+}
+
+void SzamlaListaAblak::fizetesDatumBeiras()
+{
+    // hiding the edit leaves it once more: that second call finds it closed
+    if (!m_fizetve || !m_fizetve->isVisible())
+        return;
+    m_fizetve->hide();
+    m_lista.fizetve(m_fizetve->datum());
     aktualisValtozott();
 }
 

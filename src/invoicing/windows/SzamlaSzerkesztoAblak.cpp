@@ -1,5 +1,6 @@
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 
+#include "invoicing/windows/NullkulcsCella.h"
 #include "kozos/windows/TetelRacs.h"
 #include "platform/text/Numbers.h"
 
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QDoubleSpinBox>
 #include <QVBoxLayout>
 
 namespace invoicing::windows {
@@ -83,6 +84,8 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     if (m_sz.csalad().tetelNullkulcs)
         oszlopok.insert(7, O{QStringLiteral("RAKKOD"), QStringLiteral("0.ért"), 45, true});
     m_racs = new kozos::windows::TetelRacs(m_sz, oszlopok, this);
+    if (m_sz.csalad().tetelNullkulcs)
+        m_racs->setItemDelegateForColumn(7, new NullkulcsCella(m_sz.nullkulcsok(), m_racs));
     m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
         return tetelBillentyu(sor, oszlop, k);
     });
@@ -158,8 +161,9 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     m_uikod = kattinthato(doboz, this);
     m_dolgozoGomb = new QPushButton(QStringLiteral(">"), doboz);
     m_dolgozoNev = kattinthato(doboz, this);
-    m_kedvezmeny = new QSpinBox(doboz);
-    m_kedvezmeny->setRange(0, 99);
+    m_kedvezmeny = new QDoubleSpinBox(doboz);
+    m_kedvezmeny->setDecimals(m_sz.csalad().kedvezmenyTizedes);
+    m_kedvezmeny->setRange(0, m_sz.csalad().kedvezmenyTizedes > 0 ? 99.99 : 99);
     m_egyedivevo =
         new QCheckBox(QStringLiteral("Az eladott anyagok csökentik a raktárkészletet."), doboz);
     m_megjegyzes = new QPlainTextEdit(doboz);
@@ -245,7 +249,7 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
 void SzamlaSzerkesztoAblak::kapcsolas()
 {
     connect(m_ok, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::ok);
-    connect(m_megszakitas, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::reject);
+    connect(m_megszakitas, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::megszakitas);
     connect(m_osszerteke, &QPushButton::clicked, this, [this] {
         m_sz.osszesites();
         osszesenMutatas();
@@ -265,7 +269,8 @@ void SzamlaSzerkesztoAblak::kapcsolas()
     connect(m_fizmod, &QComboBox::currentTextChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
     for (QDateEdit* d : {m_telj, m_datum, m_fizhat})
         connect(d, &QDateEdit::dateChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
-    connect(m_kedvezmeny, &QSpinBox::valueChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    connect(m_kedvezmeny, &QDoubleSpinBox::valueChanged, this,
+            &SzamlaSzerkesztoAblak::fejAtvetel);
     connect(m_egyedivevo, &QCheckBox::toggled, this, &SzamlaSzerkesztoAblak::fejAtvetel);
     connect(m_megjegyzes, &QPlainTextEdit::textChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
     csaladKapcsolas();
@@ -278,6 +283,11 @@ void SzamlaSzerkesztoAblak::kapcsolas()
     };
     vevoMegadasa("&Vevő  megadása", QKeySequence(Qt::ALT | Qt::Key_V));
     vevoMegadasa("Kilépés a tételfelvitelből", QKeySequence(Qt::ALT | Qt::Key_Return));
+    // Esc reaches reject() through the dialog itself
+    auto* vissza = new QAction(QStringLiteral("Vissza mentés nélkül"), this);
+    connect(vissza, &QAction::triggered, this, &SzamlaSzerkesztoAblak::reject);
+    addAction(vissza);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void SzamlaSzerkesztoAblak::fejMutatas()
@@ -333,8 +343,8 @@ void SzamlaSzerkesztoAblak::osszesenMutatas()
     m_afa->setText(osszeg(o.afa));
     m_brutto->setText(osszeg(o.brutto));
     if (m_nettoFt) {
-        m_nettoFt->setText(osszeg(m_sz.fej().szamlftFt()));
-        m_afaFt->setText(osszeg(m_sz.fej().afaErtekFt()));
+        m_nettoFt->setText(osszeg(o.nettoFt));
+        m_afaFt->setText(osszeg(o.afaFt));
     }
 }
 
@@ -349,6 +359,12 @@ void SzamlaSzerkesztoAblak::ok()
 }
 
 void SzamlaSzerkesztoAblak::reject()
+{
+    if (m_sz.megszakithato())
+        megszakitas();
+}
+
+void SzamlaSzerkesztoAblak::megszakitas()
 {
     m_sz.megszakitas();
     QDialog::reject();

@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
+class QDoubleSpinBox;
 
 namespace kozos::windows {
 class TetelRacs;
@@ -53,7 +53,11 @@ public:
     void bizonylatMasolas(SzamlaBizonylatMasolas::Forras forras);
     const QList<QPushButton*>& masolasGombok() const { return m_masolasGombok; }
 
+    /// "Megszakitás": the invoice dropped without a question.
+    void megszakitas();
+
 public slots:
+    /// Esc and "Vissza mentés nélkül": dropped once the family's question allows it.
     void reject() override;
 
 protected:
@@ -106,7 +110,7 @@ private:
     QLineEdit* m_tipus = nullptr;
     QLineEdit* m_uikod = nullptr;
     QLineEdit* m_dolgozoNev = nullptr;
-    QSpinBox* m_kedvezmeny = nullptr;
+    QDoubleSpinBox* m_kedvezmeny = nullptr;
     QCheckBox* m_egyedivevo = nullptr;
     QPlainTextEdit* m_megjegyzes = nullptr;
     QLabel* m_netto = nullptr;

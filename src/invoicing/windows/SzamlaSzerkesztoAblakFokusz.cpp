@@ -20,8 +20,8 @@ void SzamlaSzerkesztoAblak::showEvent(QShowEvent* event)
     m_elsoMegjelenes = false;
     m_racs->setFocus();
     m_racs->kijeloles(0, 2);
-    // A new invoice starts with its customer, once.
-    if (m_sz.adatmuvelet() == QLatin1String(SzamlaSzerkeszto::kUj) && m_sz.fej().avkod.isEmpty())
+    // A new invoice starts with its customer, once; a copy too, on the copied one.
+    if (m_sz.adatmuvelet() == QLatin1String(SzamlaSzerkeszto::kUj))
         QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
 }
 

@@ -93,12 +93,13 @@ SztornoAblak::SztornoAblak(const SzamlaStorno::Sztornozas& s, QWidget* parent) :
                      csakOlvas(osszeg(brutto) + deviza, this));
     // Forint equivalents only where the rate makes them differ.
     if (f.arfolyam != 1) {
+        // as the storno will be printed and reported
+        const auto ft = SzamlaTetel::osszegzes(s.tetelek, f.arfolyam).forintban();
         osszegek->addRow(new QLabel(QStringLiteral("Összesenek"), this));
-        osszegek->addRow(QStringLiteral("ÁFA alap:"),
-                         csakOlvas(osszeg(f.szamlft * f.arfolyam), this));
-        osszegek->addRow(QStringLiteral("ÁFA:"), csakOlvas(osszeg(f.afaErtek * f.arfolyam), this));
+        osszegek->addRow(QStringLiteral("ÁFA alap:"), csakOlvas(osszeg(ft.netto), this));
+        osszegek->addRow(QStringLiteral("ÁFA:"), csakOlvas(osszeg(ft.afa), this));
         osszegek->addRow(QStringLiteral("Stornó bruttó értéke összesen: "),
-                         csakOlvas(osszeg(brutto * f.arfolyam) + QStringLiteral(" [HUF]"), this));
+                         csakOlvas(osszeg(ft.brutto()) + QStringLiteral(" [HUF]"), this));
     }
     racs->addLayout(osszegek, 0, 2);
     fo->addLayout(racs);
