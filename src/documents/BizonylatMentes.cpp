@@ -52,16 +52,17 @@ BizonylatFej BizonylatMentes::mentes(const QString& adatmuvelet, BizonylatFej fe
 
     if (m_fajta.penztarBizonylat && uj && fej.penztarssz.isEmpty() && fej.fizmod.startsWith(u'K'))
         fej.penztarssz = sorszamozas.kovetkezoSzam(QString::fromLatin1(kPenztarSzamlalo),
-                                                   m_b.aktiv_ev, true);
+                                                   m_b.aktiv_ev);
     if (!m_fajta.szamlalo.isEmpty() && (uj || fej.kod.isEmpty())) {
         fej.kod = sorszamozas.kovetkezoSzam(m_fajta.szamlalo, m_b.aktiv_ev);
         fej.kodHosszu = m_fajta.kodHosszu(fej.kod, m_b.telephely_kod);
-    }
-    if (m_fajta.szamlalo.isEmpty()) {
-        if (fej.kod.trimmed().isEmpty())
-            throw BizonylatHiba(QString::fromUtf8(kUresMunkalapKod));
-        if (tar.masikFej(fej.kod, fej.id) != 0)
-            throw BizonylatHiba(QString::fromUtf8(kFoglaltMunkalapKod) + fej.kod);
+    } else if (m_fajta.szamlalo.isEmpty() && fej.kod.trimmed().isEmpty()) {
+        throw BizonylatHiba(QString::fromUtf8(kUresMunkalapKod));
+    } else if (sorszamozas.masikViseli(m_fajta.fejTabla, fej.kod, fej.id)) {
+        // Its items and stock are found by the number: they would mix with the other's.
+        throw BizonylatHiba(m_fajta.szamlalo.isEmpty()
+                                ? QString::fromUtf8(kFoglaltMunkalapKod) + fej.kod
+                                : kozos::BizonylatSorszamozas::foglaltSzamUzenet(fej.kod));
     }
     if (fej.keszpenzes() && m_fajta.fejOszlop(QStringLiteral("TELJESITVE")))
         fej.teljesitve = fej.teljDat;

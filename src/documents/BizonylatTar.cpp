@@ -21,8 +21,6 @@ constexpr auto kTetelek = "SELECT t.KESZLET * t.EGYSEGAR AS ertek, t.* FROM %1 t
 constexpr auto kTetelTorles = "DELETE FROM %1 WHERE KOD = ? AND KOD = BINARY ?";
 constexpr auto kKulcsTorles = "DELETE FROM %1 WHERE KOD = ? AND KOD = BINARY ?";
 constexpr auto kFejTorles = "DELETE FROM %1 WHERE id = ?";
-constexpr auto kMasik = "SELECT id FROM %1 WHERE KOD = ? AND KOD = BINARY ? AND id <> ? "
-                        "ORDER BY id LIMIT 1";
 
 QVariant nap(const QDate& d)
 {
@@ -160,14 +158,6 @@ void BizonylatTar::kulcsTorles(const QString& kod)
     m_db.exec(QString::fromLatin1(kKulcsTorles).arg(quoteIdentifier(m_fajta.fejTabla)),
               {kod, kod});
     tetelekTorlese(kod);
-}
-
-qlonglong BizonylatTar::masikFej(const QString& kod, qlonglong sajatId)
-{
-    return m_db
-        .scalar(QString::fromLatin1(kMasik).arg(quoteIdentifier(m_fajta.fejTabla)),
-                {kod, kod, sajatId})
-        .toLongLong();
 }
 
 void BizonylatTar::tetelekTorlese(const QString& kod)

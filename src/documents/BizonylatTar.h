@@ -43,8 +43,6 @@ public:
     void fejTorles(qlonglong id);
     /// Deletes the headers and items left under a key (a leftover placeholder).
     void kulcsTorles(const QString& kod);
-    /// The row identity of another header with this `KOD` (exact), 0 when none.
-    qlonglong masikFej(const QString& kod, qlonglong sajatId);
 
     void tetelekTorlese(const QString& kod);
     /// Appends the rows with a quantity, in order, under the header's `KOD`.

@@ -109,7 +109,6 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.forditottAfa = true;
         s.sztornoKeszletVisszavetel = true;
         s.sztornoDevizaMarad = false;
-        s.uresSzamlaloNulla = true;
         s.keltEllenorzes = false;
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;

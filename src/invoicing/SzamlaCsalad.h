@@ -51,8 +51,6 @@ struct SzamlaCsalad {
     /// Reverse charge: no VAT on any line, parts only, priced from a list price kept per
     /// line less the customer's discount for the part's category; barcode entry.
     bool forditottAfa = false;
-    /// An empty counter counts as "00000".
-    bool uresSzamlaloNulla = false;
     /// The editor's OK warns about implausible invoice dates.
     bool keltEllenorzes = true;
     /// A customer without a payment mode leaves it empty and the OK warns; otherwise

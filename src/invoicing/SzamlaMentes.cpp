@@ -41,13 +41,14 @@ SzamlaFej SzamlaMentes::mentes(const QString& adatmuvelet, SzamlaFej fej,
 
     if (adatmuvelet == u"INS" && m_csalad.penztarBizonylat && fej.penztarssz.isEmpty()
         && fej.fizmod.startsWith(u'K'))
-        fej.penztarssz =
-            sorszamozas.kovetkezoSzam(QString::fromLatin1(kPenztar), m_b.aktiv_ev, true);
+        fej.penztarssz = sorszamozas.kovetkezoSzam(QString::fromLatin1(kPenztar), m_b.aktiv_ev);
     if (adatmuvelet.startsWith(u"INS") || fej.kod.isEmpty()) {
-        fej.kod = sorszamozas.kovetkezoSzam(m_csalad.szamlalo, m_b.aktiv_ev,
-                                            m_csalad.uresSzamlaloNulla);
+        fej.kod = sorszamozas.kovetkezoSzam(m_csalad.szamlalo, m_b.aktiv_ev);
         if (m_csalad.szamlaszamOszlop)
             fej.szamlaszam = fej.kod;
+    } else if (sorszamozas.masikViseli(m_csalad.fejTabla, fej.kod, fej.id)) {
+        // Its lines and stock are found by the number: they would mix with the other's.
+        throw kozos::SorszamozasHiba(kozos::BizonylatSorszamozas::foglaltSzamUzenet(fej.kod));
     }
     fej.kodHosszu = m_csalad.kodHosszu(fej.kod, m_b.telephely_kod);
     if (fej.keszpenzes())

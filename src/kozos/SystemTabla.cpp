@@ -7,22 +7,25 @@ namespace kozos {
 
 namespace {
 
+// Every document counter starts at "00000", so the first document of each kind is numbered;
 // `FAD_KOD` is the reverse-charge counter: it gets "00000", never the kind code "FAD".
 constexpr auto kDemoSor =
     "INSERT INTO `system` (AKTEV, TULAJDONOS, TULAJDON1, ADOSZAM, EUADOSZAM, IRSZAM, VAROS, "
     "CIM, R_CIMNEV, BANK, IBAN, SWIFT, MAIL, WEB, CEGJ_SZAM, NYILV_SZAM, KISADOZO, VALLALKOZO, "
     "TELEPHELY, ALAIRAS, KELLLOGO, ikon_x_h, ikon_y_h, peldanysz, LEPORELLO, KELLKESES, "
     "K_SZOVEG, SZ_SZOVEG, FADSZOVEG, GRAF_SZAML, KETSOROS, SZAMLA_HNV, KELLKEDV, V_OLVASO, "
-    "MLAP_K_S, AKK_TAM, FAD_KOD, BEV_SSZ, KIAD_SSZ, szl_tsz, fad_tsz, bsz_tsz, gysz_tsz, "
-    "aja_tsz, elo_tsz, IKTATOSZAM, NYITOERTEK, KPSORSZAM, ATUTSORSZ, BELF_KOD, ELOLEG_KOD, "
-    "AJANL_KOD, DEVIZ_KOD, ALAP_AFA, NULLKULCS, KELL_SZIGO, KELL_KEREK) VALUES "
+    "MLAP_K_S, AKK_TAM, bevkod, ajakod, elakod, szallkod, mlapkod, devkod, FAD_KOD, BEV_SSZ, "
+    "KIAD_SSZ, szl_tsz, fad_tsz, bsz_tsz, gysz_tsz, aja_tsz, elo_tsz, IKTATOSZAM, NYITOERTEK, "
+    "KPSORSZAM, ATUTSORSZ, BELF_KOD, ELOLEG_KOD, AJANL_KOD, DEVIZ_KOD, ALAP_AFA, NULLKULCS, "
+    "KELL_SZIGO, KELL_KEREK) VALUES "
     "(?, 'DEMO KFT', 'próbauzemi telephelye', '12345678-1-11', 'HU12345678', '9999', "
     "'9999 Üveghegyen túl', 'Seholsincs utca 42', 'Seholsincs utca 42', "
     "'XXX 12345678-12345678-00000000', ' HU42 0000 0000 0000 0000 0000 0000', 'XXXVHUHB ', "
     "'info@pelda.hu', 'www.pelda.hu', '22-12345678', '', 0, 0, '', 'Kiállító', 0, 25, 25, 3, "
     "0, 0, 'A késedelmi pótlék a jegybank alapkamat kétszerese.', "
     "'Köszönjük hogy nálunk vásároltak', '2007-évi ÁFA  törvény 142 paragrafusának b. pontja', "
-    "1, 0, 0, 0, 1, 0, 'AKK', '00000', '00000', '00000', 80, 80, 80, 300, 80, 80, 0, 0, "
+    "1, 0, 0, 0, 1, 0, 'AKK', '00000', '00000', '00000', '00000', '00000', '00000', '00000', "
+    "'00000', '00000', 80, 80, 80, 300, 80, 80, 0, 0, "
     "'00000', '00000', 'BSZ', 'ESZ', 'AJA', 'DEV', '27', 'AKK', 1, 0)";
 
 constexpr auto kAlapbaAllitas =

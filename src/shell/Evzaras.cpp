@@ -3,6 +3,7 @@
 #include "shell/KarbantartasHiba.h"
 #include "documents/BizonylatFajta.h"
 #include "invoicing/SzamlaCsalad.h"
+#include "kozos/BizonylatSorszamozas.h"
 
 #include <vector>
 
@@ -61,7 +62,8 @@ void Evzaras::lezaras()
     for (const Fejlec& f : fejlecek(kod, m_b.telephely_kod)) {
         const QString tabla = platform::db::quoteIdentifier(f.tabla);
         QString oszlopok = QStringLiteral("KOD, AVNEV, KOD_HOSSZU");
-        platform::db::Params ertekek{kod, QString::fromUtf8(kNev), f.hosszu};
+        platform::db::Params ertekek{
+            kod, QString::fromUtf8(kozos::BizonylatSorszamozas::kEvnyitoNev), f.hosszu};
         if (f.szamlaszam) {
             oszlopok += QStringLiteral(", SZAMLASZAM");
             ertekek.push_back(kod);

@@ -12,8 +12,6 @@ namespace shell {
 /// counters of `system` start again. All of it in one transaction.
 class Evzaras {
 public:
-    static constexpr auto kNev = "Módositani kell!!";
-
     Evzaras(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
     /// Throws KarbantartasHiba (nothing written) when `AKTEV` is missing or not a year.

@@ -32,6 +32,16 @@ constexpr std::initializer_list<const char*> kBizonylatok = {
 constexpr std::initializer_list<const char*> kTorzsadatok = {"ugyfelek", "eladok", "cikktorzs",
                                                              "munkatorzs", "auto"};
 
+// The invoices of a year the tax authority already holds: sent, or found there.
+constexpr auto kBekuldottSzamlak =
+    "SELECT COUNT(DISTINCT szamlaszam) FROM nav_online_szamlak WHERE LEFT(szamlaszam, 5) = ? "
+    "AND (COALESCE(tranzakction_id, '') <> '' OR result_kod LIKE 'Rendben%')";
+// The counters start again while the active year stays: its numbers would come again.
+constexpr auto kBekuldottFigyelmeztetes =
+    "Figyelem! A(z) %1. év számlái közül %2 darab már be van küldve a NAV-hoz. A törlés után "
+    "a számlák sorszámozása ebben az évben elölről indul, így az új számlák a már beküldött "
+    "számlák sorszámait kapják, és a NAV ezeket ismétlődő számlaszám miatt elutasítja.";
+
 constexpr auto kStorno = "ALTER TABLE %1 MODIFY COLUMN `storno` varchar(25) DEFAULT NULL";
 constexpr auto kKesz = "Kész";
 
@@ -141,7 +151,16 @@ bool Karbantartas::nyitoKeszlet(const QDate& ma)
 bool Karbantartas::bizonylatokTorlese()
 {
     return futtat([this]() {
-        if (!kerdesEsMentes(QStringLiteral(" Valóban törli a bizonylatokat ?")))
+        QString kerdes = QStringLiteral(" Valóban törli a bizonylatokat ?");
+        const qlonglong bekuldott =
+            m_db.scalar(QString::fromLatin1(kBekuldottSzamlak), {m_b.aktiv_ev + u'-'})
+                .toLongLong();
+        if (bekuldott > 0)
+            kerdes = QString::fromUtf8(kBekuldottFigyelmeztetes)
+                         .arg(m_b.aktiv_ev)
+                         .arg(bekuldott) +
+                     u'\r' + kerdes;
+        if (!kerdesEsMentes(kerdes))
             return false;
         platform::db::Transaction tx(m_db);
         torles(kBizonylatok);

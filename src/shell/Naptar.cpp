@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/Messages.h"
 
 #include <QFile>
 #include <QHash>
@@ -228,12 +229,17 @@ QStringList Naptar::evek(int aktualis_ev, const QString& aktiv_ev)
     return out;
 }
 
-QString Naptar::aktivEvBeallitasa(const QString& ev)
+bool Naptar::aktivEvBeallitasa(const QString& ev)
 {
-    if (!ervenyesEv(ev))
-        return QString::fromUtf8(kHibasEv);
+    if (!ervenyesEv(ev)) {
+        platform::ui::warning(QString::fromUtf8(kHibasEv));
+        return false;
+    }
+    if (ev != m_b.aktiv_ev &&
+        !platform::ui::askDestructive(QString::fromUtf8(kEvValtasKerdes).arg(ev)))
+        return false;
     m_b.aktiv_ev = ev;
-    return {};
+    return true;
 }
 
 } // namespace shell

@@ -19,6 +19,11 @@ public:
     static constexpr int kNevHossz = 25;
     static constexpr auto kTulHosszuNev = "A névnap legfeljebb 25 karakter lehet.";
     static constexpr auto kHibasEv = "Érvénytelen év.";
+    /// The question before another year becomes the active one; %1 is that year.
+    static constexpr auto kEvValtasKerdes =
+        " Valóban %1 legyen az aktív év ?\rAz új bizonylatok (számlák, bevételezések, "
+        "szállítólevelek, ajánlatok, munkalapok) ettől kezdve a program újraindításáig "
+        "a(z) %1. évben kapnak sorszámot.";
 
     struct Nap {
         qlonglong id = 0;
@@ -74,8 +79,10 @@ public:
     static QStringList evek(int aktualis_ev, const QString& aktiv_ev);
 
     /// OK of the window: the chosen year becomes `aktiv_ev` for the run (neither
-    /// `aktiv_ev_szam` nor the stored year change). The error text, or empty.
-    QString aktivEvBeallitasa(const QString& ev);
+    /// `aktiv_ev_szam` nor the stored year change). A year other than the active one is
+    /// first asked about (No by default), since new documents are numbered in it. False,
+    /// with nothing changed, for an invalid year (shown) or a No.
+    bool aktivEvBeallitasa(const QString& ev);
 
 private:
     Nap* keresId(qlonglong id);

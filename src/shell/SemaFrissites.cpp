@@ -1,6 +1,7 @@
 #include "shell/SemaFrissites.h"
 
 #include "platform/db/Error.h"
+#include "kozos/BizonylatSorszamozas.h"
 
 #include <QStringList>
 
@@ -142,12 +143,21 @@ constexpr auto kHorvatUgyfelek =
 constexpr auto kHorvatorszag =
     "UPDATE `orszagok` SET `uniotag` = 'X' WHERE `kod` = 'HR' AND COALESCE(`uniotag`, '') <> 'X'";
 
+// A document number is unique among the headers of its kind; placeholders carry none (NULL).
+constexpr auto kEgyediOszlop = "kod_egyedi";
+constexpr auto kEgyediKod =
+    "ALTER TABLE %1 ADD COLUMN `kod_egyedi` varchar(25) CHARACTER SET utf8mb4 "
+    "COLLATE utf8mb4_bin AS (IF(%2, NULL, KOD)) PERSISTENT, ADD UNIQUE INDEX %3 (`kod_egyedi`)";
+constexpr auto kKetszeresKod =
+    "SELECT KOD FROM %1 WHERE NOT %2 GROUP BY KOD HAVING COUNT(*) > 1 LIMIT 1";
+
 } // namespace
 
 bool SemaFrissites::frissites()
 {
     bool valtozott = oszlopokPotlasa();
     valtozott |= oszlopokSzelesitese();
+    valtozott |= egyediKodok();
     if (!vanTabla(QStringLiteral("afakulcsok"))) {
         afakulcsokLetrehozasa();
         valtozott = true;
@@ -205,6 +215,30 @@ bool SemaFrissites::oszlopokSzelesitese()
             valtozott = true;
         } catch (const platform::db::Error&) {
             // as a failed column statement: the rest of the upgrade goes on
+        }
+    }
+    return valtozott;
+}
+
+bool SemaFrissites::egyediKodok()
+{
+    using platform::db::quoteIdentifier;
+    const QString helyettesito = kozos::BizonylatSorszamozas::helyettesitoFeltetel();
+    bool valtozott = false;
+    for (const QString& tabla : kozos::BizonylatSorszamozas::fejTablak()) {
+        if (!vanTabla(tabla) || m_db.hasColumn(tabla, QString::fromLatin1(kEgyediOszlop)))
+            continue;
+        // Older data may already hold a number twice: then the table stays without the index
+        // (the program still starts) and only the numbering's own check guards it.
+        const QString t = quoteIdentifier(tabla);
+        if (!m_db.select(QString::fromLatin1(kKetszeresKod).arg(t, helyettesito)).empty())
+            continue;
+        const QString index = quoteIdentifier(tabla + QStringLiteral("_kod_egyedi"));
+        try {
+            m_db.exec(QString::fromUtf8(kEgyediKod).arg(t, helyettesito, index));
+            valtozott = true;
+        } catch (const platform::db::Error&) {
+            // Skipped like a failing column statement; the next start tries again.
         }
     }
     return valtozott;

@@ -12,7 +12,9 @@ public:
 
     /// The idempotent schema upgrade: adds the columns later versions need, widens
     /// `fad_kod` and a supplier's `nav_kategoria`, creates the lookup tables `afakulcsok` and `orszagok` when missing and
-    /// marks Croatia ('HR') as a member of the European Union (with its customers, once).
+    /// marks Croatia ('HR') as a member of the European Union (with its customers, once), and
+    /// makes the number `KOD` of each document header table unique (placeholders aside)
+    /// unless its data already holds a number twice.
     /// A failing column statement is skipped; a failing probe or lookup table throws.
     /// True when it changed the schema or those rows.
     bool frissites();
@@ -22,6 +24,8 @@ public:
 private:
     bool oszlopokPotlasa();
     bool oszlopokSzelesitese();
+    /// The unique index on the number of each header table, where the data allows it.
+    bool egyediKodok();
     void afakulcsokLetrehozasa();
     void orszagokLetrehozasa();
     bool vanTabla(const QString& nev);

@@ -47,8 +47,10 @@ TEST_F(MentesTest, each_kind_is_numbered_from_its_counter_with_its_printed_numbe
         EXPECT_EQ(tarolt->kodHosszu, QString::fromLatin1(e.kodHosszu));
         EXPECT_EQ(modositott.kod, uj.kod);
         EXPECT_EQ(modositott.kodHosszu, QString::fromLatin1(e.kodHosszu));
+        // The next case numbers the same document again.
         db().exec(QStringLiteral("UPDATE `system` SET %1 = ?").arg(QString::fromLatin1(e.szamlalo)),
                   {szamlaloElotte});
+        db().exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(e.fajta->fejTabla), {uj.id});
     }
 }
 

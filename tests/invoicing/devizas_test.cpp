@@ -103,7 +103,7 @@ TEST_F(DevizasTest, counter_is_read_as_a_number_and_a_bad_one_stops_the_ok_with_
     };
     const Eset esetek[] = {{"00007", "2024-00008"}, {"91234", "2024-91235"},
                            {"12", "2024-00013"},    {"99999", nullptr},
-                           {"9x", nullptr},         {"", nullptr}};
+                           {"9x", nullptr},         {"", "2024-00001"}};
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.szamlalo);
         db().exec(QStringLiteral("UPDATE `system` SET devkod = ?"),

@@ -31,8 +31,8 @@ TEST_F(MentesTest, counter_gives_the_next_number_of_the_active_year_or_refuses_u
     const Eset esetek[] = {
         {QStringLiteral("00041"), "2024-00042"}, {QStringLiteral("00000"), "2024-00001"},
         {QStringLiteral("41"), "2024-00042"},    {QStringLiteral("99998"), "2024-99999"},
-        {QStringLiteral("99999"), nullptr},      {QStringLiteral(""), nullptr},
-        {QVariant(), nullptr},                   {QStringLiteral("4l"), nullptr},
+        {QStringLiteral("99999"), nullptr},      {QStringLiteral(""), "2024-00001"},
+        {QVariant(), "2024-00001"},              {QStringLiteral("4l"), nullptr},
         {QStringLiteral("-0004"), nullptr},
     };
     for (const Eset& e : esetek) {

@@ -66,11 +66,12 @@ TEST_F(SettingsTest, the_demonstration_row_starts_every_counter_afresh)
     const auto r = db.select("SELECT * FROM `system`");
     ASSERT_EQ(r.size(), 1);
     const auto s = r.first();
-    // the reverse-charge counter, not the kind code "FAD"
-    EXPECT_EQ(s.text("FAD_KOD"), "00000");
-    for (const char* szamlalo : {"BEV_SSZ", "KIAD_SSZ", "KPSORSZAM", "ATUTSORSZ", "bevkod",
-                                 "ajakod", "elakod", "szallkod", "mlapkod", "devkod", "fadkod",
-                                 "SZAMLASZAM"})
+    // Every counter a document is numbered from (the reverse-charge one is not the kind code
+    // "FAD"), so the first document of each kind gets its number on a new database.
+    for (const char* szamlalo : {"FAD_KOD", "BEV_SSZ", "KIAD_SSZ", "bevkod", "ajakod", "elakod",
+                                 "szallkod", "mlapkod", "devkod"})
+        EXPECT_EQ(s.text(szamlalo), "00000") << szamlalo;
+    for (const char* szamlalo : {"KPSORSZAM", "ATUTSORSZ", "fadkod", "SZAMLASZAM"})
         EXPECT_TRUE(s.isNull(szamlalo) || s.text(szamlalo) == "00000")
             << szamlalo << " = " << s.text(szamlalo).toStdString();
 }

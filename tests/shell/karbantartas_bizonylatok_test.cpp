@@ -132,6 +132,29 @@ TEST_F(KarbantartasBizonylatokTest, deleting_documents_starts_every_kind_again_a
         EXPECT_EQ(f.uj(), "2024-00001") << f.fejTabla.toStdString();
 }
 
+TEST_F(KarbantartasBizonylatokTest, deleting_documents_says_when_this_years_invoices_were_reported)
+{
+    // Sent, found at the authority, sent in an earlier year, never sent (invalid).
+    db.exec("INSERT INTO nav_online_szamlak (szamlaszam, tranzakction_id, result_kod) VALUES "
+            "('2024-00001/BSZ', 'T1', 'Rendben'), ('2024-00001/DEV', '', 'Rendben'), "
+            "('2023-00009/BSZ', 'T2', 'Rendben'), ('2024-00001/FAD', NULL, 'Hiba')");
+    const int szamlak = sorok("mszkifej");
+    uzenetek.answerNext(platform::ui::Answer::No);
+
+    EXPECT_FALSE(k.bizonylatokTorlese());
+
+    ASSERT_EQ(uzenetek.shown().size(), 1);
+    const auto& kerdes = uzenetek.shown().first();
+    EXPECT_EQ(kerdes.kind, platform::ui::MessageKind::Question);
+    EXPECT_EQ(kerdes.defaultAnswer, platform::ui::Answer::No);
+    EXPECT_TRUE(kerdes.text.startsWith("Figyelem! A(z) 2024. év számlái közül 2 darab már be van "
+                                       "küldve a NAV-hoz."))
+        << kerdes.text.toStdString();
+    EXPECT_TRUE(kerdes.text.endsWith("\r Valóban törli a bizonylatokat ?"));
+    EXPECT_EQ(sorok("mszkifej"), szamlak);
+    EXPECT_EQ(sorok("nav_online_szamlak"), 4);
+}
+
 TEST_F(KarbantartasBizonylatokTest, master_data_and_stock_deletions_leave_the_documents)
 {
     const QStringList keszlet = keszletek();

@@ -58,6 +58,7 @@ protected:
     platform::db::Connection& db = t.db();
     kozos::Beallitasok b;
     Naptar naptar{db, b};
+    ScriptedMessages uzenetek;
 };
 
 TEST_F(NaptarTest, the_initial_database_holds_every_day_of_a_leap_year_with_its_name_days)
@@ -201,14 +202,39 @@ TEST_F(NaptarTest, ok_sets_only_the_active_year_of_the_run)
     b.aktiv_ev = "2026";
     b.aktiv_ev_szam = 2026;
 
-    EXPECT_EQ(naptar.aktivEvBeallitasa("2020"), "");
+    EXPECT_TRUE(naptar.aktivEvBeallitasa("2020"));
     EXPECT_EQ(b.aktiv_ev, "2020");
     EXPECT_EQ(b.aktiv_ev_szam, 2026);
 
+    uzenetek.clear();
     for (const char* rossz : {"", "20", "abcd", "0999", "20201"}) {
-        EXPECT_EQ(naptar.aktivEvBeallitasa(rossz), QString::fromUtf8(Naptar::kHibasEv));
+        EXPECT_FALSE(naptar.aktivEvBeallitasa(rossz));
         EXPECT_EQ(b.aktiv_ev, "2020");
     }
+    EXPECT_EQ(uzenetek.texts(), QStringList(5, QString::fromUtf8(Naptar::kHibasEv)));
+}
+
+TEST_F(NaptarTest, another_year_is_asked_about_first_because_new_documents_are_numbered_in_it)
+{
+    b.aktiv_ev = "2026";
+    const QString kerdes = QString::fromUtf8(Naptar::kEvValtasKerdes).arg("2025");
+    uzenetek.answerNext(platform::ui::Answer::No);
+
+    EXPECT_FALSE(naptar.aktivEvBeallitasa("2025"));
+
+    EXPECT_EQ(b.aktiv_ev, "2026");
+    ASSERT_EQ(uzenetek.shown().size(), 1);
+    EXPECT_EQ(uzenetek.shown()[0].kind, platform::ui::MessageKind::Question);
+    EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, platform::ui::Answer::No);
+    EXPECT_EQ(uzenetek.shown()[0].text, kerdes);
+    EXPECT_TRUE(kerdes.contains("a(z) 2025. évben kapnak sorszámot")) << kerdes.toStdString();
+
+    // The year in force is not asked about.
+    EXPECT_TRUE(naptar.aktivEvBeallitasa("2026"));
+    EXPECT_EQ(uzenetek.shown().size(), 1);
+
+    EXPECT_TRUE(naptar.aktivEvBeallitasa("2025"));
+    EXPECT_EQ(b.aktiv_ev, "2025");
 }
 
 TEST(NaptarEvek, offer_the_years_around_the_current_one_and_the_active_year)
@@ -343,6 +369,20 @@ TEST_F(NaptarAblakTest, the_fragment_filter_shows_the_matching_days_and_an_empty
     w.mszuro()->clear();
     QTest::keyClick(w.mszuro(), Qt::Key_Return);
     EXPECT_EQ(latottKodok().size(), 366);
+}
+
+TEST_F(NaptarAblakTest, ok_answered_no_keeps_the_year_and_the_window_open)
+{
+    w.show();
+    w.cmbaktev()->setCurrentText("2020");
+    uzenetek.answerNext(platform::ui::Answer::No);
+
+    QTest::keyClick(w.racs(), Qt::Key_Return);
+
+    EXPECT_EQ(uzenetek.texts(),
+              QStringList{QString::fromUtf8(Naptar::kEvValtasKerdes).arg("2020")});
+    EXPECT_EQ(b.aktiv_ev, "2021");
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(NaptarAblakTest, cancel_leaves_xxx_and_the_active_year_unchanged)

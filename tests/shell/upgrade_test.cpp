@@ -187,3 +187,68 @@ TEST_F(UpgradeTest, a_missing_probe_table_stops_the_upgrade_with_an_error)
 
     EXPECT_THROW(t.upgrade(), platform::db::Error);
 }
+
+namespace {
+
+const QStringList kFejTablak = {"mszkifej", "mszkifej_valuta", "mszkifej_fafa", "kulbefej",
+                                "szallkifej", "ajanfej", "munkalapfej"};
+
+bool egyediKod(platform::db::Connection& db, const QString& tabla)
+{
+    return db.scalar("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                     "DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = 'kod_egyedi' AND "
+                     "NON_UNIQUE = 0",
+                     {tabla})
+               .toInt() == 1;
+}
+
+} // namespace
+
+TEST_F(UpgradeTest, each_document_number_becomes_unique_while_placeholders_stay_free)
+{
+    for (const QString& t : kFejTablak)
+        // Two new documents' keys, two year-close headers, two numberless work sheets.
+        db.exec("INSERT INTO " + t + " (KOD, AVNEV) VALUES ('2024-00001', 'A'), "
+                "('2024-00002', 'B'), ('9999-00001', NULL), ('9999-00001', ''), "
+                "('2025-00001', 'Módositani kell!!'), ('2025-00001', 'Módositani kell!!'), "
+                "('', 'C'), (NULL, 'D')");
+
+    EXPECT_TRUE(shell::SemaFrissites(db).frissites());
+
+    for (const QString& t : kFejTablak) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_TRUE(egyediKod(db, t));
+        EXPECT_THROW(db.exec("INSERT INTO " + t + " (KOD, AVNEV) VALUES ('2024-00002', 'E')"),
+                     platform::db::Error);
+        EXPECT_THROW(db.exec("UPDATE " + t + " SET KOD = '2024-00001' WHERE AVNEV = 'B'"),
+                     platform::db::Error);
+        db.exec("INSERT INTO " + t + " (KOD, AVNEV) VALUES ('9999-00001', 'F'), "
+                "('2025-00001', 'Módositani kell!!'), ('2024-00003', 'G')");
+        // The year close's header modified into the year's first document takes its number;
+        // the second such header then cannot.
+        db.exec("UPDATE " + t + " SET AVNEV = 'H' WHERE KOD = '2025-00001' ORDER BY id LIMIT 1");
+        EXPECT_THROW(db.exec("UPDATE " + t + " SET AVNEV = 'I' WHERE KOD = '2025-00001' AND "
+                             "AVNEV <> 'H' ORDER BY id LIMIT 1"),
+                     platform::db::Error);
+    }
+    EXPECT_FALSE(shell::SemaFrissites(db).frissites());
+}
+
+TEST_F(UpgradeTest, a_number_stored_twice_leaves_its_table_without_the_index_until_mended)
+{
+    db.exec("INSERT INTO mszkifej (KOD, AVNEV) VALUES ('2024-00003', 'A'), ('2024-00003', 'B')");
+    db.exec("INSERT INTO kulbefej (KOD, AVNEV) VALUES ('2024-00003', 'A')");
+
+    EXPECT_TRUE(shell::SemaFrissites(db).frissites());
+
+    EXPECT_FALSE(egyediKod(db, "mszkifej"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM mszkifej").toInt(), 2);
+    for (const QString& t : kFejTablak.mid(1))
+        EXPECT_TRUE(egyediKod(db, t)) << t.toStdString();
+    EXPECT_FALSE(shell::SemaFrissites(db).frissites());
+
+    db.exec("UPDATE mszkifej SET KOD = '2024-00004' WHERE AVNEV = 'B'");
+
+    EXPECT_TRUE(shell::SemaFrissites(db).frissites());
+    EXPECT_TRUE(egyediKod(db, "mszkifej"));
+}

@@ -105,8 +105,9 @@ void mindenTablabaSorok(Connection& db)
                     ertekek.push_back(alap + (sor == 2 ? 1000 : 100 + sor));
                     continue;
                 }
-                if (sor == 1)
-                    continue; // all NULL
+                // all NULL; generated columns are computed by the server
+                if (sor == 1 || o.text("EXTRA").contains("GENERATED", Qt::CaseInsensitive))
+                    continue;
                 nevek << quoteIdentifier(o.text("COLUMN_NAME"));
                 helyek << "?";
                 ertekek.push_back(ertek(o, sor));

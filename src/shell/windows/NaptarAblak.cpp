@@ -260,11 +260,8 @@ void NaptarAblak::mszuroEnter()
 
 void NaptarAblak::aktivEvValasztasa()
 {
-    const QString hiba = m_naptar.aktivEvBeallitasa(m_cmbaktev->currentText());
-    if (!hiba.isEmpty()) {
-        platform::ui::warning(hiba);
+    if (!m_naptar.aktivEvBeallitasa(m_cmbaktev->currentText()))
         return;
-    }
     jegyzetMentese();
     m_nevpanel->hide();
     m_betuk->setText(aktualisKod());
