@@ -6,6 +6,7 @@
 
 #include "platform/ui/LayoutStore.h"
 #include "platform/zip/Zip.h"
+#include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaMentes.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
@@ -70,8 +71,9 @@ protected:
     SzamlaValasztok valasztok()
     {
         SzamlaValasztok v;
-        v.vevo = [this](const QString&) -> std::optional<masterdata::Valasz> {
+        v.vevo = [this](const QString& kod) -> std::optional<masterdata::Valasz> {
             ++vevoValasztasok;
+            vevoKerdezett = kod;
             if (vevoKod.isEmpty())
                 return std::nullopt;
             return sorValasz(QStringLiteral("SELECT * FROM ugyfelek WHERE KOD = ?"), vevoKod);
@@ -110,6 +112,7 @@ protected:
     QString vevoKod = QStringLiteral("00002");
     QString cikkKod = QStringLiteral("OLAJ");
     int vevoValasztasok = 0;
+    QString vevoKerdezett; ///< the code the customer picker was opened on
     QStringList bekuldesek;
 
 private:
@@ -141,6 +144,33 @@ TEST_F(AblakTest, new_invoice_picks_customer_and_part_and_ok_saves_it_into_the_l
               QStringLiteral("2024-00042"));
     EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 1);
     EXPECT_EQ(keszlet("OLAJ"), 9);
+}
+
+TEST_F(AblakTest, a_copy_opens_the_customer_picker_on_the_copied_customer)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
+    for (const SzamlaCsalad* c : {&SzamlaCsalad::devizas(), &SzamlaCsalad::belfoldi()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        auto minta = SzamlaLista(db(), b, *c).uj(QDate(2024, 3, 5));
+        minta->vevoValasztas(vevoSor("00001"));
+        minta->fej().arfolyam = 400;
+        minta->tetelek() = {tetel("OLAJ", 1, 2, true)};
+        ASSERT_TRUE(minta->ok());
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        vevoValasztasok = 0;
+        amikorNyitva([this] {
+            SzamlaSzerkesztoAblak* sz = szerkesztoAblak();
+            ASSERT_NE(sz, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return vevoValasztasok > 0; }));
+            sz->megszakitas();
+        });
+
+        QTest::mouseClick(a.gomb(QStringLiteral("Új másolva")), Qt::LeftButton);
+
+        EXPECT_EQ(vevoValasztasok, 1);
+        EXPECT_EQ(vevoKerdezett, QStringLiteral("00001"));
+    }
 }
 
 TEST_F(AblakTest, cancelled_editor_leaves_the_list_empty)

@@ -213,7 +213,8 @@ TEST_F(SztornoTest, each_family_returns_stock_and_keeps_its_currency_as_its_trai
         const SzamlaCsalad& c = *e.cs;
         const QString fejTabla = QStringLiteral("`%1`").arg(c.fejTabla);
         SzamlaFej eredeti = lezartSzamla(e.keszletes, &c);
-        db().exec(QStringLiteral("UPDATE %1 SET DEVIZAKOD = 'EUR', ARFOLYAM = 400 WHERE id = ?")
+        db().exec(QStringLiteral("UPDATE %1 SET DEVIZAKOD = 'EUR', ARFOLYAM = 400, "
+                                 "POTL_NKELL = 1 WHERE id = ?")
                       .arg(fejTabla),
                   {eredeti.id});
         eredeti = *SzamlaTar(db(), c).fej(eredeti.id);
@@ -226,6 +227,8 @@ TEST_F(SztornoTest, each_family_returns_stock_and_keeps_its_currency_as_its_trai
         const auto f = SzamlaTar(db(), c).fej(storno->id);
         EXPECT_EQ(f->kodHosszu, QString::fromLatin1(e.kodHosszu));
         EXPECT_EQ(f->storno, eredeti.kodHosszu);
+        EXPECT_EQ(f->lezarva, QStringLiteral("-"));
+        EXPECT_TRUE(f->potlNkell); // the mediated-service warning goes with the storno
         EXPECT_EQ(f->egyedivevo, e.visszaOlaj != 0);
         EXPECT_EQ(keszlet("OLAJ"), olaj + e.visszaOlaj);
         EXPECT_EQ(keszletErtek("OLAJ"), olajErtek + e.visszaOlaj * 95);
