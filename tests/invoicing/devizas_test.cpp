@@ -65,6 +65,18 @@ protected:
             .toInt();
     }
     int devTetelek() { return ertek(QStringLiteral("SELECT COUNT(*) FROM mktet_valuta")).toInt(); }
+    /// The seller, the first customer's country and the VAT keys an invoice's data needs.
+    void jelenthetoBeallitasok()
+    {
+        shell::SemaFrissites(db()).frissites();
+        db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
+        b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
+        b.sajat_adoszam = QStringLiteral("12345676-2-13");
+        b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
+        b.sajat_cim = QStringLiteral("Fő utca 1.");
+        b.sajat_orszagkod = QStringLiteral("HU");
+        b.nullkulcs_ertelmezes = QStringLiteral("AAM");
+    }
 };
 
 TEST_F(DevizasTest, new_invoice_starts_in_euro_by_transfer_without_stock_and_numbers_from_devkod)
@@ -337,14 +349,7 @@ TEST_F(DevizasTest, zero_quantity_rows_stay_in_the_editor_until_ok)
 
 TEST_F(DevizasTest, the_invoice_data_of_a_euro_invoice_is_valid_and_carries_currency_and_forints)
 {
-    shell::SemaFrissites(db()).frissites();
-    db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
-    b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
-    b.sajat_adoszam = QStringLiteral("12345676-2-13");
-    b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
-    b.sajat_cim = QStringLiteral("Fő utca 1.");
-    b.sajat_orszagkod = QStringLiteral("HU");
-    b.nullkulcs_ertelmezes = QStringLiteral("AAM");
+    jelenthetoBeallitasok();
     auto sz = uj();
     sz->vevoValasztas(vevoSor("00001"));
     sz->fej().arfolyam = 400;
@@ -432,15 +437,8 @@ class DevizasKerekitesTest : public DevizasTest {
 protected:
     DevizasKerekitesTest()
     {
-        shell::SemaFrissites(db()).frissites();
-        db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
+        jelenthetoBeallitasok();
         b.munkakonyvtar = m_mappa.path();
-        b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
-        b.sajat_adoszam = QStringLiteral("12345676-2-13");
-        b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
-        b.sajat_cim = QStringLiteral("Fő utca 1.");
-        b.sajat_orszagkod = QStringLiteral("HU");
-        b.nullkulcs_ertelmezes = QStringLiteral("AAM");
     }
 
     /// The closed invoice or storno `id` printed for the first time: its PDF's text.
