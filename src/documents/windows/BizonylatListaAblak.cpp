@@ -1,6 +1,7 @@
 #include "documents/windows/BizonylatListaAblak.h"
 
 #include "documents/windows/BizonylatOszlopok.h"
+#include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/RacsBetumeret.h"
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
@@ -150,9 +151,7 @@ QWidget* BizonylatListaAblak::fejLap()
         l->addLayout(sor);
     }
     // The paid date of a receipt is typed over the list and stored when the field is left.
-    m_teljesitve = new QDateEdit(lap);
-    m_teljesitve->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-    m_teljesitve->setCalendarPopup(true);
+    m_teljesitve = new kozos::windows::DatumMezo(lap);
     m_teljesitve->hide();
     m_teljesitve->installEventFilter(this);
     l->addWidget(m_teljesitve, 0, Qt::AlignLeft);

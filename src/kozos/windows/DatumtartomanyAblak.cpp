@@ -1,5 +1,6 @@
 #include "kozos/windows/DatumtartomanyAblak.h"
 
+#include "kozos/windows/DatumMezo.h"
 #include "platform/text/Dates.h"
 
 #include <QComboBox>
@@ -23,10 +24,8 @@ QComboBox* lenyilo(const QString& nev, const QStringList& tetelek, QWidget* szul
 
 QDateEdit* datummezo(const QString& nev, QWidget* szulo)
 {
-    auto* d = new QDateEdit(szulo);
+    auto* d = new windows::DatumMezo(szulo);
     d->setObjectName(nev);
-    d->setDisplayFormat(platform::dateFormat());
-    d->setCalendarPopup(true);
     return d;
 }
 
