@@ -3,6 +3,7 @@
 #include "platform/db/EmbeddedServer.h"
 #include "platform/db/Error.h"
 #include "kozos/Segedrutinok.h"
+#include "shell/MunkamenetBeallitas.h"
 #include "platform/db/SqlScriptReader.h"
 
 #include <QFile>
@@ -107,16 +108,22 @@ QByteArray szo(const QByteArray& s, qsizetype& i)
 AdatbazisCsere::Besorolas AdatbazisCsere::besorolas(const QByteArray& ut)
 {
     qsizetype i = uresUtan(ut, 0, ut.size());
+    qsizetype utVege = ut.size();
     // A MySQL executable comment: /*!40101 SET ... */ or /*M!100101 ... */
     if (ut.mid(i, 3) == "/*!" || ut.mid(i, 4) == "/*M!") {
         i += ut[i + 2] == 'M' ? 4 : 3;
         while (i < ut.size() && ut[i] >= '0' && ut[i] <= '9')
             ++i;
+        if (const qsizetype zaro = ut.lastIndexOf("*/"); zaro >= i)
+            utVege = zaro;
     }
+    const qsizetype kezdet = i;
     const QByteArray elso = szo(ut, i);
     const QByteArray masodik = szo(ut, i);
-    if (elso == "SET")
-        return Besorolas::Futtat;
+    if (elso == "SET") {
+        return munkamenetBeallitas(ut.mid(kezdet, utVege - kezdet)) ? Besorolas::Futtat
+                                                                     : Besorolas::Tilos;
+    }
     if (elso == "USE" || (elso == "CREATE" && (masodik == "DATABASE" || masodik == "SCHEMA")))
         return Besorolas::Kihagy;
     const bool tabla =

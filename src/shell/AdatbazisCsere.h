@@ -24,9 +24,10 @@ public:
     /// Throws platform::db::Error or kozos::FajlHiba; the database is unchanged then.
     int betoltes(const QString& szkript, const Haladas& haladas = {});
 
-    /// A backup holds settings, table structure and rows. USE and CREATE DATABASE are skipped
-    /// (the target is always this database); anything else, and any name qualified with
-    /// another database, is refused, so the script cannot reach past the loading database.
+    /// A backup holds session settings, table structure and rows. USE and CREATE DATABASE are
+    /// skipped (the target is always this database); anything else, a SET beyond the session
+    /// settings of a dump and any name qualified with another database are refused, so the
+    /// script cannot reach past the loading database.
     static Besorolas besorolas(const QByteArray& utasitas);
 
 private:

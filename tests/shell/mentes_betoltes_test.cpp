@@ -94,6 +94,18 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
          {{"mydump1.sql", "DROP DATABASE `" + t.name().toUtf8() + "`;"}},
          {},
          "nem való"},
+        {"script sets a server-wide variable",
+         {{"mydump1.sql", "SET GLOBAL max_connections = 7;\n" + dump}},
+         {},
+         "SET GLOBAL max_connections"},
+        {"script sets a server-wide variable inside a version comment",
+         {{"mydump1.sql", dump + "/*!40101 SET @@GLOBAL.sql_mode='' */;"}},
+         {},
+         "nem való"},
+        {"script sets another session variable",
+         {{"mydump1.sql", "SET SESSION sql_log_bin = 0;\n" + dump}},
+         {},
+         "nem való"},
         {"script without tables", {{"mydump1.sql", "SET NAMES utf8mb4;\n"}}, {}, "adattáblát"},
         {"no dump in the archive", {{"masik.sql", dump}}, {}, "nincs mydump1.sql"},
         {"entry leaving the folder",
@@ -107,6 +119,8 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
         {"dump as a link", {{"mydump1.sql", "/etc/passwd"}}, "mydump1.sql", "nem biztonságos"},
     };
     const auto elotte = adatbazis_allapot(db);
+    const QVariant kapcsolatok = db.scalar("SELECT @@GLOBAL.max_connections");
+    const QVariant mod = db.scalar("SELECT @@GLOBAL.sql_mode");
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
         zip_keszites(zip("hibas_kolvrx_mdp300.zip"), e.bejegyzesek, e.link);
@@ -124,6 +138,8 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
         EXPECT_EQ(db.currentDatabase(), t.name());
         EXPECT_TRUE(adatbazisok(db, t.name() + "_").isEmpty());
     }
+    EXPECT_EQ(db.scalar("SELECT @@GLOBAL.max_connections"), kapcsolatok);
+    EXPECT_EQ(db.scalar("SELECT @@GLOBAL.sql_mode"), mod);
     EXPECT_FALSE(QFile::exists(QDir(b.munkakonyvtar).filePath("kivul.txt")));
     EXPECT_FALSE(QFile::exists("/tmp/abszolut.txt"));
 }

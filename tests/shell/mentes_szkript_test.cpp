@@ -86,6 +86,28 @@ TEST(AdatbazisCsereTest, accepts_what_a_dump_holds_and_nothing_that_reaches_else
         {"RENAME TABLE `t` TO `u`", Besorolas::Tilos},
         {"DELETE FROM `t`", Besorolas::Tilos},
         {"GRANT ALL ON *.* TO x", Besorolas::Tilos},
+        // the session settings our dump and mysqldump write, and nothing beyond them
+        {"SET TIME_ZONE='+00:00'", Besorolas::Futtat},
+        {"SET FOREIGN_KEY_CHECKS=0", Besorolas::Futtat},
+        {"SET SQL_MODE='NO_AUTO_VALUE_ON_ZERO'", Besorolas::Futtat},
+        {"/*!40101 SET NAMES utf8mb4 COLLATE utf8mb4_hungarian_ci */", Besorolas::Futtat},
+        {"/*!40014 SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0 */", Besorolas::Futtat},
+        {"/*!40101 SET SQL_MODE=@OLD_SQL_MODE */", Besorolas::Futtat},
+        {"SET @saved_cs_client     = @@character_set_client", Besorolas::Futtat},
+        {"/*!50503 SET character_set_client = utf8mb4 */", Besorolas::Futtat},
+        {"SET SESSION time_zone = '+01:00'", Besorolas::Futtat},
+        {"SET @@SESSION.unique_checks = 1", Besorolas::Futtat},
+        {"SET GLOBAL max_connections = 5", Besorolas::Tilos},
+        {"SET @@GLOBAL.sql_mode = ''", Besorolas::Tilos},
+        {"/*!40101 SET @@global.time_zone='+00:00' */", Besorolas::Tilos},
+        {"SET UNIQUE_CHECKS=0, GLOBAL general_log = 1", Besorolas::Tilos},
+        {"SET @x = @@GLOBAL.max_connections", Besorolas::Tilos},
+        {"SET PASSWORD = PASSWORD('x')", Besorolas::Tilos},
+        {"SET sql_log_bin = 0", Besorolas::Tilos},
+        {"SET @x = (SELECT NEV1 FROM kolv.ugyfelek)", Besorolas::Tilos},
+        {"SET STATEMENT max_statement_time=1 FOR DROP DATABASE kolv", Besorolas::Tilos},
+        {"SET TIME_ZONE='+00:00' garbage", Besorolas::Tilos},
+        {"SET NAMES", Besorolas::Tilos},
     };
     for (const Eset& e : esetek)
         EXPECT_EQ(AdatbazisCsere::besorolas(e.utasitas), e.varhato) << e.utasitas.toStdString();
