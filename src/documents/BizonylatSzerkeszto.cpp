@@ -28,6 +28,9 @@ constexpr auto kEredet = "SELECT KOD, RENDMOD FROM kulbefej WHERE RENDMOD = ? "
 constexpr auto kMentesiHiba = "A bizonylat mentése nem sikerült, semmi nem változott:\r";
 constexpr auto kNemSzam = "\"%1\" nem szám.";
 constexpr auto kNemDatum = "\"%1\" nem dátum.";
+// Labour without an employee would be missing from the employee settlements.
+constexpr auto kMunkaDolgozoNelkul =
+    "A(z) %1. sor munkadíj, de a bizonylatnak nincs dolgozója.\rVálassza ki a dolgozót!";
 
 QString szoveg(const masterdata::Valasz& v, const char* oszlop)
 {
@@ -127,6 +130,12 @@ void BizonylatSzerkeszto::dolgozoValasztas(const QString& kod, const QString& ne
     }
     m_fej.uikod = kod;
     m_fej.uinev = nev.isEmpty() ? dolgozoNev() : nev;
+}
+
+void BizonylatSzerkeszto::aktualisDolgozo(const QString& kod)
+{
+    if (m_fajta.tetelDolgozo && !m_fajta.fejDolgozo && m_dolgozo.isEmpty())
+        m_dolgozo = kod;
 }
 
 void BizonylatSzerkeszto::jarmuValasztas(const QVariantMap& sor)
@@ -338,6 +347,13 @@ bool BizonylatSzerkeszto::ok(const QString& aktualisPartner)
     for (BizonylatTetel& t : m_tetelek) {
         if (m_fajta.tetelDatumFejbol)
             t.datum = m_fej.datum;
+    }
+    for (int i = 0; m_fajta.tetelDolgozo && i < m_tetelek.size(); ++i) {
+        const BizonylatTetel& t = m_tetelek[i];
+        if (t.kitoltott() && !t.anyag && t.dolgozo1.trimmed().isEmpty()) {
+            platform::ui::warning(QString::fromUtf8(kMunkaDolgozoNelkul).arg(i + 1));
+            return false;
+        }
     }
     BizonylatTar tar(m_db, m_fajta);
     if (const QString hiba = tar.tulHosszu(m_fej, m_tetelek); !hiba.isEmpty()) {

@@ -60,6 +60,9 @@ public:
     const QString& dolgozo() const { return m_fajta.fejDolgozo ? m_fej.uikod : m_dolgozo; }
     QString dolgozoNev() const;
     void dolgozoValasztas(const QString& kod, const QString& nev = {});
+    /// The employee register's current row: the employee of a delivery note or quote that
+    /// has none yet (a new one, or one stored without).
+    void aktualisDolgozo(const QString& kod);
 
     /// A vehicle picked: `RENDSZAM`, `GYARTMANY`, `TIPUS` (the vehicle's `NEV`).
     void jarmuValasztas(const QVariantMap& sor);

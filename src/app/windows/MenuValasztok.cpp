@@ -54,6 +54,7 @@ documents::windows::BizonylatValasztok bizonylatValasztok(Fooldal& f)
     s.aktualisPartner = [&f](bool szallito) {
         return f.torzsek().kurzor(szallito ? Torzs::Eladok : Torzs::Ugyfelek).kod();
     };
+    s.aktualisDolgozo = [&f] { return f.torzsek().kurzor(Torzs::Dolgozok).kod(); };
     s.kepFajl = [&f](const QString& eddigi) {
         return QFileDialog::getOpenFileName(
             &f, QStringLiteral("Kép csatolása"), eddigi,

@@ -30,6 +30,8 @@ BizonylatSzerkesztoAblak::BizonylatSzerkesztoAblak(BizonylatSzerkeszto& szerkesz
     setWindowTitle(m_fajta.szerkesztoCim);
     // No close box: the dialog ends through OK or cancel.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (m_valasztok.aktualisDolgozo)
+        m_sz.aktualisDolgozo(m_valasztok.aktualisDolgozo());
     m_sz.kitoltes();
     m_sz.osszesites();
 

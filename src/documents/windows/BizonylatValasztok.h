@@ -28,6 +28,9 @@ struct BizonylatValasztok {
     /// The code of the current row of the supplier (`szallito`) or customer register: the
     /// partner of a document saved without one.
     std::function<QString(bool szallito)> aktualisPartner;
+    /// The code of the employee register's current row: the employee of a new delivery
+    /// note or quote.
+    std::function<QString()> aktualisDolgozo;
     /// A picture file for a work sheet (empty: cancelled).
     std::function<QString(const QString& eddigi)> kepFajl;
 };

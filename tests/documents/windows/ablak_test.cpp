@@ -469,6 +469,58 @@ TEST_F(AblakTest, a_column_filter_keeps_the_matching_headers_and_the_search_fram
     EXPECT_TRUE(keresonel);
 }
 
+TEST_F(AblakTest, new_delivery_note_and_quote_take_the_employee_registers_current_row)
+{
+    for (const Fajta* f : {&Fajta::szallitolevel(), &Fajta::ajanlat()}) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        BizonylatValasztok v = valasztok();
+        v.aktualisDolgozo = [] { return QStringLiteral("D02"); };
+        BizonylatSzerkeszto logika(db(), b, *f, QString::fromLatin1(BizonylatSzerkeszto::kUj),
+                                   ujFej(*f), {});
+        BizonylatSzerkesztoAblak sz(logika, v, {});
+        sz.show();
+        QStringList mutatott;
+        for (const QLineEdit* e : sz.findChildren<QLineEdit*>())
+            mutatott << e->text();
+        logika.tetelek()[0] = tetel("SZURO", 1, 8000, false);
+
+        QTest::mouseClick(sz.gomb(QStringLiteral("&OK")), Qt::LeftButton);
+
+        EXPECT_TRUE(mutatott.contains(QStringLiteral("D02")));
+        EXPECT_TRUE(mutatott.contains(QStringLiteral("Nagy Éva")));
+        EXPECT_EQ(uzenetek.texts(), QStringList());
+        EXPECT_EQ(ertek(QStringLiteral("SELECT GROUP_CONCAT(DOLGOZO1) FROM %1").arg(f->tetelTabla))
+                      .toString(),
+                  QStringLiteral("D02"));
+    }
+}
+
+TEST_F(AblakTest, labour_without_an_employee_is_refused_at_ok_and_nothing_is_stored)
+{
+    db().exec(QStringLiteral("DELETE FROM dolgozok"));
+    for (const Fajta* f : {&Fajta::szallitolevel(), &Fajta::ajanlat()}) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        uzenetek.clear();
+        BizonylatValasztok v = valasztok();
+        v.aktualisDolgozo = [] { return QString(); };
+        BizonylatSzerkeszto logika(db(), b, *f, QString::fromLatin1(BizonylatSzerkeszto::kUj),
+                                   ujFej(*f), {});
+        BizonylatSzerkesztoAblak sz(logika, v, {});
+        sz.show();
+        logika.tetelek()[0] = tetel("OLAJ", 1, 700, true);
+        logika.tetelek()[1] = tetel("SZURO", 1, 8000, false);
+
+        QTest::mouseClick(sz.gomb(QStringLiteral("&OK")), Qt::LeftButton);
+
+        ASSERT_EQ(uzenetek.texts().size(), 1);
+        EXPECT_TRUE(uzenetek.texts()[0].startsWith(
+            QStringLiteral("A(z) 2. sor munkadíj, de a bizonylatnak nincs dolgozója.")));
+        EXPECT_TRUE(sz.isVisible());
+        EXPECT_EQ(sorok(f->tetelTabla), 0);
+        EXPECT_EQ(logika.tetelek()[1].cikkszam, QStringLiteral("SZURO"));
+    }
+}
+
 TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen_also_in_a_larger_font)
 {
     const QFont eredeti = QApplication::font();
