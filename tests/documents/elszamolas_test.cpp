@@ -123,7 +123,7 @@ TEST_F(ElszamolasTest, print_names_the_table_and_totals_the_commission)
         for (const auto& c : doc.table.rows[1])
             cellak << c.text;
         EXPECT_EQ(cellak, (QStringList{QString::fromLatin1(e.tabla) + QStringLiteral("-1"),
-                                       QStringLiteral("Fékjavítás"), QStringLiteral("2.5 óra"),
+                                       QStringLiteral("Fékjavítás"), QStringLiteral("2,5 óra"),
                                        QStringLiteral("10000 Ft"), QStringLiteral("10"),
                                        QStringLiteral("400 Ft"), QStringLiteral("1 000 Ft")}));
         EXPECT_EQ(doc.table.titles.first(), QString::fromUtf8(e.kodFelirat));

@@ -55,13 +55,13 @@ TEST_F(KeszletListaTest, lists_every_nonzero_stock_in_the_asked_order_with_its_v
     // sale: OLAJ 10 x 200, SZURO 5 x 2000, olaj 7 x 150, AKKU -2 x 300
     const Eset esetek[] = {
         {Ar::Beszerzesi, false, {"AKKU", "OLAJ", "olaj", "SZURO"},
-         {"-200.00 Ft", "900.00 Ft", "700.00 Ft", "500.00 Ft"}, "1,900.00 Ft"},
+         {"-200,00 Ft", "900,00 Ft", "700,00 Ft", "500,00 Ft"}, "1 900,00 Ft"},
         {Ar::Beszerzesi, true, {"AKKU", "olaj", "OLAJ", "SZURO"},
-         {"-200.00 Ft", "700.00 Ft", "900.00 Ft", "500.00 Ft"}, "1,900.00 Ft"},
+         {"-200,00 Ft", "700,00 Ft", "900,00 Ft", "500,00 Ft"}, "1 900,00 Ft"},
         {Ar::Eladasi, false, {"OLAJ", "SZURO", "olaj", "AKKU"},
-         {"2,000.00 Ft", "10,000.00 Ft", "1,050.00 Ft", "-600.00 Ft"}, "12,450.00 Ft"},
+         {"2 000,00 Ft", "10 000,00 Ft", "1 050,00 Ft", "-600,00 Ft"}, "12 450,00 Ft"},
         {Ar::Eladasi, true, {"AKKU", "olaj", "OLAJ", "SZURO"},
-         {"-600.00 Ft", "1,050.00 Ft", "2,000.00 Ft", "10,000.00 Ft"}, "12,450.00 Ft"},
+         {"-600,00 Ft", "1 050,00 Ft", "2 000,00 Ft", "10 000,00 Ft"}, "12 450,00 Ft"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.abc);
@@ -83,7 +83,7 @@ TEST_F(KeszletListaTest, the_two_lists_differ_in_price_titles_and_address)
                            "Értéke"}));
     EXPECT_EQ(eladasi.table.titles, (QStringList{"Cikkszám", "Megnevezése", "VTSZ,",
                                                  "Eladási eár.", "Készleten", "", "Értéke"}));
-    EXPECT_EQ(oszlop(beszerzesi, 4), (QStringList{"-2.00", "10.00", "7.00", "5.00"}));
+    EXPECT_EQ(oszlop(beszerzesi, 4), (QStringList{"-2,00", "10,00", "7,00", "5,00"}));
     EXPECT_EQ(oszlop(beszerzesi, 5), (QStringList{"db", "l", "db", "db"}));
     const QStringList b1 = szovegek(beszerzesi);
     const QStringList e1 = szovegek(eladasi);

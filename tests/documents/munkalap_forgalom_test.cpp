@@ -187,7 +187,7 @@ TEST_F(MunkalapForgalomTest, employees_materials_by_working_day_leave_out_the_ho
 
     EXPECT_EQ(cellak(doc),
               (QStringList{QStringLiteral("2024-00002 | 2024.03.01. | OLAJ Motorolaj 5W30 | "
-                                          "4.5 l | ABC-123"),
+                                          "4,5 l | ABC-123"),
                            QStringLiteral("2024-00002 | 2024.03.31. | SZURO Olajszűrő | 1 db | "
                                           "ABC-123")}));
     EXPECT_TRUE(szovegek(doc).contains(QStringLiteral("Egy dolgozó anyagkivételezése raktárból")));
@@ -214,10 +214,10 @@ TEST_F(MunkalapForgalomTest, workload_groups_the_hours_by_working_day_with_day_t
                                                            kMarcius)
                          .keszit(sorok, kMost);
 
-    EXPECT_EQ(cellak(doc), (QStringList{QStringLiteral("2024-00002 | M1 Átvizsgálás | 1.5 óra"),
-                                        QStringLiteral("2024-00002 | M3 Futómű | 2.0 óra"),
-                                        QStringLiteral("2024-00001 | M2 Mosás | 2.0 óra"),
-                                        QStringLiteral("2024-00002 | M4 Beállítás | 3.0 óra")}));
+    EXPECT_EQ(cellak(doc), (QStringList{QStringLiteral("2024-00002 | M1 Átvizsgálás | 1,5 óra"),
+                                        QStringLiteral("2024-00002 | M3 Futómű | 2,0 óra"),
+                                        QStringLiteral("2024-00001 | M2 Mosás | 2,0 óra"),
+                                        QStringLiteral("2024-00002 | M4 Beállítás | 3,0 óra")}));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("ora.pdf"));
     ASSERT_TRUE(platform::report::exportReport(doc, platform::report::ExportFormat::Pdf, pdf));
@@ -225,9 +225,9 @@ TEST_F(MunkalapForgalomTest, workload_groups_the_hours_by_working_day_with_day_t
     // each day: its heading, its lines, then its total
     qsizetype hol = 0;
     for (const char* v : {"A munka elvégzésének napja", "2024.03.01.", "Futómű",
-                          "Munkaterhelés adott napon", "3.5 óra", "2024.03.05.", "Mosás",
-                          "Munkaterhelés adott napon", "2.0 óra", "2024.03.31.", "Beállítás",
-                          "3.0 óra", "Munkaterhelés összesen", "8.5 óra"}) {
+                          "Munkaterhelés adott napon", "3,5 óra", "2024.03.05.", "Mosás",
+                          "Munkaterhelés adott napon", "2,0 óra", "2024.03.31.", "Beállítás",
+                          "3,0 óra", "Munkaterhelés összesen", "8,5 óra"}) {
         const qsizetype i = szoveg.indexOf(QString::fromUtf8(v), hol);
         EXPECT_GE(i, 0) << v;
         if (i >= 0)
@@ -246,5 +246,5 @@ TEST_F(MunkalapForgalomTest, workload_without_hours_prints_its_header_and_zero)
     ASSERT_EQ(doc.pageCount(), 1);
     const QStringList s = szovegek(doc);
     EXPECT_TRUE(s.contains(QStringLiteral("Nagy Éva")));
-    EXPECT_TRUE(s.contains(QStringLiteral("0.0 óra")));
+    EXPECT_TRUE(s.contains(QStringLiteral("0,0 óra")));
 }

@@ -73,8 +73,8 @@ TEST_F(NyomtatvanyTest, delivery_note_prints_its_number_masks_words_and_the_invo
     EXPECT_TRUE(s.contains(adatok.fej.kod + QStringLiteral("/SZL")));
     EXPECT_TRUE(r.contains(adatok.fej.kod));
     EXPECT_FALSE(r.contains(adatok.fej.kod + QStringLiteral("/SZL")));
-    for (const char* t : {"SZÁLLITÓLEVÉL", "Szabó Péter", "Baja", "ABC-123", "1 234.50",
-                          "2 469.00", "2 469 Ft", "667 Ft", "3 136 Ft", "Kovács Ödön",
+    for (const char* t : {"SZÁLLITÓLEVÉL", "Szabó Péter", "Baja", "ABC-123", "1 234,50",
+                          "2 469,00", "2 469 Ft", "667 Ft", "3 136 Ft", "Kovács Ödön",
                           "Szállitó összértéke ÁFA nélkül: ", "Köszönjük a bizalmat.",
                           "Műhely program sora", "Printed at 2024.03.06. 14:05:00"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
@@ -96,7 +96,7 @@ TEST_F(NyomtatvanyTest, receipt_form_shows_the_supplier_as_seller_on_letter_pape
     for (const char* t : {" Bevételezési bizonylat", "Vevő adatai:", "Fürge Szerviz Bt.",
                           "6000 Kecskemét Műhely köz 3.", "Adószám: 12345678-2-03",
                           "Eladó adatai:", "Alkatrész Nagyker Kft.", "Raktár út 5.",
-                          "Tétel OLAJ", "300.00", "2 000.25", "2 300.25",
+                          "Tétel OLAJ", "300,00", "2 000,25", "2 300,25",
                           "A bevételezés végösszege ÁFA nélkül: ", "Átvevő", "Kovács Ödön"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(s.contains(adatok.fej.kod));
@@ -114,9 +114,9 @@ TEST_F(NyomtatvanyTest, cash_out_voucher_stands_three_times_on_one_page_in_words
     const QString szavak = kozos::osszegBetuvel(15679) + QStringLiteral("  00/100 ");
     EXPECT_EQ(s.count(szavak), 3);
     EXPECT_EQ(s.count(QStringLiteral("Alkatrész Nagyker Kft.")), 3);
-    EXPECT_EQ(s.count(QStringLiteral("12,346")), 3);
-    EXPECT_EQ(s.count(QStringLiteral("3,333")), 3);
-    EXPECT_EQ(s.count(QStringLiteral("15,679")), 3);
+    EXPECT_EQ(s.count(QStringLiteral("12 346")), 3);
+    EXPECT_EQ(s.count(QStringLiteral("3 333")), 3);
+    EXPECT_EQ(s.count(QStringLiteral("15 679")), 3);
     EXPECT_EQ(s.count(QStringLiteral("467")), 3);
     EXPECT_EQ(s.count(adatok.fej.penztarssz), 3);
     EXPECT_FALSE(adatok.fej.penztarssz.isEmpty());
@@ -136,7 +136,7 @@ TEST_F(NyomtatvanyTest, quote_prints_nothing_without_items_and_its_number_withou
     EXPECT_TRUE(adatok.fej.kodHosszu.endsWith(QStringLiteral("/AJA/02")));
     EXPECT_TRUE(s.contains(adatok.fej.kod + QStringLiteral("/AJA")));
     for (const char* t : {"Árajánlat", "Ügyfél adatai:", "Szabó Péter", "6500 Baja",
-                          "Skoda", "2000.00", "3000.00", "Ajánlat összértéke ÁFA nélkül: ",
+                          "Skoda", "2000,00", "3000,00", "Ajánlat összértéke ÁFA nélkül: ",
                           "Alvázszám: TMB1234", "Kovács Ödön"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
 }
@@ -153,10 +153,10 @@ TEST_F(NyomtatvanyTest, work_sheet_vat_table_leaves_out_other_rates_and_prints_w
     const Document uresDoc = documents::MunkalapNyomtatvany(b, ures).keszit(kMost);
 
     for (const char* t : {"MUNKALAP", "Felhasznált anyagok,javítások", "Megrendelő:",
-                          "Szabó Péter", "635.00", "1 270.00", "AAM", "27%",
-                          "1,000.00 Ft", "270.00 Ft", "1,270.00 Ft", "300.00 Ft"})
+                          "Szabó Péter", "635,00", "1 270,00", "AAM", "27%",
+                          "1 000,00 Ft", "270,00 Ft", "1 270,00 Ft", "300,00 Ft"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
-    EXPECT_FALSE(s.contains(QStringLiteral("200.00 Ft")));
+    EXPECT_FALSE(s.contains(QStringLiteral("200,00 Ft")));
     EXPECT_EQ(uresDoc.pageCount(), 1);
     EXPECT_TRUE(szovegek(uresDoc).contains(QStringLiteral("MUNKALAP")));
 }

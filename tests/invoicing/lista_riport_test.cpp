@@ -96,45 +96,45 @@ TEST_F(ListaRiportTest, filters_by_the_right_date_both_ends_included_codes_and_m
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::idoszakSzamlai(d, bb, kMarc1, kMarc31, barmi);
          },
-         {"00001", "00002", "00003", "00005", "00006", "00008"}, "3 400.- Ft", "918.- Ft"},
+         {"00001", "00002", "00003", "00005", "00006", "00008"}, "3 400,- Ft", "918,- Ft"},
         {"period, exactly Készpénz",
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::idoszakSzamlai(d, bb, kMarc1, kMarc31, kp);
          },
-         {"00001", "00005", "00006", "00008"}, "1 000.- Ft", "270.- Ft"},
+         {"00001", "00005", "00006", "00008"}, "1 000,- Ft", "270,- Ft"},
         {"period without its former ends",
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::idoszakSzamlai(d, bb, kMarc1.addDays(1), kMarc31.addDays(-1),
                                                barmi);
          },
-         {"00003", "00005", "00006", "00008"}, "400.- Ft", "108.- Ft"},
+         {"00003", "00005", "00006", "00008"}, "400,- Ft", "108,- Ft"},
         {"one customer by issue date, any mode",
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::vevoSzamlai(d, bb, QStringLiteral("00001"), kMarc1, kMarc31, barmi);
          },
-         {"00001", "00003", "00004", "00005"}, "1 200.- Ft", "324.- Ft"},
+         {"00001", "00003", "00004", "00005"}, "1 200,- Ft", "324,- Ft"},
         {"one customer, exactly Készpénz",
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::vevoSzamlai(d, bb, QStringLiteral("00001"), kMarc1, kMarc31, kp);
          },
-         {"00001", "00004", "00005"}, "800.- Ft", "216.- Ft"},
+         {"00001", "00004", "00005"}, "800,- Ft", "216,- Ft"},
         {"a customer code in other case",
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::vevoSzamlai(d, bb, QStringLiteral("k0001"), kMarc1, kMarc31, barmi);
          },
-         {}, "0.- Ft", "0.- Ft"},
+         {}, "0,- Ft", "0,- Ft"},
         {"one vehicle by issue date",
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::jarmuSzamlai(d, bb, QStringLiteral("ABC-123"), QString(), kMarc1,
                                              kMarc31);
          },
-         {"00001", "00002", "00004", "00005"}, "2 800.- Ft", "756.- Ft"},
+         {"00001", "00002", "00004", "00005"}, "2 800,- Ft", "756,- Ft"},
         {"the plate in other case",
          [&](auto& d, auto& bb) {
              return SzamlaListaRiport::jarmuSzamlai(d, bb, QStringLiteral("abc-123"), QString(), kMarc1,
                                              kMarc31);
          },
-         {"00003"}, "400.- Ft", "108.- Ft"},
+         {"00003"}, "400,- Ft", "108,- Ft"},
     };
     for (const Eset& e : esetek) {
         const SzamlaListaRiport riport = e.riport(db(), b);
@@ -217,9 +217,9 @@ TEST_F(ListaRiportTest, vehicle_lines_exact_plate_never_empty_ones_valued_and_to
         QStringList cikkek;
         const char* osszesen;
     };
-    for (const Eset& e : {Eset{"ABC-123", {"OLAJ", "MUNKA", "OLAJ"}, "3 000.- Ft"},
-                          Eset{"abc-123", {"SZURO"}, "3 000.- Ft"},
-                          Eset{"", {}, "0.- Ft"}}) {
+    for (const Eset& e : {Eset{"ABC-123", {"OLAJ", "MUNKA", "OLAJ"}, "3 000,- Ft"},
+                          Eset{"abc-123", {"SZURO"}, "3 000,- Ft"},
+                          Eset{"", {}, "0,- Ft"}}) {
         const SzamlaTetelRiport riport(
             db(), b,
             {QString::fromLatin1(e.rendszam), QStringLiteral("Astra"), QStringLiteral("Opel")});

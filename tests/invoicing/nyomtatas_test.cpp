@@ -416,7 +416,7 @@ TEST_F(NyomtatasTeszt, PenztarbizonylatHaromPeldanyEgyOldalonSzavakkal)
     const QString t = szoveg(*d);
     // 2700 + 560 = 3260, a cash total already on a 0 or 5
     for (const char* resz : {"Bevételi pénztárbizonylat", "P-00042", "Be kell vételezni",
-                             "Kovács Autó Kft.", "Készpénz bevétel nettó", "466", "3,260",
+                             "Kovács Autó Kft.", "Készpénz bevétel nettó", "466", "3 260",
                              "Az összeg be"}) // pdftotext gives the "fi" ligature
         EXPECT_EQ(t.count(QString::fromUtf8(resz)), 3) << resz << "\n" << t.toStdString();
     // pdftotext gives the two blanks before "00/100" as one

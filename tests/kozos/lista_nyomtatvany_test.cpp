@@ -73,7 +73,7 @@ TEST(ListaNyomtatvany, KeretAFejlecekkelLabbalEsOsszesitovel)
         EXPECT_TRUE(reportfiles::hasPageNumber(o, i + 1, int(oldalak.size())));
     }
     // 79 x 1234 - 1500 = 95 986, only on the last page.
-    EXPECT_TRUE(oldalak.last().contains(QStringLiteral("95 986.- Ft")));
+    EXPECT_TRUE(oldalak.last().contains(QStringLiteral("95 986,- Ft")));
     EXPECT_FALSE(oldalak.first().contains(QStringLiteral("Nettó összesen")));
 }
 
@@ -91,7 +91,7 @@ TEST(ListaNyomtatvany, UresListaIsFejlecetEsNullaOsszegetNyomtat)
     ASSERT_EQ(oldalak.size(), 1);
     EXPECT_TRUE(oldalak[0].contains(QStringLiteral("Fő út 1.")));
     EXPECT_TRUE(oldalak[0].contains(QStringLiteral("Üres lista")));
-    EXPECT_TRUE(oldalak[0].contains(QStringLiteral("0.- Ft")));
+    EXPECT_TRUE(oldalak[0].contains(QStringLiteral("0,- Ft")));
     EXPECT_EQ(doc.name, QStringLiteral("Üres lista"));
 
     // an empty seller line leaves the name alone, not the street address

@@ -159,8 +159,8 @@ TEST_F(ReportEngineTest, repeats_the_page_header_on_every_page_of_the_pdf_with_i
     }
     EXPECT_TRUE(oldalak.first().contains(QStringLiteral("Tükörfúró őrlő 1 ")));
     EXPECT_TRUE(oldalak.last().contains(QStringLiteral("Tükörfúró őrlő 130")));
-    EXPECT_TRUE(oldalak.last().contains(QStringLiteral("130 065.00")));
-    EXPECT_TRUE(oldalak.last().contains(QStringLiteral("Mindösszesen: 8 519 258.- Ft")));
+    EXPECT_TRUE(oldalak.last().contains(QStringLiteral("130 065,00")));
+    EXPECT_TRUE(oldalak.last().contains(QStringLiteral("Mindösszesen: 8 519 258,- Ft")));
     EXPECT_EQ(reportfiles::pdfImagesPerPage(fajl("lista.pdf")),
               QList<int>(oldalak.size(), 1));
     const auto betuk = reportfiles::pdfFonts(fajl("lista.pdf"));
@@ -203,10 +203,10 @@ TEST_F(ReportEngineTest, group_footers_sum_their_own_rows_and_the_summary_all)
 
     const QStringList s = mindenSzoveg(doc);
     const QStringList vart = {
-        "Csoport Cs1", "Cs1 összesen 3 tétel: 6 003.00",
-        "Csoport Cs2", "Cs2 összesen 3 tétel: 15 007.50",
-        "Csoport Cs3", "Cs3 összesen 1 tétel: 7 003.50",
-        "Mindösszesen: 28 014.- Ft",
+        "Csoport Cs1", "Cs1 összesen 3 tétel: 6 003,00",
+        "Csoport Cs2", "Cs2 összesen 3 tétel: 15 007,50",
+        "Csoport Cs3", "Cs3 összesen 1 tétel: 7 003,50",
+        "Mindösszesen: 28 014,- Ft",
     };
     QStringList sorrend;
     for (const QString& t : s) {
@@ -227,7 +227,7 @@ TEST_F(ReportEngineTest, an_empty_report_prints_its_headers_only_when_the_layout
     const Document uresen = prepare(m_lista, tetelek(0), kMost);
 
     ASSERT_EQ(uresFejjel.pageCount(), 1);
-    EXPECT_TRUE(szovegek(uresFejjel, 0).contains(QStringLiteral("Mindösszesen: 0.- Ft")));
+    EXPECT_TRUE(szovegek(uresFejjel, 0).contains(QStringLiteral("Mindösszesen: 0,- Ft")));
     EXPECT_TRUE(szovegek(uresFejjel, 0).contains(QStringLiteral("Kód")));
     EXPECT_EQ(uresen.pageCount(), 0);
     EXPECT_EQ(uresen.table.titles.size(), 3);
@@ -328,9 +328,9 @@ TEST_F(ReportEngineTest, exports_hold_the_same_rows_as_the_report)
     const Document doc = prepare(m_lista, Result({"KOD", "NEV", "CSOPORT", "OSSZEG"},
                                                  std::move(sorok)), kMost);
     QList<QStringList> vart = {{"Kód", "Név, megjegyzés", "Összeg"},
-                               {"K1", "Vessző, idézőjel \" és\núj sor", "1 234.50"},
-                               {"K2", "<b>Ő & Ű</b>", "-0.12"},
-                               {"K3", "", "0.00"}};
+                               {"K1", "Vessző, idézőjel \" és\núj sor", "1 234,50"},
+                               {"K2", "<b>Ő & Ű</b>", "-0,12"},
+                               {"K3", "", "0,00"}};
 
     ASSERT_TRUE(exportReport(doc, ExportFormat::Csv, fajl("l.csv")));
     ASSERT_TRUE(exportReport(doc, ExportFormat::Html, fajl("l.html")));

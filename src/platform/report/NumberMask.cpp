@@ -10,6 +10,9 @@ namespace platform::report {
 
 namespace {
 
+constexpr QChar kDecimalSign = u',';
+constexpr QChar kGroupSeparator = u' ';
+
 bool isDigitPlace(QChar c)
 {
     return c == u'0' || c == u'#';
@@ -56,7 +59,7 @@ void NumberMask::parsePrintf(const QString& mask)
     m_width = m.captured(1).isEmpty() ? width : -width;
     m_minDecimals = m_maxDecimals = m.captured(3).isEmpty() ? 2 : m.captured(3).toInt();
     if (m.captured(4).compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
-        m_group = u' ';
+        m_grouped = true;
 }
 
 void NumberMask::parsePicture(const QString& mask)
@@ -74,7 +77,7 @@ void NumberMask::parsePicture(const QString& mask)
                 ++m_minIntegerDigits;
             ++i;
         } else if (isGroupSeparator(c) && i + 1 < n && isDigitPlace(mask[i + 1])) {
-            m_group = c;
+            m_grouped = true;
             ++i;
         } else {
             break;
@@ -109,17 +112,17 @@ QString NumberMask::format(double value) const
         integer.clear();
     if (integer.size() < m_minIntegerDigits)
         integer = QString(m_minIntegerDigits - integer.size(), u'0') + integer;
-    if (!m_group.isNull())
-        integer = groupByThrees(integer, m_group);
+    if (m_grouped)
+        integer = groupByThrees(integer, kGroupSeparator);
 
     QString out = m_prefix;
     if (negative)
         out += u'-';
     out += integer;
     if (!fraction.isEmpty())
-        out += u'.' + fraction;
+        out += kDecimalSign + fraction;
     else if (m_wholeSign)
-        out += u'.';
+        out += kDecimalSign;
     out += m_suffix;
     if (m_width > 0 && out.size() < m_width)
         out = QString(m_width - out.size(), u' ') + out;

@@ -4,14 +4,16 @@
 
 namespace platform::report {
 
-/// A number format of the print layouts, parsed once and applied to many values.
+/// A number format of the print layouts, parsed once and applied to many values. Every print
+/// shows numbers the Hungarian way, decided here: a decimal comma and thousands grouped by a
+/// blank, whatever characters the mask uses for them.
 ///
 /// Picture masks: `0` is a digit that always prints, `#` a digit that prints only when needed;
-/// a blank or a `,` among the integer digits groups the integer part by threes with that
-/// character ("### ### ##0.00" gives "1 234 567.89", "###,###,##0.00" gives "1,234,567.89").
-/// `.` is the decimal point, followed by the decimal places (`0` always printed, `#` left off
-/// when it would be a trailing zero). A point without decimal places prints only as the
-/// whole-amount sign ".-" ("### ##0.- Ft" gives "1 234.- Ft"; "##0. Ft" gives "1 234 Ft").
+/// a blank or a `,` among the integer digits groups the integer part by threes
+/// ("### ### ##0.00" and "###,###,##0.00" both give "1 234 567,89").
+/// `.` stands for the decimal sign, followed by the decimal places (`0` always printed, `#`
+/// left off when it would be a trailing zero). A point without decimal places prints only as
+/// the whole-amount sign ",-" ("### ##0.- Ft" gives "1 234,- Ft"; "##0. Ft" gives "1 234 Ft").
 /// Every other character before and after the digits is copied ("( HUF )", " Ft", " óra").
 ///
 /// Printf masks "%W.DN" (and "%W.DF" without grouping): D decimals (2 when left off),
@@ -27,7 +29,7 @@ public:
     QString format(double value) const;
     const QString& mask() const { return m_mask; }
     int decimals() const { return m_maxDecimals; }
-    bool grouped() const { return !m_group.isNull(); }
+    bool grouped() const { return m_grouped; }
 
 private:
     void parsePrintf(const QString& mask);
@@ -36,7 +38,7 @@ private:
     QString m_mask;
     QString m_prefix;
     QString m_suffix;
-    QChar m_group;
+    bool m_grouped = false;
     int m_minIntegerDigits = 1;
     int m_minDecimals = 0;
     int m_maxDecimals = 0;
