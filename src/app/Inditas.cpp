@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace app {
 
@@ -28,10 +29,8 @@ bool Inditas::letrehozas(const QString& munkakonyvtar)
     m_b.sikeres_indulas = false;
     m_b.munkakonyvtar = QDir::cleanPath(QDir(munkakonyvtar).absolutePath());
     platform::setDateFormat(QStringLiteral("yyyy.MM.dd."));
-    if (!shell::Adatbazis::megnyitas(m_db, m_b.munkakonyvtar, &m_hiba)) {
-        platform::ui::error(m_hiba);
+    if (!shell::Adatbazis::megnyitas(m_db, m_b.munkakonyvtar, &m_hiba))
         return false;
-    }
     return letrehozasNyitottKapcsolaton(munkakonyvtar);
 }
 
@@ -49,13 +48,13 @@ bool Inditas::letrehozasNyitottKapcsolaton(const QString& munkakonyvtar)
         if (shell::SemaFrissites(m_db).frissites())
             platform::db::EmbeddedServer::syncDataDir();
     } catch (const platform::db::Error& e) {
-        platform::ui::error(e.message());
+        // The start goes on: the settings below tell whether the database is usable.
+        platform::ui::error(adatbazisHiba(QStringLiteral("Az adatbázis frissítése nem sikerült"), e));
     }
     try {
         beallitasokEsAllandok();
     } catch (const platform::db::Error& e) {
-        m_hiba = e.message();
-        platform::ui::error(m_hiba);
+        m_hiba = adatbazisHiba(QStringLiteral("A beállítások nem tölthetők be"), e);
         return false;
     }
     m_b.sikeres_indulas = true;
@@ -98,10 +97,33 @@ void Inditas::beallitasokEsAllandok()
     kozos::BeallitasBetolto(m_db, m_b).systemPlusBetoltese();
 }
 
+QString Inditas::hibaUzenet() const
+{
+    QString s = QString::fromUtf8(kKapcsolodasiHiba);
+    if (!m_hiba.isEmpty())
+        s += u'\r' + m_hiba;
+    return s;
+}
+
+QString Inditas::adatbazisHiba(const QString& lepes, const platform::db::Error& hiba)
+{
+    // The server names the object between quotes: 'db.tabla' or 'oszlop'.
+    static const QRegularExpression kNev(QStringLiteral("'(?:[^'.]*\\.)?([^'.]+)'"));
+    const QString nev = kNev.match(hiba.message()).captured(1);
+    QString ok;
+    switch (hiba.code()) {
+    case 1146: ok = QStringLiteral("hiányzik a(z) %1 tábla").arg(nev); break;
+    case 1054: ok = QStringLiteral("hiányzik a(z) %1 oszlop").arg(nev); break;
+    default: ok = QStringLiteral("az adatbázis hibát jelzett"); break;
+    }
+    return QStringLiteral("%1: %2.\r(A kiszolgáló válasza: %3)")
+        .arg(lepes, ok, hiba.message().section(u'\n', 0, 0));
+}
+
 bool Inditas::aktivalas()
 {
     if (!m_b.sikeres_indulas) {
-        platform::ui::error(QString::fromUtf8(kKapcsolodasiHiba));
+        platform::ui::error(hibaUzenet());
         return false;
     }
     datumformaEllenorzes();

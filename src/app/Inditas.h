@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/Telepites.h"
 
@@ -18,14 +19,15 @@ public:
     Inditas(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
     /// Steps of the creation: working directory, date format, connection, schema upgrade,
-    /// settings, fixed values. Sets and returns `sikeres_indulas`. A failure is shown as an
-    /// error message and leaves `sikeres_indulas` false.
+    /// settings, fixed values. Sets and returns `sikeres_indulas`. A failure leaves
+    /// `sikeres_indulas` false and its reason in `hiba()`, for the message that ends the run.
     bool letrehozas(const QString& munkakonyvtar);
 
     /// The same steps on a connection that is already open (tests, other front ends).
     bool letrehozasNyitottKapcsolaton(const QString& munkakonyvtar);
 
-    /// Checks of each activation; false when the program must end (start-up failed).
+    /// Checks of each activation; false (the start-up failure shown) when the program must
+    /// end.
     bool aktivalas();
 
     void datumformaEllenorzes();
@@ -34,8 +36,12 @@ public:
     int vanDolgaAzUtemezonek();
 
     const kozos::Telepites& telepites() const { return m_telepites; }
-    /// The error of the last failed creation.
+    /// The error of the last failed creation, in Hungarian.
     const QString& hiba() const { return m_hiba; }
+    /// The message a failed start-up ends with: the connection message and the reason.
+    QString hibaUzenet() const;
+    /// A database error of the start-up in Hungarian; the server's words only as a detail.
+    static QString adatbazisHiba(const QString& lepes, const platform::db::Error& hiba);
 
 private:
     void beallitasokEsAllandok();

@@ -49,8 +49,10 @@ int main(int argc, char** argv)
         app::Inditas inditas(db, b);
         const bool sikeres = inditas.letrehozas(a.value(2));
         kiir(QStringLiteral("SIKERES %1").arg(sikeres ? 1 : 0));
-        if (!sikeres)
+        if (!sikeres) {
+            platform::ui::error(inditas.hibaUzenet()); // as the program's run ends
             return 1;
+        }
         shell::Naptar naptar(db, b);
         naptar.betoltes();
         if (mod == QLatin1String("ir")) {

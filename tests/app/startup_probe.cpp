@@ -1,4 +1,5 @@
-// Runs one whole start-up of the program's logic in a folder and prints what happened.
+// Runs one whole start-up of the program's logic in a folder and prints what happened;
+// a statement given after the folder runs at the end (to spoil the database for a test).
 #include "platform/db/Connection.h"
 #include "platform/db/EmbeddedServer.h"
 #include "app/Inditas.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
                 out << db.select("SHOW CREATE TABLE `" + t + "`").at(0, 1).toString() << '\n';
             out << "SOROK " << db.scalar("SELECT COUNT(*) FROM `system`").toInt() << ' '
                 << db.scalar("SELECT COUNT(*) FROM afakulcsok").toInt() << '\n';
+            if (const QString sql = QCoreApplication::arguments().value(2); !sql.isEmpty())
+                db.exec(sql);
         }
         rc = b.sikeres_indulas ? 0 : 1;
     }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString kReminder = QStringLiteral(
@@ -124,28 +126,20 @@ TEST_F(StartupTest, a_changed_date_format_gives_both_warnings_at_each_activation
     EXPECT_TRUE(messages.texts()[1].startsWith("Hibás az operációs rendszer dátum formátumában az elválasztó jel"));
 }
 
-TEST_F(StartupTest, a_failed_start_ends_at_the_first_activation_with_the_connection_message)
-{
-    db.exec("DROP TABLE `system`");
-
-    EXPECT_FALSE(inditas.letrehozasNyitottKapcsolaton(dir.path()));
-    messages.clear();
-    EXPECT_FALSE(inditas.aktivalas());
-
-    EXPECT_EQ(messages.texts(),
-              QStringList{"Nem sikerült rákapcsolódni az adatbázisra. \rA progamot újra kell indítani."});
-}
-
 // The embedded server starts once per process, so whole start-ups run in a probe program.
 class StartupProcessTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    QString run(QString* kimenet = nullptr)
+    QString run(QString* kimenet = nullptr, const QString& probe = "startup_probe",
+                const QString& sql = {})
     {
         QProcess p;
         p.setWorkingDirectory(dir.path());
-        p.start(QCoreApplication::applicationDirPath() + "/startup_probe", {dir.path()});
+        QStringList args{dir.path()};
+        if (!sql.isEmpty())
+            args << sql;
+        p.start(QCoreApplication::applicationDirPath() + "/" + probe, args);
         EXPECT_TRUE(p.waitForFinished(120000));
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         if (kimenet)
@@ -169,18 +163,68 @@ TEST_F(StartupProcessTest, the_first_start_creates_data_and_the_second_changes_n
     EXPECT_FALSE(szerkezet(elso).isEmpty());
 }
 
-TEST_F(StartupProcessTest, a_data_folder_that_is_a_file_ends_with_the_connection_message)
+// The program's run as main does it: the messages shown, each in Hungarian, the last one the
+// connection message with the reason.
+QStringList uzenetek(const QString& out)
+{
+    QStringList u;
+    for (const QString& sor : out.split(u'\n')) {
+        if (sor.startsWith("UZENET "))
+            u << sor.mid(7);
+    }
+    return u;
+}
+
+TEST_F(StartupProcessTest, a_failed_start_ends_with_the_connection_message_and_its_reason)
+{
+    struct Eset {
+        const char* nev;
+        std::function<void()> elokeszites;
+        QString ok;
+    };
+    const Eset esetek[] = {
+        {"data folder is a file",
+         [this] {
+             QFile f(dir.filePath("data"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("nem mappa");
+         },
+         "Az adatkönyvtár helyén egy fájl áll: "},
+        {"settings table missing",
+         [this] { ASSERT_TRUE(run(nullptr, "startup_probe", "DROP TABLE system1")
+                                  .contains("SIKERES 1")); },
+         "A beállítások nem tölthetők be: hiányzik a(z) system1 tábla.\\r(A kiszolgáló válasza: "
+         "Table 'kolv_netto_alt_41q.system1' doesn't exist)"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        dir.remove();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        e.elokeszites();
+
+        const QString out = run(nullptr, "futtatas_probe");
+
+        EXPECT_TRUE(out.contains("KILEPES 1")) << out.toStdString();
+        const QStringList u = uzenetek(out);
+        ASSERT_FALSE(u.isEmpty()) << out.toStdString();
+        EXPECT_TRUE(u.last().startsWith("Nem sikerült rákapcsolódni az adatbázisra. \\rA progamot "
+                                        "újra kell indítani.\\r" + e.ok))
+            << u.last().toStdString();
+        for (const QString& s : u)
+            EXPECT_FALSE(s.startsWith("Table") || s.startsWith("Unknown")) << s.toStdString();
+    }
+}
+
+TEST_F(StartupProcessTest, a_data_folder_that_is_a_file_is_left_as_it_is)
 {
     QFile f(dir.filePath("data"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("nem mappa");
     f.close();
 
-    const QString out = run();
+    const QString out = run(nullptr, "futtatas_probe");
 
-    EXPECT_TRUE(out.contains("SIKERES 0")) << out.toStdString();
-    EXPECT_TRUE(out.contains("UZENET Nem sikerült rákapcsolódni az adatbázisra. \\rA progamot újra kell indítani."))
-        << out.toStdString();
+    EXPECT_TRUE(out.contains("KILEPES 1")) << out.toStdString();
     QFile again(dir.filePath("data"));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), "nem mappa");
@@ -194,10 +238,12 @@ TEST_F(StartupProcessTest, a_data_folder_in_use_by_another_program_is_refused)
     QElapsedTimer timer;
     timer.start();
 
-    const QString out = run();
+    const QString out = run(nullptr, "futtatas_probe");
 
-    EXPECT_TRUE(out.contains("SIKERES 0")) << out.toStdString();
-    EXPECT_TRUE(out.contains("UZENET Nem sikerült rákapcsolódni")) << out.toStdString();
+    EXPECT_TRUE(out.contains("KILEPES 1")) << out.toStdString();
+    EXPECT_TRUE(out.contains("UZENET Nem sikerült rákapcsolódni az adatbázisra. \\rA progamot "
+                             "újra kell indítani.\\rAz adatkönyvtárat egy másik program használja"))
+        << out.toStdString();
     EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_FALSE(QFile::exists(dir.filePath("data/ibdata1")));
 }
