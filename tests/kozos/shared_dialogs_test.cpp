@@ -3,7 +3,10 @@
 #include "kozos/windows/DatumtartomanyAblak.h"
 #include "kozos/windows/VarakozasAblak.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QWindow>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
@@ -147,6 +150,32 @@ TEST(PleaseWaitTest, the_status_line_shows_the_current_step)
     EXPECT_EQ(dolgozom.windowTitle(), "Várakozás");
     EXPECT_EQ(dolgozom.mitcsinalok()->text(), "1/5 Beküldés előkészítése...");
     EXPECT_FALSE(dolgozom.findChild<QLabel*>("ora")->text().isEmpty());
+    dolgozom.hide();
+}
+
+TEST(PleaseWaitTest, stands_on_top_of_the_window_that_started_the_work_each_time)
+{
+    QWidget fo;
+    kozos::VarakozasAblak dolgozom(&fo); // created once by the main window
+    fo.show();
+    QApplication::setActiveWindow(&fo);
+    QDialog lista(&fo);
+    lista.setModal(true);
+    lista.show();
+    QApplication::setActiveWindow(&lista);
+
+    dolgozom.show();
+
+    ASSERT_NE(dolgozom.windowHandle(), nullptr);
+    EXPECT_EQ(dolgozom.windowHandle()->transientParent(), lista.windowHandle());
+    EXPECT_TRUE(dolgozom.windowFlags() & Qt::WindowStaysOnTopHint);
+    dolgozom.hide();
+
+    lista.hide();
+    QApplication::setActiveWindow(&fo);
+    dolgozom.show();
+
+    EXPECT_EQ(dolgozom.windowHandle()->transientParent(), fo.windowHandle());
     dolgozom.hide();
 }
 

@@ -2,7 +2,8 @@
 
 #include "kozos/windows/Kozepre.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWindow>
 #include <QLabel>
 #include <QTime>
 #include <QTimer>
@@ -10,7 +11,8 @@
 
 namespace kozos {
 
-VarakozasAblak::VarakozasAblak(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint)
+VarakozasAblak::VarakozasAblak(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("Várakozás"));
     auto* fo = new QVBoxLayout(this);
@@ -37,6 +39,24 @@ void VarakozasAblak::allapot(const QString& szoveg)
     m_mitcsinalok->setText(szoveg);
     oraFrissitese();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void VarakozasAblak::setVisible(bool visible)
+{
+    if (visible) {
+        QWidget* kezdo = QApplication::activeModalWidget();
+        if (!kezdo || kezdo == this)
+            kezdo = QApplication::activeWindow();
+        if (kezdo && kezdo != this) {
+            // Window managers keep a transient window above the window it belongs to; a
+            // modal dialog would otherwise cover it for the whole work.
+            winId();
+            windowHandle()->setTransientParent(kezdo->window()->windowHandle());
+        }
+    }
+    QWidget::setVisible(visible);
+    if (visible)
+        raise();
 }
 
 void VarakozasAblak::showEvent(QShowEvent* event)
