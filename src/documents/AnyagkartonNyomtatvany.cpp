@@ -71,7 +71,7 @@ platform::report::Document AnyagkartonNyomtatvany::keszit(const QDateTime& most)
 
 QString AnyagkartonNyomtatvany::name() const
 {
-    return QStringLiteral("Anyagkarton");
+    return QStringLiteral("Föraktár készlet nyomtatása"); // the preview's caption
 }
 
 platform::report::PageSetup AnyagkartonNyomtatvany::pageSetup() const
@@ -90,7 +90,7 @@ void AnyagkartonNyomtatvany::pageHeader(Band& band, const Context&) const
     band.text(QRectF(w * 0.6, 0, w * 0.4, 5), m_b.program_nev, stilus(9, false, Qt::AlignRight));
     band.text(QRectF(w * 0.6, 5, w * 0.4, 5), m_b.program_valtozat,
               stilus(9, false, Qt::AlignRight));
-    band.text(QRectF(0, 12, w * 0.3, 8), name(), stilus(13, true));
+    band.text(QRectF(0, 12, w * 0.3, 8), QStringLiteral("Anyagkarton"), stilus(13, true));
     band.text(QRectF(w * 0.3, 12, w * 0.55, 8), m_karton.cikkKod() + u' ' + m_karton.cikkNev(),
               stilus(11, true));
     band.pageNumber(QRectF(w - 25, 12, 25, 8), QStringLiteral("%1 / %2"),

@@ -44,7 +44,7 @@ QString feltetel(FejlecLista::Tabla tabla, const ListaSzuro& szuro, platform::db
 
 bool AnyagMunka::munka(const QString& megyseg)
 {
-    return megyseg.startsWith(QStringLiteral("ó"), Qt::CaseInsensitive);
+    return megyseg.startsWith(u'ó'); // exactly: "Óra" is material
 }
 
 void AnyagMunka::hozzaad(const QString& megyseg, double mennyiseg, double egysegar, double afa)

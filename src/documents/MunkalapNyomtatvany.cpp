@@ -54,10 +54,16 @@ MunkalapNyomtatvany::MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok,
 {
     m_adatok.tetelek = bruttoErtekekkel(m_adatok.tetelek);
     const QString ar = QStringLiteral("### ### ##0.00");
+    platform::report::Column cafa = oszlop(QStringLiteral("ÁFA"), 97, 8, "afa");
+    // `cafa`: the rate, or what the 0 % key means (three characters at most)
+    cafa.value = [nulla = m_b.nullkulcs_ertelmezes.left(3)](const platform::db::Row& r) {
+        const double kulcs = afaKulcs(r);
+        return QVariant(kulcs != 0 ? platform::formatNumber(kulcs, -1) : nulla);
+    };
     setColumns({
         oszlop(QStringLiteral("Cikkszám"), 0, 26, "CIKKSZAM"),
         oszlop(QStringLiteral("Munkatevékenység  vagy anyag megnevezése"), 27, 70, "NEV"),
-        oszlop(QStringLiteral("ÁFA"), 97, 8, "afa", QStringLiteral("0")),
+        cafa,
         oszlop(QStringLiteral("Mennyiség"), 106, 23, "KESZLET", QStringLiteral("0.##")),
         oszlop(QString(), 130, 10, "MEGYSEG"),
         oszlop(QStringLiteral("Bruttó eár"), 141, 24, "brutto_egysegar", ar),

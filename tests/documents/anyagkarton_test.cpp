@@ -136,5 +136,6 @@ TEST_F(AnyagkartonTest, print_shows_rounded_quantities_with_the_unit_and_receipt
                           "Műhely program sora"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(hatterek.count(QColor(0xE8, 0xE8, 0xE8)), 1);
+    EXPECT_EQ(doc.name, QStringLiteral("Föraktár készlet nyomtatása")); // the preview caption
     EXPECT_EQ(doc.setup.orientation, platform::report::PageSetup::Orientation::Landscape);
 }

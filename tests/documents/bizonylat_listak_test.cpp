@@ -110,7 +110,7 @@ TEST_F(BizonylatListakTest, delivery_notes_split_into_material_and_labour_by_the
     auto ora = tetel("SZURO", 2, 5000, false);
     ora.megyseg = QStringLiteral("óra");
     auto darab = tetel("OLAJ", 1, 1000, true);
-    darab.megyseg = QStringLiteral("db");
+    darab.megyseg = QStringLiteral("Óra"); // only a small "ó" makes labour
     auto fel = tetel("SZURO", 0.5, 3000, false, 0, 5);
     fel.megyseg = QStringLiteral("óra");
     const QString vegyes = dokumentum(Fajta::szallitolevel(), QDate(2024, 3, 5), "Készpénz",
@@ -137,20 +137,20 @@ TEST_F(BizonylatListakTest, delivery_notes_split_into_material_and_labour_by_the
 
     // The note's first line, then the customer with material and labour.
     ASSERT_EQ(doc.table.rows.size(), 2u);
-    EXPECT_EQ(oszlop(doc, 1), (QStringList{"11 000.00", "1 500.00"}));
+    EXPECT_EQ(oszlop(doc, 1), (QStringList{"11 000,00", "1 500,00"}));
     EXPECT_EQ(oszlop(doc, 3), (QStringList{"Készpénz", "Átutalás"}));
     EXPECT_EQ(oszlop(doc, 6), (QStringList{"00002 Szabó Péter", "00001 Kovács Autó Kft."}));
-    EXPECT_EQ(oszlop(doc, 7), (QStringList{"1 000.00", "0.00"}));
-    EXPECT_EQ(oszlop(doc, 8), (QStringList{"270.00", "0.00"}));
-    EXPECT_EQ(oszlop(doc, 9), (QStringList{"10 000.00", "1 500.00"}));
-    EXPECT_EQ(oszlop(doc, 10), (QStringList{"2 700.00", "75.00"}));
+    EXPECT_EQ(oszlop(doc, 7), (QStringList{"1 000,00", "0,00"}));
+    EXPECT_EQ(oszlop(doc, 8), (QStringList{"270,00", "0,00"}));
+    EXPECT_EQ(oszlop(doc, 9), (QStringList{"10 000,00", "1 500,00"}));
+    EXPECT_EQ(oszlop(doc, 10), (QStringList{"2 700,00", "75,00"}));
     const QStringList s = szovegek(doc);
     for (const char* t : {"Kiállitott szállitók, sorszámszám szerint növekvő sorrendben",
                           "Vizsgált időintervallum: 2024.03.01.-2024.03.31.", "Sorszám",
                           "Nettó anyag", "anyag ÁFA", "Nettó munka", "Munka ÁFA",
-                          "Nettó érték összesen", "12,500.00- Ft", "ÁFA érték összesen",
-                          "3,045.00- Ft", "Nettó anyag össz és ÁFA", "1,000.00- Ft   270.00- Ft",
-                          "Nettó munka össz és ÁFA", "11,500.00- Ft   2,775.00- Ft",
+                          "Nettó érték összesen", "12 500,00- Ft", "ÁFA érték összesen",
+                          "3 045,00- Ft", "Nettó anyag össz és ÁFA", "1 000,00- Ft   270,00- Ft",
+                          "Nettó munka össz és ÁFA", "11 500,00- Ft   2 775,00- Ft",
                           "Műhely program sora"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
 }
@@ -215,14 +215,14 @@ TEST_F(BizonylatListakTest, receipt_list_sums_what_it_lists_and_prints_zero_sums
                           "Vizsgált teljesítési időintervallum: 2024.03.01.-2024.03.31.",
                           "Számlaszám", "Vevő kódja és neve", "Nettó összesen", "ÁFA Érték",
                           "Fizmód", "Kiáll.dátuma", "Telj.dátuma",
-                          "Nyomtatott nettó számlaérték összesen", "3 200.- Ft",
-                          "Nyomtatott ÁFA érték összesen", "864.- Ft", "Műhely program sora"})
+                          "Nyomtatott nettó számlaérték összesen", "3 200,- Ft",
+                          "Nyomtatott ÁFA érték összesen", "864,- Ft", "Műhely program sora"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(oszlop(atutalas, 2), QStringList{"900"});
-    EXPECT_TRUE(szovegek(atutalas).contains(QStringLiteral("900.- Ft")));
+    EXPECT_TRUE(szovegek(atutalas).contains(QStringLiteral("900,- Ft")));
     ASSERT_EQ(ures.pageCount(), 1);
     EXPECT_TRUE(szovegek(ures).contains(QStringLiteral("Nyomtatott ÁFA érték összesen")));
-    EXPECT_EQ(szovegek(ures).count(QStringLiteral("0.- Ft")), 2);
+    EXPECT_EQ(szovegek(ures).count(QStringLiteral("0,- Ft")), 2);
 }
 
 TEST_F(BizonylatListakTest, quote_list_covers_the_chosen_mode_and_prints_nothing_when_empty)
@@ -242,7 +242,7 @@ TEST_F(BizonylatListakTest, quote_list_covers_the_chosen_mode_and_prints_nothing
     const QStringList s = szovegek(keszpenz);
     for (const char* t : {"Kiállított ajánlatok, bizonylatszám szerint növekvő sorrendben",
                           "Vizsgált teljesítési időintervallum: 2024.03.01.-2024.03.31.",
-                          "400.- Ft", "108.- Ft", "Printed at 2024.04.02. 09:30:15"})
+                          "400,- Ft", "108,- Ft", "Printed at 2024.04.02. 09:30:15"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(s.contains(QStringLiteral("Műhely program sora")));
     EXPECT_EQ(ures.pageCount(), 0);

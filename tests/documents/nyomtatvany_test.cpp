@@ -157,6 +157,10 @@ TEST_F(NyomtatvanyTest, work_sheet_vat_table_leaves_out_other_rates_and_prints_w
                           "1 000,00 Ft", "270,00 Ft", "1 270,00 Ft", "300,00 Ft"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(s.contains(QStringLiteral("200,00 Ft")));
+    QStringList afa; // `cafa`: the rate, or what the 0 % key means
+    for (const auto& sor : documents::MunkalapNyomtatvany(b, adatok).keszit(kMost).table.rows)
+        afa << sor[2].text;
+    EXPECT_EQ(afa, (QStringList{"27", "AAM", "5"}));
     EXPECT_EQ(uresDoc.pageCount(), 1);
     EXPECT_TRUE(szovegek(uresDoc).contains(QStringLiteral("MUNKALAP")));
 }
