@@ -109,6 +109,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.forditottAfa = true;
         s.sztornoKeszletVisszavetel = true;
         s.sztornoDevizaMarad = false;
+        s.sztornoTetelDatum = false;
         s.keltEllenorzes = false;
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;

@@ -87,6 +87,8 @@ struct SzamlaCsalad {
     bool sztornoKeszletVisszavetel = true;
     /// The storno keeps the invoice's currency and rate; otherwise "HUF" at rate 1.
     bool sztornoDevizaMarad = false;
+    /// A new date of a storno document is written into its lines too.
+    bool sztornoTetelDatum = true;
 
     QString listaCim;        ///< caption of the list window
     QString szerkesztoCim;   ///< caption of the item editor

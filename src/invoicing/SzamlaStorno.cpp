@@ -139,8 +139,9 @@ std::optional<SzamlaFej> SzamlaStorno::datumModositas(const SzamlaFej& fej, cons
     try {
         platform::db::Transaction tx(m_db);
         m_db.exec(QString::fromLatin1(kFejDatum).arg(tabla(m_csalad.fejTabla)), {datum, fej.id});
-        m_db.exec(QString::fromLatin1(kTetelDatum).arg(tabla(m_csalad.tetelTabla)),
-                  {datum, fej.kod, fej.kod});
+        if (m_csalad.sztornoTetelDatum)
+            m_db.exec(QString::fromLatin1(kTetelDatum).arg(tabla(m_csalad.tetelTabla)),
+                      {datum, fej.kod, fej.kod});
         tx.commit();
     } catch (const platform::db::Error& e) {
         platform::ui::error(QString::fromUtf8(kMentesiHiba) + e.message());

@@ -59,7 +59,7 @@ public:
     /// The dialog confirmed with storno date `datum`. A new storno goes through the item
     /// editor's OK (date warnings, totals, number, reporting mark) with the currency and,
     /// when the family says so, the stock back, in one transaction; a modification writes
-    /// the date into the header and its lines. The header as stored, or nothing (the
+    /// the date into the header and, when the family says so, its lines. The header as stored, or nothing (the
     /// reason shown) when nothing was written.
     std::optional<SzamlaFej> mentes(const Sztornozas& sztornozas, const QDate& datum);
 

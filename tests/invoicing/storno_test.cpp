@@ -289,6 +289,42 @@ TEST_F(SztornoTest, modifying_a_storno_document_changes_only_its_date)
     EXPECT_EQ(fejek(), 2);
 }
 
+TEST_F(SztornoTest, a_storno_date_change_reaches_the_lines_only_where_the_family_says_so)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00010', FAD_KOD = '00020'"));
+    const QDate uj(2024, 3, 22);
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        SzamlaTar t(db(), *c);
+        const SzamlaFej eredeti = lezartSzamla(true, c);
+        // a foreign-currency invoice needs its rate for the storno's totals
+        db().exec(QStringLiteral("UPDATE `%1` SET DEVIZAKOD = 'EUR', ARFOLYAM = 400 WHERE id = ?")
+                      .arg(c->fejTabla),
+                  {eredeti.id});
+        const auto sztornozott = sztornozas(*t.fej(eredeti.id), c);
+        ASSERT_TRUE(sztornozott) << uzenetek.texts().join(u'|').toStdString();
+        const SzamlaFej storno = *sztornozott;
+        QList<QDate> elotte;
+        for (const SzamlaTetel& sor : t.tetelek(storno.kod))
+            elotte << sor.datum;
+        ASSERT_EQ(elotte.size(), 3);
+        SzamlaStorno s(db(), b, *c);
+
+        ASSERT_TRUE(s.mentes(s.modositas(*t.fej(storno.id)), uj));
+
+        EXPECT_EQ(t.fej(storno.id)->datum, uj);
+        QList<QDate> utana;
+        for (const SzamlaTetel& sor : t.tetelek(storno.kod))
+            utana << sor.datum;
+        EXPECT_EQ(utana, c->sztornoTetelDatum ? QList<QDate>(3, uj) : elotte);
+        if (!c->sztornoTetelDatum) {
+            EXPECT_NE(elotte.first(), uj);
+        }
+    }
+    EXPECT_FALSE(SzamlaCsalad::fad().sztornoTetelDatum);
+}
+
 TEST_F(SztornoTest, a_failure_in_the_middle_of_the_save_leaves_nothing)
 {
     const SzamlaFej eredeti = lezartSzamla();
