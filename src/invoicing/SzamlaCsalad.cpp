@@ -101,6 +101,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.szamlalo = QStringLiteral("FAD_KOD");
         s.utotag = QStringLiteral("/FAD");
         s.telephelyUtotag = true;
+        s.kenyszerLezartat = true;
         s.tetelNevHossz = 50;
         s.tetelszam = [](const kozos::Beallitasok& b) { return b.fad_tetelszam; };
         s.ujKeszletmozgato = true;

@@ -20,6 +20,10 @@ struct SzamlaCsalad {
     bool telephelyUtotag = false; ///< "/" + `telephely_kod` after the suffix when one is set
     /// The PDF log's category of the invoice's PDF file; empty: printed without a PDF.
     QString pdfKategoria;
+    /// "Kényszerített számlanyomtatás" prints a closed invoice as "Nyomtatás" does (counted),
+    /// ignores an open one without a word, and is always offered; otherwise it prints an
+    /// open invoice uncounted, as the reporting state and the settings allow.
+    bool kenyszerLezartat = false;
     /// Cash invoices get a cash voucher number from `KIAD_SSZ` into `PENZTARSSZ`.
     bool penztarBizonylat = false;
     /// The header carries `SZAMLASZAM` (set with `KOD`) and `BRUTTO_ERT` (net + VAT).

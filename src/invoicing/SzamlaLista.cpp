@@ -254,12 +254,17 @@ int SzamlaLista::nyomtatas(int peldany, const Nyomtato& nyomtato)
         platform::ui::warning(QString::fromUtf8(kLezarasElott));
         return 0;
     }
+    return peldanyok(*fej, peldany, nyomtato);
+}
+
+int SzamlaLista::peldanyok(const SzamlaFej& fej, int peldany, const Nyomtato& nyomtato)
+{
     SzamlaTar tar(m_db, m_csalad);
     int kesz = 0;
     for (; kesz < peldany; ++kesz) {
-        if (!nyomtato(*fej))
+        if (!nyomtato(fej))
             break;
-        tar.mezokIras(fej->id, {{QStringLiteral("POTL_FT"), fej->potlFt + kesz + 1}});
+        tar.mezokIras(fej.id, {{QStringLiteral("POTL_FT"), fej.potlFt + kesz + 1}});
         m_b.nyomtatasi_kep_belf = true;
     }
     m_fejek.frissit();
@@ -271,6 +276,8 @@ bool SzamlaLista::kenyszeritettNyomtatas(const Nyomtato& nyomtato)
     const auto fej = aktualis();
     if (!fej)
         return false;
+    if (m_csalad.kenyszerLezartat)
+        return fej->lezart() && peldanyok(*fej, 1, nyomtato) == 1;
     const char* tilalom = nullptr;
     if (fej->lezart())
         tilalom = kNormalNyomtatas;

@@ -70,7 +70,8 @@ public:
     /// copy raises the print counter. The number of copies printed.
     int nyomtatas(int peldany, const Nyomtato& nyomtato);
     /// "Kényszerített számlanyomtatás": an open invoice printed without closing or counting
-    /// it, refused as the reporting state says.
+    /// it, refused as the reporting state says; or, where the family says so, a closed one
+    /// printed and counted as by "Nyomtatás", an open one silently not.
     bool kenyszeritettNyomtatas(const Nyomtato& nyomtato);
 
     /// "Teljes bizonylat fejsor exportálása XLS-be": every header of the family, in `KOD`
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<SzamlaSzerkeszto> szerkeszto(const QString& muvelet, const SzamlaFej& fej,
                                                  QList<SzamlaTetel> tetelek);
     SzamlaFej helyettesito(const QDate& ma) const;
+    /// Prints `peldany` copies, each raising the print counter; the number printed.
+    int peldanyok(const SzamlaFej& fej, int peldany, const Nyomtato& nyomtato);
 
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;

@@ -130,4 +130,48 @@ TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatEsElonezABelfoldiPenztarbi
     EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
 }
 
+TEST_F(NyomtatasAblakTeszt, ForditottAfaKenyszeritettNyomtatasaLezartatNyomtatEsSzamol)
+{
+    b.nav_helyes_nyomtathato = false;
+    struct Eset {
+        const char* kod;
+        const char* lezarva;
+        bool nyomtat;
+    };
+    const Eset esetek[] = {{"2024-00011", "L", true},
+                           {"2024-00012", "V", true},
+                           {"2024-00013", "-", false},
+                           {"2024-00014", "", false}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.kod);
+        const SzamlaFej f = szamla(SzamlaCsalad::fad(), e.kod);
+        SzamlaTar tar(db(), SzamlaCsalad::fad());
+        tar.mezokIras(f.id, {{QStringLiteral("LEZARVA"), QString::fromLatin1(e.lezarva)}});
+        auto a = ablak(SzamlaCsalad::fad());
+        QStringList nyomtatott;
+        a->setNyomtato(SzamlaListaAblak::nyomtato(
+            db(), b, SzamlaCsalad::fad(),
+            [this, &nyomtatott](const platform::report::Document& d) { nyomtatott << szoveg(d); }));
+        a->lista().fejek().ugrasKulcsra(f.id);
+        QPushButton* kenyszer = a->gomb(QStringLiteral("Kényszerített számlanyomtatás"));
+        ASSERT_TRUE(kenyszer);
+        ASSERT_TRUE(kenyszer->isEnabled());
+
+        QTest::mouseClick(kenyszer, Qt::LeftButton);
+
+        ASSERT_EQ(nyomtatott.size(), e.nyomtat ? 1 : 0);
+        if (e.nyomtat) {
+            EXPECT_TRUE(nyomtatott[0].contains(QStringLiteral("SZÁMLA")));
+            EXPECT_FALSE(nyomtatott[0].contains(QStringLiteral("Nyomtatási kép")));
+        }
+        EXPECT_EQ(tar.fej(f.id)->potlFt, e.nyomtat ? 1 : 0);
+        EXPECT_EQ(tar.fej(f.id)->lezarva, QString::fromLatin1(e.lezarva));
+    }
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
+    // the domestic rule still needs the setting
+    auto belfoldi = ablak(SzamlaCsalad::belfoldi());
+    belfoldi->setNyomtato([](const SzamlaFej&) { return true; });
+    EXPECT_FALSE(belfoldi->gomb(QStringLiteral("Kényszerített számlanyomtatás"))->isEnabled());
+}
+
 } // namespace

@@ -101,8 +101,8 @@ SzamlaLista::Nyomtato SzamlaListaAblak::nyomtato(platform::db::Connection& db,
         kuldes = nyomtatoraKuldes;
     // an open invoice reaches the layout only by the forced print
     return [&db, &beallitasok, &csalad, kuldes = std::move(kuldes)](const SzamlaFej& fej) {
-        const auto mod = fej.lezarva == u"L" ? SzamlaNyomtatvany::Mod::Nyomtatas
-                                             : SzamlaNyomtatvany::Mod::Kenyszeritett;
+        const auto mod = fej.lezart() ? SzamlaNyomtatvany::Mod::Nyomtatas
+                                      : SzamlaNyomtatvany::Mod::Kenyszeritett;
         SzamlaNyomtatas nyomtatas(db, beallitasok);
         const auto dokumentum = nyomtatas.keszit(csalad, fej.id, mod);
         if (!dokumentum)
@@ -366,8 +366,9 @@ void SzamlaListaAblak::setNyomtato(SzamlaLista::Nyomtato nyomtato)
         if (a->objectName() == u"nyomtatas")
             a->setEnabled(nyomtathato());
     }
-    // Forced printing is offered only where the settings allow it.
-    m_kenyszerGomb->setEnabled(nyomtathato() && m_b.nav_helyes_nyomtathato);
+    // Forced printing of open invoices is offered only where the settings allow it.
+    m_kenyszerGomb->setEnabled(nyomtathato()
+                               && (m_csalad.kenyszerLezartat || m_b.nav_helyes_nyomtathato));
 }
 
 QPushButton* SzamlaListaAblak::gomb(const QString& felirat) const

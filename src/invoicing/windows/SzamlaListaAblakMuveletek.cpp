@@ -153,8 +153,8 @@ void SzamlaListaAblak::nyomtatas(int peldany)
 
 void SzamlaListaAblak::kenyszeritettNyomtatas()
 {
-    if (m_nyomtato)
-        m_lista.kenyszeritettNyomtatas(m_nyomtato);
+    if (m_nyomtato && m_lista.kenyszeritettNyomtatas(m_nyomtato))
+        aktualisValtozott();
 }
 
 void SzamlaListaAblak::elonezet()
