@@ -15,7 +15,7 @@ SzamlaNyomtatvany::Feliratok belfoldi()
     f.vevo = QStringLiteral("Vevő adatai:");
     f.adatok = {QStringLiteral("Számlaszám"),          QStringLiteral("Fizetés módja"),
                 QStringLiteral("Teljesítés dátuma:"),  QStringLiteral("Számla kelte:"),
-                QStringLiteral("Fizetés határideje:"), QStringLiteral("Rendelés módja")};
+                QStringLiteral("Fizetés határideje:"), QStringLiteral("Megrendelés módja")};
     f.sorszam = QStringLiteral("Ssz");
     f.cikkszam = QStringLiteral("Cikkszám");
     f.nev = QStringLiteral("Megnevezése");

@@ -181,6 +181,7 @@ TEST_F(NyomtatasTeszt, ValtozatokSzamlaszamaSztornoSoraEsVtszOszlopa)
         EXPECT_FALSE(t.contains(QStringLiteral("/S/S")));
         EXPECT_EQ(t.contains(QStringLiteral("VTSZ szám")), e.vtsz) << e.ketsoros << e.hosszu;
         EXPECT_TRUE(t.contains(QString::fromUtf8(e.szam)));
+        EXPECT_TRUE(t.contains(QStringLiteral("Megrendelés módja")));
     }
 }
 
