@@ -39,12 +39,22 @@ QPair<QString, QStringList> PdfNaplo::megtekintoParancs(const QString& megjeleni
     return {program, {pdfUtvonal}};
 }
 
-bool PdfNaplo::megtekintes(const QString& pdfUtvonal, const Indito& indito) const
+bool PdfNaplo::megtekintes(const QString& pdfUtvonal, const Indito& indito,
+                           const Megnyito& alapMegnyito) const
 {
     const auto [program, argumentumok] = megtekintoParancs(m_b.pdf_megjelenito, pdfUtvonal);
-    if (indito)
-        return indito(program, argumentumok);
-    return QProcess::startDetached(program, argumentumok, QDir::currentPath());
+    const bool indult = indito ? indito(program, argumentumok)
+                               : QProcess::startDetached(program, argumentumok,
+                                                         QDir::currentPath());
+    if (indult)
+        return true;
+    const QString ok = QString::fromUtf8(kNemIndul) + program + u'\r';
+    if (alapMegnyito && alapMegnyito(pdfUtvonal)) {
+        platform::ui::warning(ok + QString::fromUtf8(kAlapMegjelenito));
+        return true;
+    }
+    platform::ui::error(ok + QString::fromUtf8(kAlapSem) + pdfUtvonal);
+    return false;
 }
 
 bool PdfNaplo::megjelenitoMentes(const QString& ut)

@@ -16,8 +16,16 @@ class PdfNaplo {
 public:
     static constexpr auto kIrasiHiba = "Irási hiba. A PDF olvasó elérhetősége nincs elmentve.";
 
+    static constexpr auto kNemIndul = "A PDF megjelenítő nem indítható el: ";
+    static constexpr auto kAlapMegjelenito =
+        "A dokumentum a rendszer alapértelmezett PDF megjelenítőjével nyílik meg.";
+    static constexpr auto kAlapSem =
+        "A rendszer alapértelmezett PDF megjelenítője sem nyitotta meg a dokumentumot:\r";
+
     /// Starts a program with its arguments, without a shell; false when it cannot start.
     using Indito = std::function<bool(const QString& program, const QStringList& argumentumok)>;
+    /// Opens a file in the desktop's default viewer; false when it cannot.
+    using Megnyito = std::function<bool(const QString& utvonal)>;
 
     /// `beallitasFajl` is "user.conf" of the current directory unless a test says otherwise.
     PdfNaplo(platform::db::Connection& db, kozos::Beallitasok& b,
@@ -33,8 +41,11 @@ public:
     /// Without a usable viewer setting the desktop's opener is used off Windows.
     static QPair<QString, QStringList> megtekintoParancs(const QString& megjelenito,
                                                          const QString& pdfUtvonal);
-    /// Opens a file in the viewer of `pdf_megjelenito`.
-    bool megtekintes(const QString& pdfUtvonal, const Indito& indito = {}) const;
+    /// Opens a file in the viewer of `pdf_megjelenito`; when that cannot start, says so and
+    /// tries `alapMegnyito`, the desktop's default viewer. False (the reason shown) when
+    /// neither opened it.
+    bool megtekintes(const QString& pdfUtvonal, const Indito& indito = {},
+                     const Megnyito& alapMegnyito = {}) const;
 
     /// `pdf_megjelenito` := `ut`, written as the only line of the settings file; a write
     /// error shows its message (the path still applies for this run).

@@ -79,3 +79,39 @@ TEST(PdfNaploAblak, KeresettBejegyzestANevezettMegjelenitoNyitjaMegAMentettUtonI
     EXPECT_TRUE(uzenetek.texts().isEmpty());
     QDir::setCurrent(regi);
 }
+
+TEST(PdfNaploAblak, ElindithatatlanMegjelenitoHelyettAzAsztalAlapertelmezettjeNyitMegSzolva)
+{
+    TestDatabase t;
+    t.db().exec(QStringLiteral("INSERT INTO pdf_naplo (kod, kategoria, pdf_nev, pdf_nev_t) "
+                               "VALUES ('2024-00001BSZ.pdf', 'szamla', '2024-00001BSZ.pdf', "
+                               "'/munka/szamlak/2024-00001BSZ.pdf')"));
+    QTemporaryDir mappa;
+    ScriptedMessages uzenetek;
+    kozos::Beallitasok b;
+    b.pdf_megjelenito = mappa.filePath(QStringLiteral("nincs ilyen/olvaso"));
+    const QString pdf = QStringLiteral("/munka/szamlak/2024-00001BSZ.pdf");
+    const QString nemIndul = QString::fromUtf8(invoicing::PdfNaplo::kNemIndul)
+                             + b.pdf_megjelenito + u'\r';
+    struct Eset {
+        bool alapMegnyit;
+        QString uzenet;
+    };
+    const Eset esetek[] = {
+        {true, nemIndul + QString::fromUtf8(invoicing::PdfNaplo::kAlapMegjelenito)},
+        {false, nemIndul + QString::fromUtf8(invoicing::PdfNaplo::kAlapSem) + pdf}};
+    for (const Eset& e : esetek) {
+        PdfNaploAblak ablak(t.db(), b);
+        QStringList megnyitott;
+        ablak.setAlapMegnyito([&](const QString& ut) {
+            megnyitott << ut;
+            return e.alapMegnyit;
+        });
+        uzenetek.clear();
+
+        gomb(ablak, QStringLiteral("Megtekintés (külső)"))->click();
+
+        EXPECT_EQ(megnyitott, QStringList{pdf});
+        EXPECT_EQ(uzenetek.texts(), QStringList{e.uzenet});
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace invoicing::windows {
@@ -20,7 +22,9 @@ namespace invoicing::windows {
 using platform::db::TableModel;
 
 PdfNaploAblak::PdfNaploAblak(platform::db::Connection& db, kozos::Beallitasok& b, QWidget* parent)
-    : QDialog(parent), m_naplo(db, b)
+    : QDialog(parent), m_naplo(db, b), m_alapMegnyito([](const QString& ut) {
+          return !ut.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(ut));
+      })
 {
     setObjectName(QStringLiteral("pdf_naplo"));
     setWindowTitle(QStringLiteral("Eddig elkészített PDF dokumentumok"));
@@ -180,7 +184,7 @@ void PdfNaploAblak::megtekintes()
     const QString ut = m_modell->rowCount() > 0
                            ? m_modell->value(aktualisSor(), QStringLiteral("pdf_nev_t")).toString()
                            : QString();
-    m_naplo.megtekintes(ut, m_indito);
+    m_naplo.megtekintes(ut, m_indito, m_alapMegnyito);
 }
 
 void PdfNaploAblak::mentes()

@@ -27,6 +27,9 @@ public:
 
     /// Replaces the program starter (tests).
     void setIndito(PdfNaplo::Indito indito) { m_indito = std::move(indito); }
+    /// Replaces the desktop's default viewer, the fallback of a viewer that does not start
+    /// (tests).
+    void setAlapMegnyito(PdfNaplo::Megnyito megnyito) { m_alapMegnyito = std::move(megnyito); }
 
     void kereses();
     void megtekintes();
@@ -39,6 +42,7 @@ private:
 
     PdfNaplo m_naplo;
     PdfNaplo::Indito m_indito;
+    PdfNaplo::Megnyito m_alapMegnyito;
     platform::db::TableModel* m_modell = nullptr;
     QTableView* m_racs = nullptr;
     QLineEdit* m_betuk = nullptr;
