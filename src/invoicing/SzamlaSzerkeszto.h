@@ -37,6 +37,9 @@ public:
         "Devizában történik a fizetés. \rAz árfolyam nem lehet 0 vagy negatív, a számla nem "
         "menthető.Meg kell adni helyes árfolyamot. Pl: 200 Ft/EUR";
     static constexpr auto kNincsDeviza = "Nincs megadva a számla devizája, a számla nem menthető.";
+    static constexpr auto kHibasDeviza =
+        "A deviza kódja három betű (például EUR, USD, CHF), forintos számlánál HUF vagy Ft. "
+        "A számla nem menthető.";
     static constexpr auto kIsmeretlenVonalkod = "Ismeretlen vonalkód";
     static constexpr auto kMegszakitasKerdes =
         " Valóban megszakitja a számla felvitelt,módositást ?";

@@ -1,7 +1,5 @@
 #include "masterdata/AdozoEllenorzes.h"
 
-#include "masterdata/Adoszamosztalyozas.h"
-
 #include <QDateTime>
 
 namespace masterdata {
@@ -41,9 +39,8 @@ kozos::AdozoValasz AdozoEllenorzes::ellenoriz(qlonglong kulcs, bool csoportos)
     const QDateTime most = QDateTime::currentDateTime();
     platform::db::Transaction tx(db);
     if (v.allapot == A::Ervenyes) {
-        // the category and the flags follow the number the authority found valid
-        if (!csoportos)
-            Adoszamosztalyozas(m_kurzor, m_fajta).osztalyoz(kulcs);
+        // only what the answer says: the private-person flag and the category may have been
+        // set by hand, and the invoice data reads them; the classification command sets them
         db.exec(QStringLiteral("UPDATE %1 SET ut_adoszam_ell_datuma = ?, adoszama_ervenyes = 1, "
                                "informacio_nav = ? WHERE id = ?")
                     .arg(t),

@@ -7,9 +7,10 @@
 namespace masterdata {
 
 /// The taxpayer query of a partner's tax number (a customer's group tax number too) and what
-/// its answer writes on the partner's row: the time of the query always, the validity, the
-/// category and the line of taxpayer data after a valid answer, and an emptied data line
-/// after an answer of not valid. A query that got no answer changes nothing but the time.
+/// its answer writes on the partner's row: the time of the query always, the validity and the
+/// line of taxpayer data after a valid answer, and an emptied data line after an answer of not
+/// valid. A query that got no answer changes nothing but the time. The flags and the category
+/// are left to the classification.
 class AdozoEllenorzes {
 public:
     static constexpr auto kVarakozas = "Vevő adószámának ellenőrzése ( első nyolc jegy )..";

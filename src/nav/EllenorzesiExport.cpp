@@ -382,17 +382,21 @@ QString EllenorzesiExport::semaUt(const QString& exportMappa)
 
 QString EllenorzesiExport::ellenoriz(const QString& fajlUt, const QString& semaUt)
 {
+    // without the schema nothing can be said of the file either way
+    if (!QFileInfo::exists(semaUt))
+        return QString::fromUtf8(kNincsSema);
     QFile f(fajlUt);
-    if (!QFileInfo::exists(semaUt) || !f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly))
         return QString::fromUtf8(kHibasAdat);
+    std::shared_ptr<const platform::xml::SchemaSet> sema;
     try {
-        const auto sema = platform::xml::SchemaSet::shared(
+        sema = platform::xml::SchemaSet::shared(
             {{QString::fromLatin1(kNevter), QFileInfo(semaUt).absoluteFilePath()}});
-        return sema->validate(f.readAll()).valid ? QStringLiteral("OK")
-                                                 : QString::fromUtf8(kHibasAdat);
     } catch (const platform::xml::SchemaError&) {
-        return QString::fromUtf8(kHibasAdat);
+        return QString::fromUtf8(kNincsSema);
     }
+    return sema->validate(f.readAll()).valid ? QStringLiteral("OK")
+                                             : QString::fromUtf8(kHibasAdat);
 }
 
 } // namespace nav

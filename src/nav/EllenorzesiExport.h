@@ -33,6 +33,11 @@ class EllenorzesiExport {
 public:
     static constexpr auto kNevter = "http://schemas.nav.gov.hu/2013/szamla";
     static constexpr auto kSemaFajl = "23_2014_szamlasema.xsd";
+    static constexpr auto kNincsSema =
+        "Az ellenőrzés nem végezhető el: a számlaexport sémája (23_2014_szamlasema.xsd) nem "
+        "található vagy nem olvasható, sem az export mappájában, sem a program mellett.\r"
+        "A fájl ettől nem hibás és nem is ellenőrzött; a séma a NAV honlapjáról tölthető le "
+        "az export mappájába.";
 
     /// `ma` is the export date written into the file.
     EllenorzesiExport(platform::db::Connection& db, const kozos::Beallitasok& beallitasok,
@@ -57,7 +62,8 @@ public:
                                              const QString& fajlUt,
                                              const Haladas& haladas = {});
 
-    /// "OK" when the file validates against the schema, otherwise "Hibás adattartalom.".
+    /// "OK" when the file validates against the schema, otherwise "Hibás adattartalom.";
+    /// kNincsSema when the schema is missing or does not load (nothing is said of the file).
     static QString ellenoriz(const QString& fajlUt, const QString& semaUt);
     /// The schema file in the export folder, else the copy beside the program.
     static QString semaUt(const QString& exportMappa);

@@ -37,7 +37,7 @@ KapcsolatTeszt::KapcsolatTeszt(const kozos::Beallitasok& beallitasok, KliensBeal
       m_http(std::make_unique<platform::net::HttpsClient>())
 {
     m_kb.alapCim = NavKornyezet::alapCim(m_kb.alapCim, m_b.nav_teszt);
-    m_kb.caFajl = NavKornyezet::caFajl(m_kb.caFajl);
+    m_kb.caFajl = NavKornyezet::caFajl(m_kb.caFajl, m_b.nav_teszt);
     if (!m_kb.caFajl.isEmpty())
         m_http->addCaFile(m_kb.caFajl);
 }

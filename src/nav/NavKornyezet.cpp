@@ -23,15 +23,19 @@ QString NavKornyezet::alapCim(const QString& megadott, bool teszt)
 {
     if (!megadott.isEmpty())
         return megadott;
-    const QString env = kornyezet("MUHELY_NAV_URL");
+    // the variables point the test mode at a fake server; a shipped program in production
+    // must not be redirected by its environment
+    const QString env = teszt ? kornyezet("MUHELY_NAV_URL") : QString();
     if (!env.isEmpty())
         return env;
     return QString::fromLatin1(teszt ? kTesztCim : kElesCim);
 }
 
-QString NavKornyezet::caFajl(const QString& megadott)
+QString NavKornyezet::caFajl(const QString& megadott, bool teszt)
 {
-    return megadott.isEmpty() ? kornyezet("MUHELY_NAV_CAFILE") : megadott;
+    if (!megadott.isEmpty())
+        return megadott;
+    return teszt ? kornyezet("MUHELY_NAV_CAFILE") : QString();
 }
 
 NavKornyezet::Token NavKornyezet::tokenVisszafejtes(const QString& kodolt, const QString& csereKulcs)

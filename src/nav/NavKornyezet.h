@@ -9,11 +9,12 @@ namespace nav {
 /// client and the connection test.
 class NavKornyezet {
 public:
-    /// The base address: the given one, else MUHELY_NAV_URL (tests), else the test or the
-    /// production service.
+    /// The base address: the given one, else in the test mode MUHELY_NAV_URL, else the test
+    /// or the production service. Production never follows the environment.
     static QString alapCim(const QString& megadott, bool teszt);
-    /// An extra trusted certificate file: the given one, else MUHELY_NAV_CAFILE (tests).
-    static QString caFajl(const QString& megadott);
+    /// An extra trusted certificate file: the given one, else in the test mode
+    /// MUHELY_NAV_CAFILE; production trusts the system's roots only.
+    static QString caFajl(const QString& megadott, bool teszt);
 
     enum class TokenHiba { Nincs, KulcsHossz, Formatum, Olvashatatlan };
     struct Token {

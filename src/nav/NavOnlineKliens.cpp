@@ -43,7 +43,7 @@ NavOnlineKliens::NavOnlineKliens(platform::db::Connection& db,
     if (m_kb.kulcsFajl.isEmpty())
         m_kb.kulcsFajl = TechnikaiFelhasznalo::alapKulcsFajl();
     m_kb.alapCim = NavKornyezet::alapCim(m_kb.alapCim, m_b.nav_teszt);
-    m_kb.caFajl = NavKornyezet::caFajl(m_kb.caFajl);
+    m_kb.caFajl = NavKornyezet::caFajl(m_kb.caFajl, m_b.nav_teszt);
     if (!m_kb.caFajl.isEmpty() && !m_http->addCaFile(m_kb.caFajl))
         uzen(QStringLiteral("A megadott tanúsítványfájl nem olvasható: %1").arg(m_kb.caFajl));
     rendszerEllenorzes();

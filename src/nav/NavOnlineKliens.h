@@ -38,8 +38,8 @@ struct KliensBeallitasok {
     int adozoIdokorlatMs = 30000;    ///< queryTaxpayer, which sets no time-out of its own
     QString xsdMappa;  ///< the schemas; empty: "xml_minta" beside the program file
     QString kulcsFajl; ///< key file of the protected credentials; empty: the user's own
-    QString alapCim;   ///< base address; empty: MUHELY_NAV_URL, else by the environment
-    QString caFajl;    ///< extra trusted root (PEM); empty: MUHELY_NAV_CAFILE
+    QString alapCim;   ///< base address; empty: by the environment (NavKornyezet::alapCim)
+    QString caFajl;    ///< extra trusted root (PEM); empty: NavKornyezet::caFajl
 };
 
 /// What one exchange with the service brought.

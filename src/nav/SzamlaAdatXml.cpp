@@ -171,6 +171,14 @@ private:
         }
         if (k.elem == NullasKulcs::Elem::Forditott)
             m_s.elem("vatDomesticReverseCharge", QStringLiteral("true"));
+        if (k.elem == NullasKulcs::Elem::Elteres) {
+            m_s.nyit("vatAmountMismatch");
+            m_s.elem("vatRate", k.kulcs);
+            m_s.elem("case", k.eset);
+            m_s.zar("vatAmountMismatch");
+        }
+        if (k.elem == NullasKulcs::Elem::NincsFelszamitott)
+            m_s.elem("noVatCharge", QStringLiteral("true"));
     }
 
     void sorok()
@@ -305,11 +313,6 @@ QString SzamlaAdatXml::pontosSzam(double ertek, int legtobbTizedes)
     while (pont >= 0 && s.size() > pont + 3 && s.endsWith(u'0'))
         s.chop(1);
     return s.rightJustified(9, u' ');
-}
-
-QString SzamlaAdatXml::hatalyonKivuliEset(const QString& kulcs)
-{
-    return SzamlaAdatOlvaso::hatalyonKivuliEset(kulcs);
 }
 
 QString SzamlaAdatXml::SChk1(const QString& szoveg)

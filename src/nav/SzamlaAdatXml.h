@@ -47,8 +47,6 @@ public:
     /// A quantity, unit price or exchange rate with the decimals it has, at least two and at
     /// most `legtobbTizedes`, right-aligned in nine characters like the amounts.
     static QString pontosSzam(double ertek, int legtobbTizedes);
-    /// The out-of-scope case written for a zero-rate key ("THK" goes out as "ATK").
-    static QString hatalyonKivuliEset(const QString& kulcs);
     /// Trimmed, with & < > " ' written as entities.
     static QString SChk1(const QString& szoveg);
     /// yyyy-MM-dd ("" for no date).

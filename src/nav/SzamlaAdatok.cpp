@@ -1,6 +1,7 @@
 #include "nav/SzamlaAdatok.h"
 
 #include "nav/IsoOrszagkod.h"
+#include "masterdata/UnioTagsag.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/text/Numbers.h"
@@ -24,7 +25,7 @@ constexpr auto kTetelek =
     "SELECT kod, nev, keszlet, egysegar, megyseg, afa FROM %1 WHERE kod = ? ORDER BY id";
 constexpr auto kVevo =
     "SELECT kod, maganszemely, nev1, nev2, irszam, varos, cim, orszagkod, adoszam, "
-    "csoportos_adoszam, euadoszam, unios_tagallam FROM ugyfelek WHERE kod = ?";
+    "csoportos_adoszam, euadoszam FROM ugyfelek WHERE kod = ?";
 constexpr auto kNullkulcs = "SELECT kod, nev FROM afakulcsok WHERE kod = ?";
 
 // The zero-rate keys the tax authority knows, by the element that reports them.
@@ -39,15 +40,37 @@ const QStringList& mentesKulcsok()
 
 const QStringList& hatalyonKivuliKulcsok()
 {
-    static const QStringList k = {QStringLiteral("ATK"), QStringLiteral("THK"),
-                                  QStringLiteral("EUFAD37"), QStringLiteral("EUFADE"),
-                                  QStringLiteral("EUE"), QStringLiteral("HO"),
-                                  QStringLiteral("UNKNOWN")};
+    static const QStringList k = {QStringLiteral("ATK"), QStringLiteral("EUFAD37"),
+                                  QStringLiteral("EUFADE"), QStringLiteral("EUE"),
+                                  QStringLiteral("HO"), QStringLiteral("UNKNOWN")};
+    return k;
+}
+
+// The two cases where VAT was charged under sections 11 or 14 of the VAT act.
+const QStringList& elteresKulcsok()
+{
+    static const QStringList k = {QStringLiteral("REFUNDABLE_VAT"),
+                                  QStringLiteral("NONREFUNDABLE_VAT")};
     return k;
 }
 
 const QString kFad = QStringLiteral("FAD");
 const QString kIsmeretlenKulcs = QStringLiteral("UNKNOWN");
+const QString kNincsFelszamitott = QStringLiteral("NO_VAT_CHARGE");
+const QString kTerulethenKivul = QStringLiteral("THK");
+// A 0 % line states no rate of its own; a mismatch is reported at the general rate, the
+// first of the rates the interface accepts there.
+const QString kElteresKulcs = QStringLiteral("0.27");
+
+const QString kIsmertKulcsok = QStringLiteral(
+    "AAM, TAM, KBAET, KBAUK, EAM, NAM, ATK, EUFAD37, EUFADE, EUE, HO, NO_VAT_CHARGE, "
+    "REFUNDABLE_VAT, NONREFUNDABLE_VAT");
+
+bool ismertKulcs(const QString& kulcs)
+{
+    return mentesKulcsok().contains(kulcs) || hatalyonKivuliKulcsok().contains(kulcs)
+           || elteresKulcsok().contains(kulcs) || kulcs == kNincsFelszamitott;
+}
 
 // The database compares without case and trailing blanks; a code must match exactly.
 std::optional<Row> pontosSor(const Result& r, const QString& ertek)
@@ -89,7 +112,7 @@ QString nevKet(const QString& a, const QString& b)
 // wrongly or not at all.
 QString nullkulcsHiba(const QString& kod, const QString& kulcs)
 {
-    if (mentesKulcsok().contains(kulcs) || hatalyonKivuliKulcsok().contains(kulcs))
+    if (ismertKulcs(kulcs))
         return {};
     const QString eleje =
         QStringLiteral("A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, ").arg(kod);
@@ -97,11 +120,21 @@ QString nullkulcsHiba(const QString& kod, const QString& kulcs)
         return eleje + QStringLiteral("de a 0 %-os ÁFA kulcs értelmezése nincs beállítva.\r"
                                       "Állítsa be a beállításokban, majd küldje be újra "
                                       "a számlát.");
+    // the interface 3.0 dropped "THK"; which of its successors applies is the user's call
+    if (kulcs == kTerulethenKivul)
+        return eleje + QStringLiteral(
+                   "de a 0 %-os ÁFA kulcs értelmezése \"THK\" (területi hatályon kívül), "
+                   "amit a NAV 3.0-s felülete már nem fogad el.\rA területi hatályon kívüli "
+                   "ügyletet ezek a kulcsok jelentik: EUFAD37 (másik tagállamban teljesített, "
+                   "az Áfa tv. 37. §-a alapján fordítottan adózó ügylet), EUFADE (másik "
+                   "tagállamban teljesített, más fordítottan adózó ügylet), EUE (másik "
+                   "tagállamban teljesített, nem fordítottan adózó ügylet), HO (harmadik "
+                   "országban teljesített ügylet).\rVálassza ki a beállításokban az ügyletnek "
+                   "megfelelőt, majd küldje be újra a számlát.");
     return eleje + QStringLiteral("de a 0 %-os ÁFA kulcs értelmezése (\"%1\") nem jelenthető "
                                   "a NAV-nak.\rVálasszon a beállításokban egy ismert kulcsot "
-                                  "(AAM, TAM, KBAET, KBAUK, EAM, NAM, ATK, THK, EUFAD37, EUFADE, "
-                                  "EUE, HO).")
-                       .arg(kulcs);
+                                  "(%2).")
+                       .arg(kulcs, kIsmertKulcsok);
 }
 
 // A domestic company customer's tax number (and group number) must have a form the tax
@@ -130,6 +163,24 @@ QString vevoAdoszamHiba(const QString& kod, const Row& vevo)
     return {};
 }
 
+// A forint invoice of the foreign-currency family ("HUF" or "Ft") goes out as HUF at rate 1;
+// any other code as the three capital letters the interface takes.
+QString deviza(SzamlaAdatok& a, const Row& fej)
+{
+    const QString kod = szoveg(fej, "devizakod").trimmed().toUpper();
+    if (kod.isEmpty() || kod == QLatin1String("HUF") || kod == QLatin1String("FT"))
+        return {};
+    static const QRegularExpression harom(QStringLiteral("^[A-Z]{3}$"));
+    if (!harom.match(kod).hasMatch())
+        return QStringLiteral("A(z) %1 számú számla devizakódja (\"%2\") nem három betű, "
+                              "így a NAV nem fogadja el.\rJavítsa a számla devizáját (például "
+                              "EUR), majd küldje be újra a számlát.")
+            .arg(a.kod, szoveg(fej, "devizakod").trimmed());
+    a.deviza = kod;
+    a.arfolyam = szam(fej, "arfolyam");
+    return {};
+}
+
 void elado(SzamlaAdatok& a, const kozos::Beallitasok& b)
 {
     a.eladoNev = nevKet(b.sajat_nev, b.sajat_nev2);
@@ -139,7 +190,7 @@ void elado(SzamlaAdatok& a, const kozos::Beallitasok& b)
                   b.sajat_irszam_varos.mid(4, 80).trimmed(), b.sajat_cim.trimmed()};
 }
 
-void vevo(SzamlaAdatok& a, const Row& v)
+void vevo(SzamlaAdatok& a, const Row& v, platform::db::Connection& db)
 {
     a.avnev = szoveg(v, "nev1") + u' ' + szoveg(v, "nev2");
     a.maganszemely = platform::asFlag(v.value(QStringLiteral("maganszemely")));
@@ -147,8 +198,11 @@ void vevo(SzamlaAdatok& a, const Row& v)
     a.vevoCim = {orszagVagyHu(szoveg(v, "orszagkod").left(2)), szoveg(v, "irszam").trimmed(),
                  szoveg(v, "varos").trimmed(), szoveg(v, "cim").trimmed()};
     a.belfoldi = a.vevoCim.orszag == QLatin1String("HU");
-    a.unios = platform::asFlag(v.value(QStringLiteral("unios_tagallam")));
     a.euAdoszam = szoveg(v, "euadoszam").trimmed();
+    // the country decides, not a flag that a tax number once set; a member state's customer
+    // without a community number is reported without one
+    a.unios = !a.euAdoszam.isEmpty()
+              && masterdata::unioTagallam(db, szoveg(v, "orszagkod").left(2));
     // an empty number stays empty: the schemas tell the user it is missing
     a.vevoAdoszam = Adoszam::bontas(szoveg(v, "adoszam")).value_or(Adoszam{});
     if (a.vevoAdoszam.afakod == QLatin1String("4"))
@@ -204,12 +258,15 @@ NullasKulcs SzamlaAdatok::nullasKulcs() const
 {
     // "UNKNOWN" is in both lists, but the rate is a choice of one element
     if (nullkulcs == kFad)
-        return {NullasKulcs::Elem::Forditott, {}, {}};
+        return {NullasKulcs::Elem::Forditott, {}, {}, {}};
     if (mentesKulcsok().contains(nullkulcs))
-        return {NullasKulcs::Elem::Mentes, nullkulcs, nullkulcsErtelmezes};
+        return {NullasKulcs::Elem::Mentes, nullkulcs, nullkulcsErtelmezes, {}};
     if (hatalyonKivuliKulcsok().contains(nullkulcs))
-        return {NullasKulcs::Elem::HatalyonKivul, SzamlaAdatOlvaso::hatalyonKivuliEset(nullkulcs),
-                nullkulcsErtelmezes};
+        return {NullasKulcs::Elem::HatalyonKivul, nullkulcs, nullkulcsErtelmezes, {}};
+    if (nullkulcs == kNincsFelszamitott)
+        return {NullasKulcs::Elem::NincsFelszamitott, {}, {}, {}};
+    if (elteresKulcsok().contains(nullkulcs))
+        return {NullasKulcs::Elem::Elteres, nullkulcs, {}, kElteresKulcs};
     return {};
 }
 
@@ -258,8 +315,8 @@ std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QS
         a.kod = kod;
         a.fajta = fajta;
         if (fajta == QLatin1String("DEV")) {
-            a.arfolyam = szam(*fej, "arfolyam");
-            a.deviza = szoveg(*fej, "devizakod").trimmed();
+            if (hiba = deviza(a, *fej); !hiba.isEmpty())
+                return std::nullopt;
         }
         tetelek(a, m_db.select(QString::fromLatin1(kTetelek).arg(t->tetel), {kod}));
 
@@ -278,9 +335,8 @@ std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QS
                            "A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, de a 0 %-os "
                            "ÁFA kulcs értelmezése \"UNKNOWN\", amit a NAV csak egy korábbi "
                            "számla módosításánál fogad el, új számlánál nem.\rVálasszon a "
-                           "beállításokban egy ismert kulcsot (AAM, TAM, KBAET, KBAUK, EAM, "
-                           "NAM, ATK, EUFAD37, EUFADE, EUE, HO).")
-                           .arg(kod);
+                           "beállításokban egy ismert kulcsot (%2).")
+                           .arg(kod, kIsmertKulcsok);
                 return std::nullopt;
             }
         }
@@ -296,7 +352,7 @@ std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QS
         a.fizetesiMod = SzamlaAdatOlvaso::fizmodFordito(szoveg(*fej, "fizmod"));
         a.storno = szoveg(*fej, "storno").trimmed();
         elado(a, m_beallitasok);
-        vevo(a, *vevoSor);
+        vevo(a, *vevoSor, m_db);
         a.avkod = avkod;
         // the forints reported, which the print shows too
         a.mindosszesen_ft = kozos::SzamlaOsszegzes::kerekites(a.alapOsszFt + a.afaOsszFt);
@@ -346,12 +402,6 @@ QString SzamlaAdatOlvaso::xmlSzoveg(const QString& szoveg)
     s.replace(u'"', QLatin1String("&quot;"));
     s.replace(u'\'', QLatin1String("&apos;"));
     return s;
-}
-
-QString SzamlaAdatOlvaso::hatalyonKivuliEset(const QString& kulcs)
-{
-    // "THK" is the program's old name of the case the interface calls "ATK"
-    return kulcs == QLatin1String("THK") ? QStringLiteral("ATK") : kulcs;
 }
 
 } // namespace nav

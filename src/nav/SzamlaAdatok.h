@@ -56,12 +56,14 @@ struct AfaGyujto {
     double nettoFt = 0, afaFt = 0;
 };
 
-/// How the tax authority is told of a zero rate: the element, its case and reason.
+/// How the tax authority is told of a zero rate: the element, its case and reason (for a
+/// VAT amount mismatch the rate instead of the reason).
 struct NullasKulcs {
-    enum class Elem { Mentes, HatalyonKivul, Forditott, Nincs };
+    enum class Elem { Mentes, HatalyonKivul, Forditott, NincsFelszamitott, Elteres, Nincs };
     Elem elem = Elem::Nincs;
     QString eset;
     QString ok;
+    QString kulcs; ///< vatAmountMismatch/vatRate
 };
 
 /// Every value of one stored invoice that its invoice data XML carries, as plain text
@@ -81,7 +83,7 @@ struct SzamlaAdatok {
 
     bool maganszemely = false;
     bool belfoldi = true; ///< the customer's country is HU
-    bool unios = false;
+    bool unios = false; ///< a member state's customer with a community VAT number
     QString vevoNev, euAdoszam;
     SzamlaCim vevoCim;
     Adoszam vevoAdoszam;      ///< empty parts when the customer has none
@@ -122,8 +124,6 @@ public:
     static QString fizmodFordito(const QString& fizmod);
     /// Trimmed, with & < > " ' written as entities.
     static QString xmlSzoveg(const QString& szoveg);
-    /// The out-of-scope case written for a zero-rate key ("THK" goes out as "ATK").
-    static QString hatalyonKivuliEset(const QString& kulcs);
 
 private:
     platform::db::Connection& m_db;

@@ -106,6 +106,15 @@ void nullasKulcs(VatRateType kulcs, const SzamlaAdatok& a)
     case NullasKulcs::Elem::Forditott:
         kulcs.setVatDomesticReverseCharge(true);
         break;
+    case NullasKulcs::Elem::Elteres: {
+        VatAmountMismatchType elteres = kulcs.vatAmountMismatch();
+        elteres.setVatRate(k.kulcs);
+        elteres.setCase(k.eset);
+        break;
+    }
+    case NullasKulcs::Elem::NincsFelszamitott:
+        kulcs.setNoVatCharge(true);
+        break;
     case NullasKulcs::Elem::Nincs:
         break; // refused by the reader before a build
     }

@@ -368,6 +368,35 @@ TEST_F(DevizasTest, the_invoice_data_of_a_euro_invoice_is_valid_and_carries_curr
     EXPECT_DOUBLE_EQ(e.afa_ertek_ft, 50 * 0.27 * 400); // 20000 Ft at 400 Ft/EUR
 }
 
+TEST_F(DevizasTest, ok_upper_cases_the_currency_and_refuses_a_code_that_is_not_three_letters)
+{
+    const struct {
+        const char* deviza;
+        const char* tarolt; // nullptr: refused
+    } esetek[] = {{"eur", "EUR"}, {" chf ", "CHF"}, {"Ft", "Ft"},  {"huf", "huf"},
+                  {"EURO", nullptr}, {"E1R", nullptr}, {"€", nullptr}, {"US", nullptr}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.deviza);
+        auto sz = uj();
+        sz->fej().devizakod = QString::fromUtf8(e.deviza);
+        sz->fej().arfolyam = sz->fej().forintos() ? 1 : 400;
+        sz->tetelek()[0] = tetel("", 1, 10, false);
+        const QString kod = szamlalo("devkod");
+        uzenetek.clear();
+
+        EXPECT_EQ(sz->ok(), e.tarolt != nullptr);
+
+        EXPECT_EQ(uzenetek.contains(QString::fromUtf8(SzamlaSzerkeszto::kHibasDeviza)),
+                  e.tarolt == nullptr);
+        if (e.tarolt) {
+            EXPECT_EQ(devTar().fej(sz->fej().id)->devizakod, QString::fromLatin1(e.tarolt));
+        } else {
+            EXPECT_EQ(szamlalo("devkod"), kod);
+            sz->megszakitas();
+        }
+    }
+}
+
 } // namespace
 
 namespace {

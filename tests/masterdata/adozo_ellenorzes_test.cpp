@@ -63,7 +63,7 @@ TEST_F(AdozoEllenorzesTest, an_answer_writes_the_row_and_no_answer_keeps_what_is
         const char* kategoria;
     };
     const Eset esetek[] = {
-        {"érvényes", A::Ervenyes, true, "1", " 2019-12-31 ZETA KFT", "BJ Belföldi jogi személy"},
+        {"érvényes", A::Ervenyes, true, "1", " 2019-12-31 ZETA KFT", ""},
         {"nem ismert", A::NemIsmert, true, "0", "", ""},
         {"nincs válasz", A::Sikertelen, true, "0", "régi adat", ""},
         {"hibás szám", A::HibasAdoszam, false, "0", "régi adat", ""},
@@ -89,6 +89,24 @@ TEST_F(AdozoEllenorzesTest, an_answer_writes_the_row_and_no_answer_keeps_what_is
         EXPECT_EQ(ugyfel("nav_kategoria").toString(), e.kategoria);
     }
     EXPECT_EQ(kerdezett, QStringList(4, "12345676-4-13"));
+}
+
+TEST_F(AdozoEllenorzesTest, a_valid_answer_keeps_a_private_person_and_category_set_by_hand)
+{
+    // a sole trader kept as a private person on purpose: the invoice data reads both
+    db.exec("UPDATE ugyfelek SET maganszemely = 1, online_koteles = 0, "
+            "nav_kategoria = 'BM Magánszemély'");
+
+    const kozos::AdozoValasz v =
+        AdozoEllenorzes(ablak(Torzs::Ugyfelek).kurzor(), Partner::Vevo, lekerdezo())
+            .ellenoriz(ugyfelKulcs());
+
+    EXPECT_EQ(v.allapot, A::Ervenyes);
+    EXPECT_EQ(ugyfel("adoszama_ervenyes").toString(), "1");
+    EXPECT_EQ(ugyfel("informacio_nav").toString(), " 2019-12-31 ZETA KFT");
+    EXPECT_EQ(ugyfel("maganszemely").toString(), "1");
+    EXPECT_EQ(ugyfel("online_koteles").toString(), "0");
+    EXPECT_EQ(ugyfel("nav_kategoria").toString(), "BM Magánszemély");
 }
 
 TEST_F(AdozoEllenorzesTest, the_group_tax_number_is_asked_about_and_leaves_the_category)

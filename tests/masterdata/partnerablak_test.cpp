@@ -354,6 +354,37 @@ TEST_F(PartnerAblakTest, the_grid_menus_shortcuts_work_wherever_the_focus_is)
     }
 }
 
+TEST_F(PartnerAblakTest, leaving_a_tax_number_marks_a_member_state_by_the_customers_country)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    // Switzerland is in the countries' table without the mark, Serbia and France not at all
+    const struct {
+        const char* orszag;
+        const char* unios;
+    } esetek[] = {{"CH", "0"}, {"RS", "0"}, {"DE", "1"}, {"FR", "1"}, {"", "1"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.orszag);
+        a.kurzor().keresPontosan("KOD", "00001");
+        QStringList jelolesek;
+        modalValasz([&] {
+            auto* d = static_cast<UgyfelBevitel*>(nyitottDialogus());
+            szerkeszto(d, "ORSZAGKOD")->setText(e.orszag);
+            szerkeszto(d, "ADOSZAM")->setText("CHE-123.456.789");
+            d->adoszamElhagyasa();
+            jelolesek << d->szoveg("unios_tagallam");
+            szerkeszto(d, "ADOSZAM")->setText("");
+            szerkeszto(d, "csoportos_adoszam")->setText("17781441-5-41");
+            d->csoportosElhagyasa();
+            jelolesek << d->szoveg("unios_tagallam");
+            d->megseGomb()->click();
+        });
+
+        a.javitas();
+
+        EXPECT_EQ(jelolesek, QStringList(2, QString::fromLatin1(e.unios)));
+    }
+}
+
 TEST_F(PartnerAblakTest, suppliers_open_by_name_keep_an_empty_payment_and_classify_in_the_dialog)
 {
     db.exec("INSERT INTO eladok (KOD, NEV1) VALUES ('00001', 'Zeta'), ('00002', 'Alfa')");

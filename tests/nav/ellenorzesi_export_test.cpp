@@ -1,3 +1,4 @@
+#include "AuditSema.h"
 #include "nav/EllenorzesiExport.h"
 #include "nav/ExportIdoszak.h"
 #include "support/TestDatabase.h"
@@ -18,8 +19,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-const QString kSema
-    = QStringLiteral(MUHELY_NAV_SCHEMAS) + QStringLiteral("/audit-2013/23_2014_szamlasema.xsd");
+const QString kSema = auditSema();
 
 enum Fajta { BSZ, DEV, ESZ, FAD };
 
@@ -84,6 +84,7 @@ protected:
 
 TEST_F(EllenorzesiExportTest, a_date_range_export_takes_the_last_day_sums_per_rate_and_validates)
 {
+    AUDIT_SEMA_KELL();
     szamla("mszkifej", "mktet", "2024-00001", QDate(2024, 3, 1),
         {{2, 500, 27}, {1, 500, 27}, {1, 200, 0}});
     szamla("mszkifej", "mktet", "2024-00002", QDate(2024, 3, 31), {{1, 100, 0}, {1, 50, 0}});
@@ -122,6 +123,7 @@ TEST_F(EllenorzesiExportTest, a_date_range_export_takes_the_last_day_sums_per_ra
 
 TEST_F(EllenorzesiExportTest, foreign_currency_storno_and_odd_rate_items)
 {
+    AUDIT_SEMA_KELL();
     szamla("mszkifej_valuta", "mktet_valuta", "2024-00007", QDate(2024, 6, 3),
         {{2, 10, 27}, {1, 4, 25}}, QStringLiteral("00001"), 390.5, QStringLiteral("2024-00005"));
     nav::EllenorzesiExport exp(db(), b);
@@ -152,6 +154,7 @@ TEST_F(EllenorzesiExportTest, foreign_currency_storno_and_odd_rate_items)
 
 TEST_F(EllenorzesiExportTest, each_kind_reads_only_its_own_tables)
 {
+    AUDIT_SEMA_KELL();
     const char* tablak[][2] = {{"mszkifej", "mktet"}, {"mszkifej_valuta", "mktet_valuta"},
         {"elolegfej", "elolegtet"}, {"mszkifej_fafa", "mktet_fafa"}};
     for (int f = BSZ; f <= FAD; ++f)
@@ -194,6 +197,7 @@ TEST_F(EllenorzesiExportTest, an_empty_selection_writes_nothing_and_keeps_the_pr
 
 TEST_F(EllenorzesiExportTest, own_use_copy_and_the_incomplete_address_list)
 {
+    AUDIT_SEMA_KELL();
     szamla("mszkifej", "mktet", "2024-00001", QDate(2024, 3, 1), {{1, 100, 27}},
         QStringLiteral("00002"));
     szamla("mszkifej", "mktet", "2024-00002", QDate(2024, 3, 2), {{1, 100, 27}},
@@ -279,3 +283,19 @@ TEST(ExportIdoszak, months_years_and_file_dates)
 }
 
 } // namespace
+
+TEST_F(EllenorzesiExportTest, without_the_schema_the_check_says_it_could_not_be_made)
+{
+    szamla("mszkifej", "mktet", "2024-00001", QDate(2024, 3, 1), {{1, 100, 27}});
+    nav::EllenorzesiExport exp(db(), b);
+    ASSERT_TRUE(exp.exportSorszamSzerint(BSZ, "2024-00001", "2024-00001", fajl()).kesz);
+    QFile rossz(m_dir.filePath("rossz.xsd"));
+    ASSERT_TRUE(rossz.open(QIODevice::WriteOnly));
+    rossz.write("<nem séma");
+    rossz.close();
+
+    // neither "faulty" nor "OK": the file was not checked
+    for (const QString& sema : {m_dir.filePath("nincs.xsd"), rossz.fileName()})
+        EXPECT_EQ(nav::EllenorzesiExport::ellenoriz(fajl(), sema),
+                  QString::fromUtf8(nav::EllenorzesiExport::kNincsSema));
+}

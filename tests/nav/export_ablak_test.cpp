@@ -1,3 +1,4 @@
+#include "AuditSema.h"
 #include "kozos/Beallitasok.h"
 #include "nav/windows/EllenorzesiExportAblak.h"
 #include "nav/windows/PtgszlahCimAblak.h"
@@ -70,6 +71,7 @@ protected:
 
 TEST_F(ExportAblakTest, audit_window_exports_a_month_names_the_copy_and_checks_the_file)
 {
+    AUDIT_SEMA_KELL();
     nav::EllenorzesiExportAblak ablak(db(), b);
     auto* honap = ablak.findChildren<QComboBox*>().at(2);
     ASSERT_EQ(honap->itemText(2), "03 Március");
@@ -81,7 +83,7 @@ TEST_F(ExportAblakTest, audit_window_exports_a_month_names_the_copy_and_checks_t
 
     // The statutory schema is looked for in the export folder.
     QDir().mkpath(exportMappa());
-    QFile::copy(QStringLiteral(MUHELY_NAV_SCHEMAS "/audit-2013/23_2014_szamlasema.xsd"),
+    QFile::copy(auditSema(),
                 QDir(exportMappa()).filePath("23_2014_szamlasema.xsd"));
     QTest::mouseClick(gomb(&ablak, "Egyedi név generálása"), Qt::LeftButton);
     QTest::mouseClick(gomb(&ablak, "Adatfeladás elkészitése", 0), Qt::LeftButton);

@@ -1,6 +1,8 @@
 #include "NavTesztAlap.h"
 
+#include "nav/KapcsolatTeszt.h"
 #include "nav/NavKeres.h"
+#include "nav/NavKornyezet.h"
 #include "nav/NavValasz.h"
 #include "nav/TechnikaiFelhasznalo.h"
 #include "shell/SemaFrissites.h"
@@ -27,6 +29,13 @@ QString minta(const QString& nev)
 }
 
 constexpr auto kMintaKulcs = "ac-ac3a-7f661bff7d342N43CYX4U9FG";
+
+// The example replies are the team's own: no public repository holds them, so the pinned
+// schema copy comes without them.
+#define VALASZMINTAK_KELLENEK()                                                              \
+    if (!QFileInfo::exists(minta(QStringLiteral("replies"))))                                \
+    GTEST_SKIP() << "A válaszminták (replies/) csak a csapat másolatában vannak meg "        \
+                    "(../shared/nav-schemas), nyilvános forrásuk nincs."
 
 const QFileDevice::Permissions kMasok = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                         | QFileDevice::ReadOther | QFileDevice::WriteOther;
@@ -79,6 +88,7 @@ TEST(NavKeres, request_ids_stay_unique_within_one_millisecond)
 
 TEST(NavValasz, reads_elements_by_local_name_whatever_the_prefix)
 {
+    VALASZMINTAK_KELLENEK();
     const auto token = nav::NavValasz::olvas(fajl(minta("replies/01_tokenExchange_OK.xml")));
     ASSERT_TRUE(token);
     EXPECT_EQ(token->funcCode, "OK");
@@ -112,6 +122,7 @@ TEST(NavValasz, reads_elements_by_local_name_whatever_the_prefix)
 
 TEST(NavValasz, reformats_a_reply_one_element_a_line_and_keeps_its_declaration)
 {
+    VALASZMINTAK_KELLENEK();
     const auto f = nav::NavValasz::formaz(fajl(minta("replies/02_manageInvoice_OK.xml")));
     ASSERT_TRUE(f);
     const QList<QByteArray> sorok = f->split('\n');
@@ -404,5 +415,35 @@ TEST_F(NavKliensTest, a_server_certificate_that_is_not_trusted_is_refused)
     ASSERT_EQ(uzenetek.texts().size(), 1);
     EXPECT_TRUE(uzenetek.texts()[0].startsWith(
         "Nem sikerült kapcsolódni a NAV szerveréhez (tokenExchange)"));
+    EXPECT_TRUE(fake.keresek().isEmpty());
+}
+
+TEST_F(NavKliensTest, production_ignores_the_test_servers_address_and_certificate)
+{
+    // the fixture points MUHELY_NAV_URL and MUHELY_NAV_CAFILE at the fake server
+    const QString eles = QStringLiteral("https://api.onlineszamla.nav.gov.hu/invoiceService/v3/");
+    for (const bool teszt : {true, false}) {
+        SCOPED_TRACE(teszt ? "teszt" : "éles");
+        b.nav_teszt = teszt;
+        nav::KliensBeallitasok k = kliensBeallitas();
+
+        const nav::NavOnlineKliens kliens(db, b, k);
+        const nav::KapcsolatTeszt kapcsolat(b, k);
+
+        const QString fakeCim = fake.alapCim() + QStringLiteral("/invoiceService/v3/");
+        EXPECT_EQ(kliens.cim("manageInvoice"), (teszt ? fakeCim : eles) + "manageInvoice");
+        EXPECT_EQ(kapcsolat.cim(), (teszt ? fakeCim : eles) + "tokenExchange");
+        EXPECT_EQ(nav::NavKornyezet::caFajl({}, teszt), teszt ? fake.caFajl() : QString());
+    }
+
+    // production trusts the system's roots only: the fake's certificate is refused
+    b.nav_teszt = false;
+    nav::KliensBeallitasok k = kliensBeallitas();
+    k.alapCim = fake.alapCim();
+    ervenyesSzamla("2026-00001");
+    nav::NavOnlineKliens kliens(db, b, k);
+    kliens.aktualisSor(naploSor("2026-00001/BSZ"));
+
+    EXPECT_FALSE(kliens.tokenCsere());
     EXPECT_TRUE(fake.keresek().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "MunkaFajl.h"
 #include "nav/SemaValidalo.h"
 #include "nav/SzamlaAdatXml.h"
+#include "nav/SzamlaModellEpito.h"
 #include "nav/SzamlaXmlMunka.h"
 #include "kozos/Beallitasok.h"
 #include "support/TestDatabase.h"
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         Eset{"eun_kivul.xml",
              {"BSZ", "2026-00005", "2026-00005/S", "00005", "Utalvány",
               {{"Motor diagnosztika", 2, 9500.25, "Óra", 0}}},
-             "THK"},
+             "HO"},
         Eset{"storno.xml",
              {"BSZ", "2026-00006", "2026-00006/S", "00001", "Átutalás",
               {{"Olajszűrő", -2, 3500.5, "Darab", 27},
@@ -282,44 +283,157 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(info.param.fajl).section(u'.', 0, 0).toStdString();
     });
 
-TEST_F(SzamlaXmlTest, every_zero_rate_key_of_the_two_lists_is_reported_under_its_element)
+TEST_F(SzamlaXmlTest, every_zero_rate_key_the_register_offers_is_reported_by_both_builders)
 {
     struct Kulcs {
         const char* kod;
         const char* elem;
-        const char* eset = nullptr; ///< the case written when it is not the key itself
     };
-    // the interface 3.0 knows no "THK": outside the scope of the VAT act is its "ATK"
     const Kulcs kulcsok[] = {{"AAM", "vatExemption"},  {"TAM", "vatExemption"},
                              {"KBAET", "vatExemption"}, {"KBAUK", "vatExemption"},
                              {"EAM", "vatExemption"},  {"NAM", "vatExemption"},
-                             {"ATK", "vatOutOfScope"}, {"THK", "vatOutOfScope", "ATK"},
-                             {"EUFAD37", "vatOutOfScope"}, {"EUFADE", "vatOutOfScope"},
-                             {"EUE", "vatOutOfScope"}, {"HO", "vatOutOfScope"}};
-    Szamla sz = nullasSzamla();
-    rogzit(sz);
-
+                             {"ATK", "vatOutOfScope"}, {"EUFAD37", "vatOutOfScope"},
+                             {"EUFADE", "vatOutOfScope"}, {"EUE", "vatOutOfScope"},
+                             {"HO", "vatOutOfScope"}, {"NO_VAT_CHARGE", "noVatCharge"},
+                             {"REFUNDABLE_VAT", "vatAmountMismatch"},
+                             {"NONREFUNDABLE_VAT", "vatAmountMismatch"}};
+    int sorszam = 50;
     for (const Kulcs& k : kulcsok) {
         SCOPED_TRACE(k.kod);
+        // one invoice per key
+        const QString szam = QStringLiteral("2026-000%1").arg(sorszam++);
+        const Szamla sz{"BSZ", szam, szam + "/S", "00001", "Átutalás",
+                        {{"Alkatrész", 1, 1000, "Darab", 0}, {"Munkadíj", 1, 500, "Óra", 27}}};
+        rogzit(sz);
         b.nullkulcs_ertelmezes = QString::fromLatin1(k.kod);
         const QString ertelmezes =
             db.scalar("SELECT nev FROM afakulcsok WHERE kod = ?", {b.nullkulcs_ertelmezes})
                 .toString()
                 .trimmed();
+        const QString elem = QString::fromLatin1(k.elem);
+        QString resz;
+        if (elem == u"noVatCharge")
+            resz = QStringLiteral("<noVatCharge>true</noVatCharge>\r\n");
+        else if (elem == u"vatAmountMismatch")
+            resz = QStringLiteral("<vatAmountMismatch>\r\n<vatRate>0.27</vatRate>\r\n"
+                                  "<case>%1</case>\r\n</vatAmountMismatch>\r\n")
+                       .arg(QString::fromLatin1(k.kod));
+        else
+            resz = QStringLiteral("<%1>\r\n<case>%2</case>\r\n<reason>%3</reason>\r\n</%1>\r\n")
+                       .arg(elem, QString::fromLatin1(k.kod), ertelmezes);
 
         const auto e = nav::SzamlaAdatXml(db, b).epit(sz.kod, sz.fajta);
 
         ASSERT_TRUE(e.ok) << e.hiba.toStdString();
-        const QString elem = QString::fromLatin1(k.elem);
-        const QString resz =
-            QStringLiteral("<%1>\r\n<case>%2</case>\r\n<reason>%3</reason>\r\n</%1>\r\n")
-                .arg(elem, QString::fromLatin1(k.eset ? k.eset : k.kod), ertelmezes);
         const QString xml = QString::fromUtf8(e.xml);
         EXPECT_TRUE(xml.contains("<lineVatRate>\r\n" + resz + "</lineVatRate>"))
             << qPrintable(xml);
         EXPECT_TRUE(xml.contains("<vatRate>\r\n" + resz + "</vatRate>"));
-        EXPECT_EQ(xml.count(QStringLiteral("<case>")), 2);
+        EXPECT_EQ(xml.count("<" + elem + ">"), 2);
         EXPECT_TRUE(ervenyes(e.xml));
+
+        // the builder on the typed model writes the same zero rate
+        const quint32 sor = naplosor(sz);
+        const auto m = nav::SzamlaModellEpito(db, b, MUHELY_NAV_SCHEMAS)
+                           .szamlaOsszerakasaXmlbeEles(sor);
+        ASSERT_TRUE(m.ok) << m.hiba.toStdString();
+        EXPECT_EQ(m.mwork, "OK") << m.hibak.join('\n').toStdString();
+        const QString modell = QString::fromUtf8(fajlTartalom(mappa(sz) + "szamla.xml"));
+        EXPECT_EQ(modell.count("<" + elem + ">"), 2) << qPrintable(modell);
+    }
+}
+
+TEST_F(SzamlaXmlTest, the_key_thk_is_refused_naming_the_keys_that_replaced_it)
+{
+    b.nullkulcs_ertelmezes = QStringLiteral("THK");
+    const Szamla sz = nullasSzamla();
+
+    const auto e = munka(sz);
+
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.hiba.startsWith("A(z) 2026-00020 számú számlán 0 %-os ÁFA kulcsú tétel van"));
+    for (const char* kulcs : {"\"THK\"", "EUFAD37", "EUFADE", "EUE", "HO"})
+        EXPECT_TRUE(e.hiba.contains(QLatin1String(kulcs))) << kulcs;
+    EXPECT_FALSE(e.hiba.contains("ATK")) << e.hiba.toStdString();
+    EXPECT_FALSE(QDir(mappa(sz)).exists());
+    EXPECT_TRUE(szamlaValid(m_naploId).isNull());
+}
+
+TEST_F(SzamlaXmlTest, a_forint_invoice_of_the_currency_family_goes_out_as_huf_at_rate_one)
+{
+    const struct {
+        const char* deviza;
+        double arfolyam;
+        const char* kod;     // nullptr: refused
+        const char* rata;
+    } esetek[] = {{"Ft", 1, "HUF", "     1.00"},   {"HUF", 1, "HUF", "     1.00"},
+                  {"huf", 330, "HUF", "     1.00"}, {" ft ", 0, "HUF", "     1.00"},
+                  {"eur", 392.5, "EUR", "   392.50"}, {"EURO", 392.5, nullptr, nullptr},
+                  {"€", 392.5, nullptr, nullptr}};
+    int sorszam = 70;
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.deviza);
+        const QString szam = QStringLiteral("2026-000%1").arg(sorszam++);
+
+        const auto x = epit({"DEV", szam, szam + "/DEV", "00001", "Átutalás",
+                             {{"Fékbetét", 2, 1000, "Darab", 27}}, "",
+                             QString::fromUtf8(e.deviza), e.arfolyam});
+
+        if (!e.kod) {
+            EXPECT_FALSE(x.ok);
+            EXPECT_TRUE(x.hiba.contains(QStringLiteral("devizakódja (\"%1\") nem három betű")
+                                            .arg(QString::fromUtf8(e.deviza))))
+                << x.hiba.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(x.ok) << x.hiba.toStdString();
+        const QString xml = QString::fromUtf8(x.xml);
+        EXPECT_TRUE(xml.contains(QStringLiteral("<currencyCode>%1</currencyCode>")
+                                     .arg(QLatin1String(e.kod))));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<exchangeRate>%1</exchangeRate>")
+                                     .arg(QLatin1String(e.rata))))
+            << qPrintable(xml);
+        EXPECT_TRUE(ervenyes(x.xml));
+        if (QLatin1String(e.kod) == u"HUF") {
+            EXPECT_TRUE(xml.contains("<invoiceNetAmountHUF>  2000.00</invoiceNetAmountHUF>"));
+            EXPECT_DOUBLE_EQ(x.afa_ertek_ft, 540);
+        }
+    }
+}
+
+TEST_F(SzamlaXmlTest, the_customers_country_decides_whether_it_has_an_eu_vat_number)
+{
+    // the stored flag is what leaving a tax number once set, whatever the country
+    const struct {
+        const char* kod;
+        const char* orszag;
+        bool jelolt;
+        bool unios;
+    } esetek[] = {{"00060", "CH", true, false}, {"00061", "RS", true, false},
+                  {"00062", "DE", false, true}, {"00063", "FR", false, true},
+                  {"00064", "AT", true, true}};
+    int sorszam = 80;
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.orszag);
+        db.exec("INSERT INTO ugyfelek (KOD, NEV1, IRSZAM, VAROS, CIM, ORSZAGKOD, euadoszam, "
+                "maganszemely, unios_tagallam) VALUES (?, 'Külföldi Cég', '8000', 'Város', "
+                "'Út 1.', ?, ?, 0, ?)",
+                {QString::fromLatin1(e.kod), QString::fromLatin1(e.orszag),
+                 QString::fromLatin1(e.orszag) + "123456789", int(e.jelolt)});
+        const QString szam = QStringLiteral("2026-000%1").arg(sorszam++);
+
+        const auto x = epit({"BSZ", szam, szam + "/S", QString::fromLatin1(e.kod), "Átutalás",
+                             {{"Alkatrész", 1, 1000, "Darab", 27}}});
+
+        ASSERT_TRUE(x.ok) << x.hiba.toStdString();
+        const QString xml = QString::fromUtf8(x.xml);
+        EXPECT_TRUE(xml.contains("<customerVatStatus>OTHER</customerVatStatus>"));
+        EXPECT_EQ(xml.contains("<communityVatNumber>" + QLatin1String(e.orszag)
+                               + "123456789</communityVatNumber>"),
+                  e.unios)
+            << qPrintable(xml);
+        EXPECT_EQ(xml.contains("<customerVatData>"), e.unios);
+        EXPECT_TRUE(ervenyes(x.xml));
     }
 }
 
@@ -367,7 +481,7 @@ TEST_F(SzamlaXmlTest, a_listed_key_missing_from_the_vat_key_table_gives_the_reas
 TEST_F(SzamlaXmlTest, an_empty_or_unknown_zero_rate_key_stops_the_build_and_writes_nothing)
 {
     // substrings of the lists and the settings' start value are no keys of the tax authority
-    const char* kulcsok[] = {"", "AM", "EU", "T", "AKK", "NO_VAT_CHARGE", "aam", "FAD", "AAM "};
+    const char* kulcsok[] = {"", "AM", "EU", "T", "AKK", "NO_VAT", "aam", "FAD", "AAM "};
     const Szamla sz = nullasSzamla();
     rogzit(sz);
     const quint32 sor = naplosor(sz);

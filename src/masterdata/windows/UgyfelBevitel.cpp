@@ -3,6 +3,8 @@
 #include "masterdata/Adoszam.h"
 #include "masterdata/Adoszamosztalyozas.h"
 #include "masterdata/PartnerSzabalyok.h"
+#include "masterdata/UnioTagsag.h"
+#include "masterdata/windows/AdatbazisMuvelet.h"
 #include "masterdata/windows/AdozoLekerdezesGomb.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Messages.h"
@@ -205,7 +207,7 @@ void UgyfelBevitel::adoszamElhagyasa()
     const QString adoszam = szoveg(QStringLiteral("ADOSZAM"));
     if (adoszam.isEmpty())
         return;
-    mutat(QStringLiteral("unios_tagallam"), 1);
+    unioJeloles();
     const QString hibak =
         adoszam::adoszamell(adoszam, szoveg(QStringLiteral("csoportos_adoszam")))
         + ellenorzoJegyHiba(adoszam);
@@ -213,12 +215,21 @@ void UgyfelBevitel::adoszamElhagyasa()
         platform::ui::warning(hibak);
 }
 
+// A tax number makes no member state of a country outside the union: the country decides.
+void UgyfelBevitel::unioJeloles()
+{
+    adatbazisMuvelet([&] {
+        mutat(QStringLiteral("unios_tagallam"),
+              int(unioTagallam(sor().kurzor().db(), szoveg(QStringLiteral("ORSZAGKOD")))));
+    });
+}
+
 void UgyfelBevitel::csoportosElhagyasa()
 {
     const QString csoportos = szoveg(QStringLiteral("csoportos_adoszam"));
     if (csoportos.isEmpty())
         return;
-    mutat(QStringLiteral("unios_tagallam"), 1);
+    unioJeloles();
     const QString hibak = adoszam::adoszamellCsoportos(szoveg(QStringLiteral("ADOSZAM")),
                                                         csoportos);
     if (!hibak.isEmpty())

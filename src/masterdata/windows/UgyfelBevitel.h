@@ -25,7 +25,8 @@ public:
     void euAdoszam();
     void cimEgyesites();
     void cimMasolas();
-    /// Leaving the tax number or the group tax number: the layout check of that number.
+    /// Leaving the tax number or the group tax number: the EU mark from the country and the
+    /// layout check of that number.
     void adoszamElhagyasa();
     void csoportosElhagyasa();
 
@@ -43,6 +44,7 @@ private:
     QWidget* alapadatok();
     QWidget* cimelemek();
     QWidget* adoPanel();
+    void unioJeloles();
 
     Valasztok m_valasztok;
     kozos::AdozoLekerdezo m_adozo;
