@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "documents/BizonylatMentes.h"
 #include "documents/BizonylatTar.h"
+#include "kozos/AfaKulcsSzabaly.h"
 #include "kozos/BizonylatSorszamozas.h"
 #include "masterdata/KeszletMozgas.h"
 
@@ -436,8 +437,8 @@ bool BizonylatSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezo, const
         platform::ui::warning(QString::fromUtf8(kNemSzam).arg(bevitt));
         return false;
     }
-    if (szam == &t.afa && (*d < 0 || *d > 100)) {
-        platform::ui::warning(QStringLiteral("Az ÁFA kulcs 0 és 100 közötti szám lehet."));
+    if (szam == &t.afa && !kozos::AfaKulcsSzabaly::megfelel(*d)) {
+        platform::ui::warning(QString::fromUtf8(kozos::AfaKulcsSzabaly::kHibas));
         return false;
     }
     if (egesz)

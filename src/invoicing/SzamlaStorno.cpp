@@ -118,7 +118,7 @@ std::optional<SzamlaFej> SzamlaStorno::mentes(const Sztornozas& s, const QDate& 
     try {
         // The editor's OK saves in its own transaction, which joins this one.
         platform::db::Transaction tx(m_db);
-        if (!szerkeszto.ok(fej.avkod))
+        if (!szerkeszto.ok())
             return std::nullopt;
         // A family without its own currency columns still names the forint on a storno.
         if (!m_csalad.devizaOszlopok)

@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include "invoicing/SzamlaMentes.h"
 #include "invoicing/SzamlaTar.h"
+#include "kozos/AfaKulcsSzabaly.h"
 #include "kozos/BizonylatSorszamozas.h"
 #include "kozos/SzamlaOsszegzes.h"
 #include "kozos/Szolgaltatasok.h"
@@ -367,7 +368,7 @@ bool SzamlaSzerkeszto::ujraarazas(int sor)
     return true;
 }
 
-bool SzamlaSzerkeszto::ok(const QString& aktualisVevo)
+bool SzamlaSzerkeszto::ok()
 {
     if (m_csalad.deviza && !devizaEllenorzes())
         return false;
@@ -377,10 +378,7 @@ bool SzamlaSzerkeszto::ok(const QString& aktualisVevo)
     const Osszesen osszesen = osszesites();
     if (m_fej.fizmod.isEmpty() && m_csalad.fizmodFigyelmeztetes)
         platform::ui::warning(QString::fromUtf8(kNincsFizmod));
-    if (m_fej.avkod.isEmpty()) {
-        m_fej.avkod = aktualisVevo;
-        vevoBeolvasas();
-    }
+    // only the customer picked (or kept from the invoice it was made from) is invoiced
     if (m_fej.avkod.isEmpty()) {
         platform::ui::warning(QString::fromUtf8(kNincsVevo));
         return false;
@@ -562,8 +560,8 @@ bool SzamlaSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezoNev, const
         platform::ui::warning(QStringLiteral("\"%1\" nem szám.").arg(szoveg.trimmed()));
         return false;
     }
-    if (cel == &t.afa && (*d < 0 || *d > 100)) {
-        platform::ui::warning(QStringLiteral("Az ÁFA kulcs 0 és 100 közötti szám lehet."));
+    if (cel == &t.afa && !kozos::AfaKulcsSzabaly::megfelel(*d)) {
+        platform::ui::warning(QString::fromUtf8(kozos::AfaKulcsSzabaly::kHibas));
         return false;
     }
     if (cel == &t.szazalek1 && (*d < 0 || *d > 100)) {

@@ -117,9 +117,9 @@ public:
 
     /// The OK sequence: date warnings, totals, payment-mode warning, customer, address
     /// parts, reporting mark, then the save with numbering in one transaction. False (the
-    /// reason shown, the editor keeping everything) when it could not be saved.
-    /// `aktualisVevo`: the customer register's current code, for an invoice without one.
-    bool ok(const QString& aktualisVevo = {});
+    /// reason shown, the editor keeping everything) when it could not be saved; an invoice
+    /// without a customer is refused.
+    bool ok();
     /// Cancel: a new invoice's placeholder header goes; the operation becomes "xxx".
     void megszakitas();
     /// Esc or "Vissza mentés nélkül": true when the invoice may be dropped (the family asks

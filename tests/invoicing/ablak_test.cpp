@@ -11,6 +11,8 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/windows/TetelRacs.h"
+#include "masterdata/Torzsek.h"
+#include "masterdata/windows/RegisterAblak.h"
 
 #include <QAction>
 #include <QApplication>
@@ -409,3 +411,72 @@ TEST(SzamlaMenuTest, the_sales_menu_opens_the_invoice_list_with_the_scheduler_pa
 }
 
 } // namespace
+
+TEST(SzamlaMenuTest, ok_with_no_customer_picked_is_refused_in_every_family)
+{
+    ScriptedMessages uzenetek;
+    QTemporaryDir mappa;
+    app::Fooldal fooldal{mappa.path()};
+    platform::db::Connection& db = fooldal.kapcsolat();
+    // the customer register stands on a customer; counters that could number the invoice
+    db.exec(QStringLiteral("INSERT INTO ugyfelek (KOD, NEV1, CIM, IRSZAM, VAROS, R_CIMNEV) "
+                           "VALUES ('00001', 'Kovács Autó Kft.', 'Fő utca 1.', '6000', "
+                           "'Kecskemét', 'Fő')"));
+    db.exec(QStringLiteral(
+        "UPDATE `system` SET elakod = '00000', devkod = '00000', FAD_KOD = '00000'"));
+    fooldal.torzsek().kurzor(masterdata::Torzs::Ugyfelek).frissit();
+    ASSERT_EQ(fooldal.torzsek().kurzor(masterdata::Torzs::Ugyfelek).kod(),
+              QStringLiteral("00001"));
+
+    for (const char* kulcs : {"TEladasok", "TEladasok_deviza", "Teladasok_fafa"}) {
+        SCOPED_TRACE(kulcs);
+        uzenetek.clear();
+        QStringList lepesek;
+        bool okUtanNyitva = false;
+        QTimer figyelo;
+        figyelo.setInterval(20);
+        QObject::connect(&figyelo, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible())
+                return;
+            if (auto* lista = qobject_cast<SzamlaListaAblak*>(w)) {
+                const bool elso = lepesek.isEmpty();
+                lepesek << QStringLiteral("lista");
+                QPushButton* g =
+                    lista->gomb(elso ? QStringLiteral("Új") : QStringLiteral("Mégse"));
+                QTimer::singleShot(0, g, &QPushButton::click);
+            } else if (auto* r = qobject_cast<masterdata::windows::RegisterAblak*>(w)) {
+                lepesek << QStringLiteral("vevő");
+                r->reject();
+            } else if (auto* sz = qobject_cast<SzamlaSzerkesztoAblak*>(w);
+                       sz && lepesek.contains(QStringLiteral("vevő"))
+                       && !lepesek.contains(QStringLiteral("OK"))) {
+                lepesek << QStringLiteral("OK");
+                SzamlaTetel& t = sz->szerkeszto().tetelek()[0];
+                t.nev = QStringLiteral("Javítás");
+                t.keszlet = 1;
+                t.egysegar = 1000;
+                t.afa = 0;
+                if (sz->arfolyam())
+                    sz->arfolyam()->setText(QStringLiteral("400"));
+                sz->okGomb()->click();
+                okUtanNyitva = sz->isVisible();
+                sz->reject();
+            }
+        });
+        figyelo.start();
+
+        fooldal.menu().action(QString::fromLatin1(kulcs))->trigger();
+
+        EXPECT_EQ(lepesek, (QStringList{QStringLiteral("lista"), QStringLiteral("vevő"),
+                                        QStringLiteral("OK"), QStringLiteral("lista")}));
+        EXPECT_TRUE(okUtanNyitva);
+        EXPECT_TRUE(uzenetek.contains(QString::fromUtf8(SzamlaSzerkeszto::kNincsVevo)))
+            << uzenetek.texts().join(u'|').toStdString();
+    }
+    for (const char* tabla : {"mszkifej", "mszkifej_valuta", "mszkifej_fafa", "mktet",
+                              "mktet_valuta", "mktet_fafa"}) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla));
+        EXPECT_EQ(db.scalar(sql).toInt(), 0) << tabla;
+    }
+}

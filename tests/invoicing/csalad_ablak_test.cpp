@@ -5,6 +5,8 @@
 #include "invoicing/SzamlaLista.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+#include "kozos/AfaKulcsSzabaly.h"
+#include "kozos/windows/TetelModell.h"
 #include "kozos/windows/TetelRacs.h"
 #include "shell/SemaFrissites.h"
 
@@ -349,3 +351,34 @@ TEST_F(CsaladAblakTest, the_paid_date_is_chosen_in_its_edit_and_stored_when_it_i
 }
 
 } // namespace
+
+TEST_F(CsaladAblakTest, the_vat_rate_typed_on_a_line_is_a_whole_percent_in_every_family)
+{
+    struct Eset {
+        const char* beirt;
+        bool elfogadva;
+        double afa; ///< the line's rate afterwards
+    };
+    const Eset esetek[] = {{"5", true, 5},    {"27,5", false, 5}, {"12.5", false, 5},
+                           {"0,1", false, 5}, {"101", false, 5},  {"100", true, 100},
+                           {"0", true, 0}};
+    // the reverse-charge line has no rate column to type into
+    for (const SzamlaCsalad* c : {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas()}) {
+        SCOPED_TRACE(c->fejTabla.toStdString());
+        auto sz = szerkeszto(*c);
+        SzamlaSzerkesztoAblak ablak(*sz, {});
+        kozos::windows::TetelModell* m = ablak.racs()->modell();
+        const QModelIndex afa = m->index(0, m->oszlop(QStringLiteral("AFA")));
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(e.beirt);
+            uzenetek.clear();
+
+            EXPECT_EQ(m->setData(afa, QString::fromUtf8(e.beirt), Qt::EditRole), e.elfogadva);
+
+            EXPECT_EQ(sz->tetelek()[0].afa, e.afa);
+            EXPECT_EQ(uzenetek.texts(),
+                      e.elfogadva ? QStringList()
+                                  : QStringList{QString::fromUtf8(kozos::AfaKulcsSzabaly::kHibas)});
+        }
+    }
+}

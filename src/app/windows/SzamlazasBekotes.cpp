@@ -93,7 +93,6 @@ void listakBekotese(Fooldal& f)
 invoicing::windows::SzamlaValasztok valasztok(Fooldal& f)
 {
     masterdata::windows::Torzsablakok& ablakok = f.torzsablakok();
-    masterdata::Torzsek& torzsek = f.torzsek();
     const auto valaszto = [&ablakok](Torzs t, Nyitas nyitas) {
         return [v = ablakok.valaszto(t), nyitas](const QString& kod) { return v(kod, nyitas); };
     };
@@ -107,7 +106,6 @@ invoicing::windows::SzamlaValasztok valasztok(Fooldal& f)
         return katalogusValasztas(f, kod, munka);
     };
     s.dolgozokMutatasa = [&ablakok] { ablakok.ablak(Torzs::Dolgozok).megnyitas(); };
-    s.aktualisVevo = [&torzsek] { return torzsek.kurzor(Torzs::Ugyfelek).kod(); };
     return s;
 }
 

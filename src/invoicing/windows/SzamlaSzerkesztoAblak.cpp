@@ -351,7 +351,7 @@ void SzamlaSzerkesztoAblak::osszesenMutatas()
 void SzamlaSzerkesztoAblak::ok()
 {
     fejAtvetel();
-    if (!m_sz.ok(m_valasztok.aktualisVevo ? m_valasztok.aktualisVevo() : QString())) {
+    if (!m_sz.ok()) {
         fejMutatas();
         return;
     }

@@ -28,8 +28,6 @@ struct SzamlaValasztok {
         katalogus;
     /// Shows the employee register; takes nothing from it.
     std::function<void()> dolgozokMutatasa;
-    /// The customer register's current code (an invoice saved without a customer gets it).
-    std::function<QString()> aktualisVevo;
     /// The list of delivery notes, quotes or work sheets as a picker: the chosen document
     /// with its items, nothing when cancelled. Unset: the family copies no documents.
     std::function<std::optional<MasolandoBizonylat>(SzamlaBizonylatMasolas::Forras)> bizonylat;

@@ -6,6 +6,8 @@
 #include "documents/BizonylatSzerkeszto.h"
 #include "documents/windows/BizonylatListaAblak.h"
 #include "documents/windows/BizonylatSzerkesztoAblak.h"
+#include "kozos/AfaKulcsSzabaly.h"
+#include "kozos/windows/TetelModell.h"
 #include "kozos/windows/TetelRacs.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/ColumnFilterBar.h"
@@ -591,3 +593,35 @@ TEST(DokumentumMenuTest, panel_buttons_and_menu_entries_open_the_lists_scheduler
 }
 
 } // namespace
+
+TEST_F(AblakTest, the_vat_rate_typed_on_a_line_is_a_whole_percent_in_every_kind)
+{
+    struct Eset {
+        const char* beirt;
+        bool elfogadva;
+        double afa; ///< the line's rate afterwards
+    };
+    const Eset esetek[] = {{"5", true, 5},    {"27,5", false, 5}, {"12.5", false, 5},
+                           {"0,1", false, 5}, {"101", false, 5},  {"100", true, 100},
+                           {"0", true, 0}};
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        const BizonylatFej fej = mentett(*f);
+        BizonylatSzerkeszto logika(db(), b, *f,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        kozos::windows::TetelModell* m = sz.racs()->modell();
+        const QModelIndex afa = m->index(0, m->oszlop(QStringLiteral("AFA")));
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(e.beirt);
+            uzenetek.clear();
+
+            EXPECT_EQ(m->setData(afa, QString::fromUtf8(e.beirt), Qt::EditRole), e.elfogadva);
+
+            EXPECT_EQ(logika.tetelek()[0].afa, e.afa);
+            EXPECT_EQ(uzenetek.texts(),
+                      e.elfogadva ? QStringList()
+                                  : QStringList{QString::fromUtf8(kozos::AfaKulcsSzabaly::kHibas)});
+        }
+    }
+}
