@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
 #include <optional>
 
 namespace invoicing {
@@ -134,19 +135,32 @@ private:
 
 /// The print of an invoice: the customer looked up by the invoice's `AVKOD`; for a domestic
 /// or foreign-currency invoice the PDF "szamlak/" + `KOD` + "BSZ.pdf" ("DEV.pdf") written on
-/// the first print or when missing, and every print logged in `pdf_naplo`. The caller sends
-/// the document to the printer and raises the counter.
+/// the first print or when missing, and every print logged in `pdf_naplo`, both only once
+/// the pages reached the printer. The caller raises the counter.
 class SzamlaNyomtatas {
 public:
     static constexpr auto kPdfHiba = "A számla PDF fájlja nem írható: ";
+    static constexpr auto kVevoAFejbol =
+        "A számla vevője nem található a vevők között. A számla a rajta tárolt névvel és "
+        "címmel nyomtatódik.";
+
+    /// Sends a prepared invoice to the printer; false when it did not reach it (already said).
+    using Kuldes = std::function<bool(const platform::report::Document&)>;
 
     SzamlaNyomtatas(platform::db::Connection& db, kozos::Beallitasok& b) : m_db(db), m_b(b) {}
 
-    /// The prepared document of an invoice of any family, or nothing after a message
-    /// (missing customer, PDF error). A print writes and logs the PDF where the family has one.
+    /// The prepared document of an invoice of any family (nothing when the invoice is
+    /// missing); nothing is written. A customer missing from the register is printed, after
+    /// a warning, as the invoice's header stored it.
     std::optional<platform::report::Document>
     keszit(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomtatvany::Mod mod,
            const QDateTime& most = QDateTime::currentDateTime());
+
+    /// Prints an invoice through `kuldes`. A normal print of a family with PDFs writes the
+    /// PDF aside first (one that cannot be written stops the print), puts it in place and
+    /// logs the print only when `kuldes` reports the pages sent. True when they were.
+    bool nyomtatas(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomtatvany::Mod mod,
+                   const Kuldes& kuldes, const QDateTime& most = QDateTime::currentDateTime());
 
     /// The PDF's full path of an invoice number.
     QString pdfUtvonal(const QString& kod,
@@ -159,6 +173,10 @@ public:
                      const QDateTime& most = QDateTime::currentDateTime());
 
 private:
+    struct Elokeszites;
+    std::optional<Elokeszites> elokeszit(const SzamlaCsalad& csalad, qlonglong fejId,
+                                         SzamlaNyomtatvany::Mod mod, const QDateTime& most);
+
     platform::db::Connection& m_db;
     kozos::Beallitasok& m_b;
 };

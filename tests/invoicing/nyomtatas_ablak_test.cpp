@@ -5,9 +5,14 @@
 #include "invoicing/SzamlaNyomtatvany.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "platform/report/Export.h"
+#include "platform/ui/ProgramPrinter.h"
+#include "platform/ui/ReportPreview.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,7 +101,10 @@ TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatEsElonezABelfoldiPenztarbi
         QStringList nyomtatott;
         a->setNyomtato(SzamlaListaAblak::nyomtato(
             db(), b, *e.csalad,
-            [this, &nyomtatott](const platform::report::Document& d) { nyomtatott << szoveg(d); }));
+            [this, &nyomtatott](const platform::report::Document& d) {
+                nyomtatott << szoveg(d);
+                return true;
+            }));
 
         QTest::mouseClick(a->gomb(QStringLiteral("Előnézet")), Qt::LeftButton);
         QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
@@ -151,7 +159,10 @@ TEST_F(NyomtatasAblakTeszt, ForditottAfaKenyszeritettNyomtatasaLezartatNyomtatEs
         QStringList nyomtatott;
         a->setNyomtato(SzamlaListaAblak::nyomtato(
             db(), b, SzamlaCsalad::fad(),
-            [this, &nyomtatott](const platform::report::Document& d) { nyomtatott << szoveg(d); }));
+            [this, &nyomtatott](const platform::report::Document& d) {
+                nyomtatott << szoveg(d);
+                return true;
+            }));
         a->lista().fejek().ugrasKulcsra(f.id);
         QPushButton* kenyszer = a->gomb(QStringLiteral("Kényszerített számlanyomtatás"));
         ASSERT_TRUE(kenyszer);
@@ -172,6 +183,94 @@ TEST_F(NyomtatasAblakTeszt, ForditottAfaKenyszeritettNyomtatasaLezartatNyomtatEs
     auto belfoldi = ablak(SzamlaCsalad::belfoldi());
     belfoldi->setNyomtato([](const SzamlaFej&) { return true; });
     EXPECT_FALSE(belfoldi->gomb(QStringLiteral("Kényszerített számlanyomtatás"))->isEnabled());
+}
+
+TEST_F(NyomtatasAblakTeszt, ANyomtatoraNemJutottLapSemmitSemValtoztatEgyikCsaladbanSem)
+{
+    // the program's printer prints into a file: first one in a folder that does not exist
+    QPrinter& nyomtato = platform::ui::programPrinter();
+    const auto vissza = qScopeGuard([&nyomtato] { nyomtato.setOutputFileName({}); });
+    const QString lap = m_mappa.filePath(QStringLiteral("lap.pdf"));
+    struct Eset {
+        const SzamlaCsalad* csalad;
+        const char* kod;
+        const char* pdf; ///< empty: printed only
+    };
+    for (const Eset& e : {Eset{&SzamlaCsalad::belfoldi(), "2024-00001", "2024-00001BSZ.pdf"},
+                          Eset{&SzamlaCsalad::devizas(), "2024-00002", "2024-00002DEV.pdf"},
+                          Eset{&SzamlaCsalad::fad(), "2024-00003", ""}}) {
+        SCOPED_TRACE(e.kod);
+        const qlonglong id = szamla(*e.csalad, e.kod).id;
+        auto a = ablak(*e.csalad);
+        a->setNyomtato(SzamlaListaAblak::nyomtato(db(), b, *e.csalad));
+        const auto szamlalo = [&] { return SzamlaTar(db(), *e.csalad).fej(id)->potlFt; };
+        const QString pdf = m_mappa.filePath(QStringLiteral("szamlak/") + QLatin1String(e.pdf));
+        nyomtato.setOutputFileName(m_mappa.filePath(QStringLiteral("nincs/lap.pdf")));
+        uzenetek.clear();
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+
+        EXPECT_EQ(uzenetek.texts(),
+                  QStringList{QString::fromUtf8(platform::ui::ReportPreview::kPrintFailed)});
+        EXPECT_EQ(szamlalo(), 0);
+        EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM pdf_naplo")).toInt(), 0);
+        // neither the PDF nor a file written aside for it
+        EXPECT_EQ(QDir(m_mappa.filePath(QStringLiteral("szamlak")))
+                      .entryList({QLatin1String(e.kod) + u'*'}, QDir::Files),
+                  QStringList());
+
+        // the same button on a printer that takes the pages: the sheet is the original
+        nyomtato.setOutputFileName(lap);
+        uzenetek.clear();
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+
+        EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
+        EXPECT_EQ(szamlalo(), 1);
+        const QString papir = reportfiles::pdfPages(lap).join(u'\f');
+        EXPECT_TRUE(papir.contains(QStringLiteral("Eredeti"))) << papir.toStdString();
+        EXPECT_EQ(*e.pdf != 0 && QFileInfo::exists(pdf), *e.pdf != 0);
+        EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM pdf_naplo")).toInt(),
+                  *e.pdf ? 1 : 0);
+        db().exec(QStringLiteral("DELETE FROM pdf_naplo"));
+    }
+}
+
+TEST_F(NyomtatasAblakTeszt, ALezartSzamlaToroltVevoveAFejenTaroltNevvelNyomtatodik)
+{
+    // older data: the customer row of closed invoices is gone
+    db().exec(QStringLiteral("DELETE FROM ugyfelek WHERE KOD = '00001'"));
+    for (const SzamlaCsalad* cs :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(cs->fejTabla.toStdString());
+        const qlonglong id = szamla(*cs, "2024-00005").id;
+        db().exec(QStringLiteral("UPDATE %1 SET AVNEV = 'Régi Vevő Bt.', AVCIM = 'Régi utca 9.', "
+                                 "AVIRSZAM = '6000', R_VAROS = 'Kecskemét' WHERE id = ?")
+                      .arg(cs->fejTabla),
+                  {id});
+        auto a = ablak(*cs);
+        QStringList nyomtatott;
+        a->setNyomtato(SzamlaListaAblak::nyomtato(
+            db(), b, *cs, [this, &nyomtatott](const platform::report::Document& d) {
+                nyomtatott << szoveg(d);
+                return true;
+            }));
+        uzenetek.clear();
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+
+        EXPECT_EQ(uzenetek.texts(), QStringList{QString::fromUtf8(SzamlaNyomtatas::kVevoAFejbol)});
+        ASSERT_EQ(nyomtatott.size(), 1);
+        for (const char* resz : {"Régi Vevő Bt.", "Régi utca 9.", "6000 Kecskemét"})
+            EXPECT_TRUE(nyomtatott[0].contains(QString::fromUtf8(resz)))
+                << resz << "\n" << nyomtatott[0].toStdString();
+        EXPECT_EQ(SzamlaTar(db(), *cs).fej(id)->potlFt, 1);
+    }
+    // the log names the customer as the header did
+    EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM pdf_naplo WHERE avnev = ?"),
+                    {QStringLiteral("Régi Vevő Bt.")})
+                  .toInt(),
+              2);
 }
 
 } // namespace

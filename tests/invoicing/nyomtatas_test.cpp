@@ -72,11 +72,22 @@ protected:
 
     std::optional<platform::report::Document> nyomtat(Mod mod = Mod::Nyomtatas)
     {
-        SzamlaNyomtatas ny(db(), b);
-        auto d = ny.keszit(SzamlaCsalad::belfoldi(), fej.id, mod,
-                           QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+        auto d = kuldott(SzamlaCsalad::belfoldi(), fej.id, mod);
         if (d && mod == Mod::Nyomtatas) // the list counts the print
             tar().mezokIras(fej.id, {{QStringLiteral("POTL_FT"), ++nyomtatasok}});
+        return d;
+    }
+    /// The document that a print sent to the printer (nothing when it sent none).
+    std::optional<platform::report::Document> kuldott(const SzamlaCsalad& cs, qlonglong id,
+                                                      Mod mod)
+    {
+        std::optional<platform::report::Document> d;
+        SzamlaNyomtatas(db(), b).nyomtatas(cs, id, mod,
+                                           [&d](const platform::report::Document& k) {
+                                               d = k;
+                                               return true;
+                                           },
+                                           QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
         return d;
     }
     QString pdfSzoveg() { return reportfiles::pdfPages(pdfUtvonal()).join(u'\f'); }
@@ -151,14 +162,17 @@ TEST_F(NyomtatasTeszt, KenyszeritettNyomtatasNyomtatasiKepetIrPdfNelkul)
     EXPECT_EQ(naplo(), 0);
 }
 
-TEST_F(NyomtatasTeszt, IsmeretlenVevoNemNyomtathato)
+TEST_F(NyomtatasTeszt, IsmeretlenVevoAFejenTaroltAdatokkalNyomtatodikFigyelmeztetessel)
 {
-    db().exec(QStringLiteral("UPDATE mszkifej SET AVKOD = '00009' WHERE id = ?"), {fej.id});
-    EXPECT_FALSE(nyomtat());
-    EXPECT_EQ(uzenetek.texts(),
-              QStringList{QStringLiteral("Rendszerhiba. Nem található a vevő ügyfél törzsadata.")});
-    EXPECT_FALSE(QFileInfo::exists(pdfUtvonal()));
-    EXPECT_EQ(naplo(), 0);
+    db().exec(QStringLiteral("UPDATE mszkifej SET AVKOD = '00009', AVNEV = 'Régi Vevő Bt.' "
+                             "WHERE id = ?"),
+              {fej.id});
+    const auto d = nyomtat();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(uzenetek.texts(), QStringList{QString::fromUtf8(SzamlaNyomtatas::kVevoAFejbol)});
+    EXPECT_TRUE(szoveg(*d).contains(QStringLiteral("Régi Vevő Bt.")));
+    EXPECT_TRUE(QFileInfo::exists(pdfUtvonal()));
+    EXPECT_EQ(naplo(), 1);
 }
 
 TEST_F(NyomtatasTeszt, ValtozatokSzamlaszamaSztornoSoraEsVtszOszlopa)
@@ -282,9 +296,7 @@ protected:
     }
     QString devSzoveg(Mod mod = Mod::Elonezet)
     {
-        SzamlaNyomtatas ny(db(), b);
-        auto d = ny.keszit(SzamlaCsalad::devizas(), dev.id, mod,
-                           QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+        auto d = kuldott(SzamlaCsalad::devizas(), dev.id, mod);
         if (!d)
             return {};
         if (mod == Mod::Nyomtatas)

@@ -32,7 +32,9 @@ void BizonylatListaAblak::nyomtatvany(bool elonezettel)
         platform::ui::ReportPreview::preview(std::move(*doc), m_b.elonezet_nagyitas, this);
         return;
     }
-    platform::ui::ReportPreview::print(*doc);
+    // a document that "Nyomtat" closes stays open when nothing reached the printer
+    if (!platform::ui::ReportPreview::print(*doc))
+        return;
     if (BizonylatNyomtatvany::nyomtatasZar(m_fajta) && !fej->lezart()) {
         m_lista.lezaras();
         aktualisValtozott();

@@ -3,8 +3,7 @@
 #include "invoicing/windows/SzamlaListaSugo.h"
 #include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/RacsBetumeret.h"
-#include "platform/report/Renderer.h"
-#include "platform/ui/ProgramPrinter.h"
+#include "platform/ui/ReportPreview.h"
 #include "invoicing/SzamlaNyomtatvany.h"
 
 #include <QAction>
@@ -14,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPrinter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -30,20 +27,6 @@ namespace {
 
 constexpr auto kSajatDontes = "A számla online feladása adóhatóság felé saját döntés alapján ";
 constexpr auto kStatusz = "Számla NAV státuszának lekérdezése";
-
-/// The invoice on the printer chosen in the program, its paper from the layout.
-void nyomtatoraKuldes(const platform::report::Document& dokumentum)
-{
-    const QPrinter& valasztott = platform::ui::programPrinter();
-    QPrinter nyomtato(QPrinter::HighResolution);
-    if (!valasztott.printerName().isEmpty())
-        nyomtato.setPrinterName(valasztott.printerName());
-    nyomtato.setPageLayout(dokumentum.setup.pageLayout());
-    nyomtato.setFullPage(true);
-    nyomtato.setDocName(dokumentum.name);
-    QPainter rajz(&nyomtato);
-    platform::report::Renderer(dokumentum).paintAll(rajz, nyomtato);
-}
 
 } // namespace
 
@@ -95,20 +78,16 @@ void SzamlaListaAblak::megnyitas(platform::db::Connection& db, kozos::Beallitaso
 
 SzamlaLista::Nyomtato SzamlaListaAblak::nyomtato(platform::db::Connection& db,
                                                 kozos::Beallitasok& beallitasok,
-                                                const SzamlaCsalad& csalad, Kuldes kuldes)
+                                                const SzamlaCsalad& csalad,
+                                                SzamlaNyomtatas::Kuldes kuldes)
 {
     if (!kuldes)
-        kuldes = nyomtatoraKuldes;
+        kuldes = platform::ui::ReportPreview::print;
     // an open invoice reaches the layout only by the forced print
     return [&db, &beallitasok, &csalad, kuldes = std::move(kuldes)](const SzamlaFej& fej) {
         const auto mod = fej.lezart() ? SzamlaNyomtatvany::Mod::Nyomtatas
                                       : SzamlaNyomtatvany::Mod::Kenyszeritett;
-        SzamlaNyomtatas nyomtatas(db, beallitasok);
-        const auto dokumentum = nyomtatas.keszit(csalad, fej.id, mod);
-        if (!dokumentum)
-            return false;
-        kuldes(*dokumentum);
-        return true;
+        return SzamlaNyomtatas(db, beallitasok).nyomtatas(csalad, fej.id, mod, kuldes);
     };
 }
 

@@ -6,6 +6,7 @@
 #include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaListaModell.h"
 #include "invoicing/SzamlaNavMuveletek.h"
+#include "invoicing/SzamlaNyomtatvany.h"
 #include "invoicing/windows/SzamlaValasztok.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/windows/AblakElrendezes.h"
@@ -47,12 +48,14 @@ public:
     /// the print buttons are disabled.
     void setNyomtato(SzamlaLista::Nyomtato nyomtato);
     /// The print of the family's invoices: a closed one printed (its PDF written and logged
-    /// where the family has one), an open one by the forced print; `kuldes` takes the
+    /// where the family has one), an open one by the forced print; `kuldes` sends the
     /// document (default: the program's printer).
-    using Kuldes = std::function<void(const platform::report::Document&)>;
     static SzamlaLista::Nyomtato nyomtato(platform::db::Connection& db,
                                           kozos::Beallitasok& beallitasok,
-                                          const SzamlaCsalad& csalad, Kuldes kuldes = {});
+                                          const SzamlaCsalad& csalad,
+                                          SzamlaNyomtatas::Kuldes kuldes = {});
+    /// Shows a prepared document (default: the preview).
+    using Mutatas = std::function<void(const platform::report::Document&)>;
     /// Asks for the name of a file to write (default: the save dialog).
     using FajlValaszto = std::function<QString(const QString& javaslat)>;
     void setFajlValaszto(FajlValaszto valaszto) { m_fajlValaszto = std::move(valaszto); }
@@ -88,7 +91,7 @@ public:
     /// "K.pénz.jegy": the invoice's cash voucher in the preview, for any payment mode.
     void penztarbizonylat();
     /// Shows a prepared print (default: the preview window); tests read it instead.
-    void setElonezo(Kuldes elonezo) { m_elonezo = std::move(elonezo); }
+    void setElonezo(Mutatas elonezo) { m_elonezo = std::move(elonezo); }
     void aktivTablazatExport();
     void fejsorExport();
     void alapElrendezes();
@@ -127,7 +130,7 @@ private:
     SzamlaNavMuveletek m_nav;
     SzamlaLista::Nyomtato m_nyomtato;
     FajlValaszto m_fajlValaszto;
-    Kuldes m_elonezo;
+    Mutatas m_elonezo;
     bool m_kovetes = false;
     QByteArray m_alapAllapot[4];
 

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -96,11 +95,8 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
         writer.setTitle(doc.name);
         writer.setResolution(600);
         writer.setPageLayout(doc.setup.pageLayout());
-        QPainter painter;
-        if (!painter.begin(&writer))
+        if (!Renderer(doc).send(writer))
             return fail(error, cannotWrite(path));
-        Renderer(doc).paintAll(painter, writer);
-        painter.end();
     }
     if (!file.commit())
         return fail(error, cannotWrite(path));

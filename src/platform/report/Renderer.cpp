@@ -141,4 +141,19 @@ void Renderer::paintAll(QPainter& painter, QPagedPaintDevice& device) const
     }
 }
 
+bool Renderer::send(QPagedPaintDevice& device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    bool sent = true;
+    for (int i = 0; i < m_doc.pageCount() && sent; ++i) {
+        if (i > 0)
+            sent = device.newPage();
+        if (sent)
+            paintPage(painter, i);
+    }
+    return painter.end() && sent;
+}
+
 } // namespace platform::report

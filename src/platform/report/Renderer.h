@@ -18,6 +18,10 @@ public:
     void paintPage(QPainter& painter, int page) const;
     /// Paints every page, starting a new sheet on the device between them.
     void paintAll(QPainter& painter, QPagedPaintDevice& device) const;
+    /// Paints every page onto a device with a painter of its own: the one place that says
+    /// whether a print reached its device. True only when the device could be opened, took
+    /// every new sheet and was finished cleanly; a printer that cannot be opened gives false.
+    bool send(QPagedPaintDevice& device) const;
 
 private:
     const Document& m_doc;

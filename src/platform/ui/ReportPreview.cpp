@@ -32,6 +32,9 @@ void preparePrinter(QPrinter& printer, const Document& doc)
     const QPrinter& chosen = programPrinter();
     if (!chosen.printerName().isEmpty())
         printer.setPrinterName(chosen.printerName());
+    // a printer set up to print into a file keeps printing there
+    if (!chosen.outputFileName().isEmpty())
+        printer.setOutputFileName(chosen.outputFileName());
     printer.setCopyCount(chosen.copyCount());
     printer.setDuplex(chosen.duplex());
     printer.setColorMode(chosen.colorMode());
@@ -72,12 +75,14 @@ void ReportPreview::preview(Document document, const QString& zoomSetting, QWidg
     dialog.exec();
 }
 
-void ReportPreview::print(const Document& document)
+bool ReportPreview::print(const Document& document)
 {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, document);
-    QPainter painter(&printer);
-    Renderer(document).paintAll(painter, printer);
+    if (Renderer(document).send(printer))
+        return true;
+    ui::error(QString::fromUtf8(kPrintFailed));
+    return false;
 }
 
 void ReportPreview::paint(QPrinter* target)

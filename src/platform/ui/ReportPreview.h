@@ -33,8 +33,12 @@ public:
     /// Shows the report's preview modally and returns when the user closes it.
     static void preview(Document document, const QString& zoomSetting,
                         QWidget* parent = nullptr);
-    /// Prints the report on the program's printer without a preview.
-    static void print(const Document& document);
+    static constexpr auto kPrintFailed =
+        "A nyomtatás nem sikerült: a nyomtató nem érhető el vagy nem fogadta a lapokat.";
+
+    /// Prints the report on the program's printer without a preview. False, after saying so,
+    /// when the pages did not reach the printer.
+    static bool print(const Document& document);
 
     QPrintPreviewWidget* previewWidget() const { return m_widget; }
     void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }

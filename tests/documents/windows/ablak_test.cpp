@@ -13,6 +13,8 @@
 #include "platform/ui/ColumnFilterBar.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/LayoutStore.h"
+#include "platform/ui/ProgramPrinter.h"
+#include "platform/ui/ReportPreview.h"
 #include "support/AblakMeret.h"
 #include "support/ModalValasz.h"
 
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -623,5 +626,40 @@ TEST_F(AblakTest, the_vat_rate_typed_on_a_line_is_a_whole_percent_in_every_kind)
                       e.elfogadva ? QStringList()
                                   : QStringList{QString::fromUtf8(kozos::AfaKulcsSzabaly::kHibas)});
         }
+    }
+}
+
+TEST_F(AblakTest, print_that_never_reached_the_printer_leaves_the_document_open)
+{
+    // the program's printer prints into a file: first one in a folder that does not exist
+    QPrinter& nyomtato = platform::ui::programPrinter();
+    const auto vissza = qScopeGuard([&nyomtato] { nyomtato.setOutputFileName({}); });
+    QTemporaryDir mappa;
+    for (const Fajta* f : {&Fajta::bevetelezes(), &Fajta::szallitolevel()}) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        const BizonylatFej fej = mentett(*f, {tetel("OLAJ", 1, 100, true)});
+        auto a = lista(*f);
+        const auto lezarva = [&] {
+            return ertek(QStringLiteral("SELECT LEZARVA FROM %1 WHERE id = ?").arg(f->fejTabla),
+                         {fej.id})
+                .toString();
+        };
+        nyomtato.setOutputFileName(mappa.filePath(QStringLiteral("nincs/lap.pdf")));
+        uzenetek.clear();
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtat")), Qt::LeftButton);
+
+        EXPECT_TRUE(uzenetek.contains(
+            QString::fromUtf8(platform::ui::ReportPreview::kPrintFailed)));
+        EXPECT_EQ(lezarva(), QString());
+
+        nyomtato.setOutputFileName(mappa.filePath(QStringLiteral("lap.pdf")));
+        uzenetek.clear();
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtat")), Qt::LeftButton);
+
+        EXPECT_FALSE(uzenetek.contains(
+            QString::fromUtf8(platform::ui::ReportPreview::kPrintFailed)));
+        EXPECT_EQ(lezarva(), QStringLiteral("L"));
     }
 }
