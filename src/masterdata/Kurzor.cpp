@@ -435,6 +435,8 @@ void Kurzor::modosit(qlonglong kulcs, const QVariantMap& ertekek)
 {
     if (ertekek.isEmpty())
         return;
+    if (const QString tilalom = modositasTilalom(kulcs, ertekek); !tilalom.isEmpty())
+        throw platform::db::Error(tilalom);
     bool helyValtozhat = false;
     ellenorzottOszlopok(ertekek, &helyValtozhat);
     QStringList beallitas;
@@ -457,17 +459,30 @@ void Kurzor::modosit(qlonglong kulcs, const QVariantMap& ertekek)
         betoltIndex(m_index);
 }
 
+Result Kurzor::taroltSor(qlonglong kulcs) const
+{
+    return m_db.select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                           .arg(platform::db::quoteIdentifier(m_leiro.tabla),
+                                platform::db::quoteIdentifier(m_leiro.kulcs)),
+                       {kulcs});
+}
+
 QString Kurzor::torlesTilalom(qlonglong kulcs) const
 {
     if (kulcs == 0)
         kulcs = id();
     if (kulcs == 0 || !m_leiro.torlesTilalom)
         return {};
-    const Result r = m_db.select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                     .arg(platform::db::quoteIdentifier(m_leiro.tabla),
-                                          platform::db::quoteIdentifier(m_leiro.kulcs)),
-                                 {kulcs});
+    const Result r = taroltSor(kulcs);
     return r.empty() ? QString() : m_leiro.torlesTilalom(m_db, r.first());
+}
+
+QString Kurzor::modositasTilalom(qlonglong kulcs, const QVariantMap& ertekek) const
+{
+    if (kulcs == 0 || !m_leiro.modositasTilalom)
+        return {};
+    const Result r = taroltSor(kulcs);
+    return r.empty() ? QString() : m_leiro.modositasTilalom(m_db, r.first(), ertekek);
 }
 
 void Kurzor::torol()

@@ -109,6 +109,8 @@ public:
     QString mentesiHiba(const QVariantMap& ertekek) const;
     /// Adds a row and makes it current; returns its key.
     qlonglong beszur(const QVariantMap& ertekek);
+    /// The reason these values may not be written over the stored row with this key.
+    QString modositasTilalom(qlonglong kulcs, const QVariantMap& ertekek) const;
     /// Writes the values into the row with this key.
     void modosit(qlonglong kulcs, const QVariantMap& ertekek);
     /// The reason the row with this key (default: the current one) may not be deleted.
@@ -135,6 +137,8 @@ private:
     /// Reads the keys of the view; `rendezettUjra` false keeps the ordered keys read last
     /// and applies only the fragment filter to them.
     void listaOlvasas(bool rendezettUjra = true);
+    /// The stored row with this key (empty when there is none).
+    platform::db::Result taroltSor(qlonglong kulcs) const;
     int pozicio(qlonglong kulcs) const;
     platform::db::Result sorokKulcsokkal(const QList<qlonglong>& kulcsok) const;
     bool betoltKulcs(qlonglong kulcs);

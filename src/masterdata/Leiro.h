@@ -94,6 +94,10 @@ struct Leiro {
     bool uresKodNemMentheto = true;
     /// A non-empty text refuses deleting the row and says why.
     std::function<QString(platform::db::Connection&, const platform::db::Row&)> torlesTilalom;
+    /// A non-empty text refuses writing these values over the stored row and says why.
+    std::function<QString(platform::db::Connection&, const platform::db::Row& tarolt,
+                          const QVariantMap& ertekek)>
+        modositasTilalom;
     /// The code and defaults of a new row (full registers); empty: the user types the code.
     std::function<UjSor(Kurzor&)> ujSor;
 

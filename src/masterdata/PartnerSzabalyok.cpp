@@ -1,6 +1,7 @@
 #include "masterdata/PartnerSzabalyok.h"
 
 #include "masterdata/Sorszamozas.h"
+#include "platform/db/SqlText.h"
 
 namespace masterdata::partner {
 
@@ -15,6 +16,12 @@ constexpr auto kHianyosCim =
     "cím.\rHa másképp nem megy, a cimnév mezőnek tartalmaznia kell a teljes cím tartalmat.\r"
     "A NAV elfogadja, de kéri törekedjenek a korrekt bontásra.\r\rÚj számlák esetén a nav "
     "export címadat tartalma hiányos lehet.";
+
+constexpr auto kHivatkoznak =
+    "Az ügyfél nem törölhető: %1 számla, illetve bizonylat hivatkozik rá.";
+// a new document carries "9999-" and the workstation code until its editor's OK
+constexpr auto kHivatkozok = "SELECT COUNT(*) FROM %1 WHERE AVKOD = BINARY ? "
+                             "AND (KOD IS NULL OR KOD NOT LIKE '9999-%')";
 
 bool ures(const SorSzerkesztes& sor, const char* oszlop)
 {
@@ -97,6 +104,22 @@ bool euAdoszam(SorSzerkesztes& sor)
     sor.beallit(QStringLiteral("euadoszam"),
                 QStringLiteral("HU") + sor.szoveg(QStringLiteral("ADOSZAM")).left(8));
     return true;
+}
+
+QString torlesTilalom(platform::db::Connection& db, const platform::db::Row& sor,
+                      const QStringList& hivatkozoTablak)
+{
+    const QString kod = sor.text(QStringLiteral("KOD"));
+    if (kod.isEmpty())
+        return {};
+    qlonglong hivatkozik = 0;
+    for (const QString& tabla : hivatkozoTablak) {
+        hivatkozik += db.scalar(QString::fromLatin1(kHivatkozok)
+                                    .arg(platform::db::quoteIdentifier(tabla)),
+                                {kod})
+                          .toLongLong();
+    }
+    return hivatkozik == 0 ? QString() : QString::fromUtf8(kHivatkoznak).arg(hivatkozik);
 }
 
 } // namespace masterdata::partner

@@ -34,6 +34,11 @@ void cimMasolas(SorSzerkesztes& sor);
 /// Hungarian customer (country code "HU"); false when nothing was changed.
 bool euAdoszam(SorSzerkesztes& sor);
 
+/// Deleting a customer or supplier that invoices or documents refer to (by `AVKOD`) is
+/// refused with a text that says how many do; new documents' placeholders do not count.
+QString torlesTilalom(platform::db::Connection& db, const platform::db::Row& sor,
+                      const QStringList& hivatkozoTablak);
+
 } // namespace partner
 
 } // namespace masterdata

@@ -34,9 +34,27 @@ void mezok(Leiro& l, std::initializer_list<Mezo> lista)
     }
 }
 
+// The header tables whose `AVKOD` names a customer (invoices of every family, advance
+// invoices, delivery notes, quotes, work sheets) or a supplier (goods receipts).
+const QStringList& vevoHivatkozok()
+{
+    static const QStringList t = {
+        QStringLiteral("mszkifej"),   QStringLiteral("mszkifej_valuta"),
+        QStringLiteral("mszkifej_fafa"), QStringLiteral("elolegfej"),
+        QStringLiteral("szallkifej"), QStringLiteral("ajanfej"),
+        QStringLiteral("munkalapfej")};
+    return t;
+}
+const QStringList& szallitoHivatkozok()
+{
+    static const QStringList t = {QStringLiteral("kulbefej")};
+    return t;
+}
+
 // Customers and suppliers: numbered by code, searched by code and name, filtered on the
-// lower-cased name, code, town or information.
-Leiro partnerLeiro(const char* tabla, const QString& kezdoRendezes)
+// lower-cased name, code, town or information; not deleted while documents refer to them.
+Leiro partnerLeiro(const char* tabla, const QString& kezdoRendezes,
+                   const QStringList& hivatkozoTablak)
 {
     Leiro l = Leiro::alap(QString::fromLatin1(tabla), QStringLiteral("KOD"),
                           QStringLiteral("NEV1"), kezdoRendezes);
@@ -47,6 +65,10 @@ Leiro partnerLeiro(const char* tabla, const QString& kezdoRendezes)
                     {u8("Információ"), QStringLiteral("INFORMACIO")}};
     l.szuroSzabaly = SzuroSzabaly::KisbetusTartalmazas;
     l.ujSor = partner::ujKod;
+    l.torlesTilalom = [&hivatkozoTablak](platform::db::Connection& db,
+                                         const platform::db::Row& sor) {
+        return partner::torlesTilalom(db, sor, hivatkozoTablak);
+    };
     return l;
 }
 
@@ -99,7 +121,7 @@ AblakLeiro partnerAblak(const char* cim, const char* racsLap)
 
 Leiro ugyfelekLeiro()
 {
-    Leiro l = partnerLeiro("ugyfelek", QStringLiteral("NEV1"));
+    Leiro l = partnerLeiro("ugyfelek", QStringLiteral("NEV1"), vevoHivatkozok());
     l.kezdoFoindex = 2;
     l.szamitottOszlopok = {
         QStringLiteral("CASE WHEN t.maganszemely THEN 'X' ELSE '' END AS cmaganszemely")};
@@ -155,7 +177,7 @@ Leiro ugyfelekLeiro()
 
 Leiro eladokLeiro()
 {
-    Leiro l = partnerLeiro("eladok", QString());
+    Leiro l = partnerLeiro("eladok", QString(), szallitoHivatkozok());
     l.szamitottOszlopok = {QStringLiteral(
         "CASE WHEN t.adoszama_ervenyes THEN 'X' ELSE '' END AS cadoszama_ervenyes")};
     l.racs = {{QStringLiteral("KOD"), u8("Sorszám"), 55},

@@ -19,6 +19,20 @@ using Fajta = PanelMezo::Fajta;
 constexpr auto kBeepitettAfakulcs =
     "A beépített ÁFA kulcs nem törölhető: a számlák NAV adatszolgáltatása erre a kódra "
     "hivatkozik.";
+constexpr auto kBeepitettAfakulcsKod =
+    "A beépített ÁFA kulcs rövidítése nem módosítható: a számlák NAV adatszolgáltatása erre "
+    "a kódra hivatkozik.";
+constexpr auto kBeallitottNullkulcs = "SELECT szoveg10 FROM system_plus LIMIT 1";
+
+// The keys the program knows: those it ships with and the one the settings name as the
+// meaning of the 0 % rate (invoice prints look it up by its code).
+bool beepitettAfakulcs(platform::db::Connection& db, const QString& kod)
+{
+    if (kod.isEmpty())
+        return false;
+    return beepitettAfakulcsok().contains(kod)
+           || db.scalar(QString::fromLatin1(kBeallitottNullkulcs)).toString().trimmed() == kod;
+}
 constexpr auto kAdatsorTorlese = " Valóban akarja törölni az adatsort ?";
 constexpr auto kItjTorlese = " Valóban akarja törölni az ITJ SZJ számot ?";
 
@@ -184,16 +198,25 @@ Leiro afakulcsok()
               {l.nevOszlop, QStringLiteral("Értelmezése"), 420},
               {QStringLiteral("regi_kodok"), QStringLiteral("Korábbi röviditései"), 130}};
     l.irhatoOszlopok << QStringLiteral("regi_kodok") << QStringLiteral("nev_hosszu");
-    // A built-in key may go only while another row still carries the same code.
+    // Both guards read the stored code. A built-in key may go only while another row still
+    // carries the same code; its code is never changed.
     l.torlesTilalom = [](platform::db::Connection& db, const platform::db::Row& sor) {
         const QString kod = sor.text(QStringLiteral("kod"));
-        if (!beepitettAfakulcsok().contains(kod))
+        if (!beepitettAfakulcs(db, kod))
             return QString();
         const int tobbi = db.scalar(QStringLiteral("SELECT COUNT(*) FROM afakulcsok "
                                                    "WHERE kod = BINARY ? AND id <> ?"),
                                     {kod, sor.value(QStringLiteral("id"))})
                               .toInt();
         return tobbi > 0 ? QString() : QString::fromUtf8(kBeepitettAfakulcs);
+    };
+    l.modositasTilalom = [](platform::db::Connection& db, const platform::db::Row& tarolt,
+                            const QVariantMap& ertekek) {
+        const QString kod = tarolt.text(QStringLiteral("kod"));
+        const auto uj = ertekek.constFind(QStringLiteral("kod"));
+        if (uj == ertekek.constEnd() || uj->toString() == kod || !beepitettAfakulcs(db, kod))
+            return QString();
+        return QString::fromUtf8(kBeepitettAfakulcsKod);
     };
     return l;
 }

@@ -745,3 +745,42 @@ TEST_F(PartnerAblakTest, the_customer_dialog_fits_a_1280_by_720_screen)
 
     EXPECT_EQ(kivul, QStringList{});
 }
+
+TEST_F(PartnerAblakTest, a_customer_or_supplier_that_documents_refer_to_is_not_deleted)
+{
+    db.exec("INSERT INTO eladok (KOD, NEV1) VALUES ('00001', 'Alkatrész Kft')");
+    // a new invoice's placeholder does not count
+    for (const char* tabla : {"mszkifej", "mszkifej_fafa", "szallkifej", "munkalapfej"})
+        db.exec(QString("INSERT INTO %1 (KOD, AVKOD) VALUES ('2024-00001', '00001'), "
+                        "('9999-00001', '00001'), ('2024-00002', '00002')")
+                    .arg(tabla));
+    db.exec("INSERT INTO kulbefej (KOD, AVKOD) VALUES ('2024-00001', '00001')");
+    struct Eset {
+        Torzs torzs;
+        const char* tabla;
+        const char* uzenet;
+    };
+    for (const Eset& e :
+         {Eset{Torzs::Ugyfelek, "ugyfelek",
+               "Az ügyfél nem törölhető: 4 számla, illetve bizonylat hivatkozik rá."},
+          Eset{Torzs::Eladok, "eladok",
+               "Az ügyfél nem törölhető: 1 számla, illetve bizonylat hivatkozik rá."}}) {
+        SCOPED_TRACE(e.tabla);
+        RegisterAblak& a = ablak(e.torzs);
+        a.kurzor().frissit();
+        uzenetek.clear();
+        modalValasz([&] {
+            ASSERT_TRUE(a.kurzor().keresPontosan("KOD", "00001"));
+            a.kezelo()->torles->click();
+            QTest::keyClick(a.racs(), Qt::Key_Delete, Qt::AltModifier);
+            a.kezelo()->megse->click();
+        });
+
+        a.megnyitas();
+
+        EXPECT_EQ(uzenetek.texts(), QStringList(2, QString::fromUtf8(e.uzenet)));
+        EXPECT_EQ(db.scalar(QString("SELECT COUNT(*) FROM %1 WHERE KOD = '00001'").arg(e.tabla))
+                      .toInt(),
+                  1);
+    }
+}

@@ -663,3 +663,44 @@ TEST_F(RegisterAblakTest, the_vat_key_picker_gives_the_settings_dialog_the_chose
     modalValasz([&] { a.kezelo()->megse->click(); });
     EXPECT_EQ(valaszto(nullptr), std::nullopt);
 }
+
+TEST_F(RegisterAblakTest, a_built_in_vat_key_keeps_its_code_and_the_settings_key_is_built_in)
+{
+    // the settings name a key of the workshop's own as the meaning of the 0 % rate
+    db.exec("INSERT INTO system_plus (szoveg10) VALUES ('SAJAT   ')");
+    Kurzor& k = torzsek->kurzor(Torzs::Afakulcsok);
+    k.beszur({{"kod", "SAJAT"}, {"nev", "saját kulcs"}});
+    k.beszur({{"kod", "MASIK"}, {"nev", "másik kulcs"}});
+    RegisterAblak& a = ablak(Torzs::Afakulcsok);
+    const auto atnevezes = [&](const char* kod, const char* uj) {
+        a.kurzor().keresPontosan("kod", kod);
+        a.kezelo()->javitas->click();
+        szerkeszto(a, 0)->setText(uj);
+        szerkeszto(a, 1)->setText("új értelmezés");
+        QTest::keyClick(szerkeszto(a, 2), Qt::Key_Return);
+        QTest::keyClick(szerkeszto(a, 2), Qt::Key_Escape);
+    };
+    modalValasz([&] {
+        atnevezes("AAM", "AAX");
+        atnevezes("SAJAT", "SAJ");
+        atnevezes("MASIK", "MAS");
+        a.kurzor().keresPontosan("kod", "SAJAT");
+        a.kezelo()->torles->click();
+        a.kezelo()->megse->click();
+    });
+
+    a.megnyitas();
+
+    const QString kod = "A beépített ÁFA kulcs rövidítése nem módosítható: a számlák NAV "
+                        "adatszolgáltatása erre a kódra hivatkozik.";
+    const QString torles = "A beépített ÁFA kulcs nem törölhető: a számlák NAV "
+                           "adatszolgáltatása erre a kódra hivatkozik.";
+    EXPECT_EQ(uzenetek.texts(), (QStringList{kod, kod, torles}));
+    EXPECT_EQ(db.select("SELECT kod FROM afakulcsok WHERE kod IN ('AAM', 'SAJAT', 'MAS') "
+                        "ORDER BY kod")
+                  .size(),
+              3);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM afakulcsok WHERE kod IN ('AAX', 'SAJ', 'MASIK')")
+                  .toInt(),
+              0);
+}

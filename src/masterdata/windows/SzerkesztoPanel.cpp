@@ -140,6 +140,8 @@ bool SzerkesztoPanel::mentes()
     const QVariantMap adatok = ertekek(&hiba);
     if (hiba.isEmpty())
         hiba = m_kurzor.mentesiHiba(adatok);
+    if (hiba.isEmpty())
+        hiba = m_kurzor.modositasTilalom(m_kulcs, adatok);
     if (!hiba.isEmpty()) {
         platform::ui::warning(hiba);
         return false;
