@@ -107,7 +107,8 @@ protected:
         auto sz = lista.uj(kNap);
         sz->kitoltes();
         ASSERT_EQ(sz->masolas(forras, documents::BizonylatTar(db, forras).fej(id)->kod), 4);
-        ASSERT_TRUE(sz->ok(QStringLiteral("00001"))) << uzenetek.texts().join(u'|').toStdString();
+        sz->fej().avkod = QStringLiteral("00001"); // the customer picked in the editor
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
     }
     // "Szállitóból" / "Ajánlatból" / "Munkalapból" into a new domestic invoice, the source
     // picked in its list.
@@ -122,7 +123,8 @@ protected:
         invoicing::SzamlaBizonylatMasolas(*sz).masolas(
             forras, invoicing::MasolandoBizonylat{*forrasLista.aktualis(),
                                                   forrasLista.aktualisTetelLista()});
-        ASSERT_TRUE(sz->ok(QStringLiteral("00001"))) << uzenetek.texts().join(u'|').toStdString();
+        sz->fej().avkod = QStringLiteral("00001"); // the customer picked in the editor
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
     }
 };
 
