@@ -244,6 +244,7 @@ TEST_F(ListaTest, stored_rows_without_part_marker_move_stock_by_their_exact_code
         ASSERT_TRUE(lista.fejek().ugrasKulcsra(id));
         auto sz = lista.modositas();
         ASSERT_NE(sz, nullptr);
+        sz->aktualisDolgozo(QStringLiteral("D01")); // the register's row, as the window gives it
 
         ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("KESZLET"), QStringLiteral("3")));
         ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();

@@ -464,6 +464,7 @@ TEST_F(SzerkesztoTest, a_code_typed_by_hand_is_a_part_exactly_when_an_article_ha
 {
     auto sz = uj(Fajta::ajanlat());
     sz->fej().egyedivevo = true;
+    sz->dolgozoValasztas(QStringLiteral("D01")); // the labour rows need their employee
     sz->tetelValasztas(2, katalogus(false, "SZURO"));
     const struct {
         int sor;
@@ -516,6 +517,7 @@ TEST_F(SzerkesztoTest, rows_copied_into_a_delivery_note_carry_a_cost_price)
         db().exec(QStringLiteral("UPDATE cikktorzs SET KESZLET = 10, OKESZLET = 10, "
                                  "ERTEK = 1000, OERTEK = 1000 WHERE KOD = BINARY 'OLAJ'"));
         auto sz = uj(Fajta::szallitolevel());
+        sz->dolgozoValasztas(QStringLiteral("D01")); // the copied labour needs its employee
         ASSERT_GE(sz->masolas(*e.forras, e.kod), 1);
 
         ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();

@@ -474,9 +474,10 @@ protected:
     QString nyomtatas(qlonglong id)
     {
         devTar().mezokIras(id, {{QStringLiteral("LEZARVA"), QStringLiteral("L")}});
-        const auto d =
-            SzamlaNyomtatas(db(), b).keszit(dev(), id, SzamlaNyomtatvany::Mod::Nyomtatas);
-        EXPECT_TRUE(d);
+        // a print that reached the printer writes the invoice's PDF
+        EXPECT_TRUE(SzamlaNyomtatas(db(), b).nyomtatas(
+            dev(), id, SzamlaNyomtatvany::Mod::Nyomtatas,
+            [](const platform::report::Document&) { return true; }));
         const SzamlaFej f = *devTar().fej(id);
         return reportfiles::pdfPages(m_mappa.filePath(QStringLiteral("szamlak/") + f.kod
                                                       + QStringLiteral("DEV.pdf")))

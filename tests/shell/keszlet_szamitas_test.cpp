@@ -80,24 +80,30 @@ protected:
 
     // "Javít" in the list (of documents or invoices): row `sor` of the stored one gets
     // quantity `mennyiseg`.
-    template <class Lista, class Fajta>
-    void javitas(const Fajta& f, qlonglong id, int sor, const char* mennyiseg)
+    template <class Lista, class Fajta, class Elokeszites>
+    void javitas(const Fajta& f, qlonglong id, int sor, const char* mennyiseg,
+                 Elokeszites elokeszites)
     {
         Lista lista(db, b, f);
         ASSERT_TRUE(lista.fejek().ugrasKulcsra(id));
         auto sz = lista.modositas();
         ASSERT_NE(sz, nullptr);
+        elokeszites(*sz);
         ASSERT_TRUE(sz->tetelMezoBeallitas(sor, QStringLiteral("KESZLET"),
                                            QString::fromLatin1(mennyiseg)));
         ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
     }
     void bizonylatJavitas(const BizonylatFajta& f, qlonglong id, int sor, const char* mennyiseg)
     {
-        javitas<documents::BizonylatLista>(f, id, sor, mennyiseg);
+        // A stored document without an employee takes the register's current one, as the
+        // window's editor does; its labour lines need one.
+        javitas<documents::BizonylatLista>(f, id, sor, mennyiseg, [](auto& sz) {
+            sz.aktualisDolgozo(QStringLiteral("D01"));
+        });
     }
     void szamlaJavitas(const SzamlaCsalad& c, qlonglong id, int sor, const char* mennyiseg)
     {
-        javitas<invoicing::SzamlaLista>(c, id, sor, mennyiseg);
+        javitas<invoicing::SzamlaLista>(c, id, sor, mennyiseg, [](auto&) {});
     }
 
     // "Bevételből" / "Ajánlatból" into a new delivery note.
@@ -108,6 +114,7 @@ protected:
         sz->kitoltes();
         ASSERT_EQ(sz->masolas(forras, documents::BizonylatTar(db, forras).fej(id)->kod), 4);
         sz->fej().avkod = QStringLiteral("00001"); // the customer picked in the editor
+        sz->dolgozoValasztas(QStringLiteral("D01")); // the copied labour needs its employee
         ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
     }
     // "Szállitóból" / "Ajánlatból" / "Munkalapból" into a new domestic invoice, the source
@@ -237,6 +244,7 @@ TEST_F(KeszletSzamitasTest, stored_rows_copies_and_corrections_agree_with_the_re
              auto sz = lista.uj(kNap);
              sz->kitoltes();
              sz->fej().egyedivevo = true;
+             sz->dolgozoValasztas(QStringLiteral("D01")); // "Olaj" is no article: labour
              const QStringList kodok = {"OLAJ", "Olaj", "FEK"};
              for (int sor = 0; sor < kodok.size(); ++sor) {
                  ASSERT_TRUE(sz->tetelMezoBeallitas(sor, QStringLiteral("CIKKSZAM"), kodok[sor]));

@@ -33,8 +33,10 @@ Inditas indit(const QString& mappa)
     EXPECT_TRUE(p.waitForFinished(120000));
     Inditas i;
     i.kimenet = QString::fromUtf8(p.readAllStandardOutput());
+    // The start's messages come before the main window; its closing writes the day's backup
+    // and says so, which is not part of the start.
     for (const QString& sor : i.kimenet.split(u'\n', Qt::SkipEmptyParts)) {
-        if (sor.startsWith(QLatin1String("UZENET ")))
+        if (sor.startsWith(QLatin1String("UZENET ")) && i.foablak.isEmpty())
             i.uzenetek << sor.mid(7);
         else if (sor.startsWith(QLatin1String("FOABLAK ")))
             i.foablak = sor.mid(8);
