@@ -227,6 +227,7 @@ TEST_F(EllenorzesiExportTest, own_use_copy_and_the_incomplete_address_list)
 
 TEST_F(EllenorzesiExportTest, ordinary_buyers_a_vanished_buyer_and_any_rate_give_a_valid_file)
 {
+    AUDIT_SEMA_KELL();
     const QString hosszu = QString(60, QLatin1Char('N')) + QStringLiteral(" & ")
         + QString(60, QLatin1Char('M'));
     db().exec(QStringLiteral(
