@@ -14,6 +14,7 @@ AjanlatNyomtatvany::AjanlatNyomtatvany(const kozos::Beallitasok& beallitasok,
                                        NyomtatasiAdatok adatok)
     : BizonylatNyomtatvany(beallitasok, BizonylatFajta::ajanlat(), std::move(adatok))
 {
+    m_lab = {.printedAt = true, .programVonal = true, .programSor = true};
     setColumns({
         oszlop(QStringLiteral("Cikkszám"), 0, 24, "CIKKSZAM"),
         oszlop(QStringLiteral("VTSZ"), 25, 16, "ITJ"),

@@ -2,6 +2,7 @@
 
 #include "documents/BizonylatLista.h"
 #include "documents/BizonylatTar.h"
+#include "kozos/ListaNyomtatvany.h"
 #include "kozos/Segedrutinok.h"
 #include "platform/db/SqlText.h"
 #include "platform/report/Engine.h"
@@ -160,19 +161,25 @@ QString BizonylatNyomtatvany::datum(const QDate& d)
     return d.isValid() ? platform::dateText(d) : QString();
 }
 
-QString BizonylatNyomtatvany::nyomtatasIdeje(const Context& context)
-{
-    return QStringLiteral("Printed at ") + platform::dateText(context.printedAt.date()) + u' '
-           + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
-}
-
 void BizonylatNyomtatvany::pageFooter(Band& band, const Context& context) const
 {
+    QString ido = platform::dateText(context.printedAt.date()) + u' '
+                  + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
+    if (m_lab.printedAt)
+        ido.prepend(QStringLiteral("Printed at "));
+    QStringList sorok{ido};
+    if (m_lab.programVonal)
+        sorok << QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito);
+    if (m_lab.programSor)
+        sorok << m_b.program_sor;
     const double w = contentWidth();
-    band.setHeight(11);
     band.rule(0.5, 0.3);
-    band.text(QRectF(0, 1, w, 5), nyomtatasIdeje(context), stilus(8));
-    band.text(QRectF(0, 6, w, 5), m_b.program_sor, stilus(8));
+    double y = 1;
+    for (const QString& sor : sorok) {
+        band.text(QRectF(0, y, w, 5), sor, stilus(8));
+        y += 5;
+    }
+    band.setHeight(y + 1);
 }
 
 } // namespace documents

@@ -50,6 +50,13 @@ public:
                     const platform::report::Context& context) const override;
 
 protected:
+    /// What the page foot carries under the print date and time.
+    struct Lab {
+        bool printedAt = false;    ///< "Printed at " before the print time
+        bool programVonal = false; ///< the fixed program line
+        bool programSor = true;    ///< `program_sor`
+    };
+
     static platform::report::TextStyle stilus(double meret, bool felkover = false,
                                               Qt::Alignment igazitas = Qt::AlignLeft);
     /// Name, address, tax number and bank account of the own company; the next free y.
@@ -67,12 +74,11 @@ protected:
     QString partner(const char* oszlop) const;
     QString jarmu(const char* oszlop) const;
     static QString datum(const QDate& d);
-    /// "Printed at" and the date and time of the print.
-    static QString nyomtatasIdeje(const platform::report::Context& context);
 
     const kozos::Beallitasok& m_b;
     const BizonylatFajta& m_fajta;
     NyomtatasiAdatok m_adatok;
+    Lab m_lab;
 };
 
 } // namespace documents

@@ -22,7 +22,9 @@ kozos::ListaNyomtatvany::Fej fejlec(FejlecListaNyomtatvany::Fajta fajta,
     // The quote list filters on the quote's date although the line names the performance date.
     f.sorok = {QStringLiteral("Vizsgált teljesítési időintervallum: ")
                + platform::dateText(szuro.tol) + u'-' + platform::dateText(szuro.ig)};
-    // the quote list prints the date and time alone
+    // the receipt list's foot is `program_sor` alone, the quote list's the print time alone
+    f.labIdo = bevetel ? kozos::ListaNyomtatvany::LabIdo::Nincs
+                       : kozos::ListaNyomtatvany::LabIdo::PrintedAt;
     f.labProgramSor = bevetel;
     return f;
 }

@@ -18,7 +18,7 @@ kozos::ListaNyomtatvany::Fej fejlec(LejaratLista::Lejarat lejarat, const QDate& 
     f.eladoMasodikSor = QString();
     f.sorok = {kozos::ListaNyomtatvany::idoszak(tol, ig)};
     // the expiry lists print the date of the print only
-    f.labIdo = false;
+    f.labIdo = kozos::ListaNyomtatvany::LabIdo::PrintedAtDatum;
     return f;
 }
 

@@ -16,6 +16,8 @@ kozos::ListaNyomtatvany::Fej fejlec(const ListaSzuro& szuro)
     f.eladoMasodikSor = QString();
     f.sorok = {QStringLiteral("Vizsgált időintervallum : ") + platform::dateText(szuro.tol)
                + QStringLiteral("- ") + platform::dateText(szuro.ig)};
+    f.labLabSor = QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito);
+    f.labProgramSor = false;
     return f;
 }
 

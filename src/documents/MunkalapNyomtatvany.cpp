@@ -52,6 +52,7 @@ MunkalapNyomtatvany::MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok,
                                          NyomtatasiAdatok adatok)
     : BizonylatNyomtatvany(beallitasok, BizonylatFajta::munkalap(), std::move(adatok))
 {
+    m_lab = {.printedAt = true, .programVonal = true, .programSor = false};
     m_adatok.tetelek = bruttoErtekekkel(m_adatok.tetelek);
     const QString ar = QStringLiteral("### ### ##0.00");
     platform::report::Column cafa = oszlop(QStringLiteral("ÁFA"), 97, 8, "afa");

@@ -21,6 +21,7 @@ kozos::ListaNyomtatvany::Fej fejlec(const ListaSzuro& szuro)
     f.cim = QStringLiteral("Kiállitott szállitók, sorszámszám szerint növekvő sorrendben");
     f.sorok = {QStringLiteral("Vizsgált időintervallum: ") + platform::dateText(szuro.tol) + u'-'
                + platform::dateText(szuro.ig)};
+    f.labIdo = kozos::ListaNyomtatvany::LabIdo::Nincs;
     return f;
 }
 

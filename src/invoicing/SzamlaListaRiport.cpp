@@ -97,6 +97,8 @@ kozos::ListaNyomtatvany::Fej SzamlaListaRiport::fejlec(const kozos::Beallitasok&
     Fej fej;
     fej.cim = QString::fromUtf8(kCim);
     fej.fekvo = true;
+    // the print time without the English words, then `program_sor`
+    fej.labIdo = LabIdo::DatumIdo;
     const QString felirat = QString::fromUtf8(kIdoszakFelirat);
     switch (szuro.fajta) {
     case Fajta::Idoszak:

@@ -28,6 +28,7 @@ SzamlaTetelRiport::SzamlaTetelRiport(platform::db::Connection& db,
                        Fej{.nev = QStringLiteral("Egy autó számlázott tételei"),
                            .cim = QStringLiteral("Egy autó kiszámlázott anyagtételei"),
                            .eladoMasodikSor = beallitasok.sajat_irszam_varos,
+                           .labIdo = LabIdo::DatumIdo,
                            .labLabSor = QString::fromUtf8(kKeszito),
                            .fekvo = true}),
       m_db(db), m_jarmu(std::move(jarmu))

@@ -96,19 +96,30 @@ void ListaNyomtatvany::summary(Band& band, const platform::report::Totals& total
 void ListaNyomtatvany::pageFooter(Band& band, const Context& context) const
 {
     const double w = contentWidth();
-    QString ido = platform::dateText(context.printedAt.date());
-    if (m_fej.labIdo)
-        ido += u' ' + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
+    QStringList sorok;
+    const QString datum = platform::dateText(context.printedAt.date());
+    const QString ido = datum + u' ' + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
+    switch (m_fej.labIdo) {
+    case LabIdo::PrintedAt:
+        sorok << QStringLiteral("Printed at ") + ido;
+        break;
+    case LabIdo::PrintedAtDatum:
+        sorok << QStringLiteral("Printed at ") + datum;
+        break;
+    case LabIdo::DatumIdo:
+        sorok << ido;
+        break;
+    case LabIdo::Nincs:
+        break;
+    }
+    if (!m_fej.labLabSor.isEmpty())
+        sorok << m_fej.labLabSor;
+    if (m_fej.labProgramSor)
+        sorok << m_b.program_sor;
     double y = 1;
     band.rule(0.5, 0.3);
-    band.text(QRectF(0, y, w, 5), QStringLiteral("Printed at ") + ido, stilus(8));
-    y += 5;
-    if (!m_fej.labLabSor.isEmpty()) {
-        band.text(QRectF(0, y, w, 5), m_fej.labLabSor, stilus(8));
-        y += 5;
-    }
-    if (m_fej.labProgramSor) {
-        band.text(QRectF(0, y, w, 5), m_b.program_sor, stilus(8));
+    for (const QString& sor : sorok) {
+        band.text(QRectF(0, y, w, 5), sor, stilus(8));
         y += 5;
     }
     band.setHeight(y + 1);

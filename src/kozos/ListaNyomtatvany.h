@@ -15,8 +15,9 @@
 namespace kozos {
 
 /// The frame the list reports share: the seller, the program and the title above, the
-/// period or other lines under the title, the page number; "Printed at " with the print time and
-/// `program_sor` below; a summary of labelled sums. A list is this frame plus its columns and rows.
+/// period or other lines under the title, the page number; the print time, a fixed line and
+/// `program_sor` below, each as the list has it; a summary of labelled sums. A list is this frame
+/// plus its columns and rows.
 class ListaNyomtatvany : public platform::report::Layout {
 public:
     /// The fixed line that names the program's maker, as the about box says it.
@@ -31,14 +32,22 @@ public:
         std::function<QString(const platform::report::Totals&)> szoveg = {};
     };
 
+    /// How the print time stands at the foot.
+    enum class LabIdo {
+        PrintedAt,       ///< "Printed at " + date and time
+        PrintedAtDatum,  ///< "Printed at " + the date alone
+        DatumIdo,        ///< date and time without words
+        Nincs,           ///< no print time
+    };
+
     struct Fej {
         QString nev = {};           ///< preview title and suggested file name
         QString cim = {};           ///< title printed on every page
         /// Under `sajat_nev`; not given: `sajat_cim`; empty: the name stands alone.
         std::optional<QString> eladoMasodikSor = {};
         QStringList sorok = {};     ///< under the title ("Vizsgált ... időintervallum: ...")
+        LabIdo labIdo = LabIdo::PrintedAt;
         QString labLabSor = {};     ///< an extra footer line above `program_sor`
-        bool labIdo = true;         ///< the print time after the print date
         bool labProgramSor = true;  ///< `program_sor` at the foot
         bool fekvo = false;
     };

@@ -7,6 +7,8 @@
 #include "platform/text/Dates.h"
 #include "support/NyomtatottSzoveg.h"
 
+#include <algorithm>
+
 using documents::BizonylatFej;
 using documents::FejlecLista;
 using documents::ListaSzuro;
@@ -28,6 +30,15 @@ ListaSzuro szuro(QDate tol, QDate ig, const char* fizmod = "Nem érdekes", const
     sz.vevo = QString::fromUtf8(vevo);
     return sz;
 }
+
+/// The foot of a list with "Printed at " (the words some lists print before the print time).
+bool printedAt(const QStringList& szovegek)
+{
+    return std::any_of(szovegek.begin(), szovegek.end(),
+                       [](const QString& s) { return s.startsWith(u"Printed at"); });
+}
+
+const QString kKeszito = QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito);
 
 } // namespace
 
@@ -153,6 +164,9 @@ TEST_F(BizonylatListakTest, delivery_notes_split_into_material_and_labour_by_the
                           "Nettó munka össz és ÁFA", "11 500,00- Ft   2 775,00- Ft",
                           "Műhely program sora"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
+    // its foot is `program_sor` alone
+    EXPECT_FALSE(printedAt(s));
+    EXPECT_FALSE(s.contains(kKeszito));
 }
 
 TEST_F(BizonylatListakTest, delivery_note_list_keeps_to_the_chosen_customer_unless_xxx)
@@ -218,6 +232,9 @@ TEST_F(BizonylatListakTest, receipt_list_sums_what_it_lists_and_prints_zero_sums
                           "Nyomtatott nettó számlaérték összesen", "3 200,- Ft",
                           "Nyomtatott ÁFA érték összesen", "864,- Ft", "Műhely program sora"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
+    // its foot is `program_sor` alone
+    EXPECT_FALSE(printedAt(s));
+    EXPECT_FALSE(s.contains(kKeszito));
     EXPECT_EQ(oszlop(atutalas, 2), QStringList{"900"});
     EXPECT_TRUE(szovegek(atutalas).contains(QStringLiteral("900,- Ft")));
     ASSERT_EQ(ures.pageCount(), 1);
@@ -244,7 +261,9 @@ TEST_F(BizonylatListakTest, quote_list_covers_the_chosen_mode_and_prints_nothing
                           "Vizsgált teljesítési időintervallum: 2024.03.01.-2024.03.31.",
                           "400,- Ft", "108,- Ft", "Printed at 2024.04.02. 09:30:15"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
+    // the print time alone
     EXPECT_FALSE(s.contains(QStringLiteral("Műhely program sora")));
+    EXPECT_FALSE(s.contains(kKeszito));
     EXPECT_EQ(ures.pageCount(), 0);
 }
 
@@ -269,8 +288,10 @@ TEST_F(BizonylatListakTest, work_sheet_list_names_customer_and_employee_without_
     const QStringList s = szovegek(doc);
     for (const char* t : {"Kiállitott munkaklapok sorszám szerint növekvő sorrendben",
                           "Vizsgált időintervallum : 2024.03.01.- 2024.03.31.",
-                          "Fürge Szerviz Bt.", "Printed at 2024.04.02. 09:30:15",
-                          "Műhely program sora"})
+                          "Fürge Szerviz Bt.", "Printed at 2024.04.02. 09:30:15"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
+    // the print time and the fixed program line, no `program_sor`
+    EXPECT_TRUE(s.contains(kKeszito));
+    EXPECT_FALSE(s.contains(QStringLiteral("Műhely program sora")));
     EXPECT_FALSE(s.contains(QStringLiteral("Műhely köz 3.")));
 }

@@ -6,8 +6,11 @@
 #include "documents/KiadasiPenztarbizonylat.h"
 #include "documents/MunkalapNyomtatvany.h"
 #include "documents/SzallitoNyomtatvany.h"
+#include "kozos/ListaNyomtatvany.h"
 #include "kozos/Segedrutinok.h"
 #include "support/NyomtatottSzoveg.h"
+
+#include <memory>
 
 using documents::BizonylatFej;
 using documents::NyomtatasiAdatok;
@@ -76,10 +79,54 @@ TEST_F(NyomtatvanyTest, delivery_note_prints_its_number_masks_words_and_the_invo
     for (const char* t : {"SZÁLLITÓLEVÉL", "Szabó Péter", "Baja", "ABC-123", "1 234,50",
                           "2 469,00", "2 469 Ft", "667 Ft", "3 136 Ft", "Kovács Ödön",
                           "Szállitó összértéke ÁFA nélkül: ", "Köszönjük a bizalmat.",
-                          "Műhely program sora", "Printed at 2024.03.06. 14:05:00"})
+                          "Műhely program sora", "2024.03.06. 14:05:00"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(s.contains(kozos::osszegBetuvel(3135.63) + QStringLiteral("  00/100 Ft")));
     EXPECT_FALSE(nincs.contains(QStringLiteral("Köszönjük a bizalmat.")));
+}
+
+TEST_F(NyomtatvanyTest, each_form_foot_carries_the_lines_of_its_kind)
+{
+    const QString ido = QStringLiteral("2024.03.06. 14:05:00");
+    const QString printedAt = QStringLiteral("Printed at ") + ido;
+    const QString vonal = QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito);
+    const QString sor = b.program_sor;
+    struct Eset {
+        const Fajta* fajta;
+        QStringList van;
+        QStringList nincs;
+    };
+    const Eset esetek[] = {
+        // receipts and delivery notes: `program_sor` and the print time, no English words
+        {&Fajta::bevetelezes(), {ido, sor}, {printedAt, vonal}},
+        {&Fajta::szallitolevel(), {ido, sor}, {printedAt, vonal}},
+        {&Fajta::ajanlat(), {printedAt, vonal, sor}, {}},
+        {&Fajta::munkalap(), {printedAt, vonal}, {sor}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString());
+        const NyomtatasiAdatok adatok = dokumentum(*e.fajta, {tetel("OLAJ", 1, 100, true)});
+        std::unique_ptr<documents::BizonylatNyomtatvany> ny;
+        switch (e.fajta->fajta) {
+        case Fajta::Fajta::Bevetelezes:
+            ny = std::make_unique<documents::BevetelNyomtatvany>(b, adatok);
+            break;
+        case Fajta::Fajta::Szallitolevel:
+            ny = std::make_unique<documents::SzallitoNyomtatvany>(b, adatok);
+            break;
+        case Fajta::Fajta::Ajanlat:
+            ny = std::make_unique<documents::AjanlatNyomtatvany>(b, adatok);
+            break;
+        case Fajta::Fajta::Munkalap:
+            ny = std::make_unique<documents::MunkalapNyomtatvany>(b, adatok);
+            break;
+        }
+        const QStringList s = szovegek(ny->keszit(kMost));
+        for (const QString& t : e.van)
+            EXPECT_TRUE(s.contains(t)) << t.toStdString();
+        for (const QString& t : e.nincs)
+            EXPECT_FALSE(s.contains(t)) << t.toStdString();
+    }
 }
 
 TEST_F(NyomtatvanyTest, receipt_form_shows_the_supplier_as_seller_on_letter_paper)

@@ -192,8 +192,10 @@ TEST_F(ListaRiportTest, invoice_list_pages_show_the_columns_headers_and_negative
         for (const char* v : {"Gumis Bt.", "Kiállított számlák, számlaszám szerint növekvő "
                               "sorrendben", "Számlaszám", "Vevő kódja és neve", "Nettó összesen",
                               "ÁFA Érték", "Fizmód", "Kiáll.dátuma", "Telj.dátuma",
-                              "00001 Kovács", "Printed at 2024.04.10. 09:30:00", "Műhely program"})
+                              "00001 Kovács", "2024.04.10. 09:30:00", "Műhely program"})
             EXPECT_TRUE(o.contains(QString::fromUtf8(v))) << v << '\n' << o.toStdString();
+        // the foot names the print time and `program_sor`, without English words
+        EXPECT_FALSE(o.contains(QStringLiteral("Printed at")));
         for (const QString& v : e.van)
             EXPECT_TRUE(o.contains(v)) << v.toStdString() << '\n' << o.toStdString();
         for (const QString& v : e.nincs)
@@ -255,7 +257,9 @@ TEST_F(ListaRiportTest, vehicle_lines_exact_plate_never_empty_ones_valued_and_to
                                                                << oldalak[0].toStdString();
     EXPECT_FALSE(oldalak[0].contains(QStringLiteral("Olajszűrő")));
     EXPECT_TRUE(oldalak[0].contains(QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito)));
-    EXPECT_TRUE(oldalak[0].contains(QStringLiteral("Printed at 2024.04.10. 09:30:00")));
+    EXPECT_TRUE(oldalak[0].contains(QStringLiteral("2024.04.10. 09:30:00")));
+    EXPECT_TRUE(oldalak[0].contains(QStringLiteral("Műhely program")));
+    EXPECT_FALSE(oldalak[0].contains(QStringLiteral("Printed at")));
 }
 
 } // namespace
