@@ -98,7 +98,8 @@ void ListaNyomtatvany::pageFooter(Band& band, const Context& context) const
     const double w = contentWidth();
     QStringList sorok;
     const QString datum = platform::dateText(context.printedAt.date());
-    const QString ido = datum + u' ' + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString ido =
+        datum + u' ' + context.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
     switch (m_fej.labIdo) {
     case LabIdo::PrintedAt:
         sorok << QStringLiteral("Printed at ") + ido;
