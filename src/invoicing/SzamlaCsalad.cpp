@@ -119,6 +119,14 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.tetelTeljesitesDatum = true;
         s.jarmuOszlopok = false;
         s.masolhato = false;
+        s.fizetesDatumValasztas = true;
+        s.fizetesTarolas = false;
+        s.fizetesGomb = QStringLiteral("T");
+        s.potlNkellJelolo = true;
+        s.menuUj = QStringLiteral("Uj bizonylat,");
+        s.menuElonezet = QStringLiteral("Bizonylat nyomtatása képernyore ");
+        s.sajatDontesKerdes = QStringLiteral("A száma ÁFA értéke limit alatt van.\r"
+                                             "valóban akarja továbbítani az adóhatóság felé ?");
         s.listaCim = QStringLiteral("Forditott ÁFA -s számlák sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("FAD számla tételeinek karbantartó ablaka");
         s.ablakKulcs = QStringLiteral("FadSzamlaListaAblak");

@@ -83,6 +83,18 @@ struct SzamlaCsalad {
     /// button's caption.
     bool fizetesDatumValasztas = false;
     QString fizetesGomb = QStringLiteral("Az átutalás beérkezésének napja");
+    /// The paid date is written into `TELJESITVE`; otherwise the date edit only shows it
+    /// (a cash invoice keeps its delivery date there).
+    bool fizetesTarolas = true;
+    /// The list's check box edits the mediated-service warning (`POTL_NKELL`).
+    bool potlNkellJelolo = false;
+    /// The pop-up menu's entries for a new invoice (Ins) and for the preview (Ctrl+P), by
+    /// their captions; empty: the menu has no such entry.
+    QString menuUj;
+    QString menuElonezet;
+    /// The confirmation of sending by own decision.
+    QString sajatDontesKerdes =
+        QStringLiteral("\rValóban akarja továbbítani az adóhatóság felé ?");
     /// Typing in the list looks up the number only (not the plate and the customer too).
     bool keresesCsakKodra = false;
 

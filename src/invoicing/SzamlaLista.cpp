@@ -218,9 +218,18 @@ bool SzamlaLista::keszletJellegValtas()
 
 void SzamlaLista::fizetve(const QDate& nap)
 {
-    if (m_fejek.ures() || !nap.isValid())
+    if (m_fejek.ures() || !nap.isValid() || !m_csalad.fizetesTarolas)
         return;
     SzamlaTar(m_db, m_csalad).mezokIras(m_fejek.id(), {{QStringLiteral("TELJESITVE"), nap}});
+    m_fejek.frissit();
+}
+
+void SzamlaLista::potlNkell(bool kell)
+{
+    if (m_fejek.ures())
+        return;
+    SzamlaTar(m_db, m_csalad)
+        .mezokIras(m_fejek.id(), {{QStringLiteral("POTL_NKELL"), kell ? 1 : 0}});
     m_fejek.frissit();
 }
 

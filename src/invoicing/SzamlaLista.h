@@ -52,8 +52,11 @@ public:
     /// (quantity and value) accordingly, in one transaction. False when answered No.
     bool keszletJellegValtas();
     /// "Az átutalás beérkezésének napja": the current invoice paid on `nap` (today by
-    /// default); no date leaves the paid date as it was.
+    /// default); no date, or a family that only shows the paid date, leaves it as it was.
     void fizetve(const QDate& nap = QDate::currentDate());
+    /// The check box "Kell közvetitett szolgáltatás figyelmeztetés a számlán.": the current
+    /// invoice's mediated-service warning (`POTL_NKELL`) set or cleared.
+    void potlNkell(bool kell);
     /// The date the paid-date edit opens with: the current invoice's, or `ma` without one.
     QDate fizetesNapja(const QDate& ma = QDate::currentDate());
 

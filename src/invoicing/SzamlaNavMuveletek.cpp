@@ -15,7 +15,6 @@ namespace {
 constexpr auto kRendbenBefejezodott = "Az elektronikus beküldés rendben befejeződött.";
 constexpr auto kKelteKorai = "A számla kelte kisebb mint az online kötelezettség kezdő dátuma (%1)";
 constexpr auto kMarBekuldott = "\rEz az számla már korábban beküldésre került.";
-constexpr auto kTovabbitas = "\rValóban akarja továbbítani az adóhatóság felé ?";
 constexpr auto kStatuszVarakozas = "Beküldött számla státuszának lekérdezése...";
 constexpr auto kNemSzerepel = "A számla nem szerepel az online beküldöttek között.";
 constexpr auto kElemzesVarakozas = "Elutasított számla státuszának elemzése...";
@@ -145,7 +144,7 @@ void SzamlaNavMuveletek::sajatDontesuBekuldes(qlonglong id)
         platform::ui::warning(tilalom);
         return;
     }
-    if (!platform::ui::askDestructive(QString::fromUtf8(kTovabbitas)))
+    if (!platform::ui::askDestructive(m_csalad.sajatDontesKerdes))
         return;
     tar.mezokIras(id, {{QStringLiteral("LEZAR_DAT"), most()}});
     eredmeny(*fej, m_nav.bekuldes(fej->kod, m_csalad.fajta), Mod::SajatDontes);

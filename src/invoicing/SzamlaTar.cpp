@@ -25,7 +25,7 @@ const QStringList& allapotOszlopok()
     static const QStringList lista = {
         QStringLiteral("LEZARVA"),   QStringLiteral("LEZAR_DAT"),  QStringLiteral("NAV_STATUS"),
         QStringLiteral("SIKER_BEK"), QStringLiteral("TELJESITVE"), QStringLiteral("EGYEDIVEVO"),
-        QStringLiteral("POTL_FT"),   QStringLiteral("szamla_valid")};
+        QStringLiteral("POTL_FT"),   QStringLiteral("szamla_valid"), QStringLiteral("POTL_NKELL")};
     return lista;
 }
 

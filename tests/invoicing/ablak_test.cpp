@@ -16,12 +16,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -346,6 +348,69 @@ TEST_F(AblakTest, print_buttons_need_a_layout_and_refuse_an_open_invoice)
 
     EXPECT_EQ(nyomtatott, 0);
     EXPECT_EQ(uzenetek.texts(), QStringList{QStringLiteral("Előbb le kell zárni a számlát.")});
+}
+
+TEST_F(AblakTest, reverse_charge_list_edits_the_warning_flag_and_answers_ins_and_ctrl_p)
+{
+    const SzamlaCsalad& fad = SzamlaCsalad::fad();
+    db().exec(QStringLiteral("UPDATE `system` SET FAD_KOD = '00041'"));
+    QList<qlonglong> idk;
+    for (int i = 0; i < 2; ++i) {
+        auto sz = SzamlaLista(db(), b, fad).uj(QDate(2024, 3, 5));
+        sz->vevoValasztas(vevoSor("00001"));
+        sz->tetelek() = {tetel("OLAJ", 1, 200, true)};
+        ASSERT_TRUE(sz->ok());
+        idk << sz->fej().id;
+    }
+    const auto potlNkell = [this](qlonglong id) {
+        return ertek(QStringLiteral("SELECT POTL_NKELL FROM mszkifej_fafa WHERE id = ?"), {id})
+            .toInt();
+    };
+    SzamlaListaAblak a(db(), b, fad, valasztok(), nav());
+    int mutatott = 0;
+    a.setNyomtato([](const SzamlaFej&) { return true; });
+    a.setElonezo([&mutatott](const platform::report::Document&) { ++mutatott; });
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.lista().fejek().utolso();
+    QCheckBox* jelolo = a.potlNkell();
+    ASSERT_NE(jelolo, nullptr);
+    EXPECT_EQ(jelolo->text(),
+              QStringLiteral("Kell közvetitett szolgáltatás figyelmeztetés a számlán."));
+    EXPECT_FALSE(jelolo->isChecked());
+
+    jelolo->click();
+
+    EXPECT_EQ(potlNkell(idk[1]), 1);
+    EXPECT_EQ(potlNkell(idk[0]), 0);
+    a.lista().fejek().elso();
+    EXPECT_FALSE(jelolo->isChecked());
+    a.lista().fejek().utolso();
+    EXPECT_TRUE(jelolo->isChecked());
+    jelolo->click();
+    EXPECT_EQ(potlNkell(idk[1]), 0);
+    EXPECT_EQ(SzamlaListaAblak(db(), b, SzamlaCsalad::devizas(), {}, {}).potlNkell(), nullptr);
+
+    QStringList menu;
+    for (const QAction* p : a.menu()->actions())
+        menu << p->text() + u'|' + p->shortcut().toString(QKeySequence::PortableText);
+    EXPECT_TRUE(menu.contains(QStringLiteral("Uj bizonylat,|Ins")));
+    EXPECT_TRUE(menu.contains(QStringLiteral("Bizonylat nyomtatása képernyore |Ctrl+P")));
+    QTableView* racs = a.racs(SzamlaListaAblak::Szamlazas);
+    racs->setFocus();
+    QTest::keyClick(racs, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(mutatott, 1);
+    QString muvelet;
+    amikorNyitva([&muvelet] {
+        SzamlaSzerkesztoAblak* sz = szerkesztoAblak();
+        ASSERT_NE(sz, nullptr);
+        muvelet = sz->szerkeszto().adatmuvelet();
+        sz->megszakitas();
+    });
+    vevoKod.clear(); // the picker opened on the new invoice is cancelled
+    QTest::keyClick(racs, Qt::Key_Insert);
+    EXPECT_EQ(muvelet, QStringLiteral("INS"));
+    EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej_fafa")).toInt(), 2);
 }
 
 TEST_F(AblakTest, export_writes_the_grid_of_the_page_shown)

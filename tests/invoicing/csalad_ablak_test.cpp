@@ -350,6 +350,48 @@ TEST_F(CsaladAblakTest, the_paid_date_is_chosen_in_its_edit_and_stored_when_it_i
     EXPECT_EQ(teljesitve(), QDate(2024, 4, 2));
 }
 
+TEST_F(CsaladAblakTest, the_reverse_charge_paid_date_is_shown_only_and_keeps_the_delivery_date)
+{
+    auto sz = szerkeszto(SzamlaCsalad::fad());
+    sz->fej().fizmod = QStringLiteral("Készpénz");
+    sz->fej().teljDat = QDate(2024, 3, 1);
+    sz->tetelek() = {tetel("", 1, 10, false)};
+    ASSERT_TRUE(sz->ok());
+    const auto teljesitve = [&] {
+        return ertek(QStringLiteral("SELECT TELJESITVE FROM mszkifej_fafa WHERE id = ?"),
+                     {sz->fej().id})
+            .toDate();
+    };
+    ASSERT_EQ(teljesitve(), QDate(2024, 3, 1)); // a cash invoice: the delivery date
+    SzamlaListaAblak ablak(db(), b, SzamlaCsalad::fad(), {}, {});
+    ablak.show();
+    ablak.lapok()->setCurrentIndex(SzamlaListaAblak::Penzugyi);
+    QPushButton* gomb = ablak.gomb(QStringLiteral("T"));
+    ASSERT_TRUE(gomb);
+    auto* datum = ablak.fizetesDatum();
+    ASSERT_TRUE(datum);
+
+    gomb->click();
+    EXPECT_TRUE(datum->isVisible());
+    EXPECT_EQ(datum->datum(), QDate(2024, 3, 1));
+    EXPECT_TRUE(datum->isReadOnly());
+    datum->setDatum(QDate(2024, 4, 2)); // even a date put into it is not stored
+    QTest::keyClick(datum, Qt::Key_Return);
+    EXPECT_FALSE(datum->isVisible());
+    EXPECT_EQ(teljesitve(), QDate(2024, 3, 1));
+    ablak.lista().fizetve(QDate(2024, 4, 2));
+    EXPECT_EQ(teljesitve(), QDate(2024, 3, 1));
+
+    // an older row without the date shows today, and still nothing is written
+    db().exec(QStringLiteral("UPDATE mszkifej_fafa SET TELJESITVE = NULL WHERE id = ?"),
+              {sz->fej().id});
+    ablak.lista().fejek().frissit();
+    gomb->click();
+    EXPECT_EQ(datum->datum(), QDate::currentDate());
+    gomb->click();
+    EXPECT_FALSE(teljesitve().isValid());
+}
+
 } // namespace
 
 TEST_F(CsaladAblakTest, the_vat_rate_typed_on_a_line_is_a_whole_percent_in_every_family)

@@ -152,6 +152,49 @@ TEST_F(NavTest, own_decision_closes_only_on_rendben_and_records_any_other_word)
     }
 }
 
+TEST_F(NavTest, own_decision_asks_the_familys_question_and_no_sends_nothing)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET FAD_KOD = '00041'"));
+    struct Eset {
+        const SzamlaCsalad* cs;
+        const char* kerdes;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(), "\rValóban akarja továbbítani az adóhatóság felé ?"},
+        {&SzamlaCsalad::fad(),
+         "A száma ÁFA értéke limit alatt van.\rvalóban akarja továbbítani az adóhatóság felé ?"}};
+    szo = QStringLiteral("Rendben");
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = SzamlaLista(db(), b, *e.cs).uj(QDate(2024, 3, 5));
+        sz->vevoValasztas(vevoSor("00001"));
+        sz->tetelek() = {tetel("", 1, 1000, false)};
+        ASSERT_TRUE(sz->ok());
+        SzamlaNavMuveletek m(db(), b, *e.cs, kapcsolat());
+        SzamlaTar t(db(), *e.cs);
+        for (const Answer valasz : {Answer::No, Answer::Yes}) {
+            uzenetek.clear();
+            bekuldesek.clear();
+            uzenetek.answerNext(valasz);
+
+            m.sajatDontesuBekuldes(sz->fej().id);
+
+            ASSERT_FALSE(uzenetek.shown().isEmpty());
+            EXPECT_EQ(uzenetek.shown()[0].text, QString::fromUtf8(e.kerdes));
+            EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No);
+            const SzamlaFej most = *t.fej(sz->fej().id);
+            if (valasz == Answer::No) {
+                EXPECT_TRUE(bekuldesek.isEmpty());
+                EXPECT_EQ(most.lezarDat, QString());
+                EXPECT_EQ(most.lezarva, QString());
+            } else {
+                EXPECT_EQ(bekuldesek, QStringList{e.cs->naploKulcs(sz->fej().kod)});
+                EXPECT_EQ(most.lezarva, QStringLiteral("L"));
+            }
+        }
+    }
+}
+
 TEST_F(NavTest, own_decision_is_refused_for_an_early_or_already_sent_invoice)
 {
     const SzamlaFej korai = szamla(QDate(2020, 6, 30));

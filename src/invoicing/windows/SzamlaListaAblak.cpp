@@ -3,10 +3,13 @@
 #include "invoicing/windows/SzamlaListaSugo.h"
 #include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/RacsBetumeret.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/GridMenu.h"
 #include "platform/ui/ReportPreview.h"
 #include "invoicing/SzamlaNyomtatvany.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +30,7 @@ namespace {
 
 constexpr auto kSajatDontes = "A számla online feladása adóhatóság felé saját döntés alapján ";
 constexpr auto kStatusz = "Számla NAV státuszának lekérdezése";
+constexpr auto kMenuNyomtatas = "Bizonylat nyomtatása";
 
 } // namespace
 
@@ -138,6 +142,20 @@ QWidget* SzamlaListaAblak::szamlazasLap()
     sor->addWidget(m_megjegyzes, 1);
     sor->addWidget(ujGomb(QString::fromUtf8(kStatusz), lap, &SzamlaListaAblak::statuszLekerdezes));
     l->addLayout(sor);
+    if (m_csalad.potlNkellJelolo) {
+        m_potlNkell = new QCheckBox(
+            QStringLiteral("Kell közvetitett szolgáltatás figyelmeztetés a számlán."), lap);
+        // only the user's click writes; showing the current invoice does not
+        connect(m_potlNkell, &QCheckBox::clicked, this, [this](bool kell) {
+            m_lista.potlNkell(kell);
+        });
+        connect(&m_lista.fejek(), &masterdata::Kurzor::aktualisValtozott, m_potlNkell, [this] {
+            m_potlNkell->setChecked(
+                platform::asFlag(m_lista.fejek().ertek(QStringLiteral("POTL_NKELL"))));
+            m_potlNkell->setEnabled(!m_lista.fejek().ures());
+        });
+        l->addWidget(m_potlNkell);
+    }
     return lap;
 }
 
@@ -162,6 +180,7 @@ QWidget* SzamlaListaAblak::penzugyiLap()
         fizetes->setFocusPolicy(Qt::NoFocus);
         m_fizetve = new kozos::windows::DatumMezo(lap);
         m_fizetve->hide();
+        m_fizetve->setReadOnly(!m_csalad.fizetesTarolas);
         connect(m_fizetve, &QDateEdit::editingFinished, this,
                 &SzamlaListaAblak::fizetesDatumBeiras);
         sor->addWidget(m_fizetve);
@@ -315,25 +334,27 @@ QWidget* SzamlaListaAblak::gombsor()
 
 void SzamlaListaAblak::popupMenu()
 {
-    m_menu = new QMenu(this);
-    const auto pont = [this](const char* felirat, const QKeySequence& billentyu, auto muvelet) {
-        auto* a = m_menu->addAction(QString::fromUtf8(felirat));
-        a->setShortcut(billentyu);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, muvelet);
-        addAction(a);
-        return a;
+    using platform::ui::GridMenuEntry;
+    QList<GridMenuEntry> pontok;
+    const auto pont = [&pontok](const QString& felirat, const char* billentyu, auto muvelet) {
+        pontok << GridMenuEntry::fromText(felirat, QString::fromLatin1(billentyu), muvelet);
     };
-    pont("módósitás", QKeySequence(Qt::ALT | Qt::Key_M), [this] { javitas(); });
-    QAction* nyomtat =
-        pont("Bizonylat nyomtatása", QKeySequence(Qt::ALT | Qt::Key_P), [this] { nyomtatas(1); });
-    nyomtat->setObjectName(QStringLiteral("nyomtatas"));
-    pont("Ablakoszlop szélesség alaphelyzetbe állítása", {}, [this] { alapElrendezes(); });
-    pont("Aktív táblázat exportálása XLS-be", {}, [this] { aktivTablazatExport(); });
-    pont("Teljes bizonylat fejsor exportálása XLS-be", {}, [this] { fejsorExport(); });
+    if (!m_csalad.menuUj.isEmpty())
+        pont(m_csalad.menuUj, "Ins", [this] { uj(); });
+    pont(QStringLiteral("módósitás"), "Alt+M", [this] { javitas(); });
+    pont(QString::fromUtf8(kMenuNyomtatas), "Alt+P", [this] { nyomtatas(1); });
+    if (!m_csalad.menuElonezet.isEmpty())
+        pont(m_csalad.menuElonezet, "Ctrl+P", [this] { elonezet(); });
+    pont(QStringLiteral("Ablakoszlop szélesség alaphelyzetbe állítása"), "",
+         [this] { alapElrendezes(); });
+    pont(QStringLiteral("Aktív táblázat exportálása XLS-be"), "",
+         [this] { aktivTablazatExport(); });
+    pont(QStringLiteral("Teljes bizonylat fejsor exportálása XLS-be"), "",
+         [this] { fejsorExport(); });
+    QList<QAbstractItemView*> racsok;
     for (QTableView* r : m_racsok)
-        connect(r, &QWidget::customContextMenuRequested, this,
-                [this, r](const QPoint& p) { m_menu->popup(r->viewport()->mapToGlobal(p)); });
+        racsok << r;
+    m_menu = platform::ui::buildGridMenu(this, pontok, racsok, {this});
 }
 
 void SzamlaListaAblak::setNyomtato(SzamlaLista::Nyomtato nyomtato)
@@ -342,7 +363,7 @@ void SzamlaListaAblak::setNyomtato(SzamlaLista::Nyomtato nyomtato)
     for (QPushButton* g : m_nyomtatoGombok)
         g->setEnabled(nyomtathato());
     for (QAction* a : m_menu->actions()) {
-        if (a->objectName() == u"nyomtatas")
+        if (a->text() == QString::fromUtf8(kMenuNyomtatas) || a->text() == m_csalad.menuElonezet)
             a->setEnabled(nyomtathato());
     }
     // Forced printing of open invoices is offered only where the settings allow it.

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -65,6 +66,10 @@ public:
     QTableView* racs(Lap lap) const;
     QTableView* tetelRacs() const { return m_tetelRacs; }
     QLineEdit* betuk() const { return m_betuk; }
+    /// "Kell közvetitett szolgáltatás figyelmeztetés a számlán." (null where the family has
+    /// no such box).
+    QCheckBox* potlNkell() const { return m_potlNkell; }
+    QMenu* menu() const { return m_menu; }
     /// A button or menu entry by its caption (null when there is none).
     QPushButton* gomb(const QString& felirat) const;
 
@@ -140,6 +145,7 @@ private:
     QTableView* m_tetelRacs = nullptr;
     platform::db::TableModel* m_tetelek = nullptr;
     QPlainTextEdit* m_megjegyzes = nullptr;
+    QCheckBox* m_potlNkell = nullptr;
     QLineEdit* m_teljesitve = nullptr;
     kozos::windows::DatumMezo* m_fizetve = nullptr;
     QLineEdit* m_betuk = nullptr;
