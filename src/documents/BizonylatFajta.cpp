@@ -109,6 +109,7 @@ const BizonylatFajta& BizonylatFajta::bevetelezes()
         s.penztarBizonylat = true;
         s.afaAlapok = true;
         s.eredetEllenorzes = true;
+        s.szerkesztoLogo = true;
         s.arazas = Arazas::Beszerzesi;
         s.ujKeszletmozgato = true;
         s.fizetesiModok = nyolcFizetesiMod();

@@ -64,6 +64,8 @@ struct BizonylatFajta {
     bool kedvezmenyPartnertol = false;
     /// The supplier's document number is checked for a duplicate (receipts).
     bool eredetEllenorzes = false;
+    /// The editor shows the company logo "logo.jpg" of the working folder (receipts).
+    bool szerkesztoLogo = false;
     /// Rows have working day, hours and minutes (work sheets).
     bool munkaadatok = false;
     /// The total payable is cash-rounded for a payment mode beginning "Ké" (work sheets).

@@ -40,6 +40,7 @@ public:
                         QList<BizonylatTetel> tetelek);
 
     const BizonylatFajta& fajta() const { return m_fajta; }
+    const kozos::Beallitasok& beallitasok() const { return m_b; }
     /// "INS", "MOD", or "xxx" after a cancel.
     const QString& adatmuvelet() const { return m_muvelet; }
     bool uj() const { return m_muvelet.startsWith(QLatin1String(kUj)); }

@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,6 +47,8 @@ BizonylatSzerkesztoAblak::BizonylatSzerkesztoAblak(BizonylatSzerkeszto& szerkesz
     auto* felso = new QHBoxLayout;
     felso->addWidget(partnerPanel(), 2);
     felso->addWidget(fejPanel(), 5);
+    if (m_fajta.szerkesztoLogo)
+        felso->addWidget(logo(), 0, Qt::AlignTop);
     fo->addLayout(felso);
     fo->addWidget(m_racs, 1);
     fo->addWidget(alsoSav());
@@ -127,6 +131,19 @@ QWidget* BizonylatSzerkesztoAblak::partnerPanel()
     l->addWidget(g, s, 0, 1, 2);
     l->setRowStretch(s + 1, 1);
     return doboz;
+}
+
+QLabel* BizonylatSzerkesztoAblak::logo()
+{
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("logo"));
+    const QDir mappa(m_sz.beallitasok().munkakonyvtar);
+    const QPixmap kep(mappa.filePath(QStringLiteral("logo.jpg")));
+    if (kep.isNull())
+        l->hide();
+    else
+        l->setPixmap(kep.scaled(170, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return l;
 }
 
 QWidget* BizonylatSzerkesztoAblak::fejPanel()

@@ -64,6 +64,7 @@ protected:
 private:
     QWidget* partnerPanel();
     QWidget* fejPanel();
+    QLabel* logo();
     QWidget* alsoSav();
     QPushButton* ujGomb(const QString& felirat, QWidget* szulo);
     QLineEdit* kattinthato(QWidget* szulo);

@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -523,6 +525,34 @@ TEST_F(AblakTest, labour_without_an_employee_is_refused_at_ok_and_nothing_is_sto
         EXPECT_TRUE(sz.isVisible());
         EXPECT_EQ(sorok(f->tetelTabla), 0);
         EXPECT_EQ(logika.tetelek()[1].cikkszam, QStringLiteral("SZURO"));
+    }
+}
+
+TEST_F(AblakTest, only_the_receipt_editor_shows_the_logo_of_the_working_folder)
+{
+    QTemporaryDir mappa;
+    b.munkakonyvtar = mappa.path();
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::darkBlue);
+    for (const bool vanFajl : {true, false}) {
+        if (vanFajl)
+            ASSERT_TRUE(kep.save(mappa.filePath(QStringLiteral("logo.jpg")), "JPG"));
+        else
+            ASSERT_TRUE(QFile::remove(mappa.filePath(QStringLiteral("logo.jpg"))));
+        for (const Fajta* f : fajtak()) {
+            SCOPED_TRACE(f->fejTabla.toStdString() + (vanFajl ? " with" : " without"));
+            auto a = lista(*f);
+            bool latszik = false;
+            modalValasz([&latszik] {
+                BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+                ASSERT_NE(sz, nullptr);
+                const auto* logo = sz->findChild<QLabel*>(QStringLiteral("logo"));
+                latszik = logo && logo->isVisible() && !logo->pixmap().isNull();
+                sz->gomb(QStringLiteral("Megszakitás"))->click();
+            });
+            QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+            EXPECT_EQ(latszik, vanFajl && f->fajta == Fajta::Fajta::Bevetelezes);
+        }
     }
 }
 
