@@ -51,6 +51,20 @@ masterdata::Valasz valasz(const QVariantMap& sor)
     return v;
 }
 
+// What was typed or picked on the rows a save would keep; the totals' own writes (number,
+// employee) are left out, so only the user's changes count.
+QList<QVariantList> tartalom(const QList<BizonylatTetel>& tetelek)
+{
+    QList<QVariantList> out;
+    for (const BizonylatTetel& t : tetelek) {
+        if (t.kitoltott())
+            out << QVariantList{t.cikkszam, t.nev,       t.itj,        t.afa,     t.keszlet,
+                                t.megyseg,  t.egysegar,  t.szazalek1,  t.kedvezmeny,
+                                t.munkadat, t.ora,       t.perc,       t.munkaNop};
+    }
+    return out;
+}
+
 } // namespace
 
 BizonylatSzerkeszto::BizonylatSzerkeszto(platform::db::Connection& db,
@@ -58,7 +72,7 @@ BizonylatSzerkeszto::BizonylatSzerkeszto(platform::db::Connection& db,
                                          const BizonylatFajta& fajta, QString adatmuvelet,
                                          BizonylatFej fej, QList<BizonylatTetel> tetelek)
     : m_db(db), m_b(beallitasok), m_fajta(fajta), m_muvelet(std::move(adatmuvelet)),
-      m_fej(std::move(fej)), m_tetelek(std::move(tetelek))
+      m_fej(std::move(fej)), m_tetelek(std::move(tetelek)), m_kezdoSorok(tartalom(m_tetelek))
 {
     // The employee is the stored one until the user picks another.
     if (m_fajta.tetelDolgozo && !m_fajta.fejDolgozo) {
@@ -377,6 +391,12 @@ bool BizonylatSzerkeszto::ok(const QString& aktualisPartner)
         t.kod = m_fej.kod;
     uresekElhagyasa();
     return true;
+}
+
+bool BizonylatSzerkeszto::megszakithato() const
+{
+    return tartalom(m_tetelek) == m_kezdoSorok
+           || platform::ui::askDestructive(QString::fromUtf8(kMegszakitasKerdes));
 }
 
 void BizonylatSzerkeszto::megszakitas()

@@ -32,6 +32,8 @@ public:
     static constexpr auto kModositas = "MOD";
     static constexpr auto kMegszakitva = "xxx";
     static constexpr auto kLetezoEredet = "Létező eredet bizonylatszám: ";
+    static constexpr auto kMegszakitasKerdes =
+        " Valóban megszakitja a bizonylat felvitelt,módositást ?";
 
     /// `fej` the stored header the editor starts from (a new document's placeholder, or a
     /// new work sheet with `id` 0), `tetelek` its stored rows.
@@ -114,6 +116,9 @@ public:
     /// employee and date, the checks, then the save. False (the reason shown, the editor
     /// keeping everything) when it could not be saved.
     bool ok(const QString& aktualisPartner = {});
+    /// Whether a cancel may go on: at once when it loses no typed row, else only after Yes
+    /// to the question (No is its default).
+    bool megszakithato() const;
     /// Cancel: a new document's placeholder header goes; the operation becomes "xxx".
     void megszakitas();
 
@@ -133,6 +138,7 @@ private:
     QList<BizonylatTetel> m_tetelek;
     QVariantMap m_partner;
     QString m_dolgozo; ///< the rows' employee where the header has none
+    QList<QVariantList> m_kezdoSorok; ///< the kept rows' contents when the editor opened
 };
 
 } // namespace documents

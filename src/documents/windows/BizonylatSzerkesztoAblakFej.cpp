@@ -136,6 +136,8 @@ void BizonylatSzerkesztoAblak::ok()
 
 void BizonylatSzerkesztoAblak::reject()
 {
+    if (!m_sz.megszakithato())
+        return;
     m_sz.megszakitas();
     QDialog::reject();
 }

@@ -183,6 +183,61 @@ TEST_F(AblakTest, cancelled_new_document_leaves_no_header_no_items_and_the_count
     EXPECT_EQ(a->fejRacs()->model()->rowCount(), 0);
 }
 
+TEST_F(AblakTest, cancelling_typed_rows_asks_first_and_no_keeps_the_editor_open)
+{
+    const QString kerdes = QString::fromUtf8(BizonylatSzerkeszto::kMegszakitasKerdes);
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        uzenetek.clear();
+        const int fejek = sorok(f->fejTabla);
+        const QString szamlalo_ = f->szamlalo.isEmpty() ? QString() : szamlalo(f->szamlalo);
+        auto a = lista(*f);
+        bool nyitvaMaradt = false;
+        modalValasz([&] {
+            BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+            ASSERT_NE(sz, nullptr);
+            auto* racs = sz->racs();
+            racs->setFocus();
+            racs->kijeloles(0, racs->modell()->oszlop(QStringLiteral("CIKKSZAM")));
+            enter(racs); // the catalogue answers with a part: one row typed
+            ASSERT_EQ(sz->szerkeszto().tetelek()[0].cikkszam, QStringLiteral("OLAJ"));
+            uzenetek.answerNext(platform::ui::Answer::No);
+            QTest::mouseClick(sz->gomb(QStringLiteral("Megszakitás")), Qt::LeftButton);
+            nyitvaMaradt = sz->isVisible()
+                           && sz->szerkeszto().tetelek()[0].cikkszam == QStringLiteral("OLAJ");
+            QTest::keyClick(sz, Qt::Key_Escape); // Yes this time
+        });
+        QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+        EXPECT_TRUE(nyitvaMaradt);
+        ASSERT_EQ(uzenetek.shown().size(), 2);
+        for (const auto& m : uzenetek.shown()) {
+            EXPECT_EQ(m.text, kerdes);
+            EXPECT_EQ(m.defaultAnswer, platform::ui::Answer::No);
+        }
+        EXPECT_EQ(sorok(f->fejTabla), fejek);
+        EXPECT_EQ(sorok(f->tetelTabla), 0);
+        if (!f->szamlalo.isEmpty()) {
+            EXPECT_EQ(szamlalo(f->szamlalo), szamlalo_);
+        }
+
+        // a stored document whose rows were not touched closes without a word
+        mentett(*f, {tetel("OLAJ", 2, 100, true)});
+        auto b2 = lista(*f);
+        uzenetek.clear();
+        modalValasz([] {
+            BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+            ASSERT_NE(sz, nullptr);
+            QTest::mouseClick(sz->gomb(QStringLiteral("Megszakitás")), Qt::LeftButton);
+            EXPECT_FALSE(sz->isVisible());
+        });
+        QTest::mouseClick(b2->gomb(QStringLiteral("Javít")), Qt::LeftButton);
+        EXPECT_EQ(uzenetek.texts(), QStringList());
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->tetelTabla));
+    }
+}
+
 TEST_F(AblakTest, closed_document_refuses_modification_with_its_kinds_message)
 {
     for (const Fajta* f : fajtak()) {
