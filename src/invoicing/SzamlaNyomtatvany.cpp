@@ -1,6 +1,7 @@
 #include "invoicing/SzamlaNyomtatvany.h"
 
 #include "platform/report/Engine.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "invoicing/SzamlaSzamitas.h"
@@ -99,78 +100,13 @@ SzamlaNyomtatvany::SzamlaNyomtatvany(const kozos::Beallitasok& b, const SzamlaFe
         m_vevo.insert(it.key().toUpper(), it.value());
 
     const bool fados = m_valtozat == Valtozat::Fad;
-    const bool deviza = m_valtozat == Valtozat::Deviza;
     // the domestic standard layout has its own paper pictures
     m_logo = kep(b, b.kell_logo && !(fados && b.ikon_y_meret == 0), "logo.jpg");
     m_fejHatter = kep(b, b.grafikus_szamla && m_valtozat != Valtozat::Normal, "szamla forma.jpg");
     m_osszesitoHatter =
         kep(b, b.grafikus_szamla && m_valtozat != Valtozat::Normal, "szamla forma1.jpg");
 
-    const bool ketsoros = m_valtozat == Valtozat::Ketsoros || fados || deviza;
-    const bool vtsz = ketsoros || !b.vtsz_nem_nyomtatando;
-    const int tizedes = 2;
-    const auto tetel = [](const platform::db::Row& r) { return SzamlaTetel::sorbol(r); };
-    const auto szam = [ketsoros, tizedes](double v) {
-        return platform::formatNumber(v, tizedes, ketsoros);
-    };
-    const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
-    const double k = contentWidth() / 190.0;
-    std::vector<Column> o;
-    double x = 0;
-    const auto oszlop = [&](const QString& cim, double szelesseg,
-                            std::function<QVariant(const platform::db::Row&)> ertek,
-                            Qt::Alignment igazitas = Qt::AlignLeft | Qt::AlignVCenter) {
-        o.push_back(Column{.title = cim, .left = x * k, .width = szelesseg * k - 0.5,
-                           .value = std::move(ertek), .alignment = igazitas});
-        x += szelesseg;
-    };
-    if (ketsoros) {
-        const bool pont = fados || deviza;
-        oszlop(m_f.sorszam, 8, [pont](const platform::db::Row& r) {
-            return QString::number(r.index() + 1) + (pont ? QStringLiteral(".") : QString());
-        });
-    }
-    if (!deviza)
-        oszlop(m_f.cikkszam, ketsoros ? 18 : 20,
-               [tetel](const platform::db::Row& r) { return tetel(r).cikkszam; });
-    double nevSzelesseg = m_valtozat == Valtozat::Normal ? 38 : deviza ? 58 : ketsoros ? 40 : 58;
-    if (!vtsz)
-        nevSzelesseg += 14;
-    oszlop(m_f.nev, nevSzelesseg, [tetel](const platform::db::Row& r) { return tetel(r).nev; });
-    if (vtsz)
-        oszlop(m_f.vtsz, 14, [tetel](const platform::db::Row& r) { return tetel(r).itj; });
-    oszlop(m_f.mennyiseg, 15,
-           [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).keszlet); }, jobb);
-    oszlop(QStringLiteral("Me."), 9, [tetel](const platform::db::Row& r) { return tetel(r).megyseg; });
-    oszlop(m_f.egysegar, 18,
-           [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).egysegar); }, jobb);
-    if (m_valtozat == Valtozat::Normal)
-        oszlop(QStringLiteral("Kdv."), 8,
-               [tetel](const platform::db::Row& r) {
-                   return QString::number(std::lround(tetel(r).kedvezmeny));
-               },
-               jobb);
-    oszlop(m_f.ertek, 19,
-           [tetel, szam](const platform::db::Row& r) { return szam(tetel(r).ertek()); }, jobb);
-    // reverse charge: no VAT on the line, gross = net
-    oszlop(m_f.afa, 10,
-           [this, tetel, fados](const platform::db::Row& r) {
-               return fados ? QStringLiteral("FAD") : kulcsSzoveg(tetel(r));
-           },
-           jobb);
-    oszlop(m_f.afaErtek, 17,
-           [tetel, szam, fados](const platform::db::Row& r) {
-               return szam(fados ? 0.0 : tetel(r).afaertek());
-           },
-           jobb);
-    if (m_valtozat != Valtozat::HosszuNevu)
-        oszlop(m_f.brutto, 190 - x,
-               [tetel, szam, fados](const platform::db::Row& r) {
-                   const SzamlaTetel t = tetel(r);
-                   return szam(t.ertek() + (fados ? 0.0 : t.afaertek()));
-               },
-               jobb);
-    setColumns(std::move(o));
+    oszlopok();
 }
 
 platform::report::Document SzamlaNyomtatvany::keszit(const platform::db::Result& tetelSorok,
@@ -477,38 +413,6 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
     band.setHeight(y + 1);
 }
 
-void SzamlaNyomtatvany::columnHeader(Band& band, const Context&) const
-{
-    // narrow columns: small titles, a bilingual one on a line per language
-    int sorok = 1;
-    for (const Column& o : columns())
-        sorok = std::max(sorok, int(o.title.count(u'\n')) + 1);
-    const double h = sorok == 1 ? 4.5 : 2.8 * sorok;
-    band.setHeight(h + 0.5);
-    for (const Column& o : columns()) {
-        TextStyle s = stilus(sorok == 1 ? 6.5 : 6, true);
-        s.alignment = (o.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignBottom;
-        s.wordWrap = sorok > 1;
-        band.text(QRectF(o.left, 0, o.width, h), o.title, s);
-    }
-    band.rule(h + 0.3, 0.2);
-}
-
-void SzamlaNyomtatvany::detail(Band& band, const platform::db::Row& row,
-                               const QStringList& cells) const
-{
-    Layout::detail(band, row, cells);
-    if (m_valtozat != Valtozat::Ketsoros)
-        return; // the reverse-charge part prints no line note
-    const QString megjegyzes = row.text(QStringLiteral("MEGJEGYZ1")).trimmed();
-    if (megjegyzes.isEmpty())
-        return;
-    const double h = band.height();
-    band.text(QRectF(26 * contentWidth() / 190, h, contentWidth() * 0.7, 4), megjegyzes,
-              stilus(7, false));
-    band.setHeight(h + 4);
-}
-
 void SzamlaNyomtatvany::summary(Band& band, const platform::report::Totals&, const Context&) const
 {
     if (!m_osszesitoHatter.isNull()) {
@@ -567,7 +471,10 @@ void SzamlaNyomtatvany::osszesito(Band& band) const
         deviza ? devizaBetuvel(teljes, m_fej.devizakod)
                : kozos::osszegBetuvel(platform::roundHalfEven(teljes, 0))
                      + QStringLiteral("  00/100 Ft");
-    const double szavakMagassag = betuvel.size() > 90 ? 9 : 5;
+    const double szavakMagassag =
+        platform::report::lineCount(m_f.azaz + betuvel, szavak, w)
+            * platform::report::lineHeight(szavak)
+        + 1;
     band.text(QRectF(0, y, w, szavakMagassag), m_f.azaz + betuvel, szavak);
     y += szavakMagassag + 2;
     for (const QString& sor : forintSorok()) {
@@ -577,7 +484,7 @@ void SzamlaNyomtatvany::osszesito(Band& band) const
 
     // one row for every rate present
     const double c = w / 8;
-    const double oc = deviza ? w / 5 : c; // room for the currency
+    const double oc = w / 5; // room for amounts near a billion and the currency
     if (fados) {
         const QString torveny = m_b.fad_torvenyi_szoveg.trimmed().isEmpty()
                                     ? QString::fromUtf8(kFadTorvenyiSzoveg)
@@ -609,9 +516,10 @@ void SzamlaNyomtatvany::osszesito(Band& band) const
     for (const QString& s : zaroSzovegek()) {
         if (s.trimmed().isEmpty())
             continue;
-        const int sorok = 1 + int(s.size() / 110);
-        band.text(QRectF(0, y, w, 4.0 * sorok), s, tordelt);
-        y += 4.0 * sorok;
+        const double h =
+            platform::report::lineCount(s, tordelt, w) * platform::report::lineHeight(tordelt);
+        band.text(QRectF(0, y, w, h + 0.5), s, tordelt);
+        y += h + 0.5;
     }
     y += 10;
     band.line(QPointF(10, y), QPointF(70, y));

@@ -112,6 +112,10 @@ public:
                     const platform::report::Context& context) const override;
 
 private:
+    /// The item columns of the variant, each wide enough for what it may hold.
+    void oszlopok();
+    /// The captions carry their English counterparts.
+    bool ketnyelvu() const;
     QString osszegSzoveg(double osszeg) const;
     QString kulcsSzoveg(const SzamlaTetel& t) const;
     bool angol() const;

@@ -35,7 +35,7 @@ SzamlaNyomtatvany::Feliratok belfoldi()
     f.kulcsOssz = QStringLiteral("Összesen");
     f.atado = QStringLiteral("Átadó");
     f.atvevo = QStringLiteral("Átvevő");
-    f.azaz = QStringLiteral("azaz");
+    f.azaz = QStringLiteral("azaz ");
     return f;
 }
 
@@ -43,7 +43,6 @@ SzamlaNyomtatvany::Feliratok fad()
 {
     SzamlaNyomtatvany::Feliratok f = belfoldi();
     f.cim = QStringLiteral("SZÁMLA");
-    f.azaz = QStringLiteral("azaz ");
     f.adatok[2] = QStringLiteral("Teljesités dátuma:");
     f.adatok[5] = QStringLiteral("Eredet bizonylat");
     f.sorszam = QStringLiteral("Ssz.");

@@ -115,9 +115,9 @@ TEST_F(NyomtatasTeszt, ElsoNyomtatasIrjaAPdfetKesobbiCsakNaploz)
     for (const char* resz : {" Számla", "Eredeti példány.", "Készült 2 példányban.", "Eladó adatai:",
                              "Vevő adatai:", "Kovács Autó Kft.", "Kecskemét",
                              "Adószám: 12345676-2-13", "Olajszűrő", "2024-00007/S",
-                             "Műhelyprogram 3.0 – őrző űrlap", "00/100 Ft", "VTSZ szám"})
+                             "Műhelyprogram 3.0 – őrző űrlap", "00/100 Ft", "VTSZ"})
         EXPECT_TRUE(elso.contains(QString::fromUtf8(resz))) << resz << "\n" << elso.toStdString();
-    EXPECT_TRUE(elso.contains(QStringLiteral("azaz") + kozos::osszegBetuvel(3260)));
+    EXPECT_TRUE(elso.contains(QStringLiteral("azaz ") + kozos::osszegBetuvel(3260)));
     EXPECT_EQ(naplo(), 1);
     const auto sor = db().select(QStringLiteral("SELECT * FROM pdf_naplo"));
     EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev")), QStringLiteral("2024-00007BSZ.pdf"));
@@ -193,7 +193,8 @@ TEST_F(NyomtatasTeszt, ValtozatokSzamlaszamaSztornoSoraEsVtszOszlopa)
         EXPECT_TRUE(t.contains(QStringLiteral("Ez a számla a 2024-00003/S számla sztornója.")))
             << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("/S/S")));
-        EXPECT_EQ(t.contains(QStringLiteral("VTSZ szám")), e.vtsz) << e.ketsoros << e.hosszu;
+        // the caption may wrap onto two lines
+        EXPECT_EQ(t.contains(QStringLiteral("VTSZ")), e.vtsz) << e.ketsoros << e.hosszu;
         EXPECT_TRUE(t.contains(QString::fromUtf8(e.szam)));
         EXPECT_TRUE(t.contains(QStringLiteral("Megrendelés módja")));
     }

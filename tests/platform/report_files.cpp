@@ -86,6 +86,31 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
+QList<QList<PdfWord>> pdfWords(const QString& path)
+{
+    // <page ...> opens a page; each <word xMin= yMin= xMax= yMax=> holds one word, in points
+    static const QRegularExpression item(
+        QStringLiteral("<page\\b|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">(.*?)</word>"));
+    const double mm = 25.4 / 72;
+    QList<QList<PdfWord>> pages;
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    for (auto m = item.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        if (w.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.append(QList<PdfWord>());
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QPointF from(w.captured(1).toDouble() * mm, w.captured(2).toDouble() * mm);
+        const QPointF to(w.captured(3).toDouble() * mm, w.captured(4).toDouble() * mm);
+        pages.last().append(PdfWord{unescapeHtml(w.captured(5)), QRectF(from, to)});
+    }
+    return pages;
+}
+
 bool hasPageNumber(const QString& pageText, int page, int pages)
 {
     const QRegularExpression number(QStringLiteral("(^|\\s)%1\\s*/\\s*%2(\\s|$)")

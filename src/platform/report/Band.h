@@ -15,7 +15,8 @@ struct TextStyle {
     bool bold = false;
     bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    /// Breaks long text into lines inside its rectangle; otherwise one line, cut at the edge.
+    /// Breaks long text into lines inside its rectangle, at blanks, and a word too long for
+    /// the width anywhere; otherwise one line, cut at the edge.
     bool wordWrap = false;
     QString family = QStringLiteral("DejaVu Sans");
 };

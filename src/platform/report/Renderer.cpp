@@ -1,8 +1,10 @@
 #include "platform/report/Renderer.h"
 
-#include <QFont>
+#include "platform/report/TextMetrics.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextOption>
 
 namespace platform::report {
 
@@ -37,11 +39,7 @@ public:
         if (m_fontSet && s.family == m_style.family && s.pointSize == m_style.pointSize
             && s.bold == m_style.bold && s.italic == m_style.italic)
             return;
-        QFont font(s.family);
-        font.setPointSizeF(s.pointSize);
-        font.setBold(s.bold);
-        font.setItalic(s.italic);
-        m_p.setFont(font);
+        m_p.setFont(fontOf(s));
         m_style = s;
         m_fontSet = true;
     }
@@ -54,9 +52,14 @@ public:
         case Element::Kind::PageNumber: {
             setFont(e.style);
             m_p.setPen(e.color);
-            const int flags = int(e.style.alignment)
-                              | (e.style.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-            m_p.drawText(r, flags, text);
+            if (e.style.wordWrap) {
+                // a word longer than the width is broken rather than cut at the edge
+                QTextOption option(e.style.alignment);
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                m_p.drawText(r, text, option);
+            } else {
+                m_p.drawText(r, int(e.style.alignment) | Qt::TextSingleLine, text);
+            }
             break;
         }
         case Element::Kind::Line: {
