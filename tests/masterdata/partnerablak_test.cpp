@@ -114,6 +114,24 @@ TEST_F(PartnerAblakTest, a_new_customer_is_stored_on_ok_with_the_defaults_and_th
     EXPECT_EQ(a.adatmuvelet, "INS");
 }
 
+TEST_F(PartnerAblakTest, the_customers_discount_refuses_letters_where_they_are_typed)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    a.kurzor().keresPontosan("KOD", "00002");
+    QString gepelt;
+    modalValasz([&] {
+        QLineEdit* kedvezmeny = szerkeszto(nyitottDialogus(), "KEDVEZMENY");
+        kedvezmeny->clear();
+        QTest::keyClicks(kedvezmeny, "1x5%");
+        gepelt = kedvezmeny->text();
+        nyitottDialogus()->okGomb()->click();
+    });
+    a.javitas();
+
+    EXPECT_EQ(gepelt, "15");
+    EXPECT_EQ(db.scalar("SELECT KEDVEZMENY FROM ugyfelek WHERE KOD = '00002'").toInt(), 15);
+}
+
 TEST_F(PartnerAblakTest, cancelling_leaves_no_new_customer_and_restores_a_modified_one)
 {
     RegisterAblak& a = ablak(Torzs::Ugyfelek);

@@ -3,6 +3,7 @@
 #include "documents/windows/BizonylatOszlopok.h"
 #include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/TetelRacs.h"
+#include "platform/ui/NumberValidator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -197,6 +198,8 @@ QWidget* BizonylatSzerkesztoAblak::fejPanel()
         m_kod = new QLineEdit(doboz);
         sor(QStringLiteral("Munkalap azonosító"), m_kod);
         m_potlFt = new QLineEdit(doboz);
+        m_potlFt->setObjectName(QStringLiteral("POTL_FT"));
+        m_potlFt->setValidator(platform::ui::numberValidator(m_potlFt));
         sor(QStringLiteral("Várható költség"), m_potlFt);
         m_tipus = new QLineEdit(doboz);
         sor(QStringLiteral("Tipus"), m_tipus);

@@ -54,6 +54,18 @@ QVariant TetelModell::data(const QModelIndex& index, int role) const
         return int(o.igazitas);
     case Qt::ForegroundRole:
         return o.jelolo ? QVariant(QBrush(Qt::red)) : QVariant();
+    case kSzamSzerep: {
+        switch (m_forras.tetelMezo(index.row(), o.mezo).typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            return 1;
+        case QMetaType::Double:
+            return 2;
+        default:
+            return {};
+        }
+    }
     case Qt::EditRole: {
         // The cell editor starts from the number as it is shown, with a decimal comma.
         const QVariant v = m_forras.tetelMezo(index.row(), o.mezo);

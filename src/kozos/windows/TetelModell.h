@@ -33,6 +33,9 @@ struct TetelOszlop {
 class TetelModell : public QAbstractTableModel {
     Q_OBJECT
 public:
+    /// What a cell holds as a number: 1 a whole number, 2 a fraction, none a text.
+    static constexpr int kSzamSzerep = Qt::UserRole + 1;
+
     TetelModell(TetelForras& forras, QList<TetelOszlop> oszlopok, QObject* parent = nullptr);
 
     const QList<TetelOszlop>& oszlopok() const { return m_oszlopok; }

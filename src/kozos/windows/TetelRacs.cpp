@@ -1,16 +1,41 @@
 #include "kozos/windows/TetelRacs.h"
 
+#include "platform/ui/NumberValidator.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace kozos::windows {
 
+namespace {
+
+// A number cell refuses letters as they are typed, rather than warn after Enter.
+class SzamCella : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        const QVariant szam = index.data(TetelModell::kSzamSzerep);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && szam.isValid())
+            e->setValidator(platform::ui::numberValidator(e, szam.toInt() == 1));
+        return w;
+    }
+};
+
+} // namespace
+
 TetelRacs::TetelRacs(TetelForras& forras, QList<TetelOszlop> oszlopok, QWidget* parent)
     : QTableView(parent), m_modell(new TetelModell(forras, std::move(oszlopok), this))
 {
     setModel(m_modell);
+    setItemDelegate(new SzamCella(this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed

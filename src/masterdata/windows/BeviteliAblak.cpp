@@ -4,6 +4,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace masterdata::windows {
 
@@ -108,12 +108,8 @@ QWidget* BeviteliAblak::mezo(QFormLayout* urlap, const BeviteliMezo& mezo, QWidg
     default: {
         auto* e = new QLineEdit(this);
         e->setReadOnly(mezo.csakOlvas);
-        if (mezo.fajta == Fajta::Egesz)
-            e->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("-?[0-9]{0,9}")), e));
-        else if (mezo.fajta == Fajta::Tort)
-            e->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("-?[0-9]*([.,][0-9]*)?")), e));
+        if (mezo.fajta == Fajta::Egesz || mezo.fajta == Fajta::Tort)
+            e->setValidator(platform::ui::numberValidator(e, mezo.fajta == Fajta::Egesz));
         w = e;
         break;
     }

@@ -4,6 +4,7 @@
 #include "masterdata/windows/AdatbazisMuvelet.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberValidator.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace masterdata::windows {
@@ -42,8 +42,7 @@ SzerkesztoPanel::SzerkesztoPanel(Kurzor& kurzor, QList<PanelMezo> mezok, const Q
             if (const int n = m_kurzor.oszlopHossz(m.oszlop); n > 0)
                 e->setMaxLength(n);
             if (m.fajta == PanelMezo::Fajta::Szam)
-                e->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("-?[0-9]*([.,][0-9]*)?")), e));
+                e->setValidator(platform::ui::numberValidator(e));
             urlap->addRow(m.felirat, e);
             w = e;
         }

@@ -8,6 +8,7 @@
 #include "masterdata/windows/AdozoLekerdezesGomb.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberValidator.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -78,8 +79,11 @@ QWidget* UgyfelBevitel::alapadatok()
         mezo(u, {QString::fromLatin1(o)});
     mezo(u, {QStringLiteral("IRSZAM")}, varos);
     for (const char* o : {"VAROS", "CIM", "TELEFON", "TELEFON1", "EMAIL", "WEB", "PENZ_INTEZ",
-                          "SZAMLASZAM", "KEDVEZMENY"})
+                          "SZAMLASZAM"})
         mezo(u, {QString::fromLatin1(o)});
+    // The discount percent is stored as text (an empty one becomes "0"), but only digits go in.
+    auto* kedvezmeny = static_cast<QLineEdit*>(mezo(u, {QStringLiteral("KEDVEZMENY")}));
+    kedvezmeny->setValidator(platform::ui::numberValidator(kedvezmeny, true));
     mezo(u, {QStringLiteral("FIZMOD"), Fajta::Lista, partner::fizetesiModok()});
     mezo(u, {QStringLiteral("ATUT_HAT"), Fajta::Egesz});
     mezo(u, {QStringLiteral("INFORMACIO"), Fajta::Memo});

@@ -238,6 +238,61 @@ TEST_F(AblakTest, cancelling_typed_rows_asks_first_and_no_keeps_the_editor_open)
     }
 }
 
+TEST_F(AblakTest, letters_typed_into_a_number_cell_or_field_are_refused_where_typed)
+{
+    for (const Fajta* f : {&Fajta::bevetelezes(), &Fajta::munkalap()}) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        uzenetek.clear();
+        auto a = lista(*f);
+        // what the cell editor held after each typing, and the row afterwards
+        QStringList gepelt;
+        double mennyiseg = -1;
+        QString nev;
+        QString koltseg;
+        modalValasz([&] {
+            BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+            ASSERT_NE(sz, nullptr);
+            auto* racs = sz->racs();
+            racs->setFocus();
+            const auto gepeles = [&](const char* mezo, const QString& szoveg) {
+                racs->kijeloles(0, racs->modell()->oszlop(QString::fromLatin1(mezo)));
+                QTest::keyClicks(racs, szoveg.left(1));
+                QWidget* cella = QApplication::focusWidget();
+                ASSERT_NE(cella, racs);
+                QTest::keyClicks(cella, szoveg.mid(1));
+                auto* e = qobject_cast<QLineEdit*>(cella);
+                ASSERT_NE(e, nullptr);
+                gepelt << e->text();
+                enter(cella);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [racs] { return QApplication::focusWidget() == racs; }));
+            };
+            gepeles("KESZLET", QStringLiteral("x2a,5b"));
+            gepeles("KESZLET", QStringLiteral("q")); // a letter over a number keeps it
+            gepeles("NEV", QStringLiteral("Olaj 5W30"));
+            mennyiseg = sz->szerkeszto().tetelek()[0].keszlet;
+            nev = sz->szerkeszto().tetelek()[0].nev;
+            if (auto* potl = sz->findChild<QLineEdit*>(QStringLiteral("POTL_FT"))) {
+                potl->clear();
+                QTest::keyClicks(potl, QStringLiteral("1e2 500,5Ft"));
+                koltseg = potl->text();
+            }
+            sz->gomb(QStringLiteral("Megszakitás"))->click();
+        });
+        QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+        EXPECT_EQ(gepelt, (QStringList{"2,5", platform::formatNumber(2.5, -1), "Olaj 5W30"}));
+        EXPECT_EQ(mennyiseg, 2.5);
+        EXPECT_EQ(nev, QStringLiteral("Olaj 5W30"));
+        if (f->munkalapE()) {
+            EXPECT_EQ(koltseg, QStringLiteral("12 500,5"));
+        }
+        // no warning after Enter: only the question of the cancel
+        EXPECT_EQ(uzenetek.texts(),
+                  QStringList{QString::fromUtf8(BizonylatSzerkeszto::kMegszakitasKerdes)});
+    }
+}
+
 TEST_F(AblakTest, closed_document_refuses_modification_with_its_kinds_message)
 {
     for (const Fajta* f : fajtak()) {
