@@ -12,6 +12,15 @@ QString SzamlaCsalad::kodHosszu(const QString& kod, const QString& telephely_kod
     return kod + utotag;
 }
 
+const QStringList& SzamlaCsalad::mindenFizmod()
+{
+    static const QStringList lista = {
+        QStringLiteral("Készpénz"),    QStringLiteral("Átutalás"),   QStringLiteral("Utánvét"),
+        QStringLiteral("Csekk"),       QStringLiteral("Halaszt.Kp."), QStringLiteral("Bankkártya"),
+        QStringLiteral("Utalvány"),    QStringLiteral("Szépkártya")};
+    return lista;
+}
+
 int SzamlaCsalad::tetelSorok(const kozos::Beallitasok& b) const
 {
     const int n = tetelszam ? tetelszam(b) : 0;
@@ -112,6 +121,10 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.sztornoDevizaMarad = false;
         s.sztornoTetelDatum = false;
         s.keltEllenorzes = false;
+        s.okCimEllenorzes = true;
+        s.kiallitoEsMasodikFizetes = true;
+        s.fizmodok = {QStringLiteral("Készpénz"), QStringLiteral("Átutalás"),
+                      QStringLiteral("Bankkártya")};
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;

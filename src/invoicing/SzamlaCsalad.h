@@ -57,6 +57,16 @@ struct SzamlaCsalad {
     bool forditottAfa = false;
     /// The editor's OK warns about implausible invoice dates.
     bool keltEllenorzes = true;
+    /// The editor's OK checks the customer's address for the report again, as the pick does.
+    bool okCimEllenorzes = false;
+    /// The editor shows the seller ("Számla kiállító:") and a second panel of the payment
+    /// fields offering every payment mode.
+    bool kiallitoEsMasodikFizetes = false;
+    /// The payment modes the editor's payment box offers (empty: all of them).
+    QStringList fizmodok;
+    QStringList fizmodValasztek() const { return fizmodok.isEmpty() ? mindenFizmod() : fizmodok; }
+    /// Every payment mode an invoice may name.
+    static const QStringList& mindenFizmod();
     /// A customer without a payment mode leaves it empty and the OK warns; otherwise
     /// "Készpénz" is taken.
     bool fizmodFigyelmeztetes = true;

@@ -143,13 +143,25 @@ void SzamlaSzerkeszto::vevoValasztas(const QVariantMap& sor)
     }
     if (atutalas(m_fej.fizmod) && m_fej.datum.isValid())
         m_fej.fizHat = m_fej.datum.addDays(qint64(szamErtek(sor, "ATUT_HAT")));
+    cimEllenorzes();
+}
+
+void SzamlaSzerkeszto::cimEllenorzes() const
+{
     kozos::VevoAdatok v;
     v.kod = m_fej.avkod;
-    v.irszam = szoveg(sor, "IRSZAM");
-    v.varos = szoveg(sor, "VAROS");
-    v.cim = szoveg(sor, "CIM");
-    v.r_cimnev = szoveg(sor, "R_CIMNEV");
+    v.irszam = szoveg(m_vevo, "IRSZAM");
+    v.varos = szoveg(m_vevo, "VAROS");
+    v.cim = szoveg(m_vevo, "CIM");
+    v.r_cimnev = szoveg(m_vevo, "R_CIMNEV");
     kozos::Szolgaltatasok::navCimEll(v);
+}
+
+QStringList SzamlaSzerkeszto::kiallito() const
+{
+    return {m_b.sajat_nev, m_b.sajat_nev2, m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim,
+            QStringLiteral("Adószám: ") + m_b.sajat_adoszam + u' ' + m_b.sajat_euadoszam,
+            QStringLiteral("Bank: ") + m_b.sajat_bankszamla};
 }
 
 void SzamlaSzerkeszto::jarmuValasztas(const QVariantMap& sor, bool alvazszam, bool motorszam)
@@ -310,7 +322,12 @@ bool SzamlaSzerkeszto::vonalkodBevitel(int sor, const QString& kod)
     QVariantMap v;
     for (int i = 0; i < r.columnCount(); ++i)
         v.insert(r.columns()[i], r.at(0, i));
-    anyagBeallitas(m_tetelek[sor], v);
+    SzamlaTetel& t = m_tetelek[sor];
+    anyagBeallitas(t, v);
+    // a scanned part takes the invoice's discount, not the category's
+    t.szazalek1 = m_fej.kedvezmeny;
+    t.egysegar = t.listaar;
+    forditottArazas(t);
     osszesites();
     return true;
 }
@@ -385,6 +402,8 @@ bool SzamlaSzerkeszto::ok()
     }
     if (vevoMezo(QStringLiteral("KOD")) != m_fej.avkod)
         vevoBeolvasas();
+    if (m_csalad.okCimEllenorzes)
+        cimEllenorzes();
     for (const QString& o : SzamlaFej::reszletesCimOszlopok())
         m_fej.reszletesCim[o] = vevoMezo(o);
     m_fej.onlineBekuldendo =

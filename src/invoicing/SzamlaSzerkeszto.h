@@ -81,6 +81,9 @@ public:
     /// Net and VAT of all lines (each line rounded to the cent) into the header copy.
     Osszesen osszesites();
 
+    /// The seller as the editor's panel "Számla kiállító:" shows it, line by line.
+    QStringList kiallito() const;
+
     /// Reads the customer of the header's `AVKOD` for the panel.
     void vevoBeolvasas();
     /// A customer picked: code, payment mode, the customer's discount and, for a transfer,
@@ -104,7 +107,8 @@ public:
     void tetelValasztas(int sor, const masterdata::KatalogusValasz& valasz);
     void vtszValasztas(int sor, const QString& kod);
     /// Reverse charge: the part whose barcode is `kod` (exactly, ignoring case) into line
-    /// `sor`; an unknown code is reported and empties the line's name. True when found.
+    /// `sor`, priced with the invoice's discount; an unknown code is reported and empties the
+    /// line's name. True when found.
     bool vonalkodBevitel(int sor, const QString& kod);
     /// "Tételsor törlése": name, code and amounts of the line cleared (dropped at OK).
     void sorTorles(int sor);
@@ -140,6 +144,8 @@ private:
     SzamlaTetel ujTetel() const;
     void anyagBeallitas(SzamlaTetel& t, const QVariantMap& anyag);
     void forditottArazas(SzamlaTetel& t) const;
+    /// The customer's address checked for the report (a warning only).
+    void cimEllenorzes() const;
     /// The currency and rate checks of the OK; false when the invoice cannot be saved.
     bool devizaEllenorzes();
     void megjegyzesHozzafuzes(const QString& szoveg);

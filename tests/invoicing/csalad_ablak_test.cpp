@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -92,6 +93,7 @@ TEST_F(CsaladAblakTest, a_rate_that_is_no_number_keeps_the_editor_open_with_the_
 TEST_F(CsaladAblakTest, barcode_box_fills_the_current_row_and_row_clearing_empties_it)
 {
     auto sz = szerkeszto(SzamlaCsalad::fad());
+    sz->fej().kedvezmeny = 10; // the invoice's discount; the part's category would give 15
     SzamlaSzerkesztoAblak ablak(*sz, {});
     ASSERT_TRUE(ablak.vonalkod());
     EXPECT_EQ(ablak.deviza(), nullptr);
@@ -101,7 +103,8 @@ TEST_F(CsaladAblakTest, barcode_box_fills_the_current_row_and_row_clearing_empti
     QTest::keyClick(ablak.vonalkod(), Qt::Key_Return);
 
     EXPECT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("FEK"));
-    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 1700);
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 1800);
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].szazalek1, 10);
     EXPECT_EQ(ablak.racs()->oszlop(), 7);
     EXPECT_TRUE(ablak.vonalkod()->text().isEmpty());
 
@@ -153,6 +156,119 @@ TEST_F(CsaladAblakTest, the_zero_rate_meaning_stands_after_the_vat_and_enter_wal
     EXPECT_EQ(enter(), 10); // the price
     racs->kijeloles(0, 7);
     EXPECT_EQ(enter(), 7);  // Enter on the zero-rate meaning does nothing
+}
+
+TEST_F(CsaladAblakTest, reverse_charge_enter_on_price_or_discount_goes_on_to_the_barcode_box)
+{
+    struct Eset {
+        bool olvaso;     ///< `vonalkod_kereses`
+        int oszlop;      ///< the column Enter is pressed in
+        const char* mezo;
+        const char* beirt;
+        double ar;
+    };
+    // the list price typed takes the line's 15 %; a new discount prices the list price again
+    const Eset esetek[] = {{true, 9, "LISTAAR", "1000", 850},
+                           {true, 10, "SZAZALEK1", "10", 1800},
+                           {false, 9, "LISTAAR", "1000", 850}};
+    SzamlaValasztok valasztok;
+    valasztok.katalogus = [this](const QString&, bool) {
+        return std::optional<masterdata::KatalogusValasz>(katalogus("FEK"));
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.mezo) + (e.olvaso ? " olvasóval" : " olvasó nélkül"));
+        b.vonalkod_kereses = e.olvaso;
+        auto sz = szerkeszto(SzamlaCsalad::fad());
+        SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+        ablak.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+        kozos::windows::TetelRacs* racs = ablak.racs();
+        racs->setFocus();
+        const auto enter = [racs] {
+            QKeyEvent le(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(racs, &le);
+        };
+        racs->kijeloles(0, 2);
+        enter(); // the part picked: category C, 15 % off 2000
+        ASSERT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 1700);
+        kozos::windows::TetelModell* m = racs->modell();
+        ASSERT_TRUE(m->setData(m->index(0, m->oszlop(QString::fromLatin1(e.mezo))),
+                               QString::fromLatin1(e.beirt), Qt::EditRole));
+        racs->setFocus();
+        racs->kijeloles(0, e.oszlop);
+        ablak.vonalkod()->setText(QStringLiteral("régi"));
+
+        enter();
+
+        EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, e.ar);
+        EXPECT_EQ(racs->sor(), 1);
+        if (e.olvaso) {
+            EXPECT_EQ(QApplication::focusWidget(), ablak.vonalkod());
+            EXPECT_TRUE(ablak.vonalkod()->text().isEmpty());
+        } else {
+            EXPECT_EQ(racs->oszlop(), 2);
+            EXPECT_EQ(QApplication::focusWidget(), racs);
+        }
+        ablak.hide();
+    }
+}
+
+TEST_F(CsaladAblakTest, reverse_charge_editor_shows_the_seller_and_a_second_payment_panel)
+{
+    b.sajat_nev = QStringLiteral("Minta Szerviz Kft.");
+    b.sajat_nev2 = QStringLiteral("Autójavító");
+    b.sajat_irszam_varos = QStringLiteral("6000 Kecskemét");
+    b.sajat_cim = QStringLiteral("Fő utca 2.");
+    b.sajat_adoszam = QStringLiteral("12345678-2-03");
+    b.sajat_euadoszam = QStringLiteral("HU12345678");
+    b.sajat_bankszamla = QStringLiteral("11773016-00000000");
+    {
+        auto dev = szerkeszto(SzamlaCsalad::devizas());
+        SzamlaSzerkesztoAblak ablak(*dev, {});
+        EXPECT_EQ(ablak.kiallito(), nullptr);
+        EXPECT_EQ(ablak.masodikFizmod(), nullptr);
+        EXPECT_EQ(ablak.fizmod()->count(), 8);
+    }
+    auto sz = szerkeszto(SzamlaCsalad::fad());
+    sz->fej().fizmod = QStringLiteral("Készpénz");
+    sz->fej().datum = sz->fej().teljDat = sz->fej().fizHat = QDate(2024, 1, 2);
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    ablak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    ASSERT_TRUE(ablak.kiallito());
+    EXPECT_EQ(ablak.kiallito()->text(),
+              QStringLiteral("Minta Szerviz Kft.\nAutójavító\n6000 Kecskemét Fő utca 2.\n"
+                             "Adószám: 12345678-2-03 HU12345678\nBank: 11773016-00000000"));
+    QStringList elso;
+    for (int i = 0; i < ablak.fizmod()->count(); ++i)
+        elso << ablak.fizmod()->itemText(i);
+    EXPECT_EQ(elso, (QStringList{QStringLiteral("Készpénz"), QStringLiteral("Átutalás"),
+                                 QStringLiteral("Bankkártya")}));
+    QComboBox* masodik = ablak.masodikFizmod();
+    ASSERT_TRUE(masodik);
+    EXPECT_EQ(masodik->count(), 8);
+    EXPECT_EQ(masodik->currentText(), QStringLiteral("Készpénz"));
+
+    // the second panel writes the same columns, without redating the invoice
+    emit masodik->textActivated(QStringLiteral("Utánvét"));
+    masodik->setCurrentText(QStringLiteral("Utánvét"));
+    ablak.masodikTeljesites()->setDate(QDate(2024, 1, 5));
+    ablak.masodikRendmod()->setFocus();
+    QTest::keyClicks(ablak.masodikRendmod(), QStringLiteral("M-7"));
+
+    EXPECT_EQ(sz->fej().fizmod, QStringLiteral("Utánvét"));
+    EXPECT_EQ(ablak.fizmod()->currentText(), QStringLiteral("Utánvét"));
+    EXPECT_EQ(sz->fej().teljDat, QDate(2024, 1, 5));
+    EXPECT_EQ(sz->fej().datum, QDate(2024, 1, 2));
+    EXPECT_EQ(sz->fej().rendmod, QStringLiteral("M-7"));
+    // and shows what the first panel got
+    emit ablak.fizmod()->textActivated(QStringLiteral("Átutalás"));
+    EXPECT_EQ(masodik->currentText(), QStringLiteral("Átutalás"));
+    EXPECT_EQ(ablak.masodikTeljesites()->date(), QDate::currentDate());
+
+    // Enter there goes on to the first panel's next field
+    QTest::keyClick(ablak.masodikRendmod(), Qt::Key_Return);
+    EXPECT_TRUE(ablak.fizmod()->hasFocus());
 }
 
 TEST_F(CsaladAblakTest, only_the_reverse_charge_list_offers_no_copy)

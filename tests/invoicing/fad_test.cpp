@@ -164,6 +164,34 @@ TEST_F(FadTest, barcode_fills_the_line_by_the_exact_code_and_an_unknown_one_is_n
     }
 }
 
+TEST_F(FadTest, ok_checks_the_customers_address_again_where_the_family_says_so)
+{
+    // the customer's public place name went missing after the pick
+    const QString hianyos = QStringLiteral("Hiányos az ügyfél címadata.");
+    struct Eset {
+        const SzamlaCsalad* cs;
+        int figyelmeztetes; ///< address warnings at OK
+    };
+    const Eset esetek[] = {{&SzamlaCsalad::belfoldi(), 0}, {&fad(), 1}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = SzamlaLista(db(), b, *e.cs).uj(QDate(2024, 3, 5));
+        sz->vevoValasztas(vevoSor("00001"));
+        sz->tetelek() = {tetel("", 1, 1000, false, 0, 0)};
+        db().exec(QStringLiteral("UPDATE ugyfelek SET R_CIMNEV = '' WHERE KOD = '00001'"));
+        sz->vevoBeolvasas();
+        uzenetek.clear();
+
+        ASSERT_TRUE(sz->ok()); // a warning only: the invoice is saved
+
+        int db = 0;
+        for (const QString& u : uzenetek.texts())
+            db += u.startsWith(hianyos) ? 1 : 0;
+        EXPECT_EQ(db, e.figyelmeztetes);
+        this->db().exec(QStringLiteral("UPDATE ugyfelek SET R_CIMNEV = 'Fő' WHERE KOD = '00001'"));
+    }
+}
+
 TEST_F(FadTest, cleared_row_and_zero_vat_give_net_as_gross_and_lines_dated_by_delivery)
 {
     auto sz = uj();

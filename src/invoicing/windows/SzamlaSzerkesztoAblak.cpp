@@ -22,9 +22,6 @@ namespace invoicing::windows {
 
 namespace {
 
-const char* const kFizmodok[] = {"Készpénz",    "Átutalás",   "Utánvét",  "Csekk",
-                                 "Halaszt.Kp.", "Bankkártya", "Utalvány", "Szépkártya"};
-
 QLineEdit* kattinthato(QWidget* szulo, QObject* figyelo)
 {
     auto* e = new QLineEdit(szulo);
@@ -94,6 +91,8 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     auto* felso = new QHBoxLayout;
     felso->addWidget(vevoPanel(), 1);
     felso->addWidget(fejPanel(), 2);
+    if (QWidget* kiallito = kiallitoPanel())
+        felso->addWidget(kiallito, 1);
     fo->addLayout(felso);
     if (QWidget* csalad = csaladPanel())
         fo->addWidget(csalad);
@@ -102,6 +101,13 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     kapcsolas();
     fejMutatas();
     resize(1150, 660);
+}
+
+SzamlaSzerkesztoAblak::~SzamlaSzerkesztoAblak()
+{
+    // Hidden while the fields still stand: leaving an edited payment box reports a choice,
+    // which must not reach a half-destroyed dialog.
+    hide();
 }
 
 QWidget* SzamlaSzerkesztoAblak::vevoPanel()
@@ -135,8 +141,7 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     m_rendmod = new QLineEdit(doboz);
     m_fizmod = new QComboBox(doboz);
     m_fizmod->setEditable(true);
-    for (const char* f : kFizmodok)
-        m_fizmod->addItem(QString::fromUtf8(f));
+    m_fizmod->addItems(m_sz.csalad().fizmodValasztek());
     m_telj = new kozos::windows::DatumMezo(doboz);
     m_datum = new kozos::windows::DatumMezo(doboz);
     m_fizhat = new kozos::windows::DatumMezo(doboz);

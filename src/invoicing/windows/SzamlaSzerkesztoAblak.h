@@ -32,6 +32,7 @@ class SzamlaSzerkesztoAblak : public QDialog {
 public:
     SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto, SzamlaValasztok valasztok,
                           QWidget* parent = nullptr);
+    ~SzamlaSzerkesztoAblak() override;
 
     SzamlaSzerkeszto& szerkeszto() { return m_sz; }
     kozos::windows::TetelRacs* racs() const { return m_racs; }
@@ -43,6 +44,12 @@ public:
     QComboBox* deviza() const { return m_deviza; }
     QLineEdit* arfolyam() const { return m_arfolyam; }
     QLineEdit* vonalkod() const { return m_vonalkod; }
+    /// The seller panel "Számla kiállító:" and the second panel's payment fields (order
+    /// text, payment mode, delivery, issue and due dates); null where the family has none.
+    QLabel* kiallito() const { return m_kiallito; }
+    QLineEdit* masodikRendmod() const { return m_rendmod2; }
+    QComboBox* masodikFizmod() const { return m_fizmod2; }
+    QDateEdit* masodikTeljesites() const { return m_telj2; }
 
     /// "&OK": saves and closes when the logic could save.
     void ok();
@@ -71,6 +78,10 @@ private:
     /// The family's own fields (currency, rate, language; barcode and row clearing), or
     /// nothing for a family without any.
     QWidget* csaladPanel();
+    /// The seller and the second payment panel, or nothing for a family without them.
+    QWidget* kiallitoPanel();
+    /// The second payment panel's field standing for a first panel's field (null: none).
+    QWidget* masodikParja(QWidget* masodik) const;
     void csaladKapcsolas();
     void csaladMutatas();
     void csaladAtvetel();
@@ -135,6 +146,12 @@ private:
     // reverse charge
     QLineEdit* m_vonalkod = nullptr;
     QPushButton* m_sorTorles = nullptr;
+    QLabel* m_kiallito = nullptr;
+    QLineEdit* m_rendmod2 = nullptr;
+    QComboBox* m_fizmod2 = nullptr;
+    kozos::windows::DatumMezo* m_telj2 = nullptr;
+    kozos::windows::DatumMezo* m_datum2 = nullptr;
+    kozos::windows::DatumMezo* m_fizhat2 = nullptr;
 };
 
 } // namespace invoicing::windows

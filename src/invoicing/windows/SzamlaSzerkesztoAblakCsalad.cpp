@@ -1,5 +1,6 @@
 // The item editor's fields of one family: currency, rate and language with the forint
-// totals; the barcode box, row clearing and the payment mode that redates the invoice.
+// totals; the barcode box, row clearing, the payment mode that redates the invoice, the seller
+// and the second payment panel.
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 
 #include "kozos/windows/TetelRacs.h"
@@ -8,11 +9,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace invoicing::windows {
 
@@ -86,8 +89,96 @@ QWidget* SzamlaSzerkesztoAblak::csaladPanel()
     return doboz;
 }
 
+QWidget* SzamlaSzerkesztoAblak::kiallitoPanel()
+{
+    if (!m_sz.csalad().kiallitoEsMasodikFizetes)
+        return nullptr;
+    auto* oszlop = new QWidget(this);
+    auto* l = new QVBoxLayout(oszlop);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* kiallito = new QGroupBox(QStringLiteral("Számla kiállító:"), oszlop);
+    auto* kl = new QVBoxLayout(kiallito);
+    m_kiallito = new QLabel(m_sz.kiallito().join(u'\n'), kiallito);
+    kl->addWidget(m_kiallito);
+    l->addWidget(kiallito);
+
+    // the same columns as the first panel, with every payment mode and no date rules
+    auto* fizetes = new QGroupBox(oszlop);
+    auto* f = new QFormLayout(fizetes);
+    m_rendmod2 = new QLineEdit(fizetes);
+    m_fizmod2 = new QComboBox(fizetes);
+    m_fizmod2->setEditable(true);
+    m_fizmod2->addItems(SzamlaCsalad::mindenFizmod());
+    m_telj2 = new kozos::windows::DatumMezo(fizetes);
+    m_datum2 = new kozos::windows::DatumMezo(fizetes);
+    m_fizhat2 = new kozos::windows::DatumMezo(fizetes);
+    f->addRow(QStringLiteral("Eredet bizonylat"), m_rendmod2);
+    f->addRow(QStringLiteral("Fizetés módja:"), m_fizmod2);
+    f->addRow(QStringLiteral("Teljesités dátuma:"), m_telj2);
+    f->addRow(QStringLiteral("Számla kelte:"), m_datum2);
+    f->addRow(QStringLiteral("Fizetési határidő:"), m_fizhat2);
+    for (QWidget* w : {static_cast<QWidget*>(m_rendmod2), static_cast<QWidget*>(m_fizmod2),
+                       static_cast<QWidget*>(m_telj2), static_cast<QWidget*>(m_datum2),
+                       static_cast<QWidget*>(m_fizhat2)}) {
+        w->installEventFilter(this);
+        m_figyeltek.insert(w, w);
+        for (QLineEdit* belso : w->findChildren<QLineEdit*>()) {
+            belso->installEventFilter(this);
+            m_figyeltek.insert(belso, w);
+        }
+    }
+    l->addWidget(fizetes);
+    l->addStretch(1);
+    return oszlop;
+}
+
+QWidget* SzamlaSzerkesztoAblak::masodikParja(QWidget* masodik) const
+{
+    if (!m_rendmod2 || !masodik)
+        return nullptr;
+    const QList<QPair<QWidget*, QWidget*>> parok = {
+        {m_rendmod2, m_rendmod}, {m_fizmod2, m_fizmod}, {m_telj2, m_telj},
+        {m_datum2, m_datum},     {m_fizhat2, m_fizhat}};
+    for (const auto& [m, e] : parok) {
+        if (m == masodik)
+            return e;
+    }
+    return nullptr;
+}
+
 void SzamlaSzerkesztoAblak::csaladKapcsolas()
 {
+    if (m_rendmod2) {
+        // Each panel shows what the other one wrote; a change reaches the header through the
+        // first panel's field, so the first panel's payment rules do not run for it.
+        connect(m_rendmod, &QLineEdit::textChanged, m_rendmod2, [this](const QString& t) {
+            if (m_rendmod2->text() != t)
+                m_rendmod2->setText(t);
+        });
+        connect(m_rendmod2, &QLineEdit::textEdited, this, [this](const QString& t) {
+            m_rendmod->setText(t);
+            fejAtvetel();
+        });
+        connect(m_fizmod, &QComboBox::currentTextChanged, m_fizmod2, [this](const QString& t) {
+            if (m_fizmod2->currentText() != t)
+                m_fizmod2->setCurrentText(t);
+        });
+        connect(m_fizmod2, &QComboBox::currentTextChanged, m_fizmod, [this](const QString& t) {
+            if (m_fizmod->currentText() != t)
+                m_fizmod->setCurrentText(t);
+        });
+        for (auto [elso, masodik] : {std::pair{m_telj, m_telj2}, std::pair{m_datum, m_datum2},
+                                     std::pair{m_fizhat, m_fizhat2}}) {
+            connect(elso, &QDateEdit::dateChanged, masodik, [masodik](const QDate& d) {
+                if (masodik->date() != d)
+                    masodik->setDate(d);
+            });
+            connect(masodik, &QDateEdit::dateChanged, elso, [elso](const QDate& d) {
+                if (elso->date() != d)
+                    elso->setDate(d);
+            });
+        }
+    }
     if (m_deviza) {
         connect(m_deviza, &QComboBox::currentTextChanged, this, [this] {
             fejAtvetel();

@@ -66,7 +66,11 @@ bool SzamlaSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
             if (m_deviza)
                 sorrend << m_deviza << m_arfolyam << m_nyelv;
             sorrend << m_rendmod << m_fizmod << m_telj << m_datum << m_fizhat;
-            const int i = int(sorrend.indexOf(qobject_cast<QWidget*>(obj)));
+            // Enter in the second payment panel goes on as from its first panel's field
+            QWidget* mezo = qobject_cast<QWidget*>(obj);
+            if (QWidget* elso = masodikParja(mezo))
+                mezo = elso;
+            const int i = int(sorrend.indexOf(mezo));
             if (i >= 0) {
                 if (i + 1 < sorrend.size())
                     sorrend[i + 1]->setFocus();

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace invoicing::windows {
 
@@ -44,6 +45,9 @@ bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int eredeti, const QKeyEvent
             break;
         case Kedvezmeny:
             m_sz.ujraarazas(sor);
+            // reverse charge goes on to the next line, as after the price
+            if (m_sz.csalad().forditottAfa)
+                m_racs->kijeloles(sor, Cikkszam);
             break;
         default:
             break;
@@ -51,8 +55,14 @@ bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int eredeti, const QKeyEvent
         tetelekFrissitese();
     }
     // On the number and code cells every key steps to the next line's code.
-    if (m_racs->oszlop() <= Cikkszam)
+    if (m_racs->oszlop() <= Cikkszam) {
         m_racs->kijeloles(m_racs->sor() + 1, Cikkszam);
+        // with a barcode reader the next part is scanned
+        if (enter && m_sz.vonalkodOlvaso()) {
+            m_vonalkod->clear();
+            m_vonalkod->setFocus();
+        }
+    }
     return true;
 }
 
