@@ -49,6 +49,46 @@ QImage kep(const kozos::Beallitasok& b, bool kell, const char* nev)
     return QImage(QDir(b.munkakonyvtar).filePath(QString::fromUtf8(nev)));
 }
 
+/// The height a text takes wrapped to a width, at least `legalabb`.
+double magassag(const QString& szoveg, const TextStyle& s, double szelesseg, double legalabb)
+{
+    return std::max(legalabb, platform::report::lineCount(szoveg, s, szelesseg)
+                                  * platform::report::lineHeight(s));
+}
+
+/// Texts one under the other in a column of the header, each wrapped to the column's width
+/// rather than cut; returns where the next one would start.
+double egymasAlatt(Band& band, double x, double y, double szelesseg, const QStringList& sorok)
+{
+    for (int i = 0; i < sorok.size(); ++i) {
+        TextStyle s = stilus(8, i == 0);
+        s.wordWrap = true;
+        const double h = magassag(sorok[i], s, szelesseg, 4);
+        band.text(QRectF(x, y, szelesseg, h), sorok[i], s);
+        y += h;
+    }
+    return y;
+}
+
+/// Texts side by side in boxes of one width, wrapped; returns the height of the tallest.
+double egymasMellett(Band& band, double y, double szelesseg, const QStringList& szovegek,
+                     TextStyle s, double legalabb, int felkover = -1)
+{
+    s.wordWrap = true;
+    double h = legalabb;
+    for (int i = 0; i < szovegek.size(); ++i) {
+        TextStyle si = s;
+        si.bold = i == felkover;
+        h = std::max(h, magassag(szovegek[i], si, szelesseg - 1, legalabb));
+    }
+    for (int i = 0; i < szovegek.size(); ++i) {
+        TextStyle si = s;
+        si.bold = i == felkover;
+        band.text(QRectF(i * szelesseg, y, szelesseg - 1, h), szovegek[i], si);
+    }
+    return h;
+}
+
 } // namespace
 
 SzamlaNyomtatvany::Valtozat SzamlaNyomtatvany::valtozat(const kozos::Beallitasok& b,
@@ -358,16 +398,13 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
     double y = 11;
     band.text(QRectF(0, y, fel, 4), m_f.elado, stilus(8, true));
     band.text(QRectF(fel + 2, y, fel - 2, 4), m_f.vevo, stilus(8, true));
-    for (int i = 0; i < elado.size(); ++i)
-        band.text(QRectF(0, y + 4 + i * 4, fel, 4), elado[i], stilus(8, i == 0));
+    const double eladoAlja = egymasAlatt(band, 0, y + 4, fel - 2, elado);
 
     // buyer
     QStringList vevo{v("NEV1"), v("NEV2"), v("IRSZAM") + u' ' + v("VAROS"), v("CIM"),
                      vevoAdoszamSor()};
     vevo.removeAll(QString());
-    for (int i = 0; i < vevo.size(); ++i)
-        band.text(QRectF(fel + 2, y + 4 + i * 4, fel - 2, 4), vevo[i], stilus(8, i == 0));
-    y += 4 + 4 * std::max(elado.size(), vevo.size()) + 2;
+    y = std::max(eladoAlja, egymasAlatt(band, fel + 2, y + 4, fel - 2, vevo)) + 2;
     band.rule(y, 0.3);
     y += 1;
 
@@ -381,14 +418,8 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
     const QStringList ertekek{szamlaszam(), fizmod, platform::dateText(m_fej.teljDat),
                               platform::dateText(m_fej.datum), platform::dateText(m_fej.fizHat),
                               m_fej.rendmod};
-    const double cimkeMagassag = deviza ? 6.5 : 4;
-    TextStyle cimkeStilus = stilus(deviza ? 6.5 : 7);
-    cimkeStilus.wordWrap = deviza;
-    for (int i = 0; i < m_f.adatok.size(); ++i) {
-        band.text(QRectF(i * c, y, c, cimkeMagassag), m_f.adatok[i], cimkeStilus);
-        band.text(QRectF(i * c, y + cimkeMagassag, c, 4), ertekek[i], stilus(8, i == 0));
-    }
-    y += cimkeMagassag + 5;
+    y += egymasMellett(band, y, c, m_f.adatok, stilus(deviza ? 6.5 : 7), 4);
+    y += egymasMellett(band, y, c, ertekek, stilus(8), 4, 0) + 1;
     QStringList jarmu{QStringLiteral("Rendszám: ") + m_fej.rendszam};
     if (deviza)
         jarmu << QStringLiteral("GYártmány: ") + m_fej.gyartmany
@@ -396,18 +427,16 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
     else
         jarmu << QStringLiteral("Tipus: ") + m_fej.gyartmany + u' ' + m_fej.tipus;
     jarmu << QStringLiteral("KM.óraállás ") + m_fej.kmoraallas;
-    const double jw = c * 4.5 / jarmu.size();
-    for (int i = 0; i < jarmu.size(); ++i)
-        band.text(QRectF(i * jw, y, jw, 4), jarmu[i], stilus(8));
     band.pageNumber(QRectF(c * 4.5, y, c * 1.5, 4),
                     normal || deviza ? QStringLiteral("%1 oldal") : QStringLiteral("%1. oldal"),
                     jobbra(8));
-    y += 5;
+    y += egymasMellett(band, y, c * 4.5 / double(jarmu.size()), jarmu, stilus(8), 4) + 1;
     if (m_b.kell_keses_szoveg && !m_b.kesesi_szoveg.isEmpty()) {
         TextStyle s = stilus(7);
         s.wordWrap = true;
-        band.text(QRectF(0, y, w, 8), m_b.kesesi_szoveg, s);
-        y += 8;
+        const double h = magassag(m_b.kesesi_szoveg, s, w, 4);
+        band.text(QRectF(0, y, w, h), m_b.kesesi_szoveg, s);
+        y += h;
     }
     band.rule(y, 0.3);
     band.setHeight(y + 1);

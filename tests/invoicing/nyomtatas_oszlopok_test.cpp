@@ -63,6 +63,12 @@ protected:
         b.szamla_peldanyszam = 2;
         b.nullkulcs_ertelmezes = QStringLiteral("AAM");
         b.leporello_jelzo = true;
+        // a buyer whose name and address fill their columns
+        db().exec(QStringLiteral(
+            "UPDATE ugyfelek SET NEV1 = 'Kovács és Társa Autójavító, Gumiszerviz és "
+            "Alkatrész-kereskedelmi Kft.', NEV2 = 'Kecskeméti Telephely, Műszaki Vizsgáztató "
+            "Állomás és Bemutatóterem', CIM = 'Szent-Györgyi Albert utca 123. B épület, "
+            "II. emelet 15. ajtó, bejárat az udvarr' WHERE KOD = '00001'"));
         // the schema upgrade brings this table; the fixture's schema has none
         db().exec(QStringLiteral("CREATE TABLE afakulcsok (id int unsigned NOT NULL "
                                  "AUTO_INCREMENT PRIMARY KEY, kod varchar(10), "
@@ -72,13 +78,32 @@ protected:
                                  "('KBAET', 'Közösségen belüli termékértékesítés')"));
     }
 
+    /// The width of a column of the schema (a very large one when the table has none).
+    int hossz(const QString& tabla, const char* oszlop)
+    {
+        const QVariant h =
+            ertek(QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
+                                 "AND COLUMN_NAME = ?"),
+                  {tabla, QString::fromLatin1(oszlop)});
+        return h.isNull() ? 1000 : h.toInt();
+    }
+
     qlonglong szamla(const SzamlaCsalad& cs, const QString& kod)
     {
         invoicing::SzamlaTar tar(db(), cs);
         invoicing::SzamlaFej f;
         f.kod = kod;
         f.szamlaszam = kod;
-        f.kodHosszu = kod + u'/' + cs.fajta;
+        const auto fejbe = [&](const char* oszlop, const QString& szoveg) {
+            return szoveg.left(hossz(cs.fejTabla, oszlop));
+        };
+        f.kodHosszu = fejbe("KOD_HOSSZU", kod + u'/' + cs.fajta + QStringLiteral("/KECSKEMET1"));
+        f.rendmod = fejbe("RENDMOD", QStringLiteral("Telefonos megrendelés, munkalapszám 4711"));
+        f.rendszam = fejbe("RENDSZAM", QStringLiteral("AA-BC-1234"));
+        f.gyartmany = fejbe("GYARTMANY", QStringLiteral("Mercedes-Benz Trucks"));
+        f.tipus = fejbe("TIPUS", QStringLiteral("Actros 1845 LS 4x2 M"));
+        f.kmoraallas = fejbe("kmoraallas", QStringLiteral("1234567 km, cserélt!"));
         f.avkod = QStringLiteral("00001");
         f.avnev = QStringLiteral("Kovács Autó Kft.");
         f.fizmod = QStringLiteral("Átutalás");
@@ -93,14 +118,14 @@ protected:
         auto hosszu = tetel("ABCDEFGHIJ12345", 1, 787401574.79, true, 0, afa);
         hosszu.nev = QStringLiteral("Fékbetétkészlet első tengely kerámia kopásjelzővel, "
                                     "rögzítőrugókkal és szerelési zsírral, gyári csomagolásban")
-                         .left(cs.tetelNevHossz);
+                         .left(hossz(cs.tetelTabla, "NEV"));
         hosszu.itj = QStringLiteral("87083010");
         hosszu.megyseg = QStringLiteral("garn.");
         hosszu.kedvezmeny = 100;
         auto negativ = tetel("KIPUFOGO-BILINC", -99999.99, 7874.01, false, 0, afa);
         negativ.nev = QStringLiteral("Kipufogódobtartóbilincskészletgyorscsatlakozóshőálló "
                                      "rozsdamentes")
-                          .left(cs.tetelNevHossz);
+                          .left(hossz(cs.tetelTabla, "NEV"));
         negativ.itj = QStringLiteral("8421 23 00 00");
         negativ.megyseg = QStringLiteral("doboz");
         auto mentes = tetel("MENTES", 1, -99999999.99, false, 0, 0);
@@ -145,10 +170,121 @@ protected:
         return ut;
     }
 
+    /// The item table: the columns where the column header stands (in order, apart, inside
+    /// the paper, with the captions expected); every word of the header and of the lines
+    /// inside one column, each cell whole.
+    void tetelTablat(const platform::report::Document& d, const QList<PdfWord>& szavak,
+                     const std::vector<const char*>& vartCimek)
+    {
+        // the columns where the column header stands: in order, apart, inside the paper
+        const QRectF terulet = d.setup.contentRect();
+        const auto& helyek = d.pages[0].placements;
+        const int fejlecSav = helyek[1].band;
+        std::vector<Oszlop> oszlopok;
+        for (const auto& el : d.bands[size_t(fejlecSav)].elements()) {
+            if (el.kind != platform::report::Element::Kind::Text)
+                continue;
+            oszlopok.push_back({el.text.simplified(),
+                                terulet.left() + el.rect.left(), terulet.left() + el.rect.right(),
+                                bool(el.style.alignment & Qt::AlignRight)});
+        }
+        QStringList cimek;
+        for (size_t i = 0; i < oszlopok.size(); ++i) {
+            cimek << oszlopok[i].cim;
+            EXPECT_LE(oszlopok[i].jobb, terulet.right() + 0.01) << oszlopok[i].cim.toStdString();
+            if (i > 0) {
+                EXPECT_LE(oszlopok[i - 1].jobb, oszlopok[i].bal) << oszlopok[i].cim.toStdString();
+            }
+        }
+        QStringList vart;
+        for (const char* c : vartCimek)
+            vart << QString::fromUtf8(c);
+        EXPECT_EQ(cimek, vart);
+        ASSERT_EQ(oszlopok.size(), d.table.titles.size());
+
+        // every word of the header and of the lines within one column, each cell whole
+        const int osszesito = int(d.bands.size()) - 1;
+        int sor = -1;
+        for (const auto& hely : helyek) {
+            if (hely.band != fejlecSav && (hely.band <= fejlecSav + 1 || hely.band >= osszesito))
+                continue; // page header and footer, summary
+            const bool fejlec = hely.band == fejlecSav;
+            if (!fejlec)
+                ++sor;
+            const double felul = hely.top, alul = hely.top + d.bands[size_t(hely.band)].height();
+            std::vector<QList<PdfWord>> cellak(oszlopok.size());
+            for (const PdfWord& w : szavak) {
+                const double kozep = w.box.center().y();
+                if (kozep < felul || kozep > alul)
+                    continue;
+                const auto o =
+                    std::find_if(oszlopok.begin(), oszlopok.end(), [&](const Oszlop& c) {
+                        return w.box.left() >= c.bal - 0.2 && w.box.right() <= c.jobb + 0.2;
+                    });
+                if (o == oszlopok.end()) {
+                    ADD_FAILURE() << "\"" << w.text.toStdString() << "\" at " << w.box.left()
+                                  << "-" << w.box.right() << " mm crosses a column edge"
+                                  << (fejlec ? " in the header" : " on a line");
+                    continue;
+                }
+                cellak[size_t(o - oszlopok.begin())] << w;
+            }
+            for (size_t i = 0; i < oszlopok.size(); ++i) {
+                const QStringList kapott = sorrendben(cellak[i]);
+                if (fejlec) {
+                    // a caption may wrap at its blanks, never inside a word
+                    EXPECT_EQ(kapott, szavai(oszlopok[i].cim));
+                    continue;
+                }
+                const QString cella = d.table.rows[size_t(sor)][i].text;
+                EXPECT_EQ(blankNelkul(kapott.join(QString())), blankNelkul(cella))
+                    << oszlopok[i].cim.toStdString() << ", line " << sor + 1;
+                if (oszlopok[i].szam) { // amounts on one line, every word of the number whole
+                    EXPECT_EQ(kapott, szavai(cella))
+                        << oszlopok[i].cim.toStdString() << ", line " << sor + 1;
+                    for (const PdfWord& w : cellak[i])
+                        EXPECT_NEAR(w.box.top(), cellak[i].first().box.top(), 0.5)
+                            << w.text.toStdString();
+                }
+                if (oszlopok[i].cim.startsWith(u"VTSZ") && sor == 0) {
+                    EXPECT_EQ(kapott, QStringList{QStringLiteral("87083010")});
+                }
+            }
+        }
+        EXPECT_EQ(sor + 1, int(d.table.rows.size()));
+    }
+
+    /// Every text of the page header (seller, buyer, invoice data, vehicle) whole and inside
+    /// its own box.
+    void fejlecet(const platform::report::Document& d, const QList<PdfWord>& szavak)
+    {
+        const QRectF terulet = d.setup.contentRect();
+        const auto& hely = d.pages[0].placements[0];
+        for (const auto& el : d.bands[size_t(hely.band)].elements()) {
+            if (el.kind != platform::report::Element::Kind::Text || el.text.trimmed().isEmpty())
+                continue;
+            const QRectF doboz = el.rect.translated(terulet.left(), hely.top);
+            QList<PdfWord> benne;
+            for (const PdfWord& w : szavak) {
+                const double kozep = w.box.center().y();
+                if (kozep < doboz.top() || kozep > doboz.bottom() || w.box.right() <= doboz.left()
+                    || w.box.left() >= doboz.right())
+                    continue;
+                EXPECT_TRUE(w.box.left() >= doboz.left() - 0.2
+                            && w.box.right() <= doboz.right() + 0.2)
+                    << "\"" << w.text.toStdString() << "\" crosses the edge of \""
+                    << el.text.toStdString() << "\"";
+                benne << w;
+            }
+            EXPECT_EQ(blankNelkul(sorrendben(benne).join(QString())), blankNelkul(el.text))
+                << el.text.toStdString();
+        }
+    }
+
     QTemporaryDir m_mappa;
 };
 
-TEST_F(NyomtatasOszlopTeszt, MindenValtozatFelirataEsCellajaEgeszenASajatOszlopabanAll)
+TEST_F(NyomtatasOszlopTeszt, MindenValtozatFejleceFelirataEsCellajaEgeszenASajatHelyenAll)
 {
     struct Eset {
         const char* nev;
@@ -194,83 +330,8 @@ TEST_F(NyomtatasOszlopTeszt, MindenValtozatFelirataEsCellajaEgeszenASajatOszlopa
         ASSERT_EQ(d->pageCount(), 1);
         const QList<QList<PdfWord>> oldalak = reportfiles::pdfWords(pdf);
         ASSERT_EQ(oldalak.size(), 1) << pdf.toStdString();
-        const QList<PdfWord>& szavak = oldalak.first();
 
-        // the columns where the column header stands: in order, apart, inside the paper
-        const QRectF terulet = d->setup.contentRect();
-        const auto& helyek = d->pages[0].placements;
-        const int fejlecSav = helyek[1].band;
-        std::vector<Oszlop> oszlopok;
-        for (const auto& el : d->bands[size_t(fejlecSav)].elements()) {
-            if (el.kind != platform::report::Element::Kind::Text)
-                continue;
-            oszlopok.push_back({el.text.simplified(),
-                                terulet.left() + el.rect.left(), terulet.left() + el.rect.right(),
-                                bool(el.style.alignment & Qt::AlignRight)});
-        }
-        QStringList cimek;
-        for (size_t i = 0; i < oszlopok.size(); ++i) {
-            cimek << oszlopok[i].cim;
-            EXPECT_LE(oszlopok[i].jobb, terulet.right() + 0.01) << oszlopok[i].cim.toStdString();
-            if (i > 0) {
-                EXPECT_LE(oszlopok[i - 1].jobb, oszlopok[i].bal) << oszlopok[i].cim.toStdString();
-            }
-        }
-        QStringList vart;
-        for (const char* c : e.cimek)
-            vart << QString::fromUtf8(c);
-        EXPECT_EQ(cimek, vart);
-        ASSERT_EQ(oszlopok.size(), d->table.titles.size());
-
-        // every word of the header and of the lines within one column, each cell whole
-        const int osszesito = int(d->bands.size()) - 1;
-        int sor = -1;
-        for (const auto& hely : helyek) {
-            if (hely.band != fejlecSav && (hely.band <= fejlecSav + 1 || hely.band >= osszesito))
-                continue; // page header and footer, summary
-            const bool fejlec = hely.band == fejlecSav;
-            if (!fejlec)
-                ++sor;
-            const double felul = hely.top, alul = hely.top + d->bands[size_t(hely.band)].height();
-            std::vector<QList<PdfWord>> cellak(oszlopok.size());
-            for (const PdfWord& w : szavak) {
-                const double kozep = w.box.center().y();
-                if (kozep < felul || kozep > alul)
-                    continue;
-                const auto o =
-                    std::find_if(oszlopok.begin(), oszlopok.end(), [&](const Oszlop& c) {
-                        return w.box.left() >= c.bal - 0.2 && w.box.right() <= c.jobb + 0.2;
-                    });
-                if (o == oszlopok.end()) {
-                    ADD_FAILURE() << "\"" << w.text.toStdString() << "\" at " << w.box.left()
-                                  << "-" << w.box.right() << " mm crosses a column edge"
-                                  << (fejlec ? " in the header" : " on a line");
-                    continue;
-                }
-                cellak[size_t(o - oszlopok.begin())] << w;
-            }
-            for (size_t i = 0; i < oszlopok.size(); ++i) {
-                const QStringList kapott = sorrendben(cellak[i]);
-                if (fejlec) {
-                    // a caption may wrap at its blanks, never inside a word
-                    EXPECT_EQ(kapott, szavai(oszlopok[i].cim));
-                    continue;
-                }
-                const QString cella = d->table.rows[size_t(sor)][i].text;
-                EXPECT_EQ(blankNelkul(kapott.join(QString())), blankNelkul(cella))
-                    << oszlopok[i].cim.toStdString() << ", line " << sor + 1;
-                if (oszlopok[i].szam) { // amounts on one line, every word of the number whole
-                    EXPECT_EQ(kapott, szavai(cella))
-                        << oszlopok[i].cim.toStdString() << ", line " << sor + 1;
-                    for (const PdfWord& w : cellak[i])
-                        EXPECT_NEAR(w.box.top(), cellak[i].first().box.top(), 0.5)
-                            << w.text.toStdString();
-                }
-                if (oszlopok[i].cim.startsWith(u"VTSZ") && sor == 0) {
-                    EXPECT_EQ(kapott, QStringList{QStringLiteral("87083010")});
-                }
-            }
-        }
-        EXPECT_EQ(sor + 1, int(d->table.rows.size()));
+        fejlecet(*d, oldalak.first());
+        tetelTablat(*d, oldalak.first(), e.cimek);
     }
 }
