@@ -254,12 +254,12 @@ protected:
         EXPECT_EQ(sor + 1, int(d.table.rows.size()));
     }
 
-    /// Every text of the page header (seller, buyer, invoice data, vehicle) whole and inside
-    /// its own box.
-    void fejlecet(const platform::report::Document& d, const QList<PdfWord>& szavak)
+    /// Every text of a band of the first page (the page header: seller, buyer, invoice data,
+    /// vehicle; the summary: totals, amount in words, VAT table) whole and inside its own box.
+    void savot(const platform::report::Document& d, const platform::report::Placement& hely,
+               const QList<PdfWord>& szavak)
     {
         const QRectF terulet = d.setup.contentRect();
-        const auto& hely = d.pages[0].placements[0];
         for (const auto& el : d.bands[size_t(hely.band)].elements()) {
             if (el.kind != platform::report::Element::Kind::Text || el.text.trimmed().isEmpty())
                 continue;
@@ -267,8 +267,9 @@ protected:
             QList<PdfWord> benne;
             for (const PdfWord& w : szavak) {
                 const double kozep = w.box.center().y();
-                if (kozep < doboz.top() || kozep > doboz.bottom() || w.box.right() <= doboz.left()
-                    || w.box.left() >= doboz.right())
+                // boxes may touch: a word ending at the edge of the next is not in it
+                if (kozep < doboz.top() || kozep > doboz.bottom()
+                    || w.box.right() <= doboz.left() + 0.3 || w.box.left() >= doboz.right() - 0.3)
                     continue;
                 EXPECT_TRUE(w.box.left() >= doboz.left() - 0.2
                             && w.box.right() <= doboz.right() + 0.2)
@@ -331,7 +332,13 @@ TEST_F(NyomtatasOszlopTeszt, MindenValtozatFejleceFelirataEsCellajaEgeszenASajat
         const QList<QList<PdfWord>> oldalak = reportfiles::pdfWords(pdf);
         ASSERT_EQ(oldalak.size(), 1) << pdf.toStdString();
 
-        fejlecet(*d, oldalak.first());
+        const auto& helyek = d->pages[0].placements;
+        savot(*d, helyek.front(), oldalak.first());
+        const auto osszesito = std::find_if(helyek.begin(), helyek.end(), [&](const auto& h) {
+            return h.band == int(d->bands.size()) - 1;
+        });
+        ASSERT_NE(osszesito, helyek.end());
+        savot(*d, *osszesito, oldalak.first());
         tetelTablat(*d, oldalak.first(), e.cimek);
     }
 }

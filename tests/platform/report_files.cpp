@@ -106,7 +106,11 @@ QList<QList<PdfWord>> pdfWords(const QString& path)
             continue;
         const QPointF from(w.captured(1).toDouble() * mm, w.captured(2).toDouble() * mm);
         const QPointF to(w.captured(3).toDouble() * mm, w.captured(4).toDouble() * mm);
-        pages.last().append(PdfWord{unescapeHtml(w.captured(5)), QRectF(from, to)});
+        // the fonts' ligatures read as their letters
+        const QString text = unescapeHtml(w.captured(5))
+                                 .replace(QChar(0xFB01), QLatin1String("fi"))
+                                 .replace(QChar(0xFB02), QLatin1String("fl"));
+        pages.last().append(PdfWord{text, QRectF(from, to)});
     }
     return pages;
 }
