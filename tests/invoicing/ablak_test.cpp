@@ -5,6 +5,7 @@
 #include "app/windows/FooldalMenu.h"
 
 #include "platform/ui/LayoutStore.h"
+#include "support/CsonkaFelirat.h"
 #include "platform/zip/Zip.h"
 #include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaMentes.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -432,6 +434,31 @@ TEST_F(AblakTest, export_writes_the_grid_of_the_page_shown)
     EXPECT_TRUE(xml.contains(QStringLiteral("Beküldés ideje")));
     EXPECT_FALSE(xml.contains(QStringLiteral("Stornózva")));
     EXPECT_TRUE(xml.contains(QStringLiteral("2024-00042")));
+}
+
+TEST_F(AblakTest, every_grid_of_each_familys_list_shows_its_captions_whole)
+{
+    // also in the larger font of a user who reads better so
+    const QFont eredeti = QApplication::font();
+    const auto visszaallitas = qScopeGuard([&eredeti] { QApplication::setFont(eredeti); });
+    QFont nagyobb = eredeti;
+    nagyobb.setPointSizeF(11);
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()})
+    for (const QFont& betu : {eredeti, nagyobb}) {
+        SCOPED_TRACE(c->fajta.toStdString() + " " + std::to_string(betu.pointSizeF()));
+        QApplication::setFont(betu);
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        // as the window opens, and after "Alap"
+        for (int kor = 0; kor < 2; ++kor) {
+            for (const auto lap : {SzamlaListaAblak::Szamlazas, SzamlaListaAblak::Penzugyi,
+                                   SzamlaListaAblak::Nav})
+                EXPECT_EQ(csonkaFeliratok(*a.racs(lap)), QStringList()) << kor;
+            EXPECT_EQ(csonkaFeliratok(*a.tetelRacs()), QStringList()) << kor;
+            QTest::mouseClick(a.gomb(QStringLiteral("Alap")), Qt::LeftButton);
+        }
+    }
 }
 
 TEST_F(AblakTest, column_widths_are_kept_between_openings_until_reset)

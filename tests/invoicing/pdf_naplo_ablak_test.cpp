@@ -1,12 +1,15 @@
 #include "invoicing/windows/PdfNaploAblak.h"
 #include "kozos/Beallitasok.h"
+#include "support/CsonkaFelirat.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -78,6 +81,24 @@ TEST(PdfNaploAblak, KeresettBejegyzestANevezettMegjelenitoNyitjaMegAMentettUtonI
     EXPECT_EQ(QString::fromUtf8(conf.readAll()).trimmed(), QStringLiteral("/usr/bin/uj olvaso"));
     EXPECT_TRUE(uzenetek.texts().isEmpty());
     QDir::setCurrent(regi);
+}
+
+TEST(PdfNaploAblak, AzOszlopfeliratokEgeszbenLatszanak)
+{
+    TestDatabase t;
+    kozos::Beallitasok b;
+    const QFont eredeti = QApplication::font();
+    const auto visszaallitas = qScopeGuard([&eredeti] { QApplication::setFont(eredeti); });
+    QFont nagyobb = eredeti;
+    nagyobb.setPointSizeF(11);
+    for (const QFont& betu : {eredeti, nagyobb}) {
+        QApplication::setFont(betu);
+        PdfNaploAblak ablak(t.db(), b);
+        ablak.show();
+        auto* racs = ablak.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_NE(racs, nullptr);
+        EXPECT_EQ(csonkaFeliratok(*racs), QStringList()) << betu.pointSizeF();
+    }
 }
 
 TEST(PdfNaploAblak, ElindithatatlanMegjelenitoHelyettAzAsztalAlapertelmezettjeNyitMegSzolva)

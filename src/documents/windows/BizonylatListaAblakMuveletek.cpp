@@ -237,6 +237,7 @@ void BizonylatListaAblak::alapElrendezes()
 {
     m_fejRacs->horizontalHeader()->restoreState(m_alapAllapot[0]);
     m_tetelRacs->horizontalHeader()->restoreState(m_alapAllapot[1]);
+    elrendezes().feliratokhoz();
     resize(1200, 660);
     kozos::kepernyoKozepere(this);
 }

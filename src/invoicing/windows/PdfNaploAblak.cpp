@@ -3,6 +3,7 @@
 #include "platform/db/TableModel.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/HeaderFit.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -67,6 +68,7 @@ PdfNaploAblak::PdfNaploAblak(platform::db::Connection& db, kozos::Beallitasok& b
     m_racs->setSelectionMode(QAbstractItemView::SingleSelection);
     m_racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_racs->horizontalHeader()->setStretchLastSection(true);
+    platform::ui::widenToCaptions(m_racs->horizontalHeader());
     l->addWidget(m_racs, 1);
 
     // first, previous, next, last, refresh

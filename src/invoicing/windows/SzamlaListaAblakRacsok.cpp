@@ -109,6 +109,7 @@ void SzamlaListaAblak::alapElrendezes()
     for (int i = 0; i < 3; ++i)
         m_racsok[i]->horizontalHeader()->restoreState(m_alapAllapot[i]);
     m_tetelRacs->horizontalHeader()->restoreState(m_alapAllapot[3]);
+    elrendezes().feliratokhoz();
     resize(1200, 640);
     kozos::kepernyoKozepere(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/HeaderFit.h"
 #include "platform/ui/LayoutStore.h"
 
 #include <QHeaderView>
@@ -22,7 +23,8 @@ struct AblakElrendezes {
         for (const auto& [nev, fejlec] : fejlecek)
             platform::ui::LayoutStore::save(kulcs + u'/' + nev, fejlec->saveState());
     }
-    /// What was saved; a window or grid never saved keeps its design layout.
+    /// What was saved; a window or grid never saved keeps its design layout. Either way no
+    /// column is narrower than its caption.
     void betoltes() const
     {
         const QByteArray g = platform::ui::LayoutStore::load(kulcs + QStringLiteral("/ablak"));
@@ -33,6 +35,13 @@ struct AblakElrendezes {
             if (!a.isEmpty())
                 fejlec->restoreState(a);
         }
+        feliratokhoz();
+    }
+    /// Widens the columns narrower than their captions.
+    void feliratokhoz() const
+    {
+        for (const auto& [nev, fejlec] : fejlecek)
+            platform::ui::widenToCaptions(fejlec);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "kozos/windows/TetelRacs.h"
 
+#include "platform/ui/HeaderFit.h"
 #include "platform/ui/NumberValidator.h"
 
 #include <QHeaderView>
@@ -53,6 +54,7 @@ void TetelRacs::alapSzelessegek()
         if (oszlopok[i].szelesseg > 0)
             setColumnWidth(i, oszlopok[i].szelesseg);
     }
+    platform::ui::widenToCaptions(horizontalHeader());
 }
 
 int TetelRacs::sor() const

@@ -16,6 +16,7 @@
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/ReportPreview.h"
 #include "support/AblakMeret.h"
+#include "support/CsonkaFelirat.h"
 #include "support/ModalValasz.h"
 
 #include <QAction>
@@ -662,6 +663,31 @@ TEST_F(AblakTest, only_the_receipt_editor_shows_the_logo_of_the_working_folder)
             });
             QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
             EXPECT_EQ(latszik, vanFajl && f->fajta == Fajta::Fajta::Bevetelezes);
+        }
+    }
+}
+
+TEST_F(AblakTest, every_grid_of_the_lists_and_editors_shows_its_captions_whole)
+{
+    const QFont eredeti = QApplication::font();
+    const auto visszaallitas = qScopeGuard([&eredeti] { QApplication::setFont(eredeti); });
+    QFont nagyobb = eredeti;
+    nagyobb.setPointSizeF(11);
+    for (const Fajta* f : fajtak()) {
+        const BizonylatFej fej = mentett(*f, {tetel("OLAJ", 1, 100, true)});
+        for (const QFont& betu : {eredeti, nagyobb}) {
+            SCOPED_TRACE(f->fejTabla.toStdString() + " " + std::to_string(betu.pointSizeF()));
+            QApplication::setFont(betu);
+            auto a = lista(*f);
+            EXPECT_EQ(csonkaFeliratok(*a->fejRacs()), QStringList());
+            EXPECT_EQ(csonkaFeliratok(*a->tetelRacs()), QStringList());
+            QTest::mouseClick(a->gomb(QStringLiteral("Alap")), Qt::LeftButton);
+            EXPECT_EQ(csonkaFeliratok(*a->fejRacs()), QStringList()) << "Alap";
+            const QString mod = QString::fromLatin1(BizonylatSzerkeszto::kModositas);
+            BizonylatSzerkeszto logika(db(), b, *f, mod, fej, {});
+            BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+            sz.show();
+            EXPECT_EQ(csonkaFeliratok(*sz.racs()), QStringList());
         }
     }
 }
