@@ -10,7 +10,7 @@
 #include "kozos/Segedrutinok.h"
 #include "support/NyomtatottSzoveg.h"
 
-#include <memory>
+#include <functional>
 
 using documents::BizonylatFej;
 using documents::NyomtatasiAdatok;
@@ -91,37 +91,32 @@ TEST_F(NyomtatvanyTest, each_form_foot_carries_the_lines_of_its_kind)
     const QString printedAt = QStringLiteral("Printed at ") + ido;
     const QString vonal = QString::fromUtf8(kozos::ListaNyomtatvany::kKeszito);
     const QString sor = b.program_sor;
+    using Keszito = std::function<Document(const NyomtatasiAdatok&)>;
     struct Eset {
         const Fajta* fajta;
+        Keszito keszit;
         QStringList van;
         QStringList nincs;
     };
     const Eset esetek[] = {
         // receipts and delivery notes: `program_sor` and the print time, no English words
-        {&Fajta::bevetelezes(), {ido, sor}, {printedAt, vonal}},
-        {&Fajta::szallitolevel(), {ido, sor}, {printedAt, vonal}},
-        {&Fajta::ajanlat(), {printedAt, vonal, sor}, {}},
-        {&Fajta::munkalap(), {printedAt, vonal}, {sor}},
+        {&Fajta::bevetelezes(),
+         [this](const auto& a) { return documents::BevetelNyomtatvany(b, a).keszit(kMost); },
+         {ido, sor}, {printedAt, vonal}},
+        {&Fajta::szallitolevel(),
+         [this](const auto& a) { return documents::SzallitoNyomtatvany(b, a).keszit(kMost); },
+         {ido, sor}, {printedAt, vonal}},
+        {&Fajta::ajanlat(),
+         [this](const auto& a) { return documents::AjanlatNyomtatvany(b, a).keszit(kMost); },
+         {printedAt, vonal, sor}, {}},
+        {&Fajta::munkalap(),
+         [this](const auto& a) { return documents::MunkalapNyomtatvany(b, a).keszit(kMost); },
+         {printedAt, vonal}, {sor}},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.fajta->fejTabla.toStdString());
-        const NyomtatasiAdatok adatok = dokumentum(*e.fajta, {tetel("OLAJ", 1, 100, true)});
-        std::unique_ptr<documents::BizonylatNyomtatvany> ny;
-        switch (e.fajta->fajta) {
-        case Fajta::Fajta::Bevetelezes:
-            ny = std::make_unique<documents::BevetelNyomtatvany>(b, adatok);
-            break;
-        case Fajta::Fajta::Szallitolevel:
-            ny = std::make_unique<documents::SzallitoNyomtatvany>(b, adatok);
-            break;
-        case Fajta::Fajta::Ajanlat:
-            ny = std::make_unique<documents::AjanlatNyomtatvany>(b, adatok);
-            break;
-        case Fajta::Fajta::Munkalap:
-            ny = std::make_unique<documents::MunkalapNyomtatvany>(b, adatok);
-            break;
-        }
-        const QStringList s = szovegek(ny->keszit(kMost));
+        const auto adatok = dokumentum(*e.fajta, {tetel("OLAJ", 1, 100, true)});
+        const QStringList s = szovegek(e.keszit(adatok));
         for (const QString& t : e.van)
             EXPECT_TRUE(s.contains(t)) << t.toStdString();
         for (const QString& t : e.nincs)

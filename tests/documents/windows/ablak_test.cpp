@@ -667,32 +667,7 @@ TEST_F(AblakTest, only_the_receipt_editor_shows_the_logo_of_the_working_folder)
     }
 }
 
-TEST_F(AblakTest, every_grid_of_the_lists_and_editors_shows_its_captions_whole)
-{
-    const QFont eredeti = QApplication::font();
-    const auto visszaallitas = qScopeGuard([&eredeti] { QApplication::setFont(eredeti); });
-    QFont nagyobb = eredeti;
-    nagyobb.setPointSizeF(11);
-    for (const Fajta* f : fajtak()) {
-        const BizonylatFej fej = mentett(*f, {tetel("OLAJ", 1, 100, true)});
-        for (const QFont& betu : {eredeti, nagyobb}) {
-            SCOPED_TRACE(f->fejTabla.toStdString() + " " + std::to_string(betu.pointSizeF()));
-            QApplication::setFont(betu);
-            auto a = lista(*f);
-            EXPECT_EQ(csonkaFeliratok(*a->fejRacs()), QStringList());
-            EXPECT_EQ(csonkaFeliratok(*a->tetelRacs()), QStringList());
-            QTest::mouseClick(a->gomb(QStringLiteral("Alap")), Qt::LeftButton);
-            EXPECT_EQ(csonkaFeliratok(*a->fejRacs()), QStringList()) << "Alap";
-            const QString mod = QString::fromLatin1(BizonylatSzerkeszto::kModositas);
-            BizonylatSzerkeszto logika(db(), b, *f, mod, fej, {});
-            BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
-            sz.show();
-            EXPECT_EQ(csonkaFeliratok(*sz.racs()), QStringList());
-        }
-    }
-}
-
-TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen_also_in_a_larger_font)
+TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen_captions_whole_also_in_a_larger_font)
 {
     const QFont eredeti = QApplication::font();
     const auto visszaallitas = qScopeGuard([&eredeti] { QApplication::setFont(eredeti); });
@@ -706,11 +681,18 @@ TEST_F(AblakTest, every_list_and_editor_fits_a_small_screen_also_in_a_larger_fon
             BizonylatListaAblak a(db(), b, *f, valasztok());
             EXPECT_EQ(a.windowTitle(), f->listaCim);
             EXPECT_EQ(ablakMeretHibak(a), QStringList());
+            a.show();
+            EXPECT_EQ(csonkaFeliratok(*a.fejRacs()), QStringList());
+            EXPECT_EQ(csonkaFeliratok(*a.tetelRacs()), QStringList());
+            QTest::mouseClick(a.gomb(QStringLiteral("Alap")), Qt::LeftButton);
+            EXPECT_EQ(csonkaFeliratok(*a.fejRacs()), QStringList()) << "Alap";
+            a.hide();
             const QString mod = QString::fromLatin1(BizonylatSzerkeszto::kModositas);
             BizonylatSzerkeszto logika(db(), b, *f, mod, fej, {});
             BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
             EXPECT_EQ(sz.windowTitle(), f->szerkesztoCim);
             EXPECT_EQ(ablakMeretHibak(sz), QStringList());
+            EXPECT_EQ(csonkaFeliratok(*sz.racs()), QStringList());
         }
     }
 }
