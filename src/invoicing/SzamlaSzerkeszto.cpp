@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace invoicing {
 
 namespace {
@@ -478,6 +480,16 @@ bool SzamlaSzerkeszto::megszakithato() const
 {
     return !m_csalad.megszakitasKerdes
            || platform::ui::askDestructive(QString::fromUtf8(kMegszakitasKerdes));
+}
+
+bool SzamlaSzerkeszto::bezarhato() const
+{
+    const bool gepelt = std::any_of(m_tetelek.begin(), m_tetelek.end(), [](const SzamlaTetel& t) {
+        return t.kitoltott() || !t.nev.trimmed().isEmpty();
+    });
+    if (!gepelt)
+        return megszakithato();
+    return platform::ui::askDestructive(QString::fromUtf8(kMegszakitasKerdes));
 }
 
 QStringList SzamlaSzerkeszto::nullkulcsok() const

@@ -129,6 +129,9 @@ public:
     /// Esc or "Vissza mentés nélkül": true when the invoice may be dropped (the family asks
     /// first, No being the default).
     bool megszakithato() const;
+    /// The close box: as Esc, and asked also in a family that drops without a question once
+    /// a line holds anything typed.
+    bool bezarhato() const;
     /// The zero-rate codes a line's "0.ért" offers: the VAT key register's codes the
     /// invoice data can report.
     QStringList nullkulcsok() const;

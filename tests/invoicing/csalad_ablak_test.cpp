@@ -351,6 +351,53 @@ TEST_F(CsaladAblakTest, esc_asks_before_a_foreign_currency_invoice_is_dropped_me
     }
 }
 
+TEST_F(CsaladAblakTest, the_close_box_asks_before_typed_lines_are_dropped_in_every_family)
+{
+    using platform::ui::Answer;
+    struct Eset {
+        const SzamlaCsalad* cs;
+        bool gepelt; ///< a line holds something typed
+        Answer valasz;
+        bool kerdes;
+        bool eldobva;
+    };
+    const Eset esetek[] = {{&SzamlaCsalad::belfoldi(), true, Answer::No, true, false},
+                           {&SzamlaCsalad::belfoldi(), true, Answer::Yes, true, true},
+                           {&SzamlaCsalad::belfoldi(), false, Answer::No, false, true},
+                           {&SzamlaCsalad::fad(), true, Answer::No, true, false},
+                           {&SzamlaCsalad::fad(), false, Answer::No, false, true},
+                           {&SzamlaCsalad::devizas(), true, Answer::No, true, false},
+                           {&SzamlaCsalad::devizas(), false, Answer::Yes, true, true}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString() + (e.gepelt ? " tétellel" : " üresen"));
+        auto sz = szerkeszto(*e.cs);
+        SzamlaSzerkesztoAblak ablak(*sz, {});
+        if (e.gepelt)
+            sz->tetelek()[3].nev = QStringLiteral("Olajcsere"); // a name, no quantity yet
+        ablak.show();
+        uzenetek.clear();
+        if (e.kerdes)
+            uzenetek.answerNext(e.valasz);
+
+        ablak.close();
+
+        const auto kerdesek = uzenetek.shown();
+        ASSERT_EQ(kerdesek.size(), e.kerdes ? 1 : 0);
+        if (e.kerdes) {
+            EXPECT_EQ(kerdesek[0].text,
+                      QStringLiteral(" Valóban megszakitja a számla felvitelt,módositást ?"));
+            EXPECT_EQ(kerdesek[0].defaultAnswer, Answer::No);
+        }
+        EXPECT_EQ(ablak.isVisible(), !e.eldobva);
+        EXPECT_EQ(sz->adatmuvelet() == QLatin1String(SzamlaSzerkeszto::kMegszakitva), e.eldobva);
+        EXPECT_EQ(SzamlaTar(db(), *e.cs).fej(sz->fej().id).has_value(), !e.eldobva);
+        if (!e.eldobva) {
+            EXPECT_EQ(sz->tetelek()[3].nev, QStringLiteral("Olajcsere"));
+            ablak.megszakitas();
+        }
+    }
+}
+
 TEST_F(CsaladAblakTest, a_decimal_discount_stays_through_an_unchanged_modification)
 {
     struct Eset {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -367,6 +368,17 @@ void SzamlaSzerkesztoAblak::reject()
 {
     if (m_sz.megszakithato())
         megszakitas();
+}
+
+void SzamlaSzerkesztoAblak::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible() || m_sz.bezarhato()) {
+        if (isVisible())
+            megszakitas();
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void SzamlaSzerkesztoAblak::megszakitas()

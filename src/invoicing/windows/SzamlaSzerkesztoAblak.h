@@ -69,6 +69,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// The close box (or the window manager's close): typed lines are not dropped unasked.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
