@@ -60,7 +60,7 @@ struct SzamlaCsalad {
     /// The editor's OK checks the customer's address for the report again, as the pick does.
     bool okCimEllenorzes = false;
     /// The editor shows the seller ("Számla kiállító:") and a second panel of the payment
-    /// fields offering every payment mode.
+    /// fields offering every payment mode, in place of the vehicle and the worker.
     bool kiallitoEsMasodikFizetes = false;
     /// The payment modes the editor's payment box offers (empty: all of them).
     QStringList fizmodok;

@@ -179,11 +179,15 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
 
     int s = 0;
     int o = 0;
+    QList<QWidget*> masodikPar = {m_alvazszam, m_motorszam, m_autoAdatok};
     const auto sor = [&](const QString& felirat, QWidget* w, QWidget* w2 = nullptr) {
-        g->addWidget(new QLabel(felirat, doboz), s, o);
+        auto* cimke = new QLabel(felirat, doboz);
+        g->addWidget(cimke, s, o);
         g->addWidget(w, s, o + 1);
         if (w2)
             g->addWidget(w2, s, o + 2);
+        if (o > 0)
+            masodikPar << cimke << w << w2;
         ++s;
     };
     sor(QStringLiteral("Eredet bizonylat"), m_rendmod);
@@ -209,6 +213,13 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     g->addWidget(m_megjegyzes, s++, 1, 1, 5);
     g->addWidget(m_szoveg, s, 1);
     g->addWidget(m_autoAdatok, s, 4, 1, 2);
+    // the seller and the second payment panel take the place of the vehicle and the worker
+    if (m_sz.csalad().kiallitoEsMasodikFizetes) {
+        for (QWidget* w : masodikPar) {
+            if (w)
+                w->hide();
+        }
+    }
     return doboz;
 }
 

@@ -79,13 +79,6 @@ QWidget* SzamlaSzerkesztoAblak::csaladPanel()
         l->addWidget(m_sorTorles);
         l->addStretch(1);
     }
-    if (!c.jarmuOszlopok) {
-        for (QWidget* w : {static_cast<QWidget*>(m_rendszam), static_cast<QWidget*>(m_jarmuGomb),
-                           static_cast<QWidget*>(m_alvazszam), static_cast<QWidget*>(m_motorszam),
-                           static_cast<QWidget*>(m_km), static_cast<QWidget*>(m_gyartmany),
-                           static_cast<QWidget*>(m_tipus), static_cast<QWidget*>(m_autoAdatok)})
-            w->setEnabled(false);
-    }
     return doboz;
 }
 
