@@ -309,67 +309,36 @@ TEST_F(CsaladAblakTest, enter_walks_the_header_from_the_currency_or_into_the_bar
     EXPECT_EQ(lepes(), fadAblak.vonalkod());
 }
 
-TEST_F(CsaladAblakTest, esc_asks_before_a_foreign_currency_invoice_is_dropped_megszakitas_not)
+TEST_F(CsaladAblakTest, esc_and_the_close_box_ask_as_the_family_says_megszakitas_never)
 {
     using platform::ui::Answer;
+    enum Mod { Esc, Megszakitas, Bezaras };
     struct Eset {
         const SzamlaCsalad* cs;
-        bool esc; // Esc, or the "Megszakitás" button
-        Answer valasz;
-        bool kerdes;
-        bool eldobva;
-    };
-    const Eset esetek[] = {{&SzamlaCsalad::devizas(), true, Answer::No, true, false},
-                           {&SzamlaCsalad::devizas(), true, Answer::Yes, true, true},
-                           {&SzamlaCsalad::devizas(), false, Answer::No, false, true},
-                           {&SzamlaCsalad::belfoldi(), true, Answer::No, false, true}};
-    for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.cs->fajta.toStdString() + (e.esc ? " Esc" : " Megszakitás"));
-        auto sz = szerkeszto(*e.cs);
-        SzamlaSzerkesztoAblak ablak(*sz, {});
-        ablak.show();
-        uzenetek.clear();
-        if (e.kerdes)
-            uzenetek.answerNext(e.valasz);
-
-        if (e.esc)
-            QTest::keyClick(&ablak, Qt::Key_Escape);
-        else
-            gomb(&ablak, QStringLiteral("Megszakitás"))->click();
-
-        const auto kerdesek = uzenetek.shown();
-        EXPECT_EQ(kerdesek.size(), e.kerdes ? 1 : 0);
-        if (e.kerdes) {
-            EXPECT_EQ(kerdesek[0].text,
-                      QStringLiteral(" Valóban megszakitja a számla felvitelt,módositást ?"));
-            EXPECT_EQ(kerdesek[0].defaultAnswer, Answer::No);
-        }
-        EXPECT_EQ(ablak.isVisible(), !e.eldobva);
-        EXPECT_EQ(SzamlaTar(db(), *e.cs).fej(sz->fej().id).has_value(), !e.eldobva);
-        if (!e.eldobva)
-            ablak.megszakitas();
-    }
-}
-
-TEST_F(CsaladAblakTest, the_close_box_asks_before_typed_lines_are_dropped_in_every_family)
-{
-    using platform::ui::Answer;
-    struct Eset {
-        const SzamlaCsalad* cs;
+        Mod mod;
         bool gepelt; ///< a line holds something typed
         Answer valasz;
         bool kerdes;
         bool eldobva;
     };
-    const Eset esetek[] = {{&SzamlaCsalad::belfoldi(), true, Answer::No, true, false},
-                           {&SzamlaCsalad::belfoldi(), true, Answer::Yes, true, true},
-                           {&SzamlaCsalad::belfoldi(), false, Answer::No, false, true},
-                           {&SzamlaCsalad::fad(), true, Answer::No, true, false},
-                           {&SzamlaCsalad::fad(), false, Answer::No, false, true},
-                           {&SzamlaCsalad::devizas(), true, Answer::No, true, false},
-                           {&SzamlaCsalad::devizas(), false, Answer::Yes, true, true}};
+    const auto* dev = &SzamlaCsalad::devizas();
+    const auto* bsz = &SzamlaCsalad::belfoldi();
+    const auto* fad = &SzamlaCsalad::fad();
+    const Eset esetek[] = {{dev, Esc, false, Answer::No, true, false},
+                           {dev, Esc, false, Answer::Yes, true, true},
+                           {dev, Megszakitas, true, Answer::No, false, true},
+                           {bsz, Esc, true, Answer::No, false, true},
+                           // the close box asks once a line holds anything typed
+                           {bsz, Bezaras, true, Answer::No, true, false},
+                           {bsz, Bezaras, true, Answer::Yes, true, true},
+                           {bsz, Bezaras, false, Answer::No, false, true},
+                           {fad, Bezaras, true, Answer::No, true, false},
+                           {fad, Bezaras, false, Answer::No, false, true},
+                           {dev, Bezaras, true, Answer::No, true, false},
+                           {dev, Bezaras, false, Answer::Yes, true, true}};
     for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.cs->fajta.toStdString() + (e.gepelt ? " tétellel" : " üresen"));
+        SCOPED_TRACE(e.cs->fajta.toStdString() + " " + std::to_string(e.mod)
+                     + (e.gepelt ? " tétellel" : " üresen"));
         auto sz = szerkeszto(*e.cs);
         SzamlaSzerkesztoAblak ablak(*sz, {});
         if (e.gepelt)
@@ -379,7 +348,12 @@ TEST_F(CsaladAblakTest, the_close_box_asks_before_typed_lines_are_dropped_in_eve
         if (e.kerdes)
             uzenetek.answerNext(e.valasz);
 
-        ablak.close();
+        if (e.mod == Esc)
+            QTest::keyClick(&ablak, Qt::Key_Escape);
+        else if (e.mod == Megszakitas)
+            gomb(&ablak, QStringLiteral("Megszakitás"))->click();
+        else
+            ablak.close();
 
         const auto kerdesek = uzenetek.shown();
         ASSERT_EQ(kerdesek.size(), e.kerdes ? 1 : 0);
@@ -392,7 +366,7 @@ TEST_F(CsaladAblakTest, the_close_box_asks_before_typed_lines_are_dropped_in_eve
         EXPECT_EQ(sz->adatmuvelet() == QLatin1String(SzamlaSzerkeszto::kMegszakitva), e.eldobva);
         EXPECT_EQ(SzamlaTar(db(), *e.cs).fej(sz->fej().id).has_value(), !e.eldobva);
         if (!e.eldobva) {
-            EXPECT_EQ(sz->tetelek()[3].nev, QStringLiteral("Olajcsere"));
+            EXPECT_EQ(sz->tetelek()[3].nev, e.gepelt ? QStringLiteral("Olajcsere") : QString());
             ablak.megszakitas();
         }
     }

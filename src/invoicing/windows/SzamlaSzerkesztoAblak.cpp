@@ -146,17 +146,7 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     m_telj = new kozos::windows::DatumMezo(doboz);
     m_datum = new kozos::windows::DatumMezo(doboz);
     m_fizhat = new kozos::windows::DatumMezo(doboz);
-    // Keys and focus reach the inner line edits of the combo box and the date fields.
-    for (QWidget* w : {static_cast<QWidget*>(m_rendmod), static_cast<QWidget*>(m_fizmod),
-                       static_cast<QWidget*>(m_telj), static_cast<QWidget*>(m_datum),
-                       static_cast<QWidget*>(m_fizhat)}) {
-        w->installEventFilter(this);
-        m_figyeltek.insert(w, w);
-        for (QLineEdit* belso : w->findChildren<QLineEdit*>()) {
-            belso->installEventFilter(this);
-            m_figyeltek.insert(belso, w);
-        }
-    }
+    fejMezoFigyeles({m_rendmod, m_fizmod, m_telj, m_datum, m_fizhat});
     m_rendszam = kattinthato(doboz, this);
     m_jarmuGomb = new QPushButton(QStringLiteral(">>>"), doboz);
     m_alvazszam = new QCheckBox(QStringLiteral("Alvázszám"), doboz);
@@ -221,6 +211,18 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
         }
     }
     return doboz;
+}
+
+void SzamlaSzerkesztoAblak::fejMezoFigyeles(const QList<QWidget*>& mezok)
+{
+    for (QWidget* w : mezok) {
+        w->installEventFilter(this);
+        m_figyeltek.insert(w, w);
+        for (QLineEdit* belso : w->findChildren<QLineEdit*>()) {
+            belso->installEventFilter(this);
+            m_figyeltek.insert(belso, w);
+        }
+    }
 }
 
 QWidget* SzamlaSzerkesztoAblak::alsoSav()

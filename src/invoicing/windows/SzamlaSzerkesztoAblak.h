@@ -85,6 +85,9 @@ private:
     /// The second payment panel's field standing for a first panel's field (null: none).
     QWidget* masodikParja(QWidget* masodik) const;
     void csaladKapcsolas();
+    /// Keys and focus of these header fields (and of the line edits inside a combo box or a
+    /// date field) reach the dialog's Enter walk.
+    void fejMezoFigyeles(const QList<QWidget*>& mezok);
     void csaladMutatas();
     void csaladAtvetel();
     void vonalkodBevitel();

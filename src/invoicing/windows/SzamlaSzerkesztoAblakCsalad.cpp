@@ -58,15 +58,7 @@ QWidget* SzamlaSzerkesztoAblak::csaladPanel()
         l->addWidget(new QLabel(QStringLiteral("ÁFA (Ft) :"), doboz));
         l->addWidget(m_afaFt);
         // the header's Enter walk starts with these
-        for (QWidget* w : {static_cast<QWidget*>(m_deviza), static_cast<QWidget*>(m_arfolyam),
-                           static_cast<QWidget*>(m_nyelv)}) {
-            w->installEventFilter(this);
-            m_figyeltek.insert(w, w);
-            for (QLineEdit* belso : w->findChildren<QLineEdit*>()) {
-                belso->installEventFilter(this);
-                m_figyeltek.insert(belso, w);
-            }
-        }
+        fejMezoFigyeles({m_deviza, m_arfolyam, m_nyelv});
     }
     if (c.forditottAfa) {
         m_vonalkod = new QLineEdit(doboz);
@@ -110,16 +102,7 @@ QWidget* SzamlaSzerkesztoAblak::kiallitoPanel()
     f->addRow(QStringLiteral("Teljesités dátuma:"), m_telj2);
     f->addRow(QStringLiteral("Számla kelte:"), m_datum2);
     f->addRow(QStringLiteral("Fizetési határidő:"), m_fizhat2);
-    for (QWidget* w : {static_cast<QWidget*>(m_rendmod2), static_cast<QWidget*>(m_fizmod2),
-                       static_cast<QWidget*>(m_telj2), static_cast<QWidget*>(m_datum2),
-                       static_cast<QWidget*>(m_fizhat2)}) {
-        w->installEventFilter(this);
-        m_figyeltek.insert(w, w);
-        for (QLineEdit* belso : w->findChildren<QLineEdit*>()) {
-            belso->installEventFilter(this);
-            m_figyeltek.insert(belso, w);
-        }
-    }
+    fejMezoFigyeles({m_rendmod2, m_fizmod2, m_telj2, m_datum2, m_fizhat2});
     l->addWidget(fizetes);
     l->addStretch(1);
     return oszlop;
