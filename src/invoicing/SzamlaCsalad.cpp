@@ -4,6 +4,8 @@
 
 namespace invoicing {
 
+using M = SzamlaCsalad::MenuMuvelet;
+
 QString SzamlaCsalad::kodHosszu(const QString& kod, const QString& telephely_kod) const
 {
     const QString telephely = telephely_kod.trimmed();
@@ -50,6 +52,13 @@ const SzamlaCsalad& SzamlaCsalad::belfoldi()
         s.ujFizmod = QStringLiteral("Készpénz");
         s.sztornoKeszletVisszavetel = true;
         s.sztornoDevizaMarad = false;
+        s.listaMenu = {
+            {QStringLiteral("módósitás"), QStringLiteral("Alt+M"), M::Modositas},
+            {QStringLiteral("Bizonylat nyomtatása"), QStringLiteral("Alt+P"), M::Nyomtatas},
+            {QStringLiteral("Ablakoszlop szélesség alaphelyzetbe állítása"), {},
+             M::AlapElrendezes},
+            {QStringLiteral("Aktív táblázat exportálása XLS-be"), {}, M::AktivExport},
+            {QStringLiteral("Teljes bizonylat fejsor exportálása XLS-be"), {}, M::FejsorExport}};
         s.listaCim = QStringLiteral("Kiállitott számlák számlaszám szerint nővekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Számla karbantartása");
         s.ablakKulcs = QStringLiteral("SzamlaListaAblak");
@@ -91,6 +100,17 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.megszakitasKerdes = true;
         s.fizetesDatumValasztas = true;
         s.fizetesGomb = QStringLiteral("Az átutalás beérk.");
+        s.listaMenu = {
+            {QStringLiteral("módósitás"), QStringLiteral("Alt+M"), M::Modositas},
+            {QStringLiteral("Bizonylat nyomtatása"), QStringLiteral("Alt+P"), M::Nyomtatas},
+            {QStringLiteral("Aktív táblázat exportálása XLS-be"), {}, M::AktivExport},
+            {QStringLiteral("Teljes bizonylat fejsor exportálása XLS-be"), {}, M::FejsorExport},
+            // shown without an action in this family
+            {QStringLiteral("Uj bevételezés,"), QStringLiteral("Ins"), M::Nincs},
+            {QStringLiteral("tétel törlése"), QStringLiteral("Alt+Del"), M::Nincs},
+            {QStringLiteral("Szükités"), QStringLiteral("Alt+S"), M::Nincs},
+            {QStringLiteral("Rendezettség váltása"), QStringLiteral("Alt+R"), M::Nincs},
+            {QStringLiteral("Ablakoszlop szélesség alaphelyzetbe állítása"), {}, M::Nincs}};
         s.listaCim = QStringLiteral(
             "Kiállitott deviza alapú számlák számlaszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Deviza alapú számla karbantartása");
@@ -136,8 +156,13 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.fizetesTarolas = false;
         s.fizetesGomb = QStringLiteral("T");
         s.potlNkellJelolo = true;
-        s.menuUj = QStringLiteral("Uj bizonylat,");
-        s.menuElonezet = QStringLiteral("Bizonylat nyomtatása képernyore ");
+        // no spreadsheet export in this family
+        s.listaMenu = {
+            {QStringLiteral("Uj bizonylat,"), QStringLiteral("Ins"), M::Uj},
+            {QStringLiteral("Bizonylat nyomtatása"), QStringLiteral("Alt+P"), M::Nyomtatas},
+            {QStringLiteral("Bizonylat nyomtatása képernyore "), QStringLiteral("Ctrl+P"),
+             M::Elonezet},
+            {QStringLiteral("Kilépés érvénytelen adattal"), QStringLiteral("Esc"), M::Megse}};
         s.sajatDontesKerdes = QStringLiteral("A száma ÁFA értéke limit alatt van.\r"
                                              "valóban akarja továbbítani az adóhatóság felé ?");
         s.listaCim = QStringLiteral("Forditott ÁFA -s számlák sorszám szerint növekvő sorrendben");

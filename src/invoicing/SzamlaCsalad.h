@@ -98,10 +98,18 @@ struct SzamlaCsalad {
     bool fizetesTarolas = true;
     /// The list's check box edits the mediated-service warning (`POTL_NKELL`).
     bool potlNkellJelolo = false;
-    /// The pop-up menu's entries for a new invoice (Ins) and for the preview (Ctrl+P), by
-    /// their captions; empty: the menu has no such entry.
-    QString menuUj;
-    QString menuElonezet;
+    /// What an entry of the list's pop-up menu does (`Nincs`: shown, does nothing).
+    enum class MenuMuvelet {
+        Nincs, Uj, Modositas, Nyomtatas, Elonezet, AlapElrendezes, AktivExport, FejsorExport,
+        Megse
+    };
+    struct MenuPont {
+        QString felirat;
+        QString billentyu; ///< QKeySequence's portable text, "" for none
+        MenuMuvelet muvelet = MenuMuvelet::Nincs;
+    };
+    /// The list window's pop-up menu, in order.
+    QList<MenuPont> listaMenu;
     /// The confirmation of sending by own decision.
     QString sajatDontesKerdes =
         QStringLiteral("\rValóban akarja továbbítani az adóhatóság felé ?");

@@ -396,8 +396,11 @@ TEST_F(AblakTest, reverse_charge_list_edits_the_warning_flag_and_answers_ins_and
     QStringList menu;
     for (const QAction* p : a.menu()->actions())
         menu << p->text() + u'|' + p->shortcut().toString(QKeySequence::PortableText);
-    EXPECT_TRUE(menu.contains(QStringLiteral("Uj bizonylat,|Ins")));
-    EXPECT_TRUE(menu.contains(QStringLiteral("Bizonylat nyomtatása képernyore |Ctrl+P")));
+    // no spreadsheet export in this family
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("Uj bizonylat,|Ins"),
+                                 QStringLiteral("Bizonylat nyomtatása|Alt+P"),
+                                 QStringLiteral("Bizonylat nyomtatása képernyore |Ctrl+P"),
+                                 QStringLiteral("Kilépés érvénytelen adattal|Esc")}));
     QTableView* racs = a.racs(SzamlaListaAblak::Szamlazas);
     racs->setFocus();
     QTest::keyClick(racs, Qt::Key_P, Qt::ControlModifier);
@@ -413,6 +416,48 @@ TEST_F(AblakTest, reverse_charge_list_edits_the_warning_flag_and_answers_ins_and
     QTest::keyClick(racs, Qt::Key_Insert);
     EXPECT_EQ(muvelet, QStringLiteral("INS"));
     EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej_fafa")).toInt(), 2);
+
+    // Esc in the grid still leaves with the current invoice; the entry leaves with none
+    a.menu()->actions().last()->trigger();
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_EQ(a.result(), QDialog::Rejected);
+    EXPECT_EQ(a.betuk()->text(), QStringLiteral("xxx"));
+}
+
+TEST_F(AblakTest, foreign_currency_menu_shows_its_inert_entries_and_their_keys_do_nothing)
+{
+    SzamlaListaAblak a(db(), b, SzamlaCsalad::devizas(), valasztok(), nav());
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    QStringList menu;
+    for (const QAction* p : a.menu()->actions())
+        menu << p->text() + u'|' + p->shortcut().toString(QKeySequence::PortableText);
+    EXPECT_EQ(menu, (QStringList{
+                        QStringLiteral("módósitás|Alt+M"),
+                        QStringLiteral("Bizonylat nyomtatása|Alt+P"),
+                        QStringLiteral("Aktív táblázat exportálása XLS-be|"),
+                        QStringLiteral("Teljes bizonylat fejsor exportálása XLS-be|"),
+                        QStringLiteral("Uj bevételezés,|Ins"),
+                        QStringLiteral("tétel törlése|Alt+Del"),
+                        QStringLiteral("Szükités|Alt+S"),
+                        QStringLiteral("Rendezettség váltása|Alt+R"),
+                        QStringLiteral("Ablakoszlop szélesség alaphelyzetbe állítása|")}));
+
+    bool nyitott = false; // closes whatever a key would wrongly open, so the test cannot hang
+    QTimer::singleShot(0, qApp, [&nyitott] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            nyitott = true;
+            m->close();
+        }
+    });
+    QTableView* racs = a.racs(SzamlaListaAblak::Szamlazas);
+    racs->setFocus();
+    QTest::keyClick(racs, Qt::Key_Insert);
+    QTest::keyClick(racs, Qt::Key_Delete, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(nyitott);
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej_valuta")).toInt(), 0);
 }
 
 TEST_F(AblakTest, export_writes_the_grid_of_the_page_shown)

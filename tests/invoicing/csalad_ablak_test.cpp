@@ -81,7 +81,10 @@ TEST_F(CsaladAblakTest, a_rate_that_is_no_number_keeps_the_editor_open_with_the_
     auto sz = szerkeszto(SzamlaCsalad::devizas());
     SzamlaSzerkesztoAblak ablak(*sz, {});
     sz->tetelek()[0] = tetel("", 1, 10, false);
-    ablak.arfolyam()->setText(QStringLiteral("négyszáz"));
+    ablak.arfolyam()->clear();
+    QTest::keyClicks(ablak.arfolyam(), QStringLiteral("4x0a0,5"));
+    EXPECT_EQ(ablak.arfolyam()->text(), QStringLiteral("400,5")); // letters refused as typed
+    ablak.arfolyam()->setText(QStringLiteral("négyszáz")); // what no typing can give
 
     ablak.ok();
 

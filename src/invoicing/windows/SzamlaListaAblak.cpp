@@ -30,7 +30,6 @@ namespace {
 
 constexpr auto kSajatDontes = "A számla online feladása adóhatóság felé saját döntés alapján ";
 constexpr auto kStatusz = "Számla NAV státuszának lekérdezése";
-constexpr auto kMenuNyomtatas = "Bizonylat nyomtatása";
 
 } // namespace
 
@@ -335,22 +334,28 @@ QWidget* SzamlaListaAblak::gombsor()
 void SzamlaListaAblak::popupMenu()
 {
     using platform::ui::GridMenuEntry;
+    using M = SzamlaCsalad::MenuMuvelet;
     QList<GridMenuEntry> pontok;
-    const auto pont = [&pontok](const QString& felirat, const char* billentyu, auto muvelet) {
-        pontok << GridMenuEntry::fromText(felirat, QString::fromLatin1(billentyu), muvelet);
-    };
-    if (!m_csalad.menuUj.isEmpty())
-        pont(m_csalad.menuUj, "Ins", [this] { uj(); });
-    pont(QStringLiteral("módósitás"), "Alt+M", [this] { javitas(); });
-    pont(QString::fromUtf8(kMenuNyomtatas), "Alt+P", [this] { nyomtatas(1); });
-    if (!m_csalad.menuElonezet.isEmpty())
-        pont(m_csalad.menuElonezet, "Ctrl+P", [this] { elonezet(); });
-    pont(QStringLiteral("Ablakoszlop szélesség alaphelyzetbe állítása"), "",
-         [this] { alapElrendezes(); });
-    pont(QStringLiteral("Aktív táblázat exportálása XLS-be"), "",
-         [this] { aktivTablazatExport(); });
-    pont(QStringLiteral("Teljes bizonylat fejsor exportálása XLS-be"), "",
-         [this] { fejsorExport(); });
+    for (const SzamlaCsalad::MenuPont& p : m_csalad.listaMenu) {
+        std::function<void()> muvelet;
+        switch (p.muvelet) {
+        case M::Nincs: break;
+        case M::Uj: muvelet = [this] { uj(); }; break;
+        case M::Modositas: muvelet = [this] { javitas(); }; break;
+        case M::Nyomtatas: muvelet = [this] { nyomtatas(1); }; break;
+        case M::Elonezet: muvelet = [this] { elonezet(); }; break;
+        case M::AlapElrendezes: muvelet = [this] { alapElrendezes(); }; break;
+        case M::AktivExport: muvelet = [this] { aktivTablazatExport(); }; break;
+        case M::FejsorExport: muvelet = [this] { fejsorExport(); }; break;
+        case M::Megse: muvelet = [this] { megse(); }; break;
+        }
+        GridMenuEntry e = GridMenuEntry::fromText(p.felirat, p.billentyu, std::move(muvelet));
+        // Esc in the grids closes with the current invoice; the entry only shows the key
+        e.keysShownOnly = p.muvelet == M::Megse;
+        if (p.muvelet == M::Nyomtatas || p.muvelet == M::Elonezet)
+            m_nyomtatoPontok << p.felirat;
+        pontok << e;
+    }
     QList<QAbstractItemView*> racsok;
     for (QTableView* r : m_racsok)
         racsok << r;
@@ -363,7 +368,7 @@ void SzamlaListaAblak::setNyomtato(SzamlaLista::Nyomtato nyomtato)
     for (QPushButton* g : m_nyomtatoGombok)
         g->setEnabled(nyomtathato());
     for (QAction* a : m_menu->actions()) {
-        if (a->text() == QString::fromUtf8(kMenuNyomtatas) || a->text() == m_csalad.menuElonezet)
+        if (m_nyomtatoPontok.contains(a->text()))
             a->setEnabled(nyomtathato());
     }
     // Forced printing of open invoices is offered only where the settings allow it.

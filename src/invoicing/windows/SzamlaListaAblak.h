@@ -150,6 +150,8 @@ private:
     kozos::windows::DatumMezo* m_fizetve = nullptr;
     QLineEdit* m_betuk = nullptr;
     QMenu* m_menu = nullptr;
+    /// The menu entries that print, enabled with the print layout.
+    QStringList m_nyomtatoPontok;
     QList<QPushButton*> m_gombok;
     QList<QPushButton*> m_nyomtatoGombok;
     QPushButton* m_kenyszerGomb = nullptr;

@@ -5,6 +5,7 @@
 
 #include "kozos/windows/TetelRacs.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/NumberValidator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,6 +41,7 @@ QWidget* SzamlaSzerkesztoAblak::csaladPanel()
             m_deviza->addItem(QString::fromLatin1(d));
         m_arfolyam = new QLineEdit(doboz);
         m_arfolyam->setMaximumWidth(100);
+        m_arfolyam->setValidator(platform::ui::numberValidator(m_arfolyam));
         m_nyelv = new QComboBox(doboz);
         for (const char* n : {"Angol", "Román", ""})
             m_nyelv->addItem(QString::fromUtf8(n));
