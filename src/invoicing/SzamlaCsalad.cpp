@@ -23,6 +23,23 @@ const QStringList& SzamlaCsalad::mindenFizmod()
     return lista;
 }
 
+QList<SzamlaCsalad::TetelOszlop> SzamlaCsalad::alapTetelOszlopok()
+{
+    return {{QStringLiteral("KOD"), {}},
+            {QStringLiteral("ssz"), QStringLiteral("Ssz.")},
+            {QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám")},
+            {QStringLiteral("NEV"), QStringLiteral("Tétel megnevezése")},
+            {QStringLiteral("ijtugrato"), QStringLiteral("ITJ")},
+            {QStringLiteral("ITJ"), QStringLiteral("ITJ SZJ BTO")},
+            {QStringLiteral("AFA"), QStringLiteral("ÁFA")},
+            {QStringLiteral("KESZLET"), QStringLiteral("Ela.me..")},
+            {QStringLiteral("MEGYSEG"), QStringLiteral("m.e.")},
+            {QStringLiteral("EGYSEGAR"), QStringLiteral("Elad.eár")},
+            {QStringLiteral("KEDVEZMENY"), QStringLiteral("Kedv.")},
+            {QStringLiteral("ertek"), QStringLiteral("Érték")},
+            {QStringLiteral("MEGJEGYZ1"), QStringLiteral("Megjegyzés")}};
+}
+
 int SzamlaCsalad::tetelSorok(const kozos::Beallitasok& b) const
 {
     const int n = tetelszam ? tetelszam(b) : 0;
@@ -89,6 +106,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.deviza = true;
         s.devizaOszlopok = true;
         s.tetelNullkulcs = true;
+        s.tetelOszlopok.insert(7, {QStringLiteral("RAKKOD"), QStringLiteral("0.ért")});
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
@@ -137,6 +155,24 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.ujFizmod = QStringLiteral("Készpénz");
         s.devizaOszlopok = true;
         s.forditottAfa = true;
+        s.fejFeliratok = {QStringLiteral("Eredet bizonylat"), QStringLiteral("Fizetés módja:"),
+                          QStringLiteral("Teljesités dátuma:"), QStringLiteral("Számla kelte:"),
+                          QStringLiteral("Fizetési határidő:"), QStringLiteral("Bizonylat.kedv.:"),
+                          QStringLiteral("Ügyfél.kedv.:"),
+                          QStringLiteral("Az eladott anyagok csökkentik a raktárkészletet.")};
+        // the price is a list price (`LISTAAR`), the discount after the value; no VAT shown
+        s.tetelOszlopok = {{QStringLiteral("KOD"), {}},
+                           {QStringLiteral("ssz"), QStringLiteral("Ssz.")},
+                           {QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám")},
+                           {QStringLiteral("NEV"), QStringLiteral("Tétel megnevezése")},
+                           {QStringLiteral("ijtugrato"), QStringLiteral("iltugrato")},
+                           {QStringLiteral("ITJ"), QStringLiteral("VTSZ")},
+                           {QStringLiteral("AFA"), {}},
+                           {QStringLiteral("KESZLET"), QStringLiteral("Ela.menny.")},
+                           {QStringLiteral("MEGYSEG"), QStringLiteral("m.e.")},
+                           {QStringLiteral("LISTAAR"), QStringLiteral("Elad.eár")},
+                           {QStringLiteral("ertek"), QStringLiteral("Érték")},
+                           {QStringLiteral("SZAZALEK1"), QStringLiteral("Kedv.%")}};
         s.sztornoKeszletVisszavetel = true;
         s.sztornoDevizaMarad = false;
         s.sztornoTetelDatum = false;
@@ -156,6 +192,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.fizetesTarolas = false;
         s.fizetesGomb = QStringLiteral("T");
         s.potlNkellJelolo = true;
+        s.sugoLap = false;
         // no spreadsheet export in this family
         s.listaMenu = {
             {QStringLiteral("Uj bizonylat,"), QStringLiteral("Ins"), M::Uj},

@@ -62,6 +62,28 @@ struct SzamlaCsalad {
     /// The editor shows the seller ("Számla kiállító:") and a second panel of the payment
     /// fields offering every payment mode, in place of the vehicle and the worker.
     bool kiallitoEsMasodikFizetes = false;
+    /// The captions of the editor's header fields. An empty `vevoKedvezmeny` shows no
+    /// customer discount beside the invoice's.
+    struct FejFeliratok {
+        QString rendmod = QStringLiteral("Eredet bizonylat");
+        QString fizmod = QStringLiteral("Fizetési mód");
+        QString telj = QStringLiteral("Teljesités dátuma");
+        QString datum = QStringLiteral("Számla kelte:");
+        QString fizhat = QStringLiteral("Fizetési határidő:");
+        QString kedvezmeny = QStringLiteral("Számlán aktuális kedvezmény:");
+        QString vevoKedvezmeny;
+        QString egyedivevo = QStringLiteral("Az eladott anyagok csökentik a raktárkészletet.");
+    };
+    FejFeliratok fejFeliratok;
+    /// A column of the editor's line grid: the line's field and its caption (an empty
+    /// caption hides the column).
+    struct TetelOszlop {
+        QString mezo;
+        QString felirat;
+    };
+    /// The editor's line grid, by column index.
+    QList<TetelOszlop> tetelOszlopok = alapTetelOszlopok();
+    static QList<TetelOszlop> alapTetelOszlopok();
     /// The payment modes the editor's payment box offers (empty: all of them).
     QStringList fizmodok;
     QStringList fizmodValasztek() const { return fizmodok.isEmpty() ? mindenFizmod() : fizmodok; }
@@ -96,6 +118,8 @@ struct SzamlaCsalad {
     /// The paid date is written into `TELJESITVE`; otherwise the date edit only shows it
     /// (a cash invoice keeps its delivery date there).
     bool fizetesTarolas = true;
+    /// The list window has a help page.
+    bool sugoLap = true;
     /// The list's check box edits the mediated-service warning (`POTL_NKELL`).
     bool potlNkellJelolo = false;
     /// What an entry of the list's pop-up menu does (`Nincs`: shown, does nothing).

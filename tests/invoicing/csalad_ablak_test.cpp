@@ -12,6 +12,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -172,7 +173,7 @@ TEST_F(CsaladAblakTest, reverse_charge_enter_on_price_or_discount_goes_on_to_the
     };
     // the list price typed takes the line's 15 %; a new discount prices the list price again
     const Eset esetek[] = {{true, 9, "LISTAAR", "1000", 850},
-                           {true, 10, "SZAZALEK1", "10", 1800},
+                           {true, 11, "SZAZALEK1", "10", 1800},
                            {false, 9, "LISTAAR", "1000", 850}};
     SzamlaValasztok valasztok;
     valasztok.katalogus = [this](const QString&, bool) {
@@ -272,6 +273,97 @@ TEST_F(CsaladAblakTest, reverse_charge_editor_shows_the_seller_and_a_second_paym
     // Enter there goes on to the first panel's next field
     QTest::keyClick(ablak.masodikRendmod(), Qt::Key_Return);
     EXPECT_TRUE(ablak.fizmod()->hasFocus());
+}
+
+TEST_F(CsaladAblakTest, the_reverse_charge_editor_has_its_own_captions_and_column_order)
+{
+    const auto feliratok = [](QWidget& ablak) {
+        QStringList l;
+        for (QLabel* c : ablak.findChildren<QLabel*>())
+            l << c->text();
+        for (QCheckBox* c : ablak.findChildren<QCheckBox*>())
+            l << c->text();
+        return l;
+    };
+    const auto lathatoOszlopok = [](kozos::windows::TetelRacs* racs) {
+        QStringList l;
+        for (int i = 0; i < racs->modell()->columnCount(); ++i) {
+            if (!racs->isColumnHidden(i))
+                l << racs->modell()->headerData(i, Qt::Horizontal).toString();
+        }
+        return l;
+    };
+    struct Eset {
+        const SzamlaCsalad& csalad;
+        QStringList van;   ///< captions shown
+        QStringList nincs; ///< captions of the other families, not shown
+        QStringList oszlopok;
+    };
+    const Eset esetek[] = {
+        {SzamlaCsalad::fad(),
+         {"Eredet bizonylat", "Fizetés módja:", "Teljesités dátuma:", "Számla kelte:",
+          "Fizetési határidő:", "Bizonylat.kedv.:", "Ügyfél.kedv.:",
+          "Az eladott anyagok csökkentik a raktárkészletet."},
+         {"Fizetési mód", "Számlán aktuális kedvezmény:", "Teljesités dátuma"},
+         {"Ssz.", "Cikkszám", "Tétel megnevezése", "iltugrato", "VTSZ", "Ela.menny.", "m.e.",
+          "Elad.eár", "Érték", "Kedv.%"}},
+        {SzamlaCsalad::belfoldi(),
+         {"Fizetési mód", "Számlán aktuális kedvezmény:", "Teljesités dátuma",
+          "Az eladott anyagok csökentik a raktárkészletet."},
+         {"Fizetés módja:", "Bizonylat.kedv.:", "Ügyfél.kedv.:"},
+         {"Ssz.", "Cikkszám", "Tétel megnevezése", "ITJ", "ITJ SZJ BTO", "ÁFA", "Ela.me..",
+          "m.e.", "Elad.eár", "Kedv.", "Érték", "Megjegyzés"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.csalad.fajta.toStdString());
+        auto sz = szerkeszto(e.csalad);
+        SzamlaSzerkesztoAblak ablak(*sz, {});
+        const QStringList lathato = feliratok(ablak);
+        for (const QString& f : e.van)
+            EXPECT_TRUE(lathato.contains(f)) << f.toStdString();
+        for (const QString& f : e.nincs)
+            EXPECT_FALSE(lathato.contains(f)) << f.toStdString();
+        EXPECT_EQ(lathatoOszlopok(ablak.racs()), e.oszlopok);
+    }
+
+    // the customer's own discount beside the invoice's, which this family does not take over
+    auto sz = szerkeszto(SzamlaCsalad::fad());
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    EXPECT_DOUBLE_EQ(sz->fej().kedvezmeny, 0);
+    QLineEdit* ugyfel = nullptr;
+    for (QLabel* c : ablak.findChildren<QLabel*>()) {
+        if (c->text() == QStringLiteral("Ügyfél.kedv.:"))
+            ugyfel = c->parentWidget()->findChild<QLineEdit*>();
+    }
+    ASSERT_TRUE(ugyfel);
+    EXPECT_EQ(ugyfel->text(), QStringLiteral("10"));
+    EXPECT_TRUE(ugyfel->isReadOnly());
+    // the grid's indices as its users know them: quantity 7, price 9, value 10, discount 11
+    kozos::windows::TetelModell* m = ablak.racs()->modell();
+    EXPECT_EQ(m->oszlop(QStringLiteral("KESZLET")), 7);
+    EXPECT_EQ(m->oszlop(QStringLiteral("LISTAAR")), 9);
+    EXPECT_EQ(m->oszlop(QStringLiteral("ertek")), 10);
+    EXPECT_EQ(m->oszlop(QStringLiteral("SZAZALEK1")), 11);
+}
+
+TEST_F(CsaladAblakTest, the_reverse_charge_list_has_no_help_page)
+{
+    const auto lapok = [](SzamlaListaAblak& ablak) {
+        QStringList l;
+        for (int i = 0; i < ablak.lapok()->count(); ++i)
+            l << ablak.lapok()->tabText(i);
+        return l;
+    };
+    for (const SzamlaCsalad* c : {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(),
+                                  &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        SzamlaListaAblak ablak(db(), b, *c, {}, {});
+        const QStringList l = lapok(ablak);
+        EXPECT_EQ(l.contains(QStringLiteral("Segítség")), c != &SzamlaCsalad::fad());
+        // the pages before it keep their places
+        EXPECT_EQ(l.indexOf(QStringLiteral("Adóhatóság adatszolgáltatás státusz ablak")),
+                  SzamlaListaAblak::Nav);
+    }
 }
 
 TEST_F(CsaladAblakTest, only_the_reverse_charge_list_offers_no_copy)

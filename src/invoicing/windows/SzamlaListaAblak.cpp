@@ -48,9 +48,11 @@ SzamlaListaAblak::SzamlaListaAblak(platform::db::Connection& db, kozos::Beallita
     m_lapok->addTab(szamlazasLap(), QStringLiteral("Számlázás"));
     m_lapok->addTab(penzugyiLap(), QStringLiteral("Pénzügyi "));
     m_lapok->addTab(navLap(), QStringLiteral("Adóhatóság adatszolgáltatás státusz ablak"));
-    auto* sugo = new QTextBrowser(m_lapok);
-    sugo->setHtml(szamlaListaSugo());
-    m_lapok->addTab(sugo, QStringLiteral("Segítség"));
+    if (m_csalad.sugoLap) {
+        auto* sugo = new QTextBrowser(m_lapok);
+        sugo->setHtml(szamlaListaSugo());
+        m_lapok->addTab(sugo, QStringLiteral("Segítség"));
+    }
     auto* also = new QTabWidget(oszto);
     also->addTab(tetelLap(), QStringLiteral("Számla tételei"));
     oszto->setStretchFactor(0, 3);

@@ -58,32 +58,37 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
         const double d = platform::asNumber(v);
         return d == 0 ? QString() : platform::formatNumber(d, -1);
     };
-    QList<O> oszlopok = {O{QStringLiteral("KOD"), QString(), 0},
-         O{QStringLiteral("ssz"), QStringLiteral("Ssz."), 36, false, true, jobb},
-         O{QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám"), 110, false, true},
-         O{QStringLiteral("NEV"), QStringLiteral("Tétel megnevezése"), 260, true},
-         O{QStringLiteral("ijtugrato"), QStringLiteral("ITJ"), 26, false, true},
-         O{QStringLiteral("ITJ"), QStringLiteral("ITJ SZJ BTO"), 80, true},
-         O{QStringLiteral("AFA"), QStringLiteral("ÁFA"), 40, true, false, jobb, tort},
-         O{QStringLiteral("KESZLET"), QStringLiteral("Ela.me.."), 60, true, false, jobb, tort},
-         O{QStringLiteral("MEGYSEG"), QStringLiteral("m.e."), 40, true},
-         O{QStringLiteral("EGYSEGAR"), QStringLiteral("Elad.eár"), 90, true, false, jobb, szam},
-         O{QStringLiteral("KEDVEZMENY"), QStringLiteral("Kedv."), 45, true, false, jobb, tort},
-         O{QStringLiteral("ertek"), QStringLiteral("Érték"), 100, false, false, jobb, szam},
-         O{QStringLiteral("MEGJEGYZ1"), QStringLiteral("Megjegyzés"), 160, true}};
-    // The Enter walk goes by column index: a family changes columns in place.
-    if (m_sz.csalad().forditottAfa) {
-        oszlopok[6] = O{QStringLiteral("AFA"), QString(), 0};
-        oszlopok[9] = O{QStringLiteral("LISTAAR"), QStringLiteral("Elad.eár"), 90, true, false,
-                        jobb, szam};
-        oszlopok[10] = O{QStringLiteral("SZAZALEK1"), QStringLiteral("Kedv.%"), 45, true, false,
-                         jobb, tort};
+    // how a field looks in the grid; the family orders and names the columns
+    const QHash<QString, O> megjelenes = {
+        {QStringLiteral("KOD"), O{{}, {}, 0}},
+        {QStringLiteral("ssz"), O{{}, {}, 36, false, true, jobb}},
+        {QStringLiteral("CIKKSZAM"), O{{}, {}, 110, false, true}},
+        {QStringLiteral("NEV"), O{{}, {}, 260, true}},
+        {QStringLiteral("ijtugrato"), O{{}, {}, 26, false, true}},
+        {QStringLiteral("ITJ"), O{{}, {}, 80, true}},
+        {QStringLiteral("AFA"), O{{}, {}, 40, true, false, jobb, tort}},
+        {QStringLiteral("RAKKOD"), O{{}, {}, 45, true}},
+        {QStringLiteral("KESZLET"), O{{}, {}, 60, true, false, jobb, tort}},
+        {QStringLiteral("MEGYSEG"), O{{}, {}, 40, true}},
+        {QStringLiteral("EGYSEGAR"), O{{}, {}, 90, true, false, jobb, szam}},
+        {QStringLiteral("LISTAAR"), O{{}, {}, 90, true, false, jobb, szam}},
+        {QStringLiteral("KEDVEZMENY"), O{{}, {}, 45, true, false, jobb, tort}},
+        {QStringLiteral("SZAZALEK1"), O{{}, {}, 45, true, false, jobb, tort}},
+        {QStringLiteral("ertek"), O{{}, {}, 100, false, false, jobb, szam}},
+        {QStringLiteral("MEGJEGYZ1"), O{{}, {}, 160, true}}};
+    QList<O> oszlopok;
+    for (const SzamlaCsalad::TetelOszlop& t : m_sz.csalad().tetelOszlopok) {
+        O o = megjelenes.value(t.mezo, O{{}, {}});
+        o.mezo = t.mezo;
+        o.cim = t.felirat;
+        if (t.felirat.isEmpty())
+            o.szelesseg = 0;
+        oszlopok << o;
     }
-    if (m_sz.csalad().tetelNullkulcs)
-        oszlopok.insert(7, O{QStringLiteral("RAKKOD"), QStringLiteral("0.ért"), 45, true});
     m_racs = new kozos::windows::TetelRacs(m_sz, oszlopok, this);
     if (m_sz.csalad().tetelNullkulcs)
-        m_racs->setItemDelegateForColumn(7, new NullkulcsCella(m_sz.nullkulcsok(), m_racs));
+        m_racs->setItemDelegateForColumn(oszlopa("RAKKOD"),
+                                         new NullkulcsCella(m_sz.nullkulcsok(), m_racs));
     m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
         return tetelBillentyu(sor, oszlop, k);
     });
@@ -160,8 +165,20 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     m_kedvezmeny = new QDoubleSpinBox(doboz);
     m_kedvezmeny->setDecimals(m_sz.csalad().kedvezmenyTizedes);
     m_kedvezmeny->setRange(0, m_sz.csalad().kedvezmenyTizedes > 0 ? 99.99 : 99);
-    m_egyedivevo =
-        new QCheckBox(QStringLiteral("Az eladott anyagok csökentik a raktárkészletet."), doboz);
+    const SzamlaCsalad::FejFeliratok& cimek = m_sz.csalad().fejFeliratok;
+    QWidget* vevoKedvezmeny = nullptr;
+    if (!cimek.vevoKedvezmeny.isEmpty()) {
+        vevoKedvezmeny = new QWidget(doboz);
+        auto* vk = new QHBoxLayout(vevoKedvezmeny);
+        vk->setContentsMargins(0, 0, 0, 0);
+        m_vevoKedvezmeny = new QLineEdit(vevoKedvezmeny);
+        m_vevoKedvezmeny->setReadOnly(true);
+        m_vevoKedvezmeny->setFocusPolicy(Qt::NoFocus);
+        m_vevoKedvezmeny->setMaximumWidth(60);
+        vk->addWidget(new QLabel(cimek.vevoKedvezmeny, vevoKedvezmeny));
+        vk->addWidget(m_vevoKedvezmeny);
+    }
+    m_egyedivevo = new QCheckBox(cimek.egyedivevo, doboz);
     m_megjegyzes = new QPlainTextEdit(doboz);
     m_megjegyzes->setMaximumHeight(70);
     m_szoveg = new QPushButton(QStringLiteral("Sz.szöveg beemelése"), doboz);
@@ -180,12 +197,12 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
             masodikPar << cimke << w << w2;
         ++s;
     };
-    sor(QStringLiteral("Eredet bizonylat"), m_rendmod);
-    sor(QStringLiteral("Fizetési mód"), m_fizmod);
-    sor(QStringLiteral("Teljesités dátuma"), m_telj);
-    sor(QStringLiteral("Számla kelte:"), m_datum);
-    sor(QStringLiteral("Fizetési határidő:"), m_fizhat);
-    sor(QStringLiteral("Számlán aktuális kedvezmény:"), m_kedvezmeny);
+    sor(cimek.rendmod, m_rendmod);
+    sor(cimek.fizmod, m_fizmod);
+    sor(cimek.telj, m_telj);
+    sor(cimek.datum, m_datum);
+    sor(cimek.fizhat, m_fizhat);
+    sor(cimek.kedvezmeny, m_kedvezmeny, vevoKedvezmeny);
     g->addWidget(m_egyedivevo, s++, 0, 1, 3);
     // The vehicle and the worker stand in a second column pair, so that the dialog and its
     // line grid fit a 1280 x 720 screen.
@@ -328,6 +345,8 @@ void SzamlaSzerkesztoAblak::fejMutatas()
     m_uikod->setText(f.uikod);
     m_dolgozoNev->setText(m_sz.dolgozoNev());
     m_kedvezmeny->setValue(f.kedvezmeny);
+    if (m_vevoKedvezmeny)
+        m_vevoKedvezmeny->setText(m_sz.vevoMezo(QStringLiteral("KEDVEZMENY")));
     m_egyedivevo->setChecked(f.egyedivevo);
     if (m_megjegyzes->toPlainText() != f.megjegyzes)
         m_megjegyzes->setPlainText(f.megjegyzes);

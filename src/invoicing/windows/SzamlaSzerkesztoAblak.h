@@ -100,6 +100,8 @@ private:
     void dolgozoValasztas();
     void szamlaszoveg();
     bool tetelBillentyu(int sor, int oszlop, const QKeyEvent& billentyu);
+    /// The grid's column of a line field (-1: the family's grid has none).
+    int oszlopa(const char* mezo) const;
     void cikkValasztas(int sor);
     void vtszValasztas(int sor);
     void tetelekFrissitese();
@@ -127,6 +129,7 @@ private:
     QLineEdit* m_uikod = nullptr;
     QLineEdit* m_dolgozoNev = nullptr;
     QDoubleSpinBox* m_kedvezmeny = nullptr;
+    QLineEdit* m_vevoKedvezmeny = nullptr; ///< the customer's discount, where the family shows it
     QCheckBox* m_egyedivevo = nullptr;
     QPlainTextEdit* m_megjegyzes = nullptr;
     QLabel* m_netto = nullptr;

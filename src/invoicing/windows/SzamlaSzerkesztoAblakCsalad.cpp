@@ -20,13 +20,6 @@
 
 namespace invoicing::windows {
 
-namespace {
-
-// The grid's quantity column, where a scanned part waits for its quantity.
-constexpr int kMennyiseg = 7;
-
-} // namespace
-
 QWidget* SzamlaSzerkesztoAblak::csaladPanel()
 {
     const SzamlaCsalad& c = m_sz.csalad();
@@ -99,11 +92,12 @@ QWidget* SzamlaSzerkesztoAblak::kiallitoPanel()
     m_telj2 = new kozos::windows::DatumMezo(fizetes);
     m_datum2 = new kozos::windows::DatumMezo(fizetes);
     m_fizhat2 = new kozos::windows::DatumMezo(fizetes);
-    f->addRow(QStringLiteral("Eredet bizonylat"), m_rendmod2);
-    f->addRow(QStringLiteral("Fizetés módja:"), m_fizmod2);
-    f->addRow(QStringLiteral("Teljesités dátuma:"), m_telj2);
-    f->addRow(QStringLiteral("Számla kelte:"), m_datum2);
-    f->addRow(QStringLiteral("Fizetési határidő:"), m_fizhat2);
+    const SzamlaCsalad::FejFeliratok& cimek = m_sz.csalad().fejFeliratok;
+    f->addRow(cimek.rendmod, m_rendmod2);
+    f->addRow(cimek.fizmod, m_fizmod2);
+    f->addRow(cimek.telj, m_telj2);
+    f->addRow(cimek.datum, m_datum2);
+    f->addRow(cimek.fizhat, m_fizhat2);
     fejMezoFigyeles({m_rendmod2, m_fizmod2, m_telj2, m_datum2, m_fizhat2});
     l->addWidget(fizetes);
     l->addStretch(1);
@@ -215,7 +209,7 @@ void SzamlaSzerkesztoAblak::vonalkodBevitel()
     m_vonalkod->clear();
     if (talalt) {
         m_racs->setFocus();
-        m_racs->kijeloles(sor, kMennyiseg);
+        m_racs->kijeloles(sor, oszlopa("KESZLET"));
     }
 }
 

@@ -11,52 +11,50 @@ namespace invoicing::windows {
 
 namespace {
 
-// The grid's columns by index, as the users know them; a family with the zero-rate meaning
-// column has it after the VAT, and the columns from the quantity on one further.
-enum Oszlop { Cikkszam = 2, ItjUgro = 4, Itj = 5, Mennyiseg = 7, Egysegar = 9, Kedvezmeny = 10 };
+// The code column: the same index in every family, and the cells before it step on.
+constexpr int kCikkszam = 2;
 
 } // namespace
 
-bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int eredeti, const QKeyEvent& k)
+int SzamlaSzerkesztoAblak::oszlopa(const char* mezo) const
 {
-    const int eltolas = m_sz.csalad().tetelNullkulcs ? 1 : 0;
-    int oszlop = eredeti;
-    if (eltolas && eredeti >= Mennyiseg)
-        oszlop = eredeti == Mennyiseg ? -1 : eredeti - eltolas; // -1: the zero-rate meaning
+    return m_racs->modell()->oszlop(QString::fromLatin1(mezo));
+}
+
+bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEvent& k)
+{
     const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
     const bool karakter = !k.text().isEmpty() && k.text()[0].isPrint();
-    if (!enter && !(karakter && oszlop <= Cikkszam))
+    if (!enter && !(karakter && oszlop <= kCikkszam))
         return false;
     if (enter) {
         m_sz.osszesites();
-        switch (oszlop) {
-        case Cikkszam:
+        // the walk goes by the column's field: families order their columns differently
+        const auto& oszlopok = m_racs->modell()->oszlopok();
+        const QString mezo = oszlop >= 0 && oszlop < oszlopok.size() ? oszlopok[oszlop].mezo
+                                                                       : QString();
+        const auto ez = [&mezo](const char* m) { return mezo == QLatin1String(m); };
+        if (ez("CIKKSZAM")) {
             cikkValasztas(sor);
-            break;
-        case ItjUgro:
-            m_racs->kijeloles(sor, Itj);
+        } else if (ez("ijtugrato")) {
+            m_racs->kijeloles(sor, oszlopa("ITJ"));
             vtszValasztas(sor);
-            break;
-        case Mennyiseg:
-            m_racs->kijeloles(sor, Egysegar + eltolas);
-            break;
-        case Egysegar:
-            m_racs->kijeloles(sor, Cikkszam);
-            break;
-        case Kedvezmeny:
+        } else if (ez("KESZLET")) {
+            const int ar = oszlopa("EGYSEGAR");
+            m_racs->kijeloles(sor, ar >= 0 ? ar : oszlopa("LISTAAR"));
+        } else if (ez("EGYSEGAR") || ez("LISTAAR")) {
+            m_racs->kijeloles(sor, kCikkszam);
+        } else if (ez("KEDVEZMENY") || ez("SZAZALEK1")) {
             m_sz.ujraarazas(sor);
             // reverse charge goes on to the next line, as after the price
             if (m_sz.csalad().forditottAfa)
-                m_racs->kijeloles(sor, Cikkszam);
-            break;
-        default:
-            break;
+                m_racs->kijeloles(sor, kCikkszam);
         }
         tetelekFrissitese();
     }
     // On the number and code cells every key steps to the next line's code.
-    if (m_racs->oszlop() <= Cikkszam) {
-        m_racs->kijeloles(m_racs->sor() + 1, Cikkszam);
+    if (m_racs->oszlop() <= kCikkszam) {
+        m_racs->kijeloles(m_racs->sor() + 1, kCikkszam);
         // with a barcode reader the next part is scanned
         if (enter && m_sz.vonalkodOlvaso()) {
             m_vonalkod->clear();
@@ -77,7 +75,7 @@ void SzamlaSzerkesztoAblak::cikkValasztas(int sor)
         return;
     m_sz.tetelValasztas(sor, *v);
     tetelekFrissitese();
-    m_racs->kijeloles(sor, Mennyiseg + (m_sz.csalad().tetelNullkulcs ? 1 : 0));
+    m_racs->kijeloles(sor, oszlopa("KESZLET"));
 }
 
 void SzamlaSzerkesztoAblak::vtszValasztas(int sor)
@@ -103,7 +101,7 @@ void SzamlaSzerkesztoAblak::bizonylatMasolas(SzamlaBizonylatMasolas::Forras forr
     SzamlaBizonylatMasolas(m_sz).masolas(forras, bizonylat);
     fejMutatas();
     tetelekFrissitese();
-    m_racs->kijeloles(0, Cikkszam);
+    m_racs->kijeloles(0, kCikkszam);
 }
 
 void SzamlaSzerkesztoAblak::jarmuValasztas()
