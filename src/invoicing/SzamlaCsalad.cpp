@@ -159,7 +159,8 @@ const SzamlaCsalad& SzamlaCsalad::fad()
                           QStringLiteral("Teljesités dátuma:"), QStringLiteral("Számla kelte:"),
                           QStringLiteral("Fizetési határidő:"), QStringLiteral("Bizonylat.kedv.:"),
                           QStringLiteral("Ügyfél.kedv.:"),
-                          QStringLiteral("Az eladott anyagok csökkentik a raktárkészletet.")};
+                          QStringLiteral("Az eladott anyagok csökkentik a raktárkészletet."),
+                          QStringLiteral("Ft")};
         // the price is a list price (`LISTAAR`), the discount after the value; no VAT shown
         s.tetelOszlopok = {{QStringLiteral("KOD"), {}},
                            {QStringLiteral("ssz"), QStringLiteral("Ssz.")},

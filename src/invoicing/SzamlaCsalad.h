@@ -73,6 +73,7 @@ struct SzamlaCsalad {
         QString kedvezmeny = QStringLiteral("Számlán aktuális kedvezmény:");
         QString vevoKedvezmeny;
         QString egyedivevo = QStringLiteral("Az eladott anyagok csökentik a raktárkészletet.");
+        QString bruttoEgyseg; ///< the unit after the gross (empty: none)
     };
     FejFeliratok fejFeliratok;
     /// A column of the editor's line grid: the line's field and its caption (an empty

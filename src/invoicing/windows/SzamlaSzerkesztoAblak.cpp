@@ -255,6 +255,9 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
     l->addWidget(m_afa);
     l->addWidget(new QLabel(QStringLiteral("Fizetendő összesen: "), sav));
     l->addWidget(m_brutto);
+    const QString& egyseg = m_sz.csalad().fejFeliratok.bruttoEgyseg;
+    if (!egyseg.isEmpty())
+        l->addWidget(new QLabel(egyseg, sav));
     l->addStretch(1);
     m_osszerteke = new QPushButton(QStringLiteral("Összértéke"), sav);
     l->addWidget(m_osszerteke);
