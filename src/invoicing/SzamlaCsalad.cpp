@@ -106,7 +106,25 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.deviza = true;
         s.devizaOszlopok = true;
         s.tetelNullkulcs = true;
-        s.tetelOszlopok.insert(7, {QStringLiteral("RAKKOD"), QStringLiteral("0.ért")});
+        s.tetelOszlopok = {{QStringLiteral("KOD"), {}},
+                           {QStringLiteral("ssz"), QStringLiteral("Ssz")},
+                           {QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám")},
+                           {QStringLiteral("NEV"), QStringLiteral("Tétel megnevezése")},
+                           {QStringLiteral("ijtugrato"), QStringLiteral("VTSZ ker.")},
+                           {QStringLiteral("ITJ"), QStringLiteral("VTSZ")},
+                           {QStringLiteral("AFA"), QStringLiteral("ÁFA")},
+                           {QStringLiteral("RAKKOD"), QStringLiteral("0.ért")},
+                           {QStringLiteral("KESZLET"), QStringLiteral("Ela.me.")},
+                           {QStringLiteral("MEGYSEG"), QStringLiteral("m.e.")},
+                           {QStringLiteral("EGYSEGAR"), QStringLiteral("Elad.eár")},
+                           {QStringLiteral("KEDVEZMENY"), QStringLiteral("Kdv.%")},
+                           {QStringLiteral("ertek"), QStringLiteral("Érték")}};
+        s.fejFeliratok = {QStringLiteral("Eredet bizonylat "), QStringLiteral("Fizetés módja:"),
+                          QStringLiteral("Teljesités dátuma:"), QStringLiteral("Számla kelte:"),
+                          QStringLiteral("Fizetési határidő"), QStringLiteral("Számla akt. kedv %:"),
+                          {},
+                          QStringLiteral("Az eladott anyagok csökentik a raktárkészletet."),
+                          {}};
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;

@@ -275,7 +275,7 @@ TEST_F(CsaladAblakTest, reverse_charge_editor_shows_the_seller_and_a_second_paym
     EXPECT_TRUE(ablak.fizmod()->hasFocus());
 }
 
-TEST_F(CsaladAblakTest, the_reverse_charge_editor_has_its_own_captions_and_column_order)
+TEST_F(CsaladAblakTest, each_family_editor_has_its_own_captions_and_column_order)
 {
     const auto feliratok = [](QWidget& ablak) {
         QStringList l;
@@ -307,6 +307,13 @@ TEST_F(CsaladAblakTest, the_reverse_charge_editor_has_its_own_captions_and_colum
          {"Fizetési mód", "Számlán aktuális kedvezmény:", "Teljesités dátuma"},
          {"Ssz.", "Cikkszám", "Tétel megnevezése", "iltugrato", "VTSZ", "Ela.menny.", "m.e.",
           "Elad.eár", "Érték", "Kedv.%"}},
+        {SzamlaCsalad::devizas(),
+         {"Eredet bizonylat ", "Fizetés módja:", "Teljesités dátuma:", "Számla kelte:",
+          "Fizetési határidő", "Számla akt. kedv %:",
+          "Az eladott anyagok csökentik a raktárkészletet."},
+         {"Fizetési mód", "Számlán aktuális kedvezmény:", "Bizonylat.kedv.:", "Ügyfél.kedv.:"},
+         {"Ssz", "Cikkszám", "Tétel megnevezése", "VTSZ ker.", "VTSZ", "ÁFA", "0.ért", "Ela.me.",
+          "m.e.", "Elad.eár", "Kdv.%", "Érték"}},
         {SzamlaCsalad::belfoldi(),
          {"Fizetési mód", "Számlán aktuális kedvezmény:", "Teljesités dátuma",
           "Az eladott anyagok csökentik a raktárkészletet."},
