@@ -7,6 +7,7 @@
 #include "invoicing/SzamlaTetel.h"
 #include "kozos/Beallitasok.h"
 #include "masterdata/KatalogusValasz.h"
+#include "shell/SemaFrissites.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -135,6 +136,28 @@ protected:
     }
     int fejek() { return ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej")).toInt(); }
     int tetelek() { return ertek(QStringLiteral("SELECT COUNT(*) FROM mktet")).toInt(); }
+
+    /// The zero-rate keys with their meanings, `sorok` as an INSERT's VALUES; the schema
+    /// upgrade brings this table, the fixture's schema has none.
+    void afakulcsok(const char* sorok)
+    {
+        db().exec(QStringLiteral("CREATE TABLE afakulcsok (id int unsigned NOT NULL "
+                                 "AUTO_INCREMENT PRIMARY KEY, kod varchar(10), nev varchar(250))"));
+        db().exec(QStringLiteral("INSERT INTO afakulcsok (kod, nev) VALUES ") +
+                  QString::fromUtf8(sorok));
+    }
+
+    /// The seller and the first customer's country that an invoice's data needs.
+    void jelenthetoElado()
+    {
+        shell::SemaFrissites(db()).frissites();
+        db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
+        b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
+        b.sajat_adoszam = QStringLiteral("12345676-2-13");
+        b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
+        b.sajat_cim = QStringLiteral("Fő utca 1.");
+        b.sajat_orszagkod = QStringLiteral("HU");
+    }
 
     kozos::Beallitasok b;
     ScriptedMessages uzenetek;

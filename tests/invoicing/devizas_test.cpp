@@ -68,13 +68,7 @@ protected:
     /// The seller, the first customer's country and the VAT keys an invoice's data needs.
     void jelenthetoBeallitasok()
     {
-        shell::SemaFrissites(db()).frissites();
-        db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
-        b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
-        b.sajat_adoszam = QStringLiteral("12345676-2-13");
-        b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
-        b.sajat_cim = QStringLiteral("Fő utca 1.");
-        b.sajat_orszagkod = QStringLiteral("HU");
+        jelenthetoElado();
         b.nullkulcs_ertelmezes = QStringLiteral("AAM");
     }
 };

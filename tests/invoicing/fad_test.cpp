@@ -277,13 +277,7 @@ TEST_F(FadTest, typing_in_the_list_finds_numbers_only_in_both_families)
 
 TEST_F(FadTest, the_invoice_data_marks_every_line_as_domestic_reverse_charge_and_is_valid)
 {
-    shell::SemaFrissites(db()).frissites();
-    db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU' WHERE KOD = '00001'"));
-    b.sajat_nev = QStringLiteral("Minta Autójavító Kft.");
-    b.sajat_adoszam = QStringLiteral("12345676-2-13");
-    b.sajat_irszam_varos = QStringLiteral("1111 Budapest");
-    b.sajat_cim = QStringLiteral("Fő utca 1.");
-    b.sajat_orszagkod = QStringLiteral("HU");
+    jelenthetoElado();
     auto sz = uj();
     sz->tetelValasztas(0, katalogus("FEK"));
     sz->tetelValasztas(1, katalogus("ABLAK"));

@@ -69,13 +69,8 @@ protected:
             "Alkatrész-kereskedelmi Kft.', NEV2 = 'Kecskeméti Telephely, Műszaki Vizsgáztató "
             "Állomás és Bemutatóterem', CIM = 'Szent-Györgyi Albert utca 123. B épület, "
             "II. emelet 15. ajtó, bejárat az udvarr' WHERE KOD = '00001'"));
-        // the schema upgrade brings this table; the fixture's schema has none
-        db().exec(QStringLiteral("CREATE TABLE afakulcsok (id int unsigned NOT NULL "
-                                 "AUTO_INCREMENT PRIMARY KEY, kod varchar(10), "
-                                 "nev varchar(250))"));
-        db().exec(QStringLiteral("INSERT INTO afakulcsok (kod, nev) VALUES "
-                                 "('AAM', 'Alanyi adómentes'), "
-                                 "('KBAET', 'Közösségen belüli termékértékesítés')"));
+        afakulcsok("('AAM', 'Alanyi adómentes'), "
+                   "('KBAET', 'Közösségen belüli termékértékesítés')");
     }
 
     /// The width of a column of the schema (a very large one when the table has none).

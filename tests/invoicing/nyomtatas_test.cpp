@@ -46,11 +46,7 @@ protected:
         b.szamla_peldanyszam = 2;
         b.program_sor = QStringLiteral("Műhelyprogram 3.0 – őrző űrlap");
         b.nullkulcs_ertelmezes = QStringLiteral("AAM");
-        // the schema upgrade brings this table; the fixture's schema has none
-        db().exec(QStringLiteral("CREATE TABLE afakulcsok (id int unsigned NOT NULL "
-                                 "AUTO_INCREMENT PRIMARY KEY, kod varchar(10), nev varchar(250))"));
-        db().exec(QStringLiteral("INSERT INTO afakulcsok (kod, nev) VALUES ('AAM', "
-                                 "'Alanyi adómentes'), ('TAM', 'Tárgyi adómentes')"));
+        afakulcsok("('AAM', 'Alanyi adómentes'), ('TAM', 'Tárgyi adómentes')");
         fej.kod = QStringLiteral("2024-00007");
         fej.szamlaszam = fej.kod;
         fej.kodHosszu = fej.kod + QStringLiteral("/S");
