@@ -212,6 +212,9 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.fizetesGomb = QStringLiteral("T");
         s.potlNkellJelolo = true;
         s.sugoLap = false;
+        s.nyomtatasGomb = QStringLiteral("Nyomtat");
+        s.alapGomb = QStringLiteral("Design alapba");
+        s.zGomb = true;
         // no spreadsheet export in this family
         s.listaMenu = {
             {QStringLiteral("Uj bizonylat,"), QStringLiteral("Ins"), M::Uj},

@@ -121,6 +121,11 @@ struct SzamlaCsalad {
     bool fizetesTarolas = true;
     /// The list window has a help page.
     bool sugoLap = true;
+    /// The list window's captions of the print and the layout-reset buttons; `zGomb`: a "Z"
+    /// button closes the invoice as "Lezárás" does.
+    QString nyomtatasGomb = QStringLiteral("Nyomtatás");
+    QString alapGomb = QStringLiteral("Alap");
+    bool zGomb = false;
     /// The list's check box edits the mediated-service warning (`POTL_NKELL`).
     bool potlNkellJelolo = false;
     /// What an entry of the list's pop-up menu does (`Nincs`: shown, does nothing).

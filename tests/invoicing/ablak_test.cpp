@@ -417,6 +417,20 @@ TEST_F(AblakTest, reverse_charge_list_edits_the_warning_flag_and_answers_ins_and
     EXPECT_EQ(muvelet, QStringLiteral("INS"));
     EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej_fafa")).toInt(), 2);
 
+    // the family's own buttons; "Z" closes the invoice as "Lezárás" does
+    EXPECT_EQ(a.gomb(QStringLiteral("Nyomtatás")), nullptr);
+    EXPECT_EQ(a.gomb(QStringLiteral("Alap")), nullptr);
+    EXPECT_NE(a.gomb(QStringLiteral("Nyomtat")), nullptr);
+    EXPECT_NE(a.gomb(QStringLiteral("Design alapba")), nullptr);
+    a.lista().fejek().utolso();
+    uzenetek.clear();
+    uzenetek.answerNext(Answer::Yes);
+    ASSERT_NE(a.gomb(QStringLiteral("Z")), nullptr);
+    QTest::mouseClick(a.gomb(QStringLiteral("Z")), Qt::LeftButton);
+    EXPECT_EQ(uzenetek.shown().first().text, QStringLiteral("Biztos hogy a számla lezárható ?"));
+    // the reverse-charge invoice is reported as it is closed
+    EXPECT_EQ(bekuldesek, QStringList{SzamlaTar(db(), fad).fej(idk[1])->kod});
+
     // Esc in the grid still leaves with the current invoice; the entry leaves with none
     a.menu()->actions().last()->trigger();
     EXPECT_FALSE(a.isVisible());
@@ -501,7 +515,7 @@ TEST_F(AblakTest, every_grid_of_each_familys_list_shows_its_captions_whole)
                                    SzamlaListaAblak::Nav})
                 EXPECT_EQ(csonkaFeliratok(*a.racs(lap)), QStringList()) << kor;
             EXPECT_EQ(csonkaFeliratok(*a.tetelRacs()), QStringList()) << kor;
-            QTest::mouseClick(a.gomb(QStringLiteral("Alap")), Qt::LeftButton);
+            QTest::mouseClick(a.gomb(c->alapGomb), Qt::LeftButton);
         }
     }
 }

@@ -107,7 +107,7 @@ TEST_F(NyomtatasAblakTeszt, MindenCsaladListajaNyomtatEsElonezABelfoldiPenztarbi
             }));
 
         QTest::mouseClick(a->gomb(QStringLiteral("Előnézet")), Qt::LeftButton);
-        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+        QTest::mouseClick(a->gomb(e.csalad->nyomtatasGomb), Qt::LeftButton);
         QPushButton* penztar = a->gomb(QStringLiteral("K.pénz.jegy"));
         // a cash voucher in forints only
         ASSERT_EQ(penztar != nullptr, e.csalad == &SzamlaCsalad::belfoldi());
@@ -208,7 +208,7 @@ TEST_F(NyomtatasAblakTeszt, ANyomtatoraNemJutottLapSemmitSemValtoztatEgyikCsalad
         nyomtato.setOutputFileName(m_mappa.filePath(QStringLiteral("nincs/lap.pdf")));
         uzenetek.clear();
 
-        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+        QTest::mouseClick(a->gomb(e.csalad->nyomtatasGomb), Qt::LeftButton);
 
         EXPECT_EQ(uzenetek.texts(),
                   QStringList{QString::fromUtf8(platform::ui::ReportPreview::kPrintFailed)});
@@ -223,7 +223,7 @@ TEST_F(NyomtatasAblakTeszt, ANyomtatoraNemJutottLapSemmitSemValtoztatEgyikCsalad
         nyomtato.setOutputFileName(lap);
         uzenetek.clear();
 
-        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+        QTest::mouseClick(a->gomb(e.csalad->nyomtatasGomb), Qt::LeftButton);
 
         EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
         EXPECT_EQ(szamlalo(), 1);
@@ -257,7 +257,7 @@ TEST_F(NyomtatasAblakTeszt, ALezartSzamlaToroltVevoveAFejenTaroltNevvelNyomtatod
             }));
         uzenetek.clear();
 
-        QTest::mouseClick(a->gomb(QStringLiteral("Nyomtatás")), Qt::LeftButton);
+        QTest::mouseClick(a->gomb(cs->nyomtatasGomb), Qt::LeftButton);
 
         EXPECT_EQ(uzenetek.texts(), QStringList{QString::fromUtf8(SzamlaNyomtatas::kVevoAFejbol)});
         ASSERT_EQ(nyomtatott.size(), 1);

@@ -270,10 +270,12 @@ QWidget* SzamlaListaAblak::gombsor()
     if (m_lista.csalad().masolhato)
         l->addWidget(ujGomb(QStringLiteral("Új másolva"), sav, &SzamlaListaAblak::ujMasolva));
     l->addWidget(ujGomb(QStringLiteral("Javít"), sav, &SzamlaListaAblak::javitas));
+    if (m_csalad.zGomb)
+        l->addWidget(ujGomb(QStringLiteral("Z"), sav, &SzamlaListaAblak::lezaras));
     l->addWidget(ujGomb(QStringLiteral("Lezárás"), sav, &SzamlaListaAblak::lezaras));
     l->addWidget(ujGomb(QStringLiteral("Sztornó    "), sav, &SzamlaListaAblak::sztorno));
     // The preview and the cash voucher come with their own layouts.
-    auto* egy = ujGomb(QStringLiteral("Nyomtatás"), sav, nullptr);
+    auto* egy = ujGomb(m_csalad.nyomtatasGomb, sav, nullptr);
     connect(egy, &QPushButton::clicked, this, [this] { nyomtatas(1); });
     auto* pld = ujGomb(QStringLiteral("(x) pld."), sav, nullptr);
     connect(pld, &QPushButton::clicked, this, [this] { nyomtatas(m_b.szamla_peldanyszam); });
@@ -310,7 +312,7 @@ QWidget* SzamlaListaAblak::gombsor()
         });
         l->addWidget(g);
     }
-    l->addWidget(ujGomb(QStringLiteral("Alap"), sav, &SzamlaListaAblak::alapElrendezes));
+    l->addWidget(ujGomb(m_csalad.alapGomb, sav, &SzamlaListaAblak::alapElrendezes));
     for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
         auto* g = ujGomb(QString::fromLatin1(felirat), sav, nullptr);
         g->setEnabled(true);
