@@ -93,6 +93,26 @@ QList<ListaMenuPont> keszletListaMenu()
             {QStringLiteral("Rendezettség váltása"), {}, ListaParancs::Nincs}};
 }
 
+// The work sheet's editor menu; the stock documents' adds two entries without action.
+QList<SzerkesztoMenuPont> munkalapSzerkesztoMenu()
+{
+    return {{QStringLiteral("Vissza mentés nélkül"), QStringLiteral("Esc"),
+             SzerkesztoParancs::Megszakitas},
+            {QStringLiteral("Kilépés a tételfelvitelből"), QStringLiteral("Alt+Enter; Alt+Return"),
+             SzerkesztoParancs::PartnerMegadas},
+            {QStringLiteral("&Vevő  megadása"), QStringLiteral("Alt+V"),
+             SzerkesztoParancs::PartnerMegadas}};
+}
+
+QList<SzerkesztoMenuPont> keszletSzerkesztoMenu()
+{
+    return munkalapSzerkesztoMenu()
+           << SzerkesztoMenuPont{QStringLiteral("&Pénzügyi adatok megadása"), {},
+                                 SzerkesztoParancs::Nincs}
+           << SzerkesztoMenuPont{QStringLiteral("Számla&tételek felvitele"), {},
+                                 SzerkesztoParancs::Nincs};
+}
+
 } // namespace
 
 const BizonylatFajta& BizonylatFajta::bevetelezes()
@@ -124,6 +144,8 @@ const BizonylatFajta& BizonylatFajta::bevetelezes()
         s.szerkesztoCim = QStringLiteral("Bevetelezés tételei");
         s.ablakKulcs = QStringLiteral("BevetelezesAblak");
         s.listaMenu = keszletListaMenu();
+        s.megseValaszol = false;
+        s.szerkesztoMenu = keszletSzerkesztoMenu();
         s.lezartUzenet = QStringLiteral("A bevételi bizonylat lezárt,nem módositható. ");
         s.partnerFelirat = QStringLiteral("Eladó");
         return s;
@@ -158,6 +180,7 @@ const BizonylatFajta& BizonylatFajta::szallitolevel()
         s.szerkesztoCim = QStringLiteral("Szállitólevél karbantartása");
         s.ablakKulcs = QStringLiteral("SzallitolevelAblak");
         s.listaMenu = keszletListaMenu();
+        s.szerkesztoMenu = keszletSzerkesztoMenu();
         s.lezartUzenet = QStringLiteral("A szállítólevél lezárt,nem módositható. ");
         s.partnerFelirat = QStringLiteral("Vevő");
         return s;
@@ -192,6 +215,7 @@ const BizonylatFajta& BizonylatFajta::ajanlat()
         s.szerkesztoCim = QStringLiteral("Ajánlat karbantartása");
         s.ablakKulcs = QStringLiteral("AjanlatAblak");
         s.listaMenu = keszletListaMenu();
+        s.szerkesztoMenu = keszletSzerkesztoMenu();
         s.lezartUzenet = QStringLiteral("Az ajánlat lezárt,nem módosítható. ");
         s.partnerFelirat = QStringLiteral("Vevő");
         return s;
@@ -235,6 +259,7 @@ const BizonylatFajta& BizonylatFajta::munkalap()
             {QStringLiteral("módósitás"), QStringLiteral("Alt+M"), ListaParancs::Javitas},
             {QStringLiteral("Bizonylat nyomtatása"), QStringLiteral("Alt+P"),
              ListaParancs::Nyomtatas}};
+        s.szerkesztoMenu = munkalapSzerkesztoMenu();
         s.lezartUzenet = QStringLiteral("A munkalap lezárt,nem módosítható. ");
         s.partnerFelirat = QStringLiteral("Vevő");
         return s;

@@ -24,6 +24,16 @@ struct ListaMenuPont {
     ListaParancs parancs = ListaParancs::Nincs;
 };
 
+/// What an entry of an item editor's pop-up menu does.
+enum class SzerkesztoParancs { Nincs, Megszakitas, PartnerMegadas };
+
+/// One entry of an item editor's pop-up menu.
+struct SzerkesztoMenuPont {
+    QString felirat;
+    QString billentyu; ///< portable key text ("Alt+V"); empty: none
+    SzerkesztoParancs parancs = SzerkesztoParancs::Nincs;
+};
+
 /// What tells one stock or workshop document kind from another. Every document operation
 /// is written once, on these traits; a kind differs only in the values here.
 struct BizonylatFajta {
@@ -93,6 +103,12 @@ struct BizonylatFajta {
     QString partnerFelirat;  ///< "Eladó" or "Vevő"
     /// The header grid's pop-up menu; its keys work wherever the focus is in the window.
     QList<ListaMenuPont> listaMenu;
+    /// "Mégse" of the list writes "xxx" into its search box and closes it (the cancel
+    /// answer of a picker); false: the button does nothing.
+    bool megseValaszol = true;
+    /// The item editor's pop-up menu (a right click anywhere in it); its keys work wherever
+    /// the focus is in the editor.
+    QList<SzerkesztoMenuPont> szerkesztoMenu;
 
     bool keszletMozgato() const { return keszlethatas != Keszlethatas::Nincs; }
     bool ajanlatE() const { return fajta == Fajta::Ajanlat; }

@@ -3,9 +3,9 @@
 #include "documents/windows/BizonylatOszlopok.h"
 #include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/TetelRacs.h"
+#include "platform/ui/GridMenu.h"
 #include "platform/ui/NumberValidator.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,6 +68,15 @@ QPushButton* BizonylatSzerkesztoAblak::ujGomb(const QString& felirat, QWidget* s
     return g;
 }
 
+QLineEdit* BizonylatSzerkesztoAblak::partnerMezo(const QString& oszlop) const
+{
+    for (const auto& [nev, mezo] : m_partnerMezok) {
+        if (nev == oszlop)
+            return mezo;
+    }
+    return nullptr;
+}
+
 QPushButton* BizonylatSzerkesztoAblak::gomb(const QString& felirat) const
 {
     for (QPushButton* g : m_gombok) {
@@ -111,9 +121,18 @@ QWidget* BizonylatSzerkesztoAblak::partnerPanel()
         mezok << qMakePair("KEDVEZMENY", "Adható kedv.");
     else if (!(m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes))
         mezok << qMakePair("KEDVEZMENY", "Vevőhöz rendelt kedvezmény %");
+    // Entering the second name or a tax number opens the picker as the name does; the
+    // address and the discount are only shown.
+    const QStringList valasztoMezok = {QStringLiteral("NEV2"), QStringLiteral("ADOSZAM"),
+                                       QStringLiteral("euadoszam")};
     int s = 1;
     for (const auto& [oszlop, felirat] : mezok) {
-        auto* c = new QLabel(doboz);
+        auto* c = new QLineEdit(doboz);
+        c->setReadOnly(true);
+        if (valasztoMezok.contains(QLatin1String(oszlop)))
+            c->installEventFilter(this);
+        else
+            c->setFocusPolicy(Qt::NoFocus);
         m_partnerMezok << qMakePair(QString::fromLatin1(oszlop), c);
         l->addWidget(new QLabel(QString::fromUtf8(felirat), doboz), s, 0);
         l->addWidget(c, s++, 1);
@@ -127,6 +146,8 @@ QWidget* BizonylatSzerkesztoAblak::partnerPanel()
         l->addWidget(m_adoszamErvenyes, s++, 0, 1, 2);
     }
     QPushButton* g = ujGomb(m_oszlopok.partnerGomb, doboz);
+    // Alt+V belongs to the menu's "&Vevő  megadása", which does what the button does.
+    g->setShortcut(QKeySequence());
     connect(g, &QPushButton::clicked, this,
             [this] { m_partnerNev->setFocus(Qt::OtherFocusReason); });
     l->addWidget(g, s, 0, 1, 2);
@@ -338,16 +359,25 @@ void BizonylatSzerkesztoAblak::kapcsolas()
     if (m_szoveg)
         connect(m_szoveg, &QPlainTextEdit::textChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
 
-    const auto partnerMegadasa = [this](const QString& felirat, const QKeySequence& billentyu) {
-        auto* a = new QAction(felirat, this);
-        a->setShortcut(billentyu);
-        connect(a, &QAction::triggered, this,
-                [this] { m_partnerNev->setFocus(Qt::ShortcutFocusReason); });
-        addAction(a);
-    };
-    partnerMegadasa(QStringLiteral("&Vevő  megadása"), QKeySequence(Qt::ALT | Qt::Key_V));
-    partnerMegadasa(QStringLiteral("Kilépés a tételfelvitelből"),
-                    QKeySequence(Qt::ALT | Qt::Key_Return));
+    popupMenu();
+}
+
+// The kind's menu; Esc reaches reject() through the dialog itself.
+void BizonylatSzerkesztoAblak::popupMenu()
+{
+    QList<platform::ui::GridMenuEntry> pontok;
+    for (const SzerkesztoMenuPont& p : m_fajta.szerkesztoMenu) {
+        std::function<void()> parancs;
+        if (p.parancs == SzerkesztoParancs::Megszakitas)
+            parancs = [this] { reject(); };
+        else if (p.parancs == SzerkesztoParancs::PartnerMegadas)
+            parancs = [this] { m_partnerNev->setFocus(Qt::ShortcutFocusReason); };
+        auto pont = platform::ui::GridMenuEntry::fromText(p.felirat, p.billentyu, parancs);
+        pont.keysShownOnly = p.parancs == SzerkesztoParancs::Megszakitas;
+        pontok << pont;
+    }
+    m_menu = platform::ui::buildGridMenu(this, pontok, {}, {this});
+    platform::ui::attachWindowMenu(m_menu, this);
 }
 
 } // namespace documents::windows

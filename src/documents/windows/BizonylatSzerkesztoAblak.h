@@ -15,6 +15,7 @@ class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -45,6 +46,10 @@ public:
     BizonylatSzerkeszto& szerkeszto() { return m_sz; }
     kozos::windows::TetelRacs* racs() const { return m_racs; }
     QLineEdit* partnerNev() const { return m_partnerNev; }
+    /// A field of the partner block by its column (`NEV2`, `ADOSZAM` ...).
+    QLineEdit* partnerMezo(const QString& oszlop) const;
+    /// The pop-up menu a right click opens anywhere in the editor.
+    QMenu* menu() const { return m_menu; }
     QLabel* brutto() const { return m_brutto; }
     /// A button by its caption (null when the kind has none).
     QPushButton* gomb(const QString& felirat) const;
@@ -70,6 +75,7 @@ private:
     QLineEdit* kattinthato(QWidget* szulo);
     void mezoFigyeles(QWidget* mezo);
     void kapcsolas();
+    void popupMenu();
     void fejMutatas();
     void fejAtvetel();
     void osszesenMutatas();
@@ -97,7 +103,8 @@ private:
     QList<QPushButton*> m_gombok;
 
     QLineEdit* m_partnerNev = nullptr;
-    QList<QPair<QString, QLabel*>> m_partnerMezok;
+    /// The partner's fields; entering those that take the focus opens the partner picker.
+    QList<QPair<QString, QLineEdit*>> m_partnerMezok;
     QCheckBox* m_adoszamErvenyes = nullptr;
     QLineEdit* m_kod = nullptr;
     QLineEdit* m_rendmod = nullptr;
@@ -120,6 +127,7 @@ private:
     QLabel* m_afa = nullptr;
     QLabel* m_brutto = nullptr;
     kozos::windows::TetelRacs* m_racs = nullptr;
+    QMenu* m_menu = nullptr;
 };
 
 } // namespace documents::windows

@@ -238,7 +238,11 @@ void BizonylatSzerkesztoAblak::fejEnter(QObject* mezo)
 bool BizonylatSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
 {
     QObject* obj = m_figyeltek.value(figyelt, figyelt);
-    if (obj == m_partnerNev && event->type() == QEvent::FocusIn) {
+    const bool partnerMezo =
+        obj == m_partnerNev
+        || std::any_of(m_partnerMezok.cbegin(), m_partnerMezok.cend(),
+                       [obj](const auto& m) { return m.second == obj; });
+    if (partnerMezo && event->type() == QEvent::FocusIn) {
         const auto ok = static_cast<QFocusEvent*>(event)->reason();
         // Coming back to the dialog (a picker closed) does not open the picker again.
         if (ok != Qt::ActiveWindowFocusReason && ok != Qt::PopupFocusReason)

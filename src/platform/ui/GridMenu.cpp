@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 
 namespace platform::ui {
 
@@ -47,6 +50,41 @@ void attachGridMenu(QMenu* menu, QAbstractItemView* grid)
                      [menu, grid](const QPoint& p) {
                          menu->popup(grid->viewport()->mapToGlobal(p));
                      });
+}
+
+namespace {
+
+// Seen before any widget's own handling, so that no field shows its own menu instead; it
+// lives as long as the menu.
+class WindowMenuFilter : public QObject {
+public:
+    WindowMenuFilter(QMenu* menu, QWidget* window) : QObject(menu), m_menu(menu), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu || !m_window)
+            return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || w->window() != m_window)
+            return false;
+        m_menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    QMenu* m_menu;
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
+
+void attachWindowMenu(QMenu* menu, QWidget* window)
+{
+    new WindowMenuFilter(menu, window);
 }
 
 } // namespace platform::ui

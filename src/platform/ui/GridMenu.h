@@ -37,4 +37,8 @@ QMenu* buildGridMenu(QWidget* owner, const QList<GridMenuEntry>& entries,
 /// Shows `menu` on a right click on `grid` too.
 void attachGridMenu(QMenu* menu, QAbstractItemView* grid);
 
+/// Shows `menu` on a right click anywhere in `window`, also over the fields that have a
+/// menu of their own (line edits, a grid's open cell editor).
+void attachWindowMenu(QMenu* menu, QWidget* window);
+
 } // namespace platform::ui
