@@ -4,15 +4,22 @@
 #include "platform/db/TableModel.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/ColumnFilterModel.h"
 #include "platform/ui/ReportPreview.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace documents::windows {
@@ -34,6 +41,28 @@ QString szam(const QVariant& v)
 QString ar(const QVariant& v)
 {
     return v.isNull() ? QString() : platform::formatNumber(v.toDouble(), 2, true);
+}
+
+// A funnel, as grids draw their filter button.
+QIcon szuroIkon(int meret)
+{
+    QPixmap kep(meret, meret);
+    kep.fill(Qt::transparent);
+    QPainter p(&kep);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    const double m = meret;
+    QPainterPath tolcser;
+    tolcser.moveTo(0.2 * m, 0.25 * m);
+    tolcser.lineTo(0.8 * m, 0.25 * m);
+    tolcser.lineTo(0.56 * m, 0.52 * m);
+    tolcser.lineTo(0.56 * m, 0.78 * m);
+    tolcser.lineTo(0.44 * m, 0.7 * m);
+    tolcser.lineTo(0.44 * m, 0.52 * m);
+    tolcser.closeSubpath();
+    p.drawPath(tolcser);
+    return QIcon(kep);
 }
 
 } // namespace
@@ -76,12 +105,7 @@ AnyagkartonAblak::AnyagkartonAblak(platform::db::Connection& db,
         {QStringLiteral("keszletbol"), QStringLiteral("R"), Qt::AlignCenter, {}},
     });
     m_modell->setResult(m_karton.eredmeny());
-    m_racs = new QTableView(this);
-    m_racs->setModel(m_modell);
-    m_racs->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_racs->verticalHeader()->hide();
-    m_racs->resizeColumnsToContents();
-    fo->addWidget(m_racs, 1);
+    fo->addWidget(racsPanel(), 1);
 
     auto* also = new QHBoxLayout;
     m_bevetel = mezo(platform::formatNumber(m_karton.bevetel(), -1), this);
@@ -106,6 +130,47 @@ AnyagkartonAblak::AnyagkartonAblak(platform::db::Connection& db,
     if (m_modell->rowCount() > 0)
         m_racs->selectRow(0);
     resize(1000, 600);
+}
+
+// The grid under its filter bar, with the filter button in the corner before the bar.
+QWidget* AnyagkartonAblak::racsPanel()
+{
+    auto* panel = new QWidget(this);
+    auto* l = new QGridLayout(panel);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    m_szuro = new platform::ui::ColumnFilterModel(this);
+    m_szuro->setSourceModel(m_modell);
+    m_racs = new QTableView(panel);
+    m_racs->setModel(m_szuro);
+    m_racs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_racs->verticalHeader()->hide();
+    m_racs->resizeColumnsToContents();
+    QStringList feliratok;
+    QStringList mezok;
+    for (const platform::db::TableModel::Column& o : m_modell->columnsShown()) {
+        feliratok << o.title;
+        mezok << o.field;
+    }
+    m_szurok = new platform::ui::ColumnFilterBar(m_racs, feliratok, mezok, panel);
+    connect(m_szurok, &platform::ui::ColumnFilterBar::filterEdited, m_szuro,
+            &platform::ui::ColumnFilterModel::setColumnFilter);
+    m_szuroGomb = new QToolButton(panel);
+    m_szuroGomb->setIcon(szuroIkon(m_szurok->height()));
+    m_szuroGomb->setToolTip(QStringLiteral("Szűrők törlése"));
+    m_szuroGomb->setFixedSize(m_szurok->height(), m_szurok->height());
+    connect(m_szuroGomb, &QToolButton::clicked, this, &AnyagkartonAblak::szurokTorlese);
+    l->addWidget(m_szuroGomb, 0, 0);
+    l->addWidget(m_szurok, 0, 1);
+    l->addWidget(m_racs, 1, 1);
+    l->setRowStretch(1, 1);
+    return panel;
+}
+
+void AnyagkartonAblak::szurokTorlese()
+{
+    m_szurok->clearAll();
+    m_szuro->clearColumnFilters();
 }
 
 QString AnyagkartonAblak::valasztottKod(const std::optional<masterdata::KatalogusValasz>& valasz)

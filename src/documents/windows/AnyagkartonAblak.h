@@ -12,9 +12,14 @@
 
 class QLineEdit;
 class QTableView;
+class QToolButton;
 
 namespace platform::db {
 class TableModel;
+}
+namespace platform::ui {
+class ColumnFilterBar;
+class ColumnFilterModel;
 }
 
 namespace documents::windows {
@@ -38,17 +43,27 @@ public:
 
     const Anyagkarton& karton() const { return m_karton; }
     QTableView* racs() const { return m_racs; }
+    /// The filter bar over the movement grid's columns.
+    platform::ui::ColumnFilterBar* szurok() const { return m_szurok; }
+    /// The grid's filter button: it empties every column filter.
+    QToolButton* szuroGomb() const { return m_szuroGomb; }
     QLineEdit* bevetelMezo() const { return m_bevetel; }
     QLineEdit* kiadasMezo() const { return m_kiadas; }
     QLineEdit* egyenlegMezo() const { return m_egyenleg; }
 
     void nyomtatas();
+    void szurokTorlese();
 
 private:
+    QWidget* racsPanel();
+
     const kozos::Beallitasok& m_b;
     Anyagkarton m_karton;
     QTableView* m_racs = nullptr;
     platform::db::TableModel* m_modell = nullptr;
+    platform::ui::ColumnFilterModel* m_szuro = nullptr;
+    platform::ui::ColumnFilterBar* m_szurok = nullptr;
+    QToolButton* m_szuroGomb = nullptr;
     QLineEdit* m_bevetel = nullptr;
     QLineEdit* m_kiadas = nullptr;
     QLineEdit* m_egyenleg = nullptr;

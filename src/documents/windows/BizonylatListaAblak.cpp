@@ -7,6 +7,7 @@
 #include "platform/db/TableModel.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/ColumnFilterModel.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridMenu.h"
 
@@ -164,8 +165,10 @@ QWidget* BizonylatListaAblak::tetelLap()
     auto* l = new QHBoxLayout(lap);
     m_tetelek = new platform::db::TableModel(this);
     m_tetelek->setColumns(m_oszlopok.tetelek);
+    m_tetelSzuro = new platform::ui::ColumnFilterModel(this);
+    m_tetelSzuro->setSourceModel(m_tetelek);
     m_tetelRacs = new QTableView(lap);
-    m_tetelRacs->setModel(m_tetelek);
+    m_tetelRacs->setModel(m_tetelSzuro);
     m_tetelRacs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tetelRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tetelRacs->verticalHeader()->hide();
@@ -175,7 +178,18 @@ QWidget* BizonylatListaAblak::tetelLap()
         if (m_oszlopok.tetelek[i].field == u"NEV")
             m_tetelRacs->setColumnWidth(i, 300);
     }
-    l->addWidget(m_tetelRacs, 1);
+    QStringList feliratok;
+    QStringList mezok;
+    for (const platform::db::TableModel::Column& o : m_oszlopok.tetelek) {
+        feliratok << o.title;
+        mezok << o.field;
+    }
+    m_tetelSzurok = new platform::ui::ColumnFilterBar(m_tetelRacs, feliratok, mezok, lap);
+    auto* racs = new QVBoxLayout;
+    racs->setSpacing(1);
+    racs->addWidget(m_tetelSzurok);
+    racs->addWidget(m_tetelRacs, 1);
+    l->addLayout(racs, 1);
     auto* betuk = new QVBoxLayout;
     for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
         auto* g = ujGomb(QString::fromLatin1(felirat), nullptr);
@@ -261,7 +275,8 @@ QWidget* BizonylatListaAblak::gombsor()
     }
     l->addStretch(1);
     l->addWidget(ujGomb(QStringLiteral("Kilépés"), &BizonylatListaAblak::kilepes));
-    l->addWidget(ujGomb(QStringLiteral("Mégse"), &BizonylatListaAblak::megse));
+    l->addWidget(ujGomb(QStringLiteral("Mégse"),
+                        m_fajta.megseValaszol ? &BizonylatListaAblak::megse : nullptr));
     return sav;
 }
 

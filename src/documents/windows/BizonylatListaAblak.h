@@ -16,6 +16,7 @@
 #include <optional>
 
 class QDateEdit;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -30,6 +31,7 @@ class TableModel;
 }
 namespace platform::ui {
 class ColumnFilterBar;
+class ColumnFilterModel;
 class FocusFrame;
 }
 
@@ -74,6 +76,8 @@ public:
     platform::ui::FocusFrame* betukKeret() const { return m_betukKeret; }
     /// The filter bar over the header grid's columns.
     platform::ui::ColumnFilterBar* szurok() const { return m_szurok; }
+    /// The filter bar over the item grid's columns.
+    platform::ui::ColumnFilterBar* tetelSzurok() const { return m_tetelSzurok; }
     QMenu* menu() const { return m_menu; }
     QDateEdit* teljesitveMezo() const { return m_teljesitve; }
     /// A button by its caption (null when the kind has none).
@@ -103,6 +107,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* fejLap();
@@ -114,6 +119,7 @@ private:
     void popupMenu();
     std::function<void()> menuParancs(ListaParancs parancs);
     void oszlopSzures(int oszlop, const QString& szoveg);
+    void fokuszKovetes(QWidget* most);
     void szurokKi();
     void aktualisValtozott();
     void teljesitveMentes();
@@ -128,12 +134,17 @@ private:
     BizonylatValasztok m_valasztok;
     BizonylatLista m_lista;
     bool m_kovetes = false;
+    /// The header grid had the focus last (a button or the tab bar may have it now): keys
+    /// that reach the window search as in the grid.
+    bool m_racsAktiv = false;
     QByteArray m_alapAllapot[2];
 
     QTableView* m_fejRacs = nullptr;
     masterdata::RegisterModell* m_fejModell = nullptr;
     QTableView* m_tetelRacs = nullptr;
     platform::db::TableModel* m_tetelek = nullptr;
+    platform::ui::ColumnFilterModel* m_tetelSzuro = nullptr;
+    platform::ui::ColumnFilterBar* m_tetelSzurok = nullptr;
     QPlainTextEdit* m_fejSzoveg = nullptr;
     QDateEdit* m_teljesitve = nullptr;
     QLineEdit* m_betuk = nullptr;

@@ -12,13 +12,17 @@
 #include "platform/db/TableModel.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/ColumnFilterModel.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 
 namespace documents::windows {
@@ -39,6 +43,21 @@ void BizonylatListaAblak::kapcsolas()
     connect(m_fejRacs, &QTableView::doubleClicked, this, &BizonylatListaAblak::javitas);
     connect(m_szurok, &platform::ui::ColumnFilterBar::filterEdited, this,
             &BizonylatListaAblak::oszlopSzures);
+    connect(m_tetelSzurok, &platform::ui::ColumnFilterBar::filterEdited, m_tetelSzuro,
+            &platform::ui::ColumnFilterModel::setColumnFilter);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* most) { fokuszKovetes(most); });
+}
+
+// Buttons and the tab bar take no typed text, so they leave the search with the grid.
+void BizonylatListaAblak::fokuszKovetes(QWidget* most)
+{
+    if (!most || most->window() != this)
+        return;
+    if (most == m_fejRacs)
+        m_racsAktiv = true;
+    else if (!qobject_cast<QAbstractButton*>(most) && !qobject_cast<QTabBar*>(most))
+        m_racsAktiv = false;
 }
 
 void BizonylatListaAblak::oszlopSzures(int oszlop, const QString& szoveg)
@@ -54,6 +73,8 @@ void BizonylatListaAblak::szurokKi()
 {
     m_szurok->clearAll();
     m_lista.fejek().oszlopSzurokKi();
+    m_tetelSzurok->clearAll();
+    m_tetelSzuro->clearColumnFilters();
 }
 
 void BizonylatListaAblak::aktualisValtozott()
@@ -224,6 +245,30 @@ bool BizonylatListaAblak::eventFilter(QObject* obj, QEvent* event)
     else
         return false;
     return true;
+}
+
+void BizonylatListaAblak::keyPressEvent(QKeyEvent* event)
+{
+    // A key no control of the window took (a button has the focus): while the header grid
+    // had the focus last it searches, and Esc closes, as in the grid; Enter presses the
+    // focused button.
+    const bool enter = kozos::windows::enterBillentyu(*event);
+    if (enter) {
+        if (auto* g = qobject_cast<QPushButton*>(focusWidget()))
+            g->click();
+        return;
+    }
+    if (m_racsAktiv) {
+        if (event->key() == Qt::Key_Escape) {
+            kilepes();
+            return;
+        }
+        if (const auto c = kozos::windows::keresoKarakter(*event)) {
+            m_betuk->setText(m_lista.gepeles(m_betuk->text(), *c));
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 kozos::windows::AblakElrendezes BizonylatListaAblak::elrendezes()

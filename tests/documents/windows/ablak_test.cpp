@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
@@ -709,7 +710,7 @@ TEST(DokumentumMenuTest, panel_buttons_and_menu_entries_open_the_lists_scheduler
             auto* a = qobject_cast<BizonylatListaAblak*>(QApplication::activeModalWidget());
             ASSERT_NE(a, nullptr);
             latott = {a->windowTitle(), fooldal.beallitasok().utemezo_szunetel};
-            a->gomb(QStringLiteral("Mégse"))->click();
+            a->gomb(QStringLiteral("Kilépés"))->click();
         });
         inditas();
         return latott;
@@ -810,4 +811,230 @@ TEST_F(AblakTest, print_that_never_reached_the_printer_leaves_the_document_open)
             QString::fromUtf8(platform::ui::ReportPreview::kPrintFailed)));
         EXPECT_EQ(lezarva(), QStringLiteral("L"));
     }
+}
+
+namespace {
+
+// A right click on `w`, as the window system reports it.
+void jobbKattintas(QWidget* w)
+{
+    const QPoint p(4, 4);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &e);
+}
+
+QStringList menuPontok(const QMenu* menu)
+{
+    QStringList pontok;
+    for (const QAction* a : menu->actions())
+        pontok << a->text() + (a->shortcut().isEmpty() ? QString() : '\t' + a->shortcut().toString());
+    return pontok;
+}
+
+} // namespace
+
+TEST_F(AblakTest, every_editors_menu_opens_anywhere_in_it_and_its_entries_act_as_their_keys)
+{
+    const QStringList munkalapMenu = {"Vissza mentés nélkül\tEsc",
+                                      "Kilépés a tételfelvitelből\tAlt+Enter",
+                                      "&Vevő  megadása\tAlt+V"};
+    const QStringList keszletMenu =
+        munkalapMenu + QStringList{"&Pénzügyi adatok megadása", "Számla&tételek felvitele"};
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        partnerKod = f->partnerTabla == u"eladok" ? QStringLiteral("E0001") : QStringLiteral("00001");
+        const BizonylatFej fej = mentett(*f);
+        BizonylatSzerkeszto logika(db(), b, *f,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        sz.show();
+        QApplication::setActiveWindow(&sz);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+        valasztasok = 0;
+
+        // over a field with a menu of its own, an open cell editor, the grid and the window
+        QStringList nemNyilt;
+        auto* racs = sz.racs();
+        racs->setFocus();
+        racs->kijeloles(0, racs->modell()->oszlop(QStringLiteral("NEV")));
+        QTest::keyClicks(racs, QStringLiteral("a"));
+        QWidget* cella = QApplication::focusWidget();
+        ASSERT_NE(cella, racs);
+        for (QWidget* w : {static_cast<QWidget*>(sz.partnerNev()), cella, racs->viewport(),
+                           static_cast<QWidget*>(&sz)}) {
+            jobbKattintas(w);
+            if (!sz.menu()->isVisible())
+                nemNyilt << w->metaObject()->className();
+            sz.menu()->hide();
+        }
+        QTest::keyClick(cella, Qt::Key_Escape);
+        EXPECT_EQ(nemNyilt, QStringList());
+        EXPECT_EQ(menuPontok(sz.menu()), f->munkalapE() ? munkalapMenu : keszletMenu);
+
+        // the entries without action do nothing; the two keys open the partner picker
+        for (QAction* a : sz.menu()->actions()) {
+            if (a->shortcut().isEmpty())
+                a->trigger();
+        }
+        EXPECT_EQ(valasztasok, 0);
+        // (the closed pop-ups may leave the offscreen platform without the editor active)
+        const auto billentyu = [&](Qt::Key k) {
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(&sz);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&sz));
+            racs->setFocus();
+            QTest::keyClick(racs, k, Qt::AltModifier);
+        };
+        billentyu(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return valasztasok == 1; }));
+        billentyu(Qt::Key_V);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return valasztasok == 2; }));
+        EXPECT_TRUE(sz.isVisible());
+
+        // "Vissza mentés nélkül" closes without saving
+        sz.menu()->actions().constFirst()->trigger();
+        EXPECT_FALSE(sz.isVisible());
+        EXPECT_EQ(sz.result(), QDialog::Rejected);
+        EXPECT_EQ(uzenetek.texts(), QStringList());
+    }
+}
+
+TEST_F(AblakTest, entering_the_partners_second_name_or_a_tax_number_opens_the_picker)
+{
+    db().exec(QStringLiteral(
+        "INSERT INTO eladok (KOD, NEV1, NEV2, ADOSZAM, EUADOSZAM) VALUES "
+        "('E0002', 'Gumi Kft.', 'Telep', '12345678-2-13', 'HU12345678')"));
+    db().exec(QStringLiteral("UPDATE ugyfelek SET NEV2 = 'Műhely', ADOSZAM = '87654321-1-03', "
+                             "EUADOSZAM = 'HU87654321' WHERE KOD = '00001'"));
+    for (const Fajta* f : fajtak()) {
+        const bool szallito = f->partnerTabla == u"eladok";
+        const BizonylatFej fej = mentett(*f);
+        for (const char* oszlop : {"NEV2", "ADOSZAM", "euadoszam"}) {
+            SCOPED_TRACE(f->fejTabla.toStdString() + " " + oszlop);
+            partnerKod = szallito ? QStringLiteral("E0002") : QStringLiteral("00001");
+            BizonylatSzerkeszto logika(db(), b, *f,
+                                       QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                       fej, {});
+            BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+            sz.show();
+            QApplication::setActiveWindow(&sz);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+            sz.racs()->setFocus();
+            valasztasok = 0;
+            QLineEdit* mezo = sz.partnerMezo(QString::fromLatin1(oszlop));
+            ASSERT_NE(mezo, nullptr);
+
+            mezo->setFocus(Qt::TabFocusReason);
+
+            ASSERT_TRUE(QTest::qWaitFor([this] { return valasztasok == 1; }));
+            EXPECT_EQ(logika.fej().avkod, partnerKod);
+            EXPECT_EQ(sz.partnerMezo(QStringLiteral("NEV2"))->text(),
+                      szallito ? QStringLiteral("Telep") : QStringLiteral("Műhely"));
+            EXPECT_NE(QApplication::focusWidget(), mezo);
+            // the address is only shown: it takes no focus
+            EXPECT_EQ(sz.partnerMezo(QStringLiteral("CIM"))->focusPolicy(), Qt::NoFocus);
+        }
+    }
+}
+
+TEST_F(AblakTest, mégse_of_the_receipt_list_does_nothing_the_other_lists_answer_cancelled)
+{
+    struct Eset {
+        const Fajta* fajta;
+        bool zar;
+        const char* betuk;
+    };
+    for (const Eset& e : {Eset{&Fajta::bevetelezes(), false, ""},
+                          Eset{&Fajta::szallitolevel(), true, "xxx"},
+                          Eset{&Fajta::ajanlat(), true, "xxx"},
+                          Eset{&Fajta::munkalap(), true, "xxx"}}) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString());
+        mentett(*e.fajta);
+        auto a = lista(*e.fajta);
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Mégse")), Qt::LeftButton);
+
+        EXPECT_EQ(a->isVisible(), !e.zar);
+        EXPECT_EQ(a->betuk()->text(), QString::fromLatin1(e.betuk));
+        EXPECT_EQ(a->valasz().has_value(), !e.zar);
+    }
+}
+
+TEST_F(AblakTest, keys_typed_on_a_focused_button_search_the_list_as_in_its_grid)
+{
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        // a work sheet keeps the number it is given
+        BizonylatFej regiFej = ujFej(*f);
+        regiFej.kod = f->helyettesito ? regiFej.kod : QStringLiteral("2023-00001");
+        const BizonylatFej regi =
+            mentes(*f, QString::fromLatin1(BizonylatSzerkeszto::kUj), regiFej, {});
+        const BizonylatFej uj = mentett(*f);
+        db().exec(QStringLiteral("UPDATE %1 SET KOD = '2023-00001' WHERE id = ?").arg(f->fejTabla),
+                  {regi.id});
+        auto a = lista(*f);
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+        QStringList lepesek;
+        const auto allapot = [&] { lepesek << a->betuk()->text() + '=' + a->lista().fejek().kod(); };
+        QPushButton* gomb = a->gomb(QStringLiteral("Lezárás"));
+        a->fejRacs()->setFocus();
+        gomb->setFocus();
+
+        QTest::keyClicks(gomb, QStringLiteral("2023-"));
+        allapot();
+        // after a text field had the focus the keys no longer search
+        a->betuk()->clear();
+        a->lista().fejek().utolso();
+        a->tetelSzurok()->edit(1)->setFocus();
+        gomb->setFocus();
+        QTest::keyClicks(gomb, QStringLiteral("2023"));
+        allapot();
+        // Esc closes as in the grid, on the current document
+        a->fejRacs()->setFocus();
+        gomb->setFocus();
+        QTest::keyClick(gomb, Qt::Key_Escape);
+
+        EXPECT_EQ(lepesek, (QStringList{"2023-=2023-00001", "=" + uj.kod}));
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_EQ(a->betuk()->text(), uj.kod);
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+    }
+}
+
+TEST_F(AblakTest, the_item_grids_filter_bar_keeps_the_matching_lines_until_a_new_document)
+{
+    mentett(Fajta::szallitolevel(),
+            {tetel("OLAJ", 2, 200, true, 90), tetel("SZURO", 1, 8000, false),
+             tetel("SZURO", 3, 2000, true, 100)});
+    auto a = lista(Fajta::szallitolevel());
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+    QAbstractItemModel* m = a->tetelRacs()->model();
+    const auto szures = [&](const char* mezo, const char* szoveg) {
+        QLineEdit* e = a->tetelSzurok()->findChild<QLineEdit*>(QString("szuro_") + mezo);
+        EXPECT_NE(e, nullptr);
+        if (!e)
+            return -1;
+        e->setFocus();
+        e->setText(QString::fromUtf8(szoveg));
+        QTest::keyClick(e, Qt::Key_Return);
+        return m->rowCount();
+    };
+    QList<int> sorok;
+
+    sorok << szures("CIKKSZAM", "szuro") << szures("KESZLET", "3") << szures("KESZLET", "")
+          << szures("NEV", "olaj");
+    partnerKod.clear();
+    modalValasz([] {
+        BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+        ASSERT_NE(sz, nullptr);
+        sz->reject();
+    });
+    QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+    EXPECT_EQ(sorok, (QList<int>{2, 1, 2, 0}));
+    EXPECT_EQ(m->rowCount(), 3);
+    for (int i = 0; i < m->columnCount(); ++i)
+        EXPECT_EQ(a->tetelSzurok()->edit(i)->text(), QString());
 }

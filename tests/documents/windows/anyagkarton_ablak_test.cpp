@@ -1,9 +1,11 @@
 #include "documents/DokumentumTesztAlap.h"
 
 #include "documents/windows/AnyagkartonAblak.h"
+#include "platform/ui/ColumnFilterBar.h"
 
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
 
 using documents::windows::AnyagkartonAblak;
 
@@ -55,4 +57,41 @@ TEST_F(AnyagkartonAblakTest, a_cancelled_pick_opens_no_card)
     EXPECT_TRUE(AnyagkartonAblak::valasztottKod(megszakitva).isEmpty());
     EXPECT_TRUE(AnyagkartonAblak::valasztottKod(std::nullopt).isEmpty());
     EXPECT_EQ(AnyagkartonAblak::valasztottKod(valasztott), QStringLiteral("OLAJ"));
+}
+
+TEST_F(AnyagkartonAblakTest, the_filter_bar_narrows_the_movements_and_the_filter_button_clears_it)
+{
+    db().exec(QStringLiteral(
+        "INSERT INTO kulbefej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
+        "('B1', 'E0001', 'Nagyker', '2024-03-01', 1), ('B2', 'E0001', 'Nagyker', '2024-03-04', 1)"));
+    db().exec(QStringLiteral("INSERT INTO kbtet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
+                             "('B1', 'OLAJ', 10, 90), ('B2', 'OLAJ', 4, 95)"));
+    db().exec(QStringLiteral(
+        "INSERT INTO szallkifej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
+        "('S1', '00002', 'Szabó Péter', '2024-03-02', 1)"));
+    db().exec(QStringLiteral("INSERT INTO szktet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
+                             "('S1', 'OLAJ', 2, 230)"));
+    AnyagkartonAblak ablak(db(), b, QStringLiteral("OLAJ"));
+    ablak.show();
+    const auto* m = ablak.racs()->model();
+    const auto szures = [&](const char* mezo, const char* szoveg) {
+        QLineEdit* e = ablak.szurok()->findChild<QLineEdit*>(QString("szuro_") + mezo);
+        EXPECT_NE(e, nullptr);
+        if (!e)
+            return -1;
+        e->setText(QString::fromUtf8(szoveg));
+        emit e->editingFinished();
+        return m->rowCount();
+    };
+    QList<int> sorok;
+
+    sorok << m->rowCount() << szures("allomany", "BEVÉT") << szures("datum", "03.04")
+          << szures("avnev", "szabó");
+    ablak.szuroGomb()->click();
+
+    EXPECT_EQ(sorok, (QList<int>{3, 2, 1, 0}));
+    EXPECT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(ablak.szurok()->findChild<QLineEdit*>("szuro_allomany")->text(), QString());
+    // the totals stay those of the whole card
+    EXPECT_EQ(ablak.bevetelMezo()->text(), QStringLiteral("14"));
 }
