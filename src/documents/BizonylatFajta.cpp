@@ -235,6 +235,7 @@ const BizonylatFajta& BizonylatFajta::munkalap()
         s.helyettesito = false;
         s.tetelDolgozo = true;
         s.fejDolgozo = true;
+        s.dolgozoNevreValaszt = false;
         s.tetelDatumFejbol = true;
         s.munkaadatok = true;
         s.keszpenzKerekites = true;

@@ -68,6 +68,9 @@ struct BizonylatFajta {
     bool tetelDolgozo = false;
     /// The employee is the header's `UIKOD` (work sheets), not a row field.
     bool fejDolgozo = false;
+    /// A click on the employee's name in the editor picks as one on its code; false: it
+    /// only shows the employee register (work sheets).
+    bool dolgozoNevreValaszt = true;
     /// At OK every row takes the header's `DATUM`.
     bool tetelDatumFejbol = false;
     /// A picked customer's discount becomes the document's (quotes).

@@ -168,6 +168,8 @@ BizonylatOszlopok kiadas(bool ajanlat)
     o.valasztasUtan = QStringLiteral("KESZLET");
     o.listaLap = ajanlat ? QStringLiteral("Ajánlatok") : QStringLiteral("Szállítólevelek");
     o.partnerGomb = QStringLiteral("&Vevők ->");
+    o.partnerKedvezmenyFelirat = ajanlat ? QStringLiteral("Adható kedv.")
+                                         : QStringLiteral("Vevőhöz rendelt kedvezmény %");
     o.nettoFelirat = QStringLiteral("ÁFA alap:");
     o.afaFelirat = QStringLiteral("ÁFA:");
     o.bruttoFelirat = QStringLiteral("Fizetendő összesen: ");

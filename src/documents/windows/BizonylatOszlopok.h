@@ -33,6 +33,8 @@ struct BizonylatOszlopok {
     QString valasztasUtan;
     QString listaLap;            ///< caption of the header page ("Bevételezések" ...)
     QString partnerGomb;         ///< "Eladó ->" or "&Vevők ->"
+    /// Caption of the partner's own discount in the editor; empty: not shown.
+    QString partnerKedvezmenyFelirat;
     QString nettoFelirat;
     QString afaFelirat;
     QString bruttoFelirat;

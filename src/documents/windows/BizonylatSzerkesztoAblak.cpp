@@ -114,29 +114,28 @@ QWidget* BizonylatSzerkesztoAblak::partnerPanel()
     m_partnerNev->setReadOnly(true);
     m_partnerNev->installEventFilter(this);
     l->addWidget(m_partnerNev, 0, 0, 1, 2);
-    QList<QPair<const char*, const char*>> mezok = {
-        {"NEV2", ""},           {"IRSZAM", "Irsz.:"},         {"VAROS", "Város:"},
-        {"CIM", "Cím:"},        {"ADOSZAM", "Adószáma"},      {"euadoszam", "EU-s adószáma"}};
-    if (m_fajta.ajanlatE())
-        mezok << qMakePair("KEDVEZMENY", "Adható kedv.");
-    else if (!(m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes))
-        mezok << qMakePair("KEDVEZMENY", "Vevőhöz rendelt kedvezmény %");
+    int s = 1;
     // Entering the second name or a tax number opens the picker as the name does; the
     // address and the discount are only shown.
-    const QStringList valasztoMezok = {QStringLiteral("NEV2"), QStringLiteral("ADOSZAM"),
-                                       QStringLiteral("euadoszam")};
-    int s = 1;
-    for (const auto& [oszlop, felirat] : mezok) {
+    const auto mezo = [&](const char* oszlop, const QString& felirat, bool valaszto) {
         auto* c = new QLineEdit(doboz);
         c->setReadOnly(true);
-        if (valasztoMezok.contains(QLatin1String(oszlop)))
+        if (valaszto)
             c->installEventFilter(this);
         else
             c->setFocusPolicy(Qt::NoFocus);
         m_partnerMezok << qMakePair(QString::fromLatin1(oszlop), c);
-        l->addWidget(new QLabel(QString::fromUtf8(felirat), doboz), s, 0);
+        l->addWidget(new QLabel(felirat, doboz), s, 0);
         l->addWidget(c, s++, 1);
-    }
+    };
+    mezo("NEV2", {}, true);
+    mezo("IRSZAM", QStringLiteral("Irsz.:"), false);
+    mezo("VAROS", QStringLiteral("Város:"), false);
+    mezo("CIM", QStringLiteral("Cím:"), false);
+    mezo("ADOSZAM", QStringLiteral("Adószáma"), true);
+    mezo("euadoszam", QStringLiteral("EU-s adószáma"), true);
+    if (!m_oszlopok.partnerKedvezmenyFelirat.isEmpty())
+        mezo("KEDVEZMENY", m_oszlopok.partnerKedvezmenyFelirat, false);
     if (m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes) {
         m_adoszamErvenyes = new QCheckBox(
             QStringLiteral("A beszállító  adószámának első 8 jegye érvényes)"), doboz);

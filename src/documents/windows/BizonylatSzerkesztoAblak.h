@@ -48,6 +48,9 @@ public:
     QLineEdit* partnerNev() const { return m_partnerNev; }
     /// A field of the partner block by its column (`NEV2`, `ADOSZAM` ...).
     QLineEdit* partnerMezo(const QString& oszlop) const;
+    /// The employee's code and name (null when the kind has no employee).
+    QLineEdit* dolgozoKodMezo() const { return m_dolgozoKod; }
+    QLineEdit* dolgozoNevMezo() const { return m_dolgozoNev; }
     /// The pop-up menu a right click opens anywhere in the editor.
     QMenu* menu() const { return m_menu; }
     QLabel* brutto() const { return m_brutto; }

@@ -251,8 +251,10 @@ bool BizonylatSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         if (obj == m_rendszam)
             jarmuValasztas();
-        else if (obj == m_dolgozoKod || obj == m_dolgozoNev)
+        else if (obj == m_dolgozoKod || (obj == m_dolgozoNev && m_fajta.dolgozoNevreValaszt))
             dolgozoValasztas();
+        else if (obj == m_dolgozoNev && m_valasztok.dolgozo)
+            m_valasztok.dolgozo(m_sz.dolgozo()); // shown only: its answer is not taken
     }
     if (obj && (obj == m_datum || obj == m_fizhat) && !m_fajta.munkalapE()
         && event->type() == QEvent::FocusIn) {

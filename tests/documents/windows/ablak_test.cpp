@@ -94,6 +94,7 @@ protected:
         BizonylatValasztok v;
         v.szallito = valaszto(QStringLiteral("eladok"), &partnerKod);
         v.vevo = valaszto(QStringLiteral("ugyfelek"), &partnerKod);
+        v.dolgozo = valaszto(QStringLiteral("dolgozok"), &dolgozoKod);
         v.katalogus = [this](const QString&, bool) -> std::optional<masterdata::KatalogusValasz> {
             masterdata::KatalogusValasz k;
             k.valasz = sorValasz(QStringLiteral("cikktorzs"), cikkKod);
@@ -120,6 +121,7 @@ protected:
 
     QString partnerKod = QStringLiteral("E0001");
     QString cikkKod = QStringLiteral("OLAJ");
+    QString dolgozoKod = QStringLiteral("D02");
     int valasztasok = 0;
 
 private:
@@ -1037,4 +1039,37 @@ TEST_F(AblakTest, the_item_grids_filter_bar_keeps_the_matching_lines_until_a_new
     EXPECT_EQ(m->rowCount(), 3);
     for (int i = 0; i < m->columnCount(); ++i)
         EXPECT_EQ(a->tetelSzurok()->edit(i)->text(), QString());
+}
+
+TEST_F(AblakTest, a_click_on_the_employees_name_picks_except_on_a_work_sheet_where_it_only_shows)
+{
+    struct Eset {
+        const Fajta* fajta;
+        bool nevre;
+        const char* dolgozo; ///< the document's employee afterwards
+        bool partnerKedvezmeny;
+    };
+    for (const Eset& e : {Eset{&Fajta::szallitolevel(), true, "D02", true},
+                          Eset{&Fajta::ajanlat(), true, "D02", true},
+                          Eset{&Fajta::munkalap(), true, "", false},
+                          Eset{&Fajta::munkalap(), false, "D02", false}}) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString() + (e.nevre ? " name" : " code"));
+        BizonylatValasztok v = valasztok();
+        v.aktualisDolgozo = [] { return QString(); };
+        BizonylatSzerkeszto logika(db(), b, *e.fajta,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                   mentett(*e.fajta), {});
+        BizonylatSzerkesztoAblak sz(logika, v, {});
+        sz.show();
+        valasztasok = 0;
+
+        QTest::mouseClick(e.nevre ? sz.dolgozoNevMezo() : sz.dolgozoKodMezo(), Qt::LeftButton);
+
+        EXPECT_EQ(valasztasok, 1);
+        EXPECT_EQ(logika.dolgozo(), QString::fromLatin1(e.dolgozo));
+        EXPECT_EQ(sz.dolgozoKodMezo()->text(), QString::fromLatin1(e.dolgozo));
+        // the customer's own discount is shown where the kind has one
+        EXPECT_EQ(sz.partnerMezo(QStringLiteral("KEDVEZMENY")) != nullptr, e.partnerKedvezmeny);
+        db().exec(QStringLiteral("DELETE FROM %1").arg(e.fajta->fejTabla));
+    }
 }

@@ -9,21 +9,30 @@
 
 using documents::windows::AnyagkartonAblak;
 
-class AnyagkartonAblakTest : public DokumentumTesztAlap {};
+class AnyagkartonAblakTest : public DokumentumTesztAlap {
+protected:
+    /// A receipt ("B...") or delivery note ("S...") with one line of OLAJ.
+    void bizonylat(const QString& kod, const QString& datum, bool keszletbol, double keszlet,
+                   double ar)
+    {
+        const bool bevetel = kod.startsWith(u'B');
+        db().exec(QStringLiteral("INSERT INTO %1 (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) "
+                                 "VALUES (?, ?, ?, ?, ?)")
+                      .arg(bevetel ? "kulbefej" : "szallkifej"),
+                  {kod, bevetel ? QStringLiteral("E0001") : QStringLiteral("00002"),
+                   bevetel ? QStringLiteral("Nagyker") : QStringLiteral("Szabó Péter"), datum,
+                   keszletbol});
+        db().exec(QStringLiteral("INSERT INTO %1 (KOD, CIKKSZAM, KESZLET, EGYSEGAR) "
+                                 "VALUES (?, 'OLAJ', ?, ?)")
+                      .arg(bevetel ? "kbtet" : "szktet"),
+                  {kod, keszlet, ar});
+    }
+};
 
 TEST_F(AnyagkartonAblakTest, shows_the_card_with_rounded_columns_and_the_totals)
 {
-    db().exec(QStringLiteral(
-        "INSERT INTO kulbefej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
-        "('B1', 'E0001', 'Nagyker', '2024-03-01', 1)"));
-    db().exec(QStringLiteral("INSERT INTO kbtet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
-                             "('B1', 'OLAJ', 10, 90)"));
-    db().exec(QStringLiteral(
-        "INSERT INTO szallkifej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
-        "('S1', '00002', 'Szabó Péter', '2024-03-01', 0)"));
-    db().exec(QStringLiteral("INSERT INTO szktet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
-                             "('S1', 'OLAJ', 2.5, 230)"));
-
+    bizonylat("B1", "2024-03-01", true, 10, 90);
+    bizonylat("S1", "2024-03-01", false, 2.5, 230);
     AnyagkartonAblak ablak(db(), b, QStringLiteral("OLAJ"));
 
     const auto* m = ablak.racs()->model();
@@ -61,16 +70,9 @@ TEST_F(AnyagkartonAblakTest, a_cancelled_pick_opens_no_card)
 
 TEST_F(AnyagkartonAblakTest, the_filter_bar_narrows_the_movements_and_the_filter_button_clears_it)
 {
-    db().exec(QStringLiteral(
-        "INSERT INTO kulbefej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
-        "('B1', 'E0001', 'Nagyker', '2024-03-01', 1), ('B2', 'E0001', 'Nagyker', '2024-03-04', 1)"));
-    db().exec(QStringLiteral("INSERT INTO kbtet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
-                             "('B1', 'OLAJ', 10, 90), ('B2', 'OLAJ', 4, 95)"));
-    db().exec(QStringLiteral(
-        "INSERT INTO szallkifej (KOD, AVKOD, AVNEV, DATUM, EGYEDIVEVO) VALUES "
-        "('S1', '00002', 'Szabó Péter', '2024-03-02', 1)"));
-    db().exec(QStringLiteral("INSERT INTO szktet (KOD, CIKKSZAM, KESZLET, EGYSEGAR) VALUES "
-                             "('S1', 'OLAJ', 2, 230)"));
+    bizonylat("B1", "2024-03-01", true, 10, 90);
+    bizonylat("B2", "2024-03-04", true, 4, 95);
+    bizonylat("S1", "2024-03-02", true, 2, 230);
     AnyagkartonAblak ablak(db(), b, QStringLiteral("OLAJ"));
     ablak.show();
     const auto* m = ablak.racs()->model();
