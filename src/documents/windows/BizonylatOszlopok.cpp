@@ -216,6 +216,7 @@ BizonylatOszlopok munkalap()
                    {QStringLiteral("EGYSEGAR"), ide("CIKKSZAM", true)}};
     o.kezdoOszlopbol = ide("NEV");
     o.valasztasUtan = QStringLiteral("NEV");
+    o.nyitoOszlop = QStringLiteral("NEV");
     o.listaLap = QStringLiteral("Munkalapok");
     o.partnerGomb = QStringLiteral("&Vevők ->");
     o.nettoFelirat = QStringLiteral("ÁFA alap:");

@@ -31,6 +31,8 @@ struct BizonylatOszlopok {
     bool cikkszamGepelheto = false;
     /// The column a catalogue pick leaves selected.
     QString valasztasUtan;
+    /// The column of the first row the editor opens on.
+    QString nyitoOszlop = QStringLiteral("CIKKSZAM");
     QString listaLap;            ///< caption of the header page ("Bevételezések" ...)
     QString partnerGomb;         ///< "Eladó ->" or "&Vevők ->"
     /// Caption of the partner's own discount in the editor; empty: not shown.

@@ -149,7 +149,7 @@ void BizonylatSzerkesztoAblak::showEvent(QShowEvent* event)
         return;
     m_elsoMegjelenes = false;
     m_racs->setFocus();
-    kijeloles(0, QStringLiteral("CIKKSZAM"));
+    kijeloles(0, m_oszlopok.nyitoOszlop);
     // A new document starts with its partner, once (a work sheet with its items).
     if (m_sz.uj() && !m_fajta.munkalapE() && m_sz.fej().avkod.isEmpty())
         QTimer::singleShot(0, this, &BizonylatSzerkesztoAblak::partnerValasztas);

@@ -1073,3 +1073,21 @@ TEST_F(AblakTest, a_click_on_the_employees_name_picks_except_on_a_work_sheet_whe
         db().exec(QStringLiteral("DELETE FROM %1").arg(e.fajta->fejTabla));
     }
 }
+
+TEST_F(AblakTest, each_editor_opens_on_its_first_row_the_work_sheet_in_the_name_column)
+{
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        BizonylatSzerkeszto logika(db(), b, *f,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                   mentett(*f, {tetel("OLAJ", 1, 100, true)}), {});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+
+        sz.show();
+
+        const QString oszlop = f->munkalapE() ? QStringLiteral("NEV") : QStringLiteral("CIKKSZAM");
+        EXPECT_EQ(std::make_pair(sz.racs()->sor(), sz.racs()->oszlop()),
+                  std::make_pair(0, sz.racs()->modell()->oszlop(oszlop)));
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+    }
+}
