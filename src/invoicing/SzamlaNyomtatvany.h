@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/report/ColumnFit.h"
 #include "platform/report/Document.h"
 #include "platform/report/Layout.h"
 #include "invoicing/SzamlaCsalad.h"
@@ -116,6 +117,8 @@ private:
     void oszlopok();
     /// The captions carry their English counterparts.
     bool ketnyelvu() const;
+    /// The item table's fonts: captions a little smaller than the cells.
+    platform::report::TableStyle tablaStilus() const;
     QString osszegSzoveg(double osszeg) const;
     QString kulcsSzoveg(const SzamlaTetel& t) const;
     bool angol() const;

@@ -3,6 +3,7 @@
 // so nothing the invoice must show is cut.
 #include "invoicing/SzamlaNyomtatvany.h"
 
+#include "platform/report/ColumnFit.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/text/Numbers.h"
 
@@ -12,17 +13,16 @@ namespace invoicing {
 
 using platform::report::Band;
 using platform::report::Column;
+using platform::report::ColumnPlan;
 using platform::report::Context;
+using platform::report::TableStyle;
 using platform::report::TextStyle;
 using platform::report::lineCount;
 using platform::report::lineHeight;
-using platform::report::textWidth;
 
 namespace {
 
-constexpr double kKoz = 1.0;      // between two columns
-constexpr double kRahagyas = 0.4; // measured widths are exact: a little more keeps them on a line
-constexpr double kFelett = 0.6;   // above the first line of an item
+constexpr double kFelett = 0.6; // above the first line of an item
 
 // The longest contents the columns are made for: line numbers, 8-digit customs numbers,
 // quantities to a hundred thousand and amounts to a billion, negative on a storno.
@@ -36,45 +36,16 @@ constexpr auto kKulcsMinta = "KBAET";
 constexpr double kMennyisegMax = -99999.99;
 constexpr double kOsszegMax = -999999999.99;
 
-TextStyle cellaStilus(Qt::Alignment igazitas)
-{
-    TextStyle s;
-    s.pointSize = 7;
-    s.alignment = (igazitas & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
-    s.wordWrap = true;
-    return s;
-}
-
-TextStyle cimStilus(bool ketnyelvu, Qt::Alignment igazitas)
-{
-    TextStyle s;
-    s.pointSize = ketnyelvu ? 6 : 6.5;
-    s.bold = true;
-    s.alignment = (igazitas & Qt::AlignHorizontal_Mask) | Qt::AlignBottom;
-    s.wordWrap = true;
-    return s;
-}
-
-/// The widest part of a title that has to stay on one line: a word, or a whole currency
-/// label "( EUR )".
-double cimSzelesseg(const QString& cim, const TextStyle& s)
-{
-    double w = 0;
-    for (const QString& sor : cim.split(u'\n')) {
-        const QString t = sor.trimmed();
-        const QStringList reszek =
-            t.startsWith(u'(') ? QStringList{t} : t.split(u' ', Qt::SkipEmptyParts);
-        for (const QString& resz : reszek)
-            w = std::max(w, textWidth(resz, s));
-    }
-    return w;
-}
-
 } // namespace
 
 bool SzamlaNyomtatvany::ketnyelvu() const
 {
     return m_valtozat == Valtozat::Deviza;
+}
+
+TableStyle SzamlaNyomtatvany::tablaStilus() const
+{
+    return TableStyle::of(ketnyelvu() ? 6 : 6.5, 7);
 }
 
 void SzamlaNyomtatvany::oszlopok()
@@ -152,42 +123,18 @@ void SzamlaNyomtatvany::oszlopok()
                      },
                      jobbra});
 
-    std::vector<double> szelesseg(t.size());
-    double foglalt = kKoz * double(t.size() - 1);
-    size_t nev = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        const double cim = cimSzelesseg(t[i].cim, cimStilus(ketnyelvu(), t[i].igazitas));
-        if (t[i].minta.isEmpty()) {
-            nev = i;
-            szelesseg[i] = cim + kRahagyas;
-            continue;
-        }
-        szelesseg[i] =
-            std::max(cim, textWidth(t[i].minta, cellaStilus(t[i].igazitas))) + kRahagyas;
-        foglalt += szelesseg[i];
-    }
-    szelesseg[nev] = std::max(szelesseg[nev], contentWidth() - foglalt);
-
-    std::vector<Column> o;
-    double x = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        o.push_back(Column{.title = t[i].cim, .left = x, .width = szelesseg[i],
-                           .value = std::move(t[i].ertek), .alignment = t[i].igazitas});
-        x += szelesseg[i] + kKoz;
-    }
-    setColumns(std::move(o));
+    std::vector<ColumnPlan> o;
+    for (Terv& terv : t)
+        o.push_back({Column{.title = terv.cim, .value = std::move(terv.ertek),
+                            .alignment = terv.igazitas},
+                     terv.minta});
+    setColumns(platform::report::fitColumns(std::move(o), tablaStilus(), contentWidth()));
 }
 
 void SzamlaNyomtatvany::columnHeader(Band& band, const Context&) const
 {
     // a title wraps at its blanks; a bilingual one has a line per language
-    double h = 0;
-    for (const Column& o : columns()) {
-        const TextStyle s = cimStilus(ketnyelvu(), o.alignment);
-        h = std::max(h, lineCount(o.title, s, o.width) * lineHeight(s));
-    }
-    for (const Column& o : columns())
-        band.text(QRectF(o.left, 0, o.width, h), o.title, cimStilus(ketnyelvu(), o.alignment));
+    const double h = platform::report::drawTitles(band, columns(), tablaStilus());
     band.rule(h + 0.3, 0.2);
     band.setHeight(h + 0.5);
 }
@@ -196,15 +143,7 @@ void SzamlaNyomtatvany::detail(Band& band, const platform::db::Row& row,
                                const QStringList& cells) const
 {
     const auto& o = columns();
-    int sorok = 1;
-    for (size_t i = 0; i < o.size() && qsizetype(i) < cells.size(); ++i)
-        sorok = std::max(sorok, lineCount(cells[qsizetype(i)], cellaStilus(o[i].alignment),
-                                          o[i].width));
-    const double sor = lineHeight(cellaStilus(Qt::AlignLeft));
-    const double h = kFelett + sorok * sor;
-    for (size_t i = 0; i < o.size() && qsizetype(i) < cells.size(); ++i)
-        band.text(QRectF(o[i].left, kFelett, o[i].width, h - kFelett), cells[qsizetype(i)],
-                  cellaStilus(o[i].alignment));
+    const double h = kFelett + platform::report::drawCells(band, o, cells, tablaStilus(), kFelett);
     band.setHeight(h + 0.6);
     if (m_valtozat != Valtozat::Ketsoros)
         return; // the reverse-charge part prints no line note
@@ -215,7 +154,7 @@ void SzamlaNyomtatvany::detail(Band& band, const platform::db::Row& row,
     double bal = 0;
     for (const Column& c : o)
         bal = c.title == m_f.nev ? c.left : bal;
-    const TextStyle s = cellaStilus(Qt::AlignLeft);
+    const TextStyle s = tablaStilus().cell;
     const double mh = lineCount(megjegyzes, s, contentWidth() - bal) * lineHeight(s);
     band.text(QRectF(bal, h + 0.3, contentWidth() - bal, mh), megjegyzes, s);
     band.setHeight(h + 0.6 + mh);
