@@ -85,6 +85,8 @@ SzamlaNyomtatas::elokeszit(const SzamlaCsalad& csalad, qlonglong fejId,
     }
     const SzamlaNyomtatvany nyomtatvany(m_b, *fej, tetelek, vevo, mod, jelentesek, csalad);
     Elokeszites e{*fej, vevoAdatok, nyomtatvany.mindosszesen(), nyomtatvany.keszit(sorok, most)};
+    // saved from the preview under the name of its PDF in the log
+    e.dokumentum.fileName = fej->kod + csalad.fajta;
     if (belfoldi)
         m_b.leporello_jelzo = true;
     return e;
@@ -112,7 +114,7 @@ bool SzamlaNyomtatas::nyomtatas(const SzamlaCsalad& csalad, qlonglong fejId,
     if (kategoria.isEmpty() || mod != SzamlaNyomtatvany::Mod::Nyomtatas)
         return kuldes(e->dokumentum);
 
-    const QString nev = e->fej.kod + csalad.fajta + QStringLiteral(".pdf");
+    const QString nev = e->dokumentum.fileName + QStringLiteral(".pdf");
     const QString utvonal = pdfUtvonal(e->fej.kod, csalad);
     QDir(m_b.munkakonyvtar).mkpath(QStringLiteral("szamlak"));
     // written aside first: the original PDF stands only for an original that was printed

@@ -117,6 +117,11 @@ TEST_F(NyomtatasTeszt, ElsoNyomtatasIrjaAPdfetKesobbiCsakNaploz)
     EXPECT_EQ(naplo(), 1);
     const auto sor = db().select(QStringLiteral("SELECT * FROM pdf_naplo"));
     EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev")), QStringLiteral("2024-00007BSZ.pdf"));
+    // the preview's "Mentés PDF-be" proposes the name of the log
+    const auto kep = SzamlaNyomtatas(db(), b).keszit(SzamlaCsalad::belfoldi(), fej.id,
+                                                     Mod::Elonezet);
+    ASSERT_TRUE(kep);
+    EXPECT_EQ(kep->fileName + QStringLiteral(".pdf"), QStringLiteral("2024-00007BSZ.pdf"));
     EXPECT_EQ(sor.row(0).text(QStringLiteral("pdf_nev_t")), pdfUtvonal());
     EXPECT_DOUBLE_EQ(sor.row(0).value(QStringLiteral("brutto_ertek")).toDouble(), 3260);
 

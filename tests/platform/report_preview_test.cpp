@@ -4,6 +4,8 @@
 #include "support/ScriptedMessages.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -138,4 +140,34 @@ TEST_F(ReportPreviewTest, a_failed_save_is_told_and_a_cancelled_one_does_nothing
     EXPECT_EQ(m_uzenetek.shown()[0].kind, platform::ui::MessageKind::Error);
     EXPECT_EQ(m_uzenetek.shown()[0].text, QStringLiteral("A fájl nem írható: ") + rossz);
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ReportPreviewTest, proposes_the_documents_file_name_or_its_title_as_one_file)
+{
+    struct Eset {
+        const char* cim;
+        const char* fajlnev;
+        const char* javasolt;
+    };
+    const Eset esetek[] = {
+        {"2026-00001/S", "2026-00001BSZ", "2026-00001BSZ.pdf"},
+        {"2026-00001/S", "", "2026-00001_S.pdf"},
+        {"Névsor", "", "Névsor.pdf"},
+    };
+    for (const Eset& e : esetek) {
+        Document d = m_doc;
+        d.name = QString::fromUtf8(e.cim);
+        d.fileName = QString::fromUtf8(e.fajlnev);
+        ReportPreview elonezet(d, QStringLiteral("fit"));
+        QString kert;
+        elonezet.setPathAsker([&](ExportFormat, const QString& javasolt) {
+            kert = javasolt;
+            return QString();
+        });
+
+        elonezet.findChild<QAction*>(QStringLiteral("save_pdf"))->trigger();
+
+        EXPECT_EQ(QFileInfo(kert).fileName(), QString::fromUtf8(e.javasolt)) << e.cim;
+        EXPECT_EQ(QFileInfo(kert).absolutePath(), QDir::current().absolutePath()) << e.cim;
+    }
 }

@@ -43,6 +43,9 @@ struct Page {
 /// a PDF file and the exports.
 struct Document {
     QString name;
+    /// The name a saved copy proposes, without its extension (a document's number, as its
+    /// files are named); empty: the report's name.
+    QString fileName;
     PageSetup setup;
     QDateTime printedAt;
     std::vector<Band> bands;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolBar>
 
 namespace platform::ui {
@@ -137,9 +138,18 @@ void ReportPreview::addSaveActions()
     }
 }
 
+QString ReportPreview::suggestedName() const
+{
+    QString base = m_doc.fileName.isEmpty() ? m_doc.name : m_doc.fileName;
+    // a title such as "2026-00001/S" names one file, not a folder and a file
+    static const QRegularExpression notInNames(QStringLiteral("[/\\\\:*?\"<>|]"));
+    return base.replace(notInNames, QStringLiteral("_"));
+}
+
 void ReportPreview::saveAs(ExportFormat format)
 {
-    const QString suggested = QDir::current().filePath(m_doc.name + u'.' + extension(format));
+    const QString suggested =
+        QDir::current().filePath(suggestedName() + u'.' + extension(format));
     const QString path = m_askPath(format, suggested);
     if (path.isEmpty())
         return;

@@ -44,6 +44,9 @@ public:
     void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
     /// Asks for a file name and writes the report in that format; failures are shown.
     void saveAs(ExportFormat format);
+    /// The file name a save proposes, without extension: the document's file name or else
+    /// the report's name, with characters that file names cannot hold replaced.
+    QString suggestedName() const;
 
 private:
     void paint(QPrinter* printer);
