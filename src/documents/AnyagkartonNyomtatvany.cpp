@@ -1,6 +1,8 @@
 #include "documents/AnyagkartonNyomtatvany.h"
 
+#include "platform/report/ColumnFit.h"
 #include "platform/report/Engine.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/report/NumberMask.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
@@ -16,6 +18,13 @@ using platform::report::TextStyle;
 namespace {
 
 const QString kMe = QStringLiteral("0.");
+constexpr size_t kBevetelOszlop = 6; // "Bevételezett készlet", then "Kiadott készlet"
+
+const platform::report::TableStyle& tablaStilus()
+{
+    static const auto s = platform::report::TableStyle::of(8, 8.5);
+    return s;
+}
 
 TextStyle stilus(double meret, bool felkover = false, Qt::Alignment igazitas = Qt::AlignLeft)
 {
@@ -43,24 +52,33 @@ AnyagkartonNyomtatvany::AnyagkartonNyomtatvany(const kozos::Beallitasok& beallit
         };
     };
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
-    setColumns({
-        Column{.title = QStringLiteral("Ssz"), .left = 0, .width = 10, .field = "ssz",
-               .mask = QStringLiteral("0"), .alignment = jobb},
-        Column{.title = QStringLiteral("Bizszám"), .left = 12, .width = 34, .field = "kod"},
-        Column{.title = QStringLiteral("Ügyfél kódja és neve"), .left = 48, .width = 72,
-               .value = [](const platform::db::Row& r) -> QVariant {
-                   return r.text(QStringLiteral("avkod")) + u' ' + r.text(QStringLiteral("avnev"));
-               }},
-        Column{.title = QStringLiteral("Dátum"), .left = 122, .width = 22, .field = "datum"},
-        Column{.title = QStringLiteral("Jelleg"), .left = 146, .width = 32, .field = "allomany"},
-        Column{.title = QStringLiteral("Stornózott bsz."), .left = 180, .width = 26,
-               .field = "storno"},
-        Column{.title = QStringLiteral("Bevételezett készlet"), .left = 208, .width = 28,
-               .value = mennyiseg("be_keszlet"), .alignment = jobb},
-        Column{.title = QStringLiteral("Kiadott készlet"), .left = 238, .width = 28,
-               .value = mennyiseg("ki_keszlet"), .alignment = jobb},
-        Column{.title = QStringLiteral("Rk."), .left = 268, .width = 8, .field = "keszletbol"},
-    });
+    const QString menny = platform::report::formatNumber(-99999, kMe) + u' '
+                          + (me.size() > 5 ? me : QStringLiteral("doboz"));
+    setColumns(platform::report::fitColumns(
+        {{Column{.title = QStringLiteral("Ssz"), .field = "ssz", .mask = QStringLiteral("0"),
+                 .alignment = jobb},
+          QStringLiteral("9999")},
+         {Column{.title = QStringLiteral("Bizszám"), .field = "kod"},
+          QStringLiteral("2026-00001/SZL/01")},
+         {Column{.title = QStringLiteral("Ügyfél kódja és neve"),
+                 .value = [](const platform::db::Row& r) -> QVariant {
+                     return r.text(QStringLiteral("avkod")) + u' '
+                            + r.text(QStringLiteral("avnev"));
+                 }}},
+         {Column{.title = QStringLiteral("Dátum"), .field = "datum"},
+          QStringLiteral("2026.12.31.")},
+         {Column{.title = QStringLiteral("Jelleg"), .field = "allomany"},
+          QStringLiteral("Ford.adóz. számla")},
+         {Column{.title = QStringLiteral("Stornózott bsz."), .field = "storno"},
+          QStringLiteral("2026-00001/S")},
+         {Column{.title = QStringLiteral("Bevételezett készlet"), .value = mennyiseg("be_keszlet"),
+                 .alignment = jobb},
+          menny},
+         {Column{.title = QStringLiteral("Kiadott készlet"), .value = mennyiseg("ki_keszlet"),
+                 .alignment = jobb},
+          menny},
+         {Column{.title = QStringLiteral("Rk."), .field = "keszletbol"}, QStringLiteral("R")}},
+        tablaStilus(), contentWidth()));
     setSums({Sum::of(QStringLiteral("be_keszlet")), Sum::of(QStringLiteral("ki_keszlet"))});
 }
 
@@ -84,18 +102,32 @@ platform::report::PageSetup AnyagkartonNyomtatvany::pageSetup() const
 void AnyagkartonNyomtatvany::pageHeader(Band& band, const Context&) const
 {
     const double w = contentWidth();
-    band.setHeight(30);
     band.text(QRectF(0, 0, w * 0.6, 5), m_b.sajat_nev, stilus(10, true));
     band.text(QRectF(0, 5, w * 0.6, 5), m_b.sajat_cim, stilus(9));
     band.text(QRectF(w * 0.6, 0, w * 0.4, 5), m_b.program_nev, stilus(9, false, Qt::AlignRight));
     band.text(QRectF(w * 0.6, 5, w * 0.4, 5), m_b.program_valtozat,
               stilus(9, false, Qt::AlignRight));
     band.text(QRectF(0, 12, w * 0.3, 8), QStringLiteral("Anyagkarton"), stilus(13, true));
-    band.text(QRectF(w * 0.3, 12, w * 0.55, 8), m_karton.cikkKod() + u' ' + m_karton.cikkNev(),
-              stilus(11, true));
+    // the article's name wraps; the header grows with it
+    auto cikk = stilus(11, true);
+    cikk.wordWrap = true;
+    cikk.alignment = Qt::AlignLeft | Qt::AlignTop;
+    const QString cikkSzoveg = m_karton.cikkKod() + u' ' + m_karton.cikkNev();
+    const double cw = w * 0.55;
+    const double ch = std::max(8.0, platform::report::lineCount(cikkSzoveg, cikk, cw)
+                                        * platform::report::lineHeight(cikk));
+    band.text(QRectF(w * 0.3, 12.5, cw, ch), cikkSzoveg, cikk);
     band.pageNumber(QRectF(w - 25, 12, 25, 8), QStringLiteral("%1 / %2"),
                     stilus(9, false, Qt::AlignRight));
-    band.rule(21, 0.3);
+    band.rule(13 + ch, 0.3);
+    band.setHeight(14 + ch);
+}
+
+void AnyagkartonNyomtatvany::columnHeader(Band& band, const Context&) const
+{
+    const double h = platform::report::drawTitles(band, columns(), tablaStilus(), 0.5);
+    band.rule(h + 0.8, 0.2);
+    band.setHeight(h + 1);
 }
 
 void AnyagkartonNyomtatvany::detail(Band& band, const platform::db::Row& row,
@@ -103,23 +135,24 @@ void AnyagkartonNyomtatvany::detail(Band& band, const platform::db::Row& row,
 {
     if (platform::asNumber(row.value(QStringLiteral("be_keszlet"))) != 0)
         band.setBackground(QColor(0xE8, 0xE8, 0xE8));
-    Layout::detail(band, row, cells);
+    band.setHeight(platform::report::drawCells(band, columns(), cells, tablaStilus(), 0.5) + 0.5);
 }
 
 void AnyagkartonNyomtatvany::summary(Band& band, const platform::report::Totals& totals,
                                      const Context&) const
 {
+    // the sums stand under their columns, the caption left of them
     const QString me = u' ' + m_karton.megyseg();
+    const auto& be = columns()[kBevetelOszlop];
+    const auto& ki = columns()[kBevetelOszlop + 1];
     band.setHeight(8);
     band.rule(0.5, 0.3);
-    band.text(QRectF(100, 1.5, 100, 5), QStringLiteral("Bevételek és kiadások összesen :"),
-              stilus(9, true));
-    band.text(QRectF(208, 1.5, 28, 5),
-              platform::report::formatNumber(totals[QStringLiteral("be_keszlet")], kMe) + me,
+    band.text(QRectF(0, 1.5, be.left - 1, 5), QStringLiteral("Bevételek és kiadások összesen :"),
               stilus(9, true, Qt::AlignRight));
-    band.text(QRectF(238, 1.5, 28, 5),
-              platform::report::formatNumber(totals[QStringLiteral("ki_keszlet")], kMe) + me,
-              stilus(9, true, Qt::AlignRight));
+    for (const auto& [oszlop, nev] : {std::pair{&be, "be_keszlet"}, std::pair{&ki, "ki_keszlet"}})
+        band.text(QRectF(oszlop->left, 1.5, oszlop->width, 5),
+                  platform::report::formatNumber(totals[QString::fromLatin1(nev)], kMe) + me,
+                  stilus(8.5, true, Qt::AlignRight));
 }
 
 void AnyagkartonNyomtatvany::pageFooter(Band& band, const Context& context) const

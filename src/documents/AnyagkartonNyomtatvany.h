@@ -20,6 +20,10 @@ public:
     platform::report::PageSetup pageSetup() const override;
     void pageHeader(platform::report::Band& band,
                     const platform::report::Context& context) const override;
+    /// The column titles, wrapped at their blanks.
+    void columnHeader(platform::report::Band& band,
+                      const platform::report::Context& context) const override;
+    /// A movement; a long partner name wraps and the line grows with it.
     void detail(platform::report::Band& band, const platform::db::Row& row,
                 const QStringList& cells) const override;
     void summary(platform::report::Band& band, const platform::report::Totals& totals,

@@ -13,14 +13,15 @@ BevetelNyomtatvany::BevetelNyomtatvany(const kozos::Beallitasok& beallitasok,
                                        NyomtatasiAdatok adatok)
     : BizonylatNyomtatvany(beallitasok, BizonylatFajta::bevetelezes(), std::move(adatok))
 {
-    setColumns({
-        oszlop(QStringLiteral("Cikkszám"), 0, 26, "CIKKSZAM"),
-        oszlop(QStringLiteral("Áru,szolgáltatás megnevezése"), 27, 60, "NEV"),
-        oszlop(QStringLiteral("ÁFA %"), 88, 12, "afa", QStringLiteral("0")),
-        oszlop(QStringLiteral("Mennyisége"), 101, 24, "KESZLET", QStringLiteral("0.##")),
-        oszlop(QString(), 126, 10, "MEGYSEG"),
-        oszlop(QStringLiteral("Egységára"), 137, 28, "EGYSEGAR", kAr),
-        oszlop(QStringLiteral("Értéke"), 166, 29, "ertek", kAr),
+    tetelOszlopok({
+        oszlop(QStringLiteral("Cikkszám"), "CIKKSZAM", {}, QString::fromLatin1(kCikkszamMinta)),
+        oszlop(QStringLiteral("Áru,szolgáltatás megnevezése"), "NEV"),
+        oszlop(QStringLiteral("ÁFA %"), "afa", QStringLiteral("0"), QStringLiteral("27")),
+        oszlop(QStringLiteral("Mennyisége"), "KESZLET", QString::fromLatin1(kMennyisegMaszk),
+               mennyisegMinta()),
+        oszlop(QString(), "MEGYSEG", {}, QString::fromLatin1(kMegysegMinta)),
+        oszlop(QStringLiteral("Egységára"), "EGYSEGAR", kAr, osszegMinta(kAr)),
+        oszlop(QStringLiteral("Értéke"), "ertek", kAr, osszegMinta(kAr)),
     });
 }
 
@@ -42,28 +43,19 @@ void BevetelNyomtatvany::title(Band& band, const Context&) const
     const BizonylatFej& f = m_adatok.fej;
     band.text(QRectF(0, 0, w, 8), name(), stilus(14, true, Qt::AlignHCenter));
     band.text(QRectF(0, 10, w / 2, 5), QStringLiteral("Vevő adatai:"), stilus(9, true));
-    eladoBlokk(band, 0, 15, w / 2 - 2);
+    const double ey = eladoBlokk(band, 0, 15, w / 2 - 2);
     const double x = w / 2;
     band.text(QRectF(x, 10, w / 2, 5), QStringLiteral("Eladó adatai:"), stilus(9, true));
     double y = sor(band, x, 15, w / 2, QStringLiteral("Név:"), partner("NEV1"), 18);
     y = sor(band, x, y, w / 2, QStringLiteral("Település"), partner("VAROS"), 18);
     y = sor(band, x, y, w / 2, QStringLiteral("Cím:"), partner("CIM"), 18);
-    sor(band, x, y, w / 2, QStringLiteral("Irszám:"), partner("IRSZAM"), 18);
-    const double c = w / 6;
-    const QStringList feliratok{QStringLiteral("Eredet bizonylat"),
-                                QStringLiteral("Fizetés módja:"),
-                                QStringLiteral("Teljesités dátuma:"),
-                                QStringLiteral("Számla kelte:"),
-                                QStringLiteral("Fizetés határideje:"),
-                                QStringLiteral("Bev.bsz.száma")};
-    const QStringList ertekek{f.rendmod, f.fizmod, datum(f.teljDat), datum(f.datum),
-                              datum(f.fizHat), f.kod};
-    for (int i = 0; i < feliratok.size(); ++i) {
-        band.text(QRectF(c * i, 36, c, 4.5), feliratok[i], stilus(8));
-        band.text(QRectF(c * i, 40.5, c, 4.5), ertekek[i], stilus(9, true));
-    }
-    band.frame(QRectF(0, 35.5, w, 10));
-    band.setHeight(47);
+    y = sor(band, x, y, w / 2, QStringLiteral("Irszám:"), partner("IRSZAM"), 18);
+    y = adatsor(band, std::max(y, ey) + 1.5,
+                {QStringLiteral("Eredet bizonylat"), QStringLiteral("Fizetés módja:"),
+                 QStringLiteral("Teljesités dátuma:"), QStringLiteral("Számla kelte:"),
+                 QStringLiteral("Fizetés határideje:"), QStringLiteral("Bev.bsz.száma")},
+                {f.rendmod, f.fizmod, datum(f.teljDat), datum(f.datum), datum(f.fizHat), f.kod});
+    band.setHeight(y + 1.5);
 }
 
 void BevetelNyomtatvany::summary(Band& band, const platform::report::Totals&,
@@ -77,9 +69,9 @@ void BevetelNyomtatvany::summary(Band& band, const platform::report::Totals&,
                                                                          Qt::AlignHCenter));
     band.text(QRectF(w - 70, y + 12, 60, 5), QStringLiteral("Átadó"),
               stilus(9, false, Qt::AlignHCenter));
-    band.text(QRectF(w - 70, y + 17, 60, 5), m_b.alairas_szoveg,
-              stilus(8, false, Qt::AlignHCenter));
-    band.setHeight(y + 23);
+    const double h = szoveg(band, w - 70, y + 17, 60, m_b.alairas_szoveg,
+                            stilus(8, false, Qt::AlignHCenter));
+    band.setHeight(y + 18 + h);
 }
 
 } // namespace documents

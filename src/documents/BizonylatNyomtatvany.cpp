@@ -7,18 +7,23 @@
 #include "platform/db/SqlText.h"
 #include "platform/report/Engine.h"
 #include "platform/report/NumberMask.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/text/Dates.h"
 
 namespace documents {
 
 using platform::report::Band;
+using platform::report::ColumnPlan;
 using platform::report::Context;
+using platform::report::TableStyle;
 using platform::report::TextStyle;
 
 namespace {
 
 constexpr auto kPartner = "SELECT * FROM %1 WHERE KOD = ? ORDER BY id LIMIT 1";
 constexpr auto kJarmu = "SELECT * FROM auto WHERE KOD = ? ORDER BY id LIMIT 1";
+constexpr double kSor = 4.5;       // one line of the header's texts
+constexpr double kOsszegMax = -999999999.99;
 
 } // namespace
 
@@ -49,7 +54,10 @@ BizonylatNyomtatvany::BizonylatNyomtatvany(const kozos::Beallitasok& beallitasok
 
 platform::report::Document BizonylatNyomtatvany::keszit(const QDateTime& most) const
 {
-    return platform::report::prepare(*this, m_adatok.tetelek, most);
+    auto d = platform::report::prepare(*this, m_adatok.tetelek, most);
+    // saved from the preview under the document's number
+    d.fileName = m_adatok.fej.kod + QString(m_fajta.utotag).remove(u'/');
+    return d;
 }
 
 QString BizonylatNyomtatvany::sorszam() const
@@ -79,67 +87,158 @@ TextStyle BizonylatNyomtatvany::stilus(double meret, bool felkover, Qt::Alignmen
     return s;
 }
 
+double BizonylatNyomtatvany::szoveg(Band& band, double x, double y, double w,
+                                    const QString& szoveg, TextStyle stilus)
+{
+    stilus.wordWrap = true;
+    stilus.alignment = (stilus.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    const double h = std::max(kSor, platform::report::lineCount(szoveg, stilus, w)
+                                        * platform::report::lineHeight(stilus));
+    band.text(QRectF(x, y, w, h), szoveg, stilus);
+    return h;
+}
+
 double BizonylatNyomtatvany::eladoBlokk(Band& band, double x, double y, double w) const
 {
-    band.text(QRectF(x, y, w, 5), m_b.sajat_nev, stilus(10, true));
-    band.text(QRectF(x, y + 5, w, 4.5), m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim,
-              stilus(9));
-    band.text(QRectF(x, y + 9.5, w, 4.5), QStringLiteral("Adószám: ") + m_b.sajat_adoszam,
-              stilus(9));
-    band.text(QRectF(x, y + 14, 12, 4.5), QStringLiteral("Bank"), stilus(9));
-    band.text(QRectF(x + 12, y + 14, w - 12, 4.5), m_b.sajat_bankszamla, stilus(9));
-    return y + 18.5;
+    y += szoveg(band, x, y, w, m_b.sajat_nev, stilus(10, true));
+    y += szoveg(band, x, y, w, m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim, stilus(9));
+    y += szoveg(band, x, y, w, QStringLiteral("Adószám: ") + m_b.sajat_adoszam, stilus(9));
+    band.text(QRectF(x, y, 12, kSor), QStringLiteral("Bank"), stilus(9));
+    return y + szoveg(band, x + 12, y, w - 12, m_b.sajat_bankszamla, stilus(9));
 }
 
 double BizonylatNyomtatvany::sor(Band& band, double x, double y, double w, const QString& felirat,
                                  const QString& ertek, double feliratSzeles) const
 {
-    band.text(QRectF(x, y, feliratSzeles, 4.5), felirat, stilus(8.5));
-    band.text(QRectF(x + feliratSzeles, y, w - feliratSzeles, 4.5), ertek, stilus(9, true));
-    return y + 4.5;
+    // a caption longer than its place pushes its value on
+    const double fw =
+        std::max(feliratSzeles, platform::report::textWidth(felirat, stilus(8.5)) + 0.5);
+    const double h = szoveg(band, x, y, fw, felirat, stilus(8.5));
+    return y + std::max(h, szoveg(band, x + fw, y, w - fw, ertek, stilus(9, true)));
+}
+
+double BizonylatNyomtatvany::adatsor(Band& band, double y, const QStringList& feliratok,
+                                     const QStringList& ertekek) const
+{
+    const double w = contentWidth();
+    const double c = w / double(feliratok.size());
+    double fh = 0;
+    for (const QString& f : feliratok)
+        fh = std::max(fh, platform::report::lineCount(f, stilus(8), c - 1)
+                              * platform::report::lineHeight(stilus(8)));
+    double h = 0;
+    for (int i = 0; i < feliratok.size(); ++i) {
+        szoveg(band, c * i + 0.5, y + 0.5, c - 1, feliratok[i], stilus(8));
+        h = std::max(h, szoveg(band, c * i + 0.5, y + 0.5 + fh, c - 1, ertekek.value(i),
+                               stilus(9, true)));
+    }
+    band.frame(QRectF(0, y, w, fh + h + 1));
+    return y + fh + h + 1;
+}
+
+const TableStyle& BizonylatNyomtatvany::tablaStilus()
+{
+    static const TableStyle s = TableStyle::of(8, 8.5);
+    return s;
+}
+
+ColumnPlan BizonylatNyomtatvany::oszlop(const QString& cim, const char* mezo,
+                                        const QString& maszk, const QString& minta)
+{
+    ColumnPlan p;
+    p.column.title = cim;
+    p.column.field = QString::fromLatin1(mezo);
+    p.column.mask = maszk;
+    if (!maszk.isEmpty())
+        p.column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    p.sample = minta;
+    return p;
+}
+
+void BizonylatNyomtatvany::tetelOszlopok(std::vector<ColumnPlan> oszlopok)
+{
+    setColumns(platform::report::fitColumns(std::move(oszlopok), tablaStilus(), contentWidth()));
+}
+
+QString BizonylatNyomtatvany::osszegMinta(const QString& maszk)
+{
+    return platform::report::formatNumber(kOsszegMax, maszk);
+}
+
+QString BizonylatNyomtatvany::mennyisegMinta()
+{
+    return platform::report::formatNumber(-99999.99, QString::fromLatin1(kMennyisegMaszk));
+}
+
+void BizonylatNyomtatvany::columnHeader(Band& band, const Context&) const
+{
+    const double h = platform::report::drawTitles(band, columns(), tablaStilus(), 0.5);
+    band.rule(h + 0.8, 0.2);
+    band.setHeight(h + 1);
+}
+
+void BizonylatNyomtatvany::detail(Band& band, const platform::db::Row&,
+                                  const QStringList& cells) const
+{
+    band.setHeight(platform::report::drawCells(band, columns(), cells, tablaStilus(), 0.5) + 1);
+}
+
+namespace {
+
+double osszegSzeles(const QString& minta, const QString& vegMinta)
+{
+    using platform::report::textWidth;
+    TextStyle s;
+    s.bold = true;
+    s.pointSize = 9;
+    const double netto = textWidth(minta, s);
+    s.pointSize = 10;
+    return std::max(netto, textWidth(vegMinta, s)) + 0.5;
+}
+
+} // namespace
+
+double BizonylatNyomtatvany::osszegekBal(const QString& nettoFelirat, const QString& maszk,
+                                         const QString& vegMaszk) const
+{
+    using platform::report::textWidth;
+    const double felirat =
+        std::max({textWidth(nettoFelirat, stilus(9)),
+                  textWidth(QStringLiteral("ÁFA összege: "), stilus(9)),
+                  textWidth(QStringLiteral("Összesen:"), stilus(10, true))}) + 0.5;
+    return contentWidth() - osszegSzeles(osszegMinta(maszk), osszegMinta(vegMaszk)) - 1 - felirat;
 }
 
 double BizonylatNyomtatvany::osszegek(Band& band, double y, const QString& nettoFelirat,
                                       const QString& maszk, const QString& vegMaszk) const
 {
     const double w = contentWidth();
+    const double bal = osszegekBal(nettoFelirat, maszk, vegMaszk);
+    const double ertekSzeles = osszegSzeles(osszegMinta(maszk), osszegMinta(vegMaszk));
+    const double ertekBal = w - ertekSzeles;
+    const double balSzeles = ertekBal - 1 - bal;
     const BizonylatFej& f = m_adatok.fej;
     const auto jobb = stilus(9, true, Qt::AlignRight);
-    band.text(QRectF(w * 0.35, y, w * 0.4, 5), nettoFelirat, stilus(9));
-    band.text(QRectF(w * 0.75, y, w * 0.25, 5), platform::report::formatNumber(f.szamlft, maszk),
-              jobb);
-    band.text(QRectF(w * 0.35, y + 5, w * 0.4, 5), QStringLiteral("ÁFA összege: "), stilus(9));
-    band.text(QRectF(w * 0.75, y + 5, w * 0.25, 5),
+    band.text(QRectF(bal, y, balSzeles, 5), nettoFelirat, stilus(9));
+    band.text(QRectF(ertekBal, y, ertekSzeles, 5),
+              platform::report::formatNumber(f.szamlft, maszk), jobb);
+    band.text(QRectF(bal, y + 5, balSzeles, 5), QStringLiteral("ÁFA összege: "), stilus(9));
+    band.text(QRectF(ertekBal, y + 5, ertekSzeles, 5),
               platform::report::formatNumber(f.afaErtek, maszk), jobb);
-    band.text(QRectF(w * 0.35, y + 10, w * 0.4, 5), QStringLiteral("Összesen:"), stilus(10, true));
-    band.text(QRectF(w * 0.75, y + 10, w * 0.25, 5),
-              platform::report::formatNumber(mindosszesen(), vegMaszk), stilus(10, true,
-                                                                                Qt::AlignRight));
+    band.text(QRectF(bal, y + 10, balSzeles, 5), QStringLiteral("Összesen:"), stilus(10, true));
+    band.text(QRectF(ertekBal, y + 10, ertekSzeles, 5),
+              platform::report::formatNumber(mindosszesen(), vegMaszk),
+              stilus(10, true, Qt::AlignRight));
     return y + 15;
 }
 
-void BizonylatNyomtatvany::azazSor(platform::report::Band& band, double y) const
+double BizonylatNyomtatvany::azazSor(platform::report::Band& band, double y) const
 {
     const double w = contentWidth();
     band.text(QRectF(0, y, 12, 5), QStringLiteral("azaz"), stilus(9));
-    band.text(QRectF(12, y, w - 12, 5),
-              kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 Ft"),
-              stilus(9, true));
-}
-
-platform::report::Column BizonylatNyomtatvany::oszlop(const QString& cim, double bal,
-                                                     double szeles, const char* mezo,
-                                                     const QString& maszk)
-{
-    platform::report::Column c;
-    c.title = cim;
-    c.left = bal;
-    c.width = szeles;
-    c.field = QString::fromLatin1(mezo);
-    c.mask = maszk;
-    if (!maszk.isEmpty())
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return c;
+    return y + szoveg(band, 12, y + 0.3, w - 12,
+                      kozos::osszegBetuvel(mindosszesen()) + QStringLiteral("  00/100 Ft"),
+                      stilus(9, true)) + 0.3;
 }
 
 QString BizonylatNyomtatvany::partner(const char* oszlop) const

@@ -1,5 +1,7 @@
 #include "documents/DokumentumListaNyomtatvany.h"
 
+#include "platform/report/NumberMask.h"
+
 namespace documents {
 
 DokumentumListaNyomtatvany::DokumentumListaNyomtatvany(const kozos::Beallitasok& beallitasok,
@@ -8,25 +10,34 @@ DokumentumListaNyomtatvany::DokumentumListaNyomtatvany(const kozos::Beallitasok&
 {
 }
 
+const platform::report::TableStyle& DokumentumListaNyomtatvany::tablaStilus()
+{
+    static const auto s = platform::report::TableStyle::of(kBetumeret, kBetumeret);
+    return s;
+}
+
+QString DokumentumListaNyomtatvany::osszegMinta(const QString& maszk)
+{
+    return platform::report::formatNumber(-999999999.99, maszk);
+}
+
+void DokumentumListaNyomtatvany::oszlopok(std::vector<platform::report::ColumnPlan> tervek)
+{
+    setColumns(platform::report::fitColumns(std::move(tervek), tablaStilus(), contentWidth()));
+}
+
 void DokumentumListaNyomtatvany::columnHeader(platform::report::Band& band,
                                               const platform::report::Context&) const
 {
-    band.setHeight(rowHeight() + 1);
-    for (const platform::report::Column& c : columns())
-        band.text(QRectF(c.left, 0, c.width, rowHeight()), c.title,
-                  stilus(kBetumeret, true, c.alignment & Qt::AlignHorizontal_Mask));
-    band.rule(rowHeight() + 0.5);
+    const double h = platform::report::drawTitles(band, columns(), tablaStilus(), 0.5);
+    band.rule(h + 0.8);
+    band.setHeight(h + 1);
 }
 
 void DokumentumListaNyomtatvany::detail(platform::report::Band& band, const platform::db::Row&,
                                         const QStringList& cells) const
 {
-    band.setHeight(rowHeight());
-    for (size_t i = 0; i < columns().size() && qsizetype(i) < cells.size(); ++i) {
-        const platform::report::Column& c = columns()[i];
-        band.text(QRectF(c.left, 0, c.width, rowHeight()), cells[qsizetype(i)],
-                  stilus(kBetumeret, false, c.alignment & Qt::AlignHorizontal_Mask));
-    }
+    band.setHeight(platform::report::drawCells(band, columns(), cells, tablaStilus(), 0.5) + 0.5);
 }
 
 } // namespace documents

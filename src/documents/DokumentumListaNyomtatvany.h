@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kozos/ListaNyomtatvany.h"
+#include "platform/report/ColumnFit.h"
 
 namespace documents {
 
@@ -11,15 +12,25 @@ public:
     DokumentumListaNyomtatvany(const kozos::Beallitasok& beallitasok, Fej fej);
 
     bool printsWhenEmpty() const override { return m_uresenIs; }
-    /// The column titles and cells a point smaller than the engine's, so that A4 portrait
-    /// holds the columns.
+    /// The column titles, wrapped at their blanks, a point smaller than the engine's.
     void columnHeader(platform::report::Band& band,
                       const platform::report::Context& context) const override;
+    /// A row; a text longer than its column wraps and the row grows with it.
     void detail(platform::report::Band& band, const platform::db::Row& row,
                 const QStringList& cells) const override;
 
 protected:
     static constexpr double kBetumeret = 8;
+    // the longest contents the columns are made for; longer ones wrap
+    static constexpr auto kKodMinta = "2026-00001";
+    static constexpr auto kDatumMinta = "2026.12.31.";
+    static constexpr auto kFizmodMinta = "Halaszt.Kp.";
+    static const platform::report::TableStyle& tablaStilus();
+    /// The longest amount a column of the mask is made for: near a billion, negative.
+    static QString osszegMinta(const QString& maszk);
+    /// The columns side by side across the page, each as wide as its longest content in the
+    /// list's font; those without a sample share the rest.
+    void oszlopok(std::vector<platform::report::ColumnPlan> tervek);
 
     /// Lists that print nothing at all when no row qualifies.
     void setUresenSemmit() { m_uresenIs = false; }

@@ -37,21 +37,24 @@ FejlecListaNyomtatvany::FejlecListaNyomtatvany(const kozos::Beallitasok& beallit
 {
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     const QString osszeg = QStringLiteral("### ### ##0");
-    setColumns({
-        Column{.title = QStringLiteral("Számlaszám"), .left = 0, .width = 22, .field = "KOD"},
-        Column{.title = QStringLiteral("Vevő kódja és neve"), .left = 23.5, .width = 52,
-               .value = [](const platform::db::Row& r) -> QVariant {
-                   return r.text(QStringLiteral("AVKOD")) + u' ' + r.text(QStringLiteral("AVNEV"));
-               }},
-        Column{.title = QStringLiteral("Nettó összesen"), .left = 77, .width = 24,
-               .field = "SZAMLFT", .mask = osszeg, .alignment = jobb},
-        Column{.title = QStringLiteral("ÁFA Érték"), .left = 102.5, .width = 22,
-               .field = "AFA_ERTEK", .mask = osszeg, .alignment = jobb},
-        Column{.title = QStringLiteral("Fizmód"), .left = 127, .width = 20, .field = "FIZMOD"},
-        Column{.title = QStringLiteral("Kiáll.dátuma"), .left = 148.5, .width = 20.5,
-               .field = "DATUM"},
-        Column{.title = QStringLiteral("Telj.dátuma"), .left = 170, .width = 20,
-               .field = "TELJ_DAT"},
+    const QString kod = QString::fromLatin1(kKodMinta), datum = QString::fromLatin1(kDatumMinta);
+    oszlopok({
+        {Column{.title = QStringLiteral("Számlaszám"), .field = "KOD"}, kod},
+        {Column{.title = QStringLiteral("Vevő kódja és neve"),
+                .value = [](const platform::db::Row& r) -> QVariant {
+                    return r.text(QStringLiteral("AVKOD")) + u' '
+                           + r.text(QStringLiteral("AVNEV"));
+                }}},
+        {Column{.title = QStringLiteral("Nettó összesen"), .field = "SZAMLFT", .mask = osszeg,
+                .alignment = jobb},
+         osszegMinta(osszeg)},
+        {Column{.title = QStringLiteral("ÁFA Érték"), .field = "AFA_ERTEK", .mask = osszeg,
+                .alignment = jobb},
+         osszegMinta(osszeg)},
+        {Column{.title = QStringLiteral("Fizmód"), .field = "FIZMOD"},
+         QString::fromLatin1(kFizmodMinta)},
+        {Column{.title = QStringLiteral("Kiáll.dátuma"), .field = "DATUM"}, datum},
+        {Column{.title = QStringLiteral("Telj.dátuma"), .field = "TELJ_DAT"}, datum},
     });
     setSums({Sum::of(QStringLiteral("SZAMLFT")), Sum::of(QStringLiteral("AFA_ERTEK"))});
     setOsszesitok({{QStringLiteral("Nyomtatott nettó számlaérték összesen"),

@@ -49,18 +49,22 @@ KeszletListaNyomtatvany::KeszletListaNyomtatvany(const kozos::Beallitasok& beall
     const QString arMaszk = QString::fromLatin1(j.arMaszk);
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     // Both lists show the unit after the quantity, under no title of its own.
-    setColumns({
-        Column{.title = QStringLiteral("Cikkszám"), .left = 0, .width = 28, .field = "KOD"},
-        Column{.title = QString::fromUtf8(j.nevOszlop), .left = 29.5, .width = 58,
-               .field = "NEV"},
-        Column{.title = QStringLiteral("VTSZ,"), .left = 89, .width = 16, .field = "ITJSZTJ"},
-        Column{.title = QString::fromUtf8(j.arOszlop), .left = 106, .width = 26, .field = "ar",
-               .mask = arMaszk, .alignment = jobb},
-        Column{.title = QStringLiteral("Készleten"), .left = 133, .width = 17,
-               .field = "KESZLET", .mask = QStringLiteral("0.00"), .alignment = jobb},
-        Column{.title = {}, .left = 151, .width = 9, .field = "MEGYSEG"},
-        Column{.title = QStringLiteral("Értéke"), .left = 161, .width = 29, .field = "ertek",
-               .mask = arMaszk, .alignment = jobb},
+    const QString arMinta = osszegMinta(arMaszk);
+    oszlopok({
+        {Column{.title = QStringLiteral("Cikkszám"), .field = "KOD"},
+         QStringLiteral("0000000000")},
+        {Column{.title = QString::fromUtf8(j.nevOszlop), .field = "NEV"}},
+        {Column{.title = QStringLiteral("VTSZ,"), .field = "ITJSZTJ"}, QStringLiteral("00000000")},
+        {Column{.title = QString::fromUtf8(j.arOszlop), .field = "ar", .mask = arMaszk,
+                .alignment = jobb},
+         arMinta},
+        {Column{.title = QStringLiteral("Készleten"), .field = "KESZLET",
+                .mask = QStringLiteral("0.00"), .alignment = jobb},
+         QStringLiteral("-99999,99")},
+        {Column{.title = {}, .field = "MEGYSEG"}, QStringLiteral("doboz")},
+        {Column{.title = QStringLiteral("Értéke"), .field = "ertek", .mask = arMaszk,
+                .alignment = jobb},
+         arMinta},
     });
     setSums({Sum::of(QStringLiteral("ertek"))});
     setOsszesitok({{QString::fromUtf8(j.osszesito), QStringLiteral("ertek"), arMaszk}});

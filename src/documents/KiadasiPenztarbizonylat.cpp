@@ -68,20 +68,20 @@ void KiadasiPenztarbizonylat::peldany(Band& band, double y) const
     const BizonylatFej& f = m_adatok.fej;
     const auto jobb = stilus(9, false, Qt::AlignRight);
     band.frame(QRectF(0, y, w, kMagassag - 4));
-    band.text(QRectF(2, y + 1, w / 2, 7), name(), stilus(12, true));
+    band.text(QRectF(2, y + 1, w / 2 - 4, 7), name(), stilus(12, true));
     band.text(QRectF(w / 2, y + 1, 20, 5), QStringLiteral("Sorszáma:"), stilus(9));
     band.text(QRectF(w / 2 + 20, y + 1, w / 2 - 22, 5), f.penztarssz, stilus(9, true));
     band.text(QRectF(w / 2, y + 6, 20, 5), m_f.kelet, stilus(9));
     band.text(QRectF(w / 2 + 20, y + 6, w / 2 - 22, 5), datum(f.datum), stilus(9, true));
+    // the payer's name and the amount in words take two lines where they need them
     band.text(QRectF(2, y + 12, 32, 5), m_f.kell, stilus(9));
-    band.text(QRectF(34, y + 12, 76, 5), partner("NEV1"), stilus(9, true));
+    szoveg(band, 34, y + 12.3, 76, partner("NEV1"), stilus(8, true));
     band.text(QRectF(110, y + 12, w - 112, 5), m_f.fizetett, stilus(9));
-    band.text(QRectF(2, y + 17, 12, 5), QStringLiteral("Azaz"), stilus(9));
-    band.text(QRectF(14, y + 17, w - 40, 5),
-              kozos::osszegBetuvel(osszesen()) + QStringLiteral("  00/100 "),
-              stilus(9, true));
-    band.text(QRectF(w - 24, y + 17, 22, 5), QStringLiteral("forintot"), stilus(9));
-    const double cy = y + 24;
+    band.text(QRectF(2, y + 19, 12, 5), QStringLiteral("Azaz"), stilus(9));
+    szoveg(band, 14, y + 19.3, w - 40,
+           kozos::osszegBetuvel(osszesen()) + QStringLiteral("  00/100 "), stilus(8, true));
+    band.text(QRectF(w - 24, y + 19, 22, 5), QStringLiteral("forintot"), stilus(9));
+    const double cy = y + 26;
     band.text(QRectF(2, cy, 25, 5), QStringLiteral("Ikt.szám"), stilus(8, true));
     band.text(QRectF(28, cy, 25, 5), m_f.fokonyvOszlop, stilus(8, true));
     band.text(QRectF(55, cy, 80, 5), QStringLiteral("Szöveg"), stilus(8, true));

@@ -6,6 +6,9 @@ using platform::report::Column;
 
 namespace {
 
+// a line for handwritten notes
+constexpr auto kVonal = "___________________________";
+
 kozos::ListaNyomtatvany::Fej fejlec(LejaratLista::Lejarat lejarat, const QDate& tol,
                                     const QDate& ig)
 {
@@ -30,20 +33,21 @@ LejaratListaNyomtatvany::LejaratListaNyomtatvany(const kozos::Beallitasok& beall
     : DokumentumListaNyomtatvany(beallitasok, fejlec(lejarat, tol, ig))
 {
     const bool zold = lejarat == LejaratLista::Lejarat::Zoldkartya;
-    setColumns({
-        Column{.title = QStringLiteral("Rendszám"), .left = 0, .width = 22, .field = "KOD"},
-        Column{.title = QStringLiteral("Tipus "), .left = 23.5, .width = 40, .field = "NEV"},
-        Column{.title = QStringLiteral("Gyártmány"), .left = 65, .width = 30,
-               .field = "GYARTMANY"},
-        Column{.title = zold ? QStringLiteral("Zöldkártya lejár:")
-                             : QStringLiteral("Müszaki lejár:"),
-               .left = 96.5, .width = 29, .field = "lejarat"},
-        Column{.title = QStringLiteral("Tulaj kódja"), .left = 127.5, .width = 19,
-               .field = "TULAJKOD"},
-        Column{.title = QStringLiteral("Megjegyzés"), .left = 148, .width = 42,
-               .value = [](const platform::db::Row&) -> QVariant {
-                   return QStringLiteral("___________________________");
-               }},
+    oszlopok({
+        {Column{.title = QStringLiteral("Rendszám"), .field = "KOD"}, QStringLiteral("WWW-999")},
+        {Column{.title = QStringLiteral("Tipus "), .field = "NEV"}},
+        {Column{.title = QStringLiteral("Gyártmány"), .field = "GYARTMANY"}},
+        {Column{.title = zold ? QStringLiteral("Zöldkártya lejár:")
+                              : QStringLiteral("Müszaki lejár:"),
+                .field = "lejarat"},
+         QString::fromLatin1(kDatumMinta)},
+        {Column{.title = QStringLiteral("Tulaj kódja"), .field = "TULAJKOD"},
+         QStringLiteral("00000")},
+        {Column{.title = QStringLiteral("Megjegyzés"),
+                .value = [](const platform::db::Row&) -> QVariant {
+                    return QString::fromLatin1(kVonal);
+                }},
+         QString::fromLatin1(kVonal)},
     });
 }
 

@@ -32,16 +32,17 @@ MunkalapListaNyomtatvany::MunkalapListaNyomtatvany(const kozos::Beallitasok& bea
                                                    const ListaSzuro& szuro)
     : DokumentumListaNyomtatvany(beallitasok, fejlec(szuro))
 {
-    setColumns({
-        Column{.title = QStringLiteral("Sorszám"), .left = 0, .width = 22, .field = "KOD"},
-        Column{.title = QStringLiteral("Vevő kódja és neve"), .left = 23.5, .width = 58,
-               .value = [](const platform::db::Row& r) { return kodEsNev(r, "AVKOD", "AVNEV"); }},
-        Column{.title = QStringLiteral("Dolgozó kódja és neve"), .left = 83, .width = 52,
-               .value = [](const platform::db::Row& r) { return kodEsNev(r, "UIKOD", "UINEV"); }},
-        Column{.title = QStringLiteral("Rendszám"), .left = 136.5, .width = 26,
-               .field = "RENDSZAM"},
-        Column{.title = QStringLiteral("Kiáll.dátuma"), .left = 164, .width = 26,
-               .field = "DATUM"},
+    oszlopok({
+        {Column{.title = QStringLiteral("Sorszám"), .field = "KOD"},
+         QString::fromLatin1(kKodMinta)},
+        {Column{.title = QStringLiteral("Vevő kódja és neve"),
+                .value = [](const platform::db::Row& r) { return kodEsNev(r, "AVKOD", "AVNEV"); }}},
+        {Column{.title = QStringLiteral("Dolgozó kódja és neve"),
+                .value = [](const platform::db::Row& r) { return kodEsNev(r, "UIKOD", "UINEV"); }}},
+        {Column{.title = QStringLiteral("Rendszám"), .field = "RENDSZAM"},
+         QStringLiteral("WWW-999")},
+        {Column{.title = QStringLiteral("Kiáll.dátuma"), .field = "DATUM"},
+         QString::fromLatin1(kDatumMinta)},
     });
     setUresenSemmit();
 }

@@ -55,20 +55,22 @@ MunkalapNyomtatvany::MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok,
     m_lab = {.printedAt = true, .programVonal = true, .programSor = false};
     m_adatok.tetelek = bruttoErtekekkel(m_adatok.tetelek);
     const QString ar = QStringLiteral("### ### ##0.00");
-    platform::report::Column cafa = oszlop(QStringLiteral("ÁFA"), 97, 8, "afa");
+    const QString nulla = m_b.nullkulcs_ertelmezes.left(3);
+    auto cafa = oszlop(QStringLiteral("ÁFA"), "afa", {},
+                       nulla.size() > 2 ? nulla : QStringLiteral("27"));
     // `cafa`: the rate, or what the 0 % key means (three characters at most)
-    cafa.value = [nulla = m_b.nullkulcs_ertelmezes.left(3)](const platform::db::Row& r) {
+    cafa.column.value = [nulla](const platform::db::Row& r) {
         const double kulcs = afaKulcs(r);
         return QVariant(kulcs != 0 ? platform::formatNumber(kulcs, -1) : nulla);
     };
-    setColumns({
-        oszlop(QStringLiteral("Cikkszám"), 0, 26, "CIKKSZAM"),
-        oszlop(QStringLiteral("Munkatevékenység  vagy anyag megnevezése"), 27, 70, "NEV"),
+    tetelOszlopok({
+        oszlop(QStringLiteral("Cikkszám"), "CIKKSZAM", {}, QString::fromLatin1(kCikkszamMinta)),
+        oszlop(QStringLiteral("Munkatevékenység  vagy anyag megnevezése"), "NEV"),
         cafa,
-        oszlop(QStringLiteral("Mennyiség"), 106, 23, "KESZLET", QStringLiteral("0.##")),
-        oszlop(QString(), 130, 10, "MEGYSEG"),
-        oszlop(QStringLiteral("Bruttó eár"), 141, 24, "brutto_egysegar", ar),
-        oszlop(QStringLiteral("Bruttó érték"), 166, 24, "brutto_ertek", ar),
+        oszlop(QStringLiteral("Mennyiség"), "KESZLET", QString::fromLatin1(kMennyisegMaszk), mennyisegMinta()),
+        oszlop(QString(), "MEGYSEG", {}, QString::fromLatin1(kMegysegMinta)),
+        oszlop(QStringLiteral("Bruttó eár"), "brutto_egysegar", ar, osszegMinta(ar)),
+        oszlop(QStringLiteral("Bruttó érték"), "brutto_ertek", ar, osszegMinta(ar)),
     });
     // other rates count in the header totals but stand in neither row of the VAT table
     auto kulcsos = [](double kulcs, double szorzo) {
@@ -82,11 +84,6 @@ MunkalapNyomtatvany::MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok,
              Sum{QStringLiteral("alap27"), kulcsos(27, 1)},
              Sum{QStringLiteral("afa27"), kulcsos(27, 0.27)},
              Sum{QStringLiteral("ossz27"), kulcsos(27, 1.27)}});
-}
-
-platform::report::Document MunkalapNyomtatvany::keszit(const QDateTime& most) const
-{
-    return platform::report::prepare(*this, m_adatok.tetelek, most);
 }
 
 QString MunkalapNyomtatvany::name() const
@@ -116,22 +113,21 @@ void MunkalapNyomtatvany::title(Band& band, const Context&) const
 {
     const double w = contentWidth();
     const BizonylatFej& f = m_adatok.fej;
-    band.text(QRectF(0, 0, w * 0.6, 6), m_b.sajat_nev, stilus(11, true));
+    double y = szoveg(band, 0, 0, w * 0.6, m_b.sajat_nev, stilus(11, true));
     band.text(QRectF(w * 0.6, 0, w * 0.4, 8), name(), stilus(14, true, Qt::AlignRight));
     if (m_b.kell_logo) {
         const QImage logo(QStringLiteral("logo.jpg"));
         if (!logo.isNull())
             band.picture(QRectF(w * 0.6, 9, 30, 15), logo);
     }
-    band.text(QRectF(0, 8, w / 2, 5), QStringLiteral("Szállító:"), stilus(9, true));
-    double y = 13;
-    band.text(QRectF(0, y, w / 2 - 2, 5), m_b.sajat_nev, stilus(10, true));
-    band.text(QRectF(0, y + 5, w / 2 - 2, 4.5), m_b.sajat_nev2, stilus(9));
-    band.text(QRectF(0, y + 9.5, w / 2 - 2, 4.5), m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim,
-              stilus(9));
-    band.text(QRectF(0, y + 14, w / 2 - 2, 4.5), QStringLiteral("Adószám: ") + m_b.sajat_adoszam,
-              stilus(9));
-    y += 18.5;
+    y = std::max(y, 8.0);
+    band.text(QRectF(0, y, w / 2, 5), QStringLiteral("Szállító:"), stilus(9, true));
+    y += 5;
+    y += szoveg(band, 0, y, w / 2 - 2, m_b.sajat_nev, stilus(10, true));
+    y += szoveg(band, 0, y, w / 2 - 2, m_b.sajat_nev2, stilus(9));
+    y += szoveg(band, 0, y, w / 2 - 2, m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim, stilus(9));
+    y += szoveg(band, 0, y, w / 2 - 2, QStringLiteral("Adószám: ") + m_b.sajat_adoszam,
+                stilus(9));
     const QList<QPair<QString, QString>> elerhetosegek{
         {QStringLiteral("Tel: "), m_b.sajat_telefon},
         {QStringLiteral("Mail: "), m_b.sajat_email},
@@ -139,8 +135,7 @@ void MunkalapNyomtatvany::title(Band& band, const Context&) const
     for (const auto& [felirat, ertek] : elerhetosegek) {
         if (ertek.isEmpty())
             continue;
-        band.text(QRectF(0, y, w / 2 - 2, 4.5), felirat + ertek + u' ', stilus(8.5));
-        y += 4.5;
+        y += szoveg(band, 0, y, w / 2 - 2, felirat + ertek + u' ', stilus(8.5));
     }
     const double x = w / 2;
     band.text(QRectF(x, 26, w / 2, 5), QStringLiteral("Megrendelő:"), stilus(9, true));
@@ -152,62 +147,59 @@ void MunkalapNyomtatvany::title(Band& band, const Context&) const
     py = sor(band, x, py, w / 2, QStringLiteral("Adószám:"), partner("ADOSZAM"), 18);
     y = std::max(y, py) + 2;
     const double q = w / 4;
-    sor(band, 0, y, q, QStringLiteral("Rendszám:"), f.rendszam, 18);
-    sor(band, q, y, q, QStringLiteral("KM.óraállás"), f.rendmod, 22);
-    sor(band, 2 * q, y, q, QStringLiteral("Tipus:"), f.tipus, 14);
-    sor(band, 3 * q, y, q, QStringLiteral("Gyártmány:"), f.gyartmany, 20);
-    y += 6;
-    const double c = w / 5;
-    const QStringList feliratok{QStringLiteral("Fizetés mód"), QStringLiteral("Teljesítés:"),
-                                QStringLiteral("Kelt:"), QStringLiteral("Fizetés határidő:"),
-                                QStringLiteral("Sorszáma:")};
-    const QStringList ertekek{f.fizmod, datum(f.teljDat), datum(f.datum), datum(f.fizHat), f.kod};
-    for (int i = 0; i < feliratok.size(); ++i) {
-        band.text(QRectF(c * i, y, c, 4.5), feliratok[i], stilus(8));
-        band.text(QRectF(c * i, y + 4.5, c, 4.5), ertekek[i], stilus(9, true));
-    }
-    band.frame(QRectF(0, y - 0.5, w, 10));
-    band.text(QRectF(0, y + 11, w, 5), QStringLiteral("Felhasznált anyagok,javítások"),
+    y = std::max({sor(band, 0, y, q - 1, QStringLiteral("Rendszám:"), f.rendszam, 18),
+                  sor(band, q, y, q - 1, QStringLiteral("KM.óraállás"), f.rendmod, 22),
+                  sor(band, 2 * q, y, q - 1, QStringLiteral("Tipus:"), f.tipus, 14),
+                  sor(band, 3 * q, y, q, QStringLiteral("Gyártmány:"), f.gyartmany, 20)})
+        + 1.5;
+    y = adatsor(band, y,
+                {QStringLiteral("Fizetés mód"), QStringLiteral("Teljesítés:"),
+                 QStringLiteral("Kelt:"), QStringLiteral("Fizetés határidő:"),
+                 QStringLiteral("Sorszáma:")},
+                {f.fizmod, datum(f.teljDat), datum(f.datum), datum(f.fizHat), f.kod});
+    band.text(QRectF(0, y + 1, w, 5), QStringLiteral("Felhasznált anyagok,javítások"),
               stilus(9, true));
-    band.setHeight(y + 17);
+    band.setHeight(y + 7);
 }
 
 void MunkalapNyomtatvany::summary(Band& band, const platform::report::Totals& o,
                                   const Context&) const
 {
+    using platform::report::Column;
     using platform::report::formatNumber;
     const double w = contentWidth();
     const BizonylatFej& f = m_adatok.fej;
-    auto tordelt = stilus(8);
-    tordelt.wordWrap = true;
     band.setAtBottom(true);
     band.rule(0.5, 0.3);
     band.text(QRectF(0, 2, 55, 5), QStringLiteral("Megrendelt munka megnevezése:"), stilus(9));
-    band.text(QRectF(55, 2, w - 55, 10), f.hibaleiras, tordelt);
-    double y = osszegek(band, 13, QStringLiteral("Végösszeg ÁFA nélkül: "), kMaszk, kVegMaszk);
-    // the VAT table stands left of the totals
-    const double tw = w * 0.27;
-    const auto jobb = stilus(7, false, Qt::AlignRight);
-    const QStringList fejek{QStringLiteral("Alap"), QStringLiteral("ÁFA"),
-                            QStringLiteral("Összesen")};
-    for (int i = 0; i < fejek.size(); ++i)
-        band.text(QRectF(12 + tw / 3 * i, 13, tw / 3, 4.5), fejek[i], stilus(8, true,
-                                                                             Qt::AlignRight));
+    double y = 2 + szoveg(band, 55, 2, w - 55, f.hibaleiras, stilus(8)) + 1;
+    const QString netto = QStringLiteral("Végösszeg ÁFA nélkül: ");
+    const double ossz = osszegek(band, y, netto, kMaszk, kVegMaszk);
+    // the VAT table stands left of the totals, each amount column as wide as a billion needs
+    const auto tabla = platform::report::TableStyle::of(8, 7);
+    const QString minta = osszegMinta(kMaszk);
+    std::vector<platform::report::ColumnPlan> tervek{
+        {Column{.title = QString()}, m_b.nullkulcs_ertelmezes.size() > 3
+                                         ? m_b.nullkulcs_ertelmezes
+                                         : QStringLiteral("27%")},
+        {Column{.title = QStringLiteral("Alap"), .alignment = Qt::AlignRight}, minta},
+        {Column{.title = QStringLiteral("ÁFA"), .alignment = Qt::AlignRight}, minta},
+        {Column{.title = QStringLiteral("Összesen"), .alignment = Qt::AlignRight}, minta}};
+    const auto oszlopok =
+        platform::report::fitColumns(std::move(tervek), tabla, osszegekBal(netto, kMaszk,
+                                                                           kVegMaszk) - 2);
+    double ty = y + platform::report::drawTitles(band, oszlopok, tabla, y);
     const QList<QPair<QString, QString>> sorok{{m_b.nullkulcs_ertelmezes, QStringLiteral("0")},
                                                {QStringLiteral("27%"), QStringLiteral("27")}};
-    for (int s = 0; s < sorok.size(); ++s) {
-        const double sy = 17.5 + 4.5 * s;
-        const QString k = sorok[s].second;
-        band.text(QRectF(0, sy, 12, 4.5), sorok[s].first, stilus(7));
-        const QStringList nevek{QStringLiteral("alap"), QStringLiteral("afa"),
-                                QStringLiteral("ossz")};
-        for (int i = 0; i < nevek.size(); ++i)
-            band.text(QRectF(12 + tw / 3 * i, sy, tw / 3, 4.5),
-                      formatNumber(o[nevek[i] + k], kMaszk), jobb);
-    }
-    y += 1;
-    azazSor(band, y);
-    y += 16;
+    for (const auto& [felirat, k] : sorok)
+        ty += platform::report::drawCells(band, oszlopok,
+                                          {felirat, formatNumber(o[QStringLiteral("alap") + k],
+                                                                 kMaszk),
+                                           formatNumber(o[QStringLiteral("afa") + k], kMaszk),
+                                           formatNumber(o[QStringLiteral("ossz") + k], kMaszk)},
+                                          tabla, ty);
+    y = azazSor(band, std::max(ossz, ty) + 1);
+    y += 10;
     band.line(QPointF(10, y), QPointF(60, y));
     band.line(QPointF(w - 60, y), QPointF(w - 10, y));
     band.text(QRectF(10, y + 0.5, 50, 5), QStringLiteral("Kiállító"),
@@ -218,10 +210,9 @@ void MunkalapNyomtatvany::summary(Band& band, const platform::report::Totals& o,
     band.text(QRectF(0, y, 25, 5), QStringLiteral("Megjegyzés:"), stilus(9));
     band.frame(QRectF(25, y, w - 25, 12));
     y += 14;
-    band.text(QRectF(0, y, w, 16), jotallasSzoveg(), tordelt);
-    y += 17;
-    band.text(QRectF(0, y, w, 16), adatvedelmiSzoveg(), tordelt);
-    band.setHeight(y + 17);
+    y += szoveg(band, 0, y, w, jotallasSzoveg(), stilus(8)) + 1;
+    y += szoveg(band, 0, y, w, adatvedelmiSzoveg(), stilus(8));
+    band.setHeight(y + 1);
 }
 
 } // namespace documents

@@ -12,9 +12,6 @@ public:
 
     MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok, NyomtatasiAdatok adatok);
 
-    platform::report::Document keszit(
-        const QDateTime& most = QDateTime::currentDateTime()) const override;
-
     /// The warranty block's text.
     QString jotallasSzoveg() const;
     /// The data-protection block's text: `mlap_szoveg2` when set; the built-in text when the

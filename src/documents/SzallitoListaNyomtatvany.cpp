@@ -11,7 +11,7 @@ using platform::report::Sum;
 namespace {
 
 // The columns before this one stand on a note's first line, the rest on its second.
-constexpr size_t kMasodikSor = 6;
+constexpr qsizetype kMasodikSor = 6;
 const QString kOsszegMaszk = QStringLiteral("###,###,###,##0.00- Ft");
 
 kozos::ListaNyomtatvany::Fej fejlec(const ListaSzuro& szuro)
@@ -41,30 +41,44 @@ SzallitoListaNyomtatvany::SzallitoListaNyomtatvany(const kozos::Beallitasok& bea
                                                    const ListaSzuro& szuro)
     : DokumentumListaNyomtatvany(beallitasok, fejlec(szuro))
 {
+    using platform::report::ColumnPlan;
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     const QString osszeg = QStringLiteral("### ### ##0.00");
-    const auto penz = [&](const char* cim, double bal, double szeles, const char* mezo) {
-        return Column{.title = QString::fromUtf8(cim), .left = bal, .width = szeles,
-                      .field = QString::fromLatin1(mezo), .mask = osszeg, .alignment = jobb};
+    const auto penz = [&](const char* cim, const char* mezo) {
+        return ColumnPlan{Column{.title = QString::fromUtf8(cim),
+                                 .field = QString::fromLatin1(mezo), .mask = osszeg,
+                                 .alignment = jobb},
+                          osszegMinta(osszeg)};
     };
-    setColumns({
-        Column{.title = QStringLiteral("Sorszám"), .left = 0, .width = 22, .field = "KOD"},
-        penz("Nettó érték", 77, 24, "SZAMLFT"),
-        penz("ÁFA Érték", 102.5, 22, "AFA_ERTEK"),
-        Column{.title = QStringLiteral("Fizmód"), .left = 127, .width = 20, .field = "FIZMOD"},
-        Column{.title = QStringLiteral("Kiáll.dátuma"), .left = 148.5, .width = 20.5,
-               .field = "DATUM"},
-        Column{.title = QStringLiteral("Telj.dátuma"), .left = 170, .width = 20,
-               .field = "TELJESITVE"},
-        Column{.title = QStringLiteral("Vevő kódja és neve"), .left = 0, .width = 75,
-               .value = [](const platform::db::Row& r) -> QVariant {
-                   return r.text(QStringLiteral("AVKOD")) + u' ' + r.text(QStringLiteral("AVNEV"));
-               }},
-        penz("Nettó anyag", 77, 24, "netto_anyag"),
-        penz("anyag ÁFA", 102.5, 22, "afa_anyag"),
-        penz("Nettó munka", 127, 30, "netto_munka"),
-        penz("Munka ÁFA", 159, 31, "afa_munka"),
-    });
+    const QString datum = QString::fromLatin1(kDatumMinta);
+    // the first line's free place, beside the number, holds the customer's title
+    const QString vevo = QStringLiteral("Vevő kódja és neve");
+    auto elso = platform::report::fitColumns(
+        {{Column{.title = QStringLiteral("Sorszám"), .field = "KOD"},
+          QString::fromLatin1(kKodMinta)},
+         {Column{.title = vevo}},
+         penz("Nettó érték", "SZAMLFT"),
+         penz("ÁFA Érték", "AFA_ERTEK"),
+         {Column{.title = QStringLiteral("Fizmód"), .field = "FIZMOD"},
+          QString::fromLatin1(kFizmodMinta)},
+         {Column{.title = QStringLiteral("Kiáll.dátuma"), .field = "DATUM"}, datum},
+         {Column{.title = QStringLiteral("Telj.dátuma"), .field = "TELJESITVE"}, datum}},
+        tablaStilus(), contentWidth());
+    m_vevoCim = elso[1];
+    elso.erase(elso.begin() + 1);
+    auto masodik = platform::report::fitColumns(
+        {{Column{.title = vevo,
+                 .value = [](const platform::db::Row& r) -> QVariant {
+                     return r.text(QStringLiteral("AVKOD")) + u' '
+                            + r.text(QStringLiteral("AVNEV"));
+                 }}},
+         penz("Nettó anyag", "netto_anyag"),
+         penz("anyag ÁFA", "afa_anyag"),
+         penz("Nettó munka", "netto_munka"),
+         penz("Munka ÁFA", "afa_munka")},
+        tablaStilus(), contentWidth());
+    elso.insert(elso.end(), masodik.begin(), masodik.end());
+    setColumns(std::move(elso));
     setSums({Sum::of(QStringLiteral("SZAMLFT")), Sum::of(QStringLiteral("AFA_ERTEK")),
               Sum::of(QStringLiteral("netto_anyag")), Sum::of(QStringLiteral("afa_anyag")),
               Sum::of(QStringLiteral("netto_munka")), Sum::of(QStringLiteral("afa_munka"))});
@@ -78,34 +92,36 @@ SzallitoListaNyomtatvany::SzallitoListaNyomtatvany(const kozos::Beallitasok& bea
     });
 }
 
+std::vector<Column> SzallitoListaNyomtatvany::elsoSor() const
+{
+    return {columns().begin(), columns().begin() + kMasodikSor};
+}
+
+std::vector<Column> SzallitoListaNyomtatvany::masodikSor() const
+{
+    return {columns().begin() + kMasodikSor, columns().end()};
+}
+
 void SzallitoListaNyomtatvany::columnHeader(platform::report::Band& band,
                                             const platform::report::Context&) const
 {
-    const double h = rowHeight();
-    band.setHeight(2 * h + 1);
-    for (size_t i = 0; i < columns().size(); ++i) {
-        const Column& c = columns()[i];
-        const bool masodik = i >= kMasodikSor;
-        // The customer's title heads the first line, beside the note's number.
-        const bool vevo = i == kMasodikSor;
-        const QRectF hely = vevo ? QRectF(23.5, 0, 52, h)
-                                 : QRectF(c.left, masodik ? h : 0, c.width, h);
-        band.text(hely, c.title, stilus(kBetumeret, true, c.alignment & Qt::AlignHorizontal_Mask));
-    }
-    band.rule(2 * h + 0.5);
+    using platform::report::drawTitles;
+    auto elso = elsoSor();
+    elso.push_back(m_vevoCim);
+    const double h1 = drawTitles(band, elso, tablaStilus(), 0.5);
+    const double h2 = drawTitles(band, masodikSor(), tablaStilus(), 0.5 + h1);
+    band.rule(h1 + h2 + 0.8);
+    band.setHeight(h1 + h2 + 1);
 }
 
 void SzallitoListaNyomtatvany::detail(platform::report::Band& band, const platform::db::Row&,
                                       const QStringList& cells) const
 {
-    const double h = rowHeight();
-    band.setHeight(2 * h + 0.5);
-    for (size_t i = 0; i < columns().size() && qsizetype(i) < cells.size(); ++i) {
-        const Column& c = columns()[i];
-        const double y = i >= kMasodikSor ? h : 0;
-        band.text(QRectF(c.left, y, c.width, h), cells[qsizetype(i)],
-                  stilus(kBetumeret, false, c.alignment & Qt::AlignHorizontal_Mask));
-    }
+    using platform::report::drawCells;
+    const double h1 = drawCells(band, elsoSor(), cells.mid(0, kMasodikSor), tablaStilus(), 0.5);
+    const double h2 = drawCells(band, masodikSor(), cells.mid(kMasodikSor), tablaStilus(),
+                                0.5 + h1);
+    band.setHeight(h1 + h2 + 1);
 }
 
 } // namespace documents

@@ -15,6 +15,14 @@ public:
                       const platform::report::Context& context) const override;
     void detail(platform::report::Band& band, const platform::db::Row& row,
                 const QStringList& cells) const override;
+
+private:
+    /// The columns of a note's first line and of its second.
+    std::vector<platform::report::Column> elsoSor() const;
+    std::vector<platform::report::Column> masodikSor() const;
+
+    /// Where the customer's title stands on the first line, beside the note's number.
+    platform::report::Column m_vevoCim;
 };
 
 } // namespace documents

@@ -2,6 +2,7 @@
 
 #include "platform/report/Engine.h"
 #include "platform/report/NumberMask.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/text/Dates.h"
 
 namespace kozos {
@@ -57,15 +58,25 @@ void ListaNyomtatvany::pageHeader(Band& band, const Context&) const
 {
     const double w = contentWidth();
     const QString masodik = m_fej.eladoMasodikSor.value_or(m_b.sajat_cim);
-    band.text(QRectF(0, 0, w * 0.6, 5), m_b.sajat_nev, stilus(10, true));
-    band.text(QRectF(0, 5, w * 0.6, 5), masodik, stilus(9));
+    // a long name or address wraps and pushes the title down
+    const auto tordelt = [&](double y, const QString& szoveg, TextStyle s) {
+        s.wordWrap = true;
+        s.alignment = Qt::AlignLeft | Qt::AlignTop;
+        const double h = std::max(5.0, platform::report::lineCount(szoveg, s, w * 0.6)
+                                           * platform::report::lineHeight(s));
+        band.text(QRectF(0, y, w * 0.6, h), szoveg, s);
+        return y + h;
+    };
+    const double eladoAlja = tordelt(tordelt(0, m_b.sajat_nev, stilus(10, true)), masodik,
+                                     stilus(9));
     band.text(QRectF(w * 0.6, 0, w * 0.4, 5), m_b.program_nev, stilus(9, false, Qt::AlignRight));
     band.text(QRectF(w * 0.6, 5, w * 0.4, 5), m_b.program_valtozat,
               stilus(9, false, Qt::AlignRight));
-    band.text(QRectF(0, 12, w - 25, 8), m_fej.cim, stilus(12, true));
-    band.pageNumber(QRectF(w - 25, 12, 25, 8), QStringLiteral("%1 / %2"),
+    const double cimFelso = std::max(12.0, eladoAlja + 2);
+    band.text(QRectF(0, cimFelso, w - 25, 8), m_fej.cim, stilus(12, true));
+    band.pageNumber(QRectF(w - 25, cimFelso, 25, 8), QStringLiteral("%1 / %2"),
                     stilus(9, false, Qt::AlignRight));
-    double y = 21;
+    double y = cimFelso + 9;
     for (const QString& sor : m_fej.sorok) {
         band.text(QRectF(0, y, w, 5), sor, stilus(9));
         y += 5;
