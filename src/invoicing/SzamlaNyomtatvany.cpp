@@ -5,6 +5,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "invoicing/SzamlaSzamitas.h"
+#include "kozos/AfaKulcsSzabaly.h"
 #include "kozos/Segedrutinok.h"
 #include "kozos/SzamlaOsszegzes.h"
 
@@ -241,8 +242,8 @@ QString SzamlaNyomtatvany::vevoAdoszamSor() const
 QString SzamlaNyomtatvany::nullkod(const SzamlaTetel& t, const kozos::Beallitasok& b,
                                    const SzamlaCsalad& csalad)
 {
-    const QString sajat = csalad.tetelNullkulcs ? t.rakkod.trimmed() : QString();
-    return sajat.isEmpty() ? b.nullkulcs_ertelmezes : sajat;
+    return kozos::AfaKulcsSzabaly::nullkulcs(csalad.tetelNullkulcs ? t.rakkod : QString(),
+                                             b.nullkulcs_ertelmezes);
 }
 
 QList<SzamlaNyomtatvany::AfaSor> SzamlaNyomtatvany::afaOsszesito() const

@@ -156,10 +156,10 @@ private:
         m_s.zar("invoiceDetail");
     }
 
-    // The zero rate as the tax authority knows it; the key was checked before the build.
-    void nullasKulcs()
+    // The zero rate as the tax authority knows it; the code was checked before the build.
+    void nullasKulcs(const QString& kod)
     {
-        const NullasKulcs k = m_a.nullasKulcs();
+        const NullasKulcs k = m_a.nullasKulcs(kod);
         const char* elem = k.elem == NullasKulcs::Elem::Mentes        ? "vatExemption"
                            : k.elem == NullasKulcs::Elem::HatalyonKivul ? "vatOutOfScope"
                                                                         : nullptr;
@@ -215,7 +215,7 @@ private:
             if (kulcs != 0)
                 m_s.elem("vatPercentage", SzamlaAdatXml::nck(kulcs));
             else
-                nullasKulcs();
+                nullasKulcs(t.nullkulcs);
             m_s.zar("lineVatRate");
             m_s.nyit("lineVatData");
             m_s.elem("lineVatAmount", SzamlaAdatXml::nck(t.afa));
@@ -228,18 +228,20 @@ private:
         m_s.zar("invoiceLines");
     }
 
-    // One entry per rate present, so that the totals always agree with the lines.
+    // One entry per rate present (the zero rate per code), so that the totals always agree
+    // with the lines.
     void osszesito()
     {
         m_s.nyit("invoiceSummary");
         m_s.nyit("summaryNormal");
-        for (const auto& [szazalek, g] : m_a.gyujtok) {
+        for (const auto& [kulcs, g] : m_a.gyujtok) {
             if (!SzamlaAdatok::osszesitobe(g))
                 continue;
+            const auto& [szazalek, nullkulcs] = kulcs;
             m_s.nyit("summaryByVatRate");
             m_s.nyit("vatRate");
             if (szazalek == 0)
-                nullasKulcs();
+                nullasKulcs(nullkulcs);
             else
                 m_s.elem("vatPercentage", QString::number(szazalek / 100.0, 'f', 2));
             m_s.zar("vatRate");

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/text/Numbers.h"
+#include "kozos/AfaKulcsSzabaly.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/Szolgaltatasok.h"
 #include "kozos/SzamlaOsszegzes.h"
@@ -22,7 +23,7 @@ constexpr auto kFej =
     "SELECT kod, kod_hosszu, datum, telj_dat, fiz_hat, fizmod, storno, avkod, szamlft, "
     "afa_ertek, devizakod, arfolyam FROM %1 WHERE kod = ?";
 constexpr auto kTetelek =
-    "SELECT kod, nev, keszlet, egysegar, megyseg, afa FROM %1 WHERE kod = ? ORDER BY id";
+    "SELECT kod, nev, keszlet, egysegar, megyseg, afa%2 FROM %1 WHERE kod = ? ORDER BY id";
 constexpr auto kVevo =
     "SELECT kod, maganszemely, nev1, nev2, irszam, varos, cim, orszagkod, adoszam, "
     "csoportos_adoszam, euadoszam FROM ugyfelek WHERE kod = ?";
@@ -108,14 +109,32 @@ QString nevKet(const QString& a, const QString& b)
     return (a.trimmed() + u' ' + b.trimmed()).trimmed();
 }
 
+// Where a zero-rate code comes from: the settings, or the line that keeps its own.
+struct KulcsHelye {
+    int sor = 0; ///< the line's number; 0: the settings
+    QString nev; ///< the line's name
+
+    QString eleje(const QString& kod) const
+    {
+        if (sor == 0)
+            return QStringLiteral("A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, ").arg(kod);
+        return QStringLiteral("A(z) %1 számú számla %2. tétele (\"%3\") 0 %-os ÁFA kulcsú, ")
+            .arg(kod, QString::number(sor), nev);
+    }
+    QString hol() const
+    {
+        return sor == 0 ? QStringLiteral("a beállításokban")
+                        : QStringLiteral("a tétel \"0.ért\" oszlopában");
+    }
+};
+
 // A zero-rate line needs a key the tax authority knows; anything else would be reported
 // wrongly or not at all.
-QString nullkulcsHiba(const QString& kod, const QString& kulcs)
+QString nullkulcsHiba(const QString& kod, const QString& kulcs, const KulcsHelye& helye)
 {
     if (ismertKulcs(kulcs))
         return {};
-    const QString eleje =
-        QStringLiteral("A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, ").arg(kod);
+    const QString eleje = helye.eleje(kod);
     if (kulcs.isEmpty())
         return eleje + QStringLiteral("de a 0 %-os ÁFA kulcs értelmezése nincs beállítva.\r"
                                       "Állítsa be a beállításokban, majd küldje be újra "
@@ -129,12 +148,22 @@ QString nullkulcsHiba(const QString& kod, const QString& kulcs)
                    "az Áfa tv. 37. §-a alapján fordítottan adózó ügylet), EUFADE (másik "
                    "tagállamban teljesített, más fordítottan adózó ügylet), EUE (másik "
                    "tagállamban teljesített, nem fordítottan adózó ügylet), HO (harmadik "
-                   "országban teljesített ügylet).\rVálassza ki a beállításokban az ügyletnek "
-                   "megfelelőt, majd küldje be újra a számlát.");
+                   "országban teljesített ügylet).\rVálassza ki %1 az ügyletnek "
+                   "megfelelőt, majd küldje be újra a számlát.")
+                   .arg(helye.hol());
     return eleje + QStringLiteral("de a 0 %-os ÁFA kulcs értelmezése (\"%1\") nem jelenthető "
-                                  "a NAV-nak.\rVálasszon a beállításokban egy ismert kulcsot "
-                                  "(%2).")
-                       .arg(kulcs, kIsmertKulcsok);
+                                  "a NAV-nak.\rVálasszon %2 egy ismert kulcsot (%3).")
+                       .arg(kulcs, helye.hol(), kIsmertKulcsok);
+}
+
+// The interface takes "UNKNOWN" only when an invoice without such data is modified.
+QString ismeretlenKulcsHiba(const QString& kod, const KulcsHelye& helye)
+{
+    return helye.eleje(kod)
+           + QStringLiteral("de a 0 %-os ÁFA kulcs értelmezése \"UNKNOWN\", amit a NAV csak egy "
+                            "korábbi számla módosításánál fogad el, új számlánál nem.\rVálasszon "
+                            "%1 egy ismert kulcsot (%2).")
+                 .arg(helye.hol(), kIsmertKulcsok);
 }
 
 // A domestic company customer's tax number (and group number) must have a form the tax
@@ -209,10 +238,26 @@ void vevo(SzamlaAdatok& a, const Row& v, platform::db::Connection& db)
         a.csoportAdoszam = Adoszam::bontas(szoveg(v, "csoportos_adoszam")).value_or(Adoszam{});
 }
 
+// The zero-rate code of a 0 % line: reverse charge has its own whatever the line or the
+// settings say; otherwise the code the print shows.
+void sorNullkulcsa(SzamlaTetelAdat& tetel, const SzamlaAdatok& a, const Row& t,
+                   const QString& beallitott)
+{
+    if (a.fajta == kFad) {
+        tetel.nullkulcs = kFad;
+        return;
+    }
+    // read only where the family keeps a code: RAKKOD means something else elsewhere
+    const QString sajat = szoveg(t, "RAKKOD").trimmed();
+    tetel.nullkulcs = kozos::AfaKulcsSzabaly::nullkulcs(sajat, beallitott);
+    tetel.sajatNullkulcs = !sajat.isEmpty();
+}
+
 // The lines rounded and summed by the invoice's one rule; needs the rate read first.
-void tetelek(SzamlaAdatok& a, const Result& sorok)
+void tetelek(SzamlaAdatok& a, const Result& sorok, const QString& beallitott)
 {
     kozos::SzamlaOsszegzes osszegzes(a.arfolyam);
+    std::map<QString, double> nullasNetto; // the 0 % lines' net by their code
     for (const Row t : sorok) {
         if (szoveg(t, "kod") != a.kod)
             continue;
@@ -225,6 +270,11 @@ void tetelek(SzamlaAdatok& a, const Result& sorok)
         tetel.egysegar = szam(t, "egysegar");
         tetel.szazalek = int(szam(t, "afa"));
         const auto s = osszegzes.hozzaadas(tetel.mennyiseg, tetel.egysegar, tetel.szazalek);
+        if (tetel.szazalek == 0) {
+            sorNullkulcsa(tetel, a, t, beallitott);
+            double& n = nullasNetto[tetel.nullkulcs];
+            n = kozos::SzamlaOsszegzes::kerekites(n + s.netto);
+        }
         tetel.netto = s.netto;
         tetel.afa = s.afa;
         tetel.nettoFt = kozos::SzamlaOsszegzes::forint(s.netto, a.arfolyam);
@@ -232,13 +282,58 @@ void tetelek(SzamlaAdatok& a, const Result& sorok)
         a.tetelek.append(tetel);
     }
     for (const auto& [szazalek, k] : osszegzes.kulcsok()) {
+        if (szazalek == 0)
+            continue;
         const auto ft = osszegzes.kulcsForint(szazalek);
-        a.gyujtok[int(szazalek)] = {k.netto, k.afa, k.brutto(), ft.netto, ft.afa};
+        a.gyujtok[{int(szazalek), QString()}] = {k.netto, k.afa, k.brutto(), ft.netto, ft.afa};
+    }
+    // Each code's forints are the step of the rounded running sum, so that the codes add up
+    // to the zero rate's forints, which the invoice's totals and its print hold.
+    double futo = 0;
+    double futoFt = 0;
+    for (const auto& [kod, netto] : nullasNetto) {
+        futo = kozos::SzamlaOsszegzes::kerekites(futo + netto);
+        const double ft = kozos::SzamlaOsszegzes::forint(futo, a.arfolyam);
+        const double nettoFt = kozos::SzamlaOsszegzes::kerekites(ft - futoFt);
+        a.gyujtok[{0, kod}] = {netto, 0, netto, nettoFt, 0};
+        futoFt = ft;
     }
     a.alapOssz = osszegzes.osszesen().netto;
     a.afaOssz = osszegzes.osszesen().afa;
     a.alapOsszFt = osszegzes.forintban().netto;
     a.afaOsszFt = osszegzes.forintban().afa;
+}
+
+// Every zero-rate code of the invoice must be one the tax authority takes for it.
+QString nullkulcsHibak(const SzamlaAdatok& a, const QString& storno)
+{
+    if (a.fajta == kFad)
+        return {};
+    int n = 0;
+    for (const SzamlaTetelAdat& t : a.tetelek) {
+        ++n;
+        if (t.szazalek != 0)
+            continue;
+        const KulcsHelye helye = t.sajatNullkulcs ? KulcsHelye{n, t.nev} : KulcsHelye{};
+        if (QString hiba = nullkulcsHiba(a.kod, t.nullkulcs, helye); !hiba.isEmpty())
+            return hiba;
+        if (t.nullkulcs == kIsmeretlenKulcs && storno.trimmed().isEmpty())
+            return ismeretlenKulcsHiba(a.kod, helye);
+    }
+    return {};
+}
+
+// The reason written beside each zero-rate code: its name in the VAT key register.
+void nullkulcsErtelmezesek(SzamlaAdatok& a, platform::db::Connection& db)
+{
+    for (const SzamlaTetelAdat& t : std::as_const(a.tetelek)) {
+        if (t.szazalek != 0 || a.nullkulcsErtelmezesek.count(t.nullkulcs) != 0)
+            continue;
+        const Result kulcsok = db.select(QString::fromLatin1(kNullkulcs), {t.nullkulcs});
+        const auto sor = pontosSor(kulcsok, t.nullkulcs);
+        a.nullkulcsErtelmezesek[t.nullkulcs] =
+            sor ? sor->text(QStringLiteral("nev")).trimmed() : kIsmeretlenKulcs;
+    }
 }
 
 } // namespace
@@ -254,19 +349,21 @@ std::optional<Adoszam> Adoszam::bontas(const QString& adoszam)
     return Adoszam{m.captured(1), m.captured(2), m.captured(3)};
 }
 
-NullasKulcs SzamlaAdatok::nullasKulcs() const
+NullasKulcs SzamlaAdatok::nullasKulcs(const QString& kod) const
 {
+    const auto it = nullkulcsErtelmezesek.find(kod);
+    const QString ertelmezes = it == nullkulcsErtelmezesek.end() ? kIsmeretlenKulcs : it->second;
     // "UNKNOWN" is in both lists, but the rate is a choice of one element
-    if (nullkulcs == kFad)
+    if (kod == kFad)
         return {NullasKulcs::Elem::Forditott, {}, {}, {}};
-    if (mentesKulcsok().contains(nullkulcs))
-        return {NullasKulcs::Elem::Mentes, nullkulcs, nullkulcsErtelmezes, {}};
-    if (hatalyonKivuliKulcsok().contains(nullkulcs))
-        return {NullasKulcs::Elem::HatalyonKivul, nullkulcs, nullkulcsErtelmezes, {}};
-    if (nullkulcs == kNincsFelszamitott)
+    if (mentesKulcsok().contains(kod))
+        return {NullasKulcs::Elem::Mentes, kod, ertelmezes, {}};
+    if (hatalyonKivuliKulcsok().contains(kod))
+        return {NullasKulcs::Elem::HatalyonKivul, kod, ertelmezes, {}};
+    if (kod == kNincsFelszamitott)
         return {NullasKulcs::Elem::NincsFelszamitott, {}, {}, {}};
-    if (elteresKulcsok().contains(nullkulcs))
-        return {NullasKulcs::Elem::Elteres, nullkulcs, {}, kElteresKulcs};
+    if (elteresKulcsok().contains(kod))
+        return {NullasKulcs::Elem::Elteres, kod, {}, kElteresKulcs};
     return {};
 }
 
@@ -318,32 +415,13 @@ std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QS
             if (hiba = deviza(a, *fej); !hiba.isEmpty())
                 return std::nullopt;
         }
-        tetelek(a, m_db.select(QString::fromLatin1(kTetelek).arg(t->tetel), {kod}));
-
         const QString beallitott = m_beallitasok.nullkulcs_ertelmezes;
-        a.nullkulcs = fajta == kFad ? kFad : beallitott;
-        bool vanNullas = false;
-        for (const auto& tetel : std::as_const(a.tetelek))
-            vanNullas = vanNullas || tetel.szazalek == 0;
-        // reverse charge has its own zero rate whatever the settings say
-        if (vanNullas && fajta != kFad) {
-            if (hiba = nullkulcsHiba(kod, a.nullkulcs); !hiba.isEmpty())
-                return std::nullopt;
-            // the interface takes "UNKNOWN" only when an invoice without such data is modified
-            if (a.nullkulcs == kIsmeretlenKulcs && szoveg(*fej, "storno").trimmed().isEmpty()) {
-                hiba = QStringLiteral(
-                           "A(z) %1 számú számlán 0 %-os ÁFA kulcsú tétel van, de a 0 %-os "
-                           "ÁFA kulcs értelmezése \"UNKNOWN\", amit a NAV csak egy korábbi "
-                           "számla módosításánál fogad el, új számlánál nem.\rVálasszon a "
-                           "beállításokban egy ismert kulcsot (%2).")
-                           .arg(kod, kIsmertKulcsok);
-                return std::nullopt;
-            }
-        }
-        const Result kulcsok = m_db.select(QString::fromLatin1(kNullkulcs), {beallitott});
-        const auto kulcsSor = pontosSor(kulcsok, beallitott);
-        a.nullkulcsErtelmezes =
-            kulcsSor ? kulcsSor->text(QStringLiteral("nev")).trimmed() : QStringLiteral("UNKNOWN");
+        const QString rakkod = t->tetelNullkulcs ? QStringLiteral(", RAKKOD") : QString();
+        tetelek(a, m_db.select(QString::fromLatin1(kTetelek).arg(t->tetel, rakkod), {kod}),
+                beallitott);
+        if (hiba = nullkulcsHibak(a, szoveg(*fej, "storno")); !hiba.isEmpty())
+            return std::nullopt;
+        nullkulcsErtelmezesek(a, m_db);
 
         a.szamlaszam = szoveg(*fej, "kod_hosszu").trimmed();
         a.kelt = datum(*fej, "datum");
@@ -371,7 +449,8 @@ std::optional<SzamlaTablak> SzamlaAdatOlvaso::tablak(const QString& fajta)
     if (fajta == QLatin1String("BSZ"))
         return SzamlaTablak{QStringLiteral("mszkifej"), QStringLiteral("mktet")};
     if (fajta == QLatin1String("DEV"))
-        return SzamlaTablak{QStringLiteral("mszkifej_valuta"), QStringLiteral("mktet_valuta")};
+        return SzamlaTablak{QStringLiteral("mszkifej_valuta"), QStringLiteral("mktet_valuta"),
+                            true};
     if (fajta == QLatin1String("ESZ"))
         return SzamlaTablak{QStringLiteral("elolegfej"), QStringLiteral("elolegtet")};
     if (fajta == QLatin1String("FAD"))

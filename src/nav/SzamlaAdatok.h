@@ -20,6 +20,7 @@ namespace nav {
 struct SzamlaTablak {
     QString fej;
     QString tetel;
+    bool tetelNullkulcs = false; ///< each line keeps its zero-rate code (`RAKKOD`)
 };
 
 /// A Hungarian tax number in its three parts (VAT code and county code may be empty).
@@ -41,6 +42,8 @@ struct SzamlaTetelAdat {
     double mennyiseg = 0;
     double egysegar = 0;
     int szazalek = 0;   ///< VAT percent
+    QString nullkulcs;  ///< a 0 % line: the code it is printed and reported under
+    bool sajatNullkulcs = false; ///< that code is the line's own, not the settings'
     // the line's amounts as the invoice rounds them, in its currency and in forints
     double netto = 0, afa = 0;
     double nettoFt = 0, afaFt = 0;
@@ -90,8 +93,9 @@ struct SzamlaAdatok {
     std::optional<Adoszam> csoportAdoszam; ///< set for a group member (VAT code "4")
 
     QList<SzamlaTetelAdat> tetelek;
-    QString nullkulcs, nullkulcsErtelmezes;
-    std::map<int, AfaGyujto> gyujtok; ///< by VAT percent, every rate present
+    std::map<QString, QString> nullkulcsErtelmezesek; ///< the meaning of each zero-rate code
+    /// By VAT percent and, for 0 %, the lines' zero-rate code: every rate present.
+    std::map<std::pair<int, QString>, AfaGyujto> gyujtok;
     double alapOssz = 0; ///< net total: the sum of the rounded lines
     double afaOssz = 0;  ///< VAT total: the sum of the rounded lines
     /// The forint net and VAT: the sums of the per-rate forint amounts.
@@ -102,8 +106,8 @@ struct SzamlaAdatok {
     double mindosszesen_ft = 0;
     double afa_ertek_ft = 0;
 
-    /// The zero rate of this invoice's key.
-    NullasKulcs nullasKulcs() const;
+    /// How a zero-rate code of this invoice is reported.
+    NullasKulcs nullasKulcs(const QString& kod) const;
     /// A bucket whose lines cancel out is left out of the summary.
     static bool osszesitobe(const AfaGyujto& g);
 };

@@ -87,9 +87,9 @@ void reszletek(InvoiceDetailType r, const SzamlaAdatok& a)
     r.setInvoiceAppearance(QStringLiteral("PAPER"));
 }
 
-void nullasKulcs(VatRateType kulcs, const SzamlaAdatok& a)
+void nullasKulcs(VatRateType kulcs, const SzamlaAdatok& a, const QString& kod)
 {
-    const NullasKulcs k = a.nullasKulcs();
+    const NullasKulcs k = a.nullasKulcs(kod);
     switch (k.elem) {
     case NullasKulcs::Elem::Mentes: {
         DetailedReasonType ok = kulcs.vatExemption();
@@ -148,22 +148,24 @@ void sorok(LinesType sorok, const SzamlaAdatok& a)
         if (t.kulcs() != 0)
             osszegek.lineVatRate().setVatPercentage(osszeg(t.kulcs()));
         else
-            nullasKulcs(osszegek.lineVatRate(), a);
+            nullasKulcs(osszegek.lineVatRate(), a, t.nullkulcs);
         osszegek.lineVatData().setLineVatAmount(osszeg(t.afa));
         osszegek.lineVatData().setLineVatAmountHUF(osszeg(t.afaFt));
         sor.setIntermediatedService(false);
     }
 }
 
-// One entry per rate present, the zero rate too, so the entries add up to the totals.
+// One entry per rate present, the zero rate too (per code), so the entries add up to the
+// totals.
 void osszesito(SummaryNormalType o, const SzamlaAdatok& a)
 {
-    for (const auto& [szazalek, g] : a.gyujtok) {
+    for (const auto& [kulcsa, g] : a.gyujtok) {
         if (!SzamlaAdatok::osszesitobe(g))
             continue;
+        const auto& [szazalek, nullkulcs] = kulcsa;
         SummaryByVatRateType kulcs = o.summaryByVatRate().add();
         if (szazalek == 0)
-            nullasKulcs(kulcs.vatRate(), a);
+            nullasKulcs(kulcs.vatRate(), a, nullkulcs);
         else
             kulcs.vatRate().setVatPercentage(osszeg(szazalek / 100.0));
         kulcs.vatRateNetData().setVatRateNetAmount(osszeg(g.netto));

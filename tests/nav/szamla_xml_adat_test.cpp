@@ -26,6 +26,7 @@ struct Tetel {
     double egysegar;
     QString megyseg;
     int afa;
+    QString rakkod = {}; ///< the line's own zero-rate code
 };
 
 struct Szamla {
@@ -125,6 +126,10 @@ protected:
                                    "VALUES (?, ?, ?, ?, ?, ?)")
                         .arg(tablak->tetel),
                     {sz.kod, t.nev, t.keszlet, t.egysegar, t.megyseg, t.afa});
+            if (!t.rakkod.isEmpty())
+                db.exec(QStringLiteral("UPDATE %1 SET RAKKOD = ? WHERE id = LAST_INSERT_ID()")
+                            .arg(tablak->tetel),
+                        {t.rakkod});
             netto += t.keszlet * t.egysegar;
             afa += t.keszlet * t.egysegar * t.afa / 100;
         }
@@ -357,6 +362,151 @@ TEST_F(SzamlaXmlTest, the_key_thk_is_refused_naming_the_keys_that_replaced_it)
     EXPECT_FALSE(e.hiba.contains("ATK")) << e.hiba.toStdString();
     EXPECT_FALSE(QDir(mappa(sz)).exists());
     EXPECT_TRUE(szamlaValid(m_naploId).isNull());
+}
+
+TEST_F(SzamlaXmlTest, a_zero_rate_line_is_reported_under_the_code_it_prints)
+{
+    // settings "AAM"; the foreign-currency family keeps a code per line, the domestic does not
+    // (its print shows the settings' key whatever the column holds)
+    const Szamla deviza{"DEV", "2026-00090", "2026-00090/DEV", "00004", "Átutalás",
+                        {{"Szállítás", 1, 100, "Darab", 0, "EUE"},
+                         {"Alkatrész", 1, 50, "Darab", 0},
+                         {"Munkadíj", 1, 200, "Óra", 27}},
+                        "", "EUR", 400};
+    const Szamla belfoldi{"BSZ", "2026-00091", "2026-00091/S", "00001", "Átutalás",
+                          {{"Alkatrész", 1, 50, "Darab", 0, "EUE"}}};
+    const QString eue = QStringLiteral(
+        "<vatOutOfScope>\r\n<case>EUE</case>\r\n<reason>Másik tagállamban teljesített, nem "
+        "fordítottan adózó ügylet</reason>\r\n</vatOutOfScope>");
+    const QString aam = QStringLiteral(
+        "<vatExemption>\r\n<case>AAM</case>\r\n<reason>Alanyi adómentes</reason>\r\n"
+        "</vatExemption>");
+
+    const auto d = epit(deviza);
+    const auto h = epit(belfoldi);
+
+    ASSERT_TRUE(d.ok) << d.hiba.toStdString();
+    const QString xml = QString::fromUtf8(d.xml);
+    const QStringList sorok = xml.section("<invoiceSummary>", 0, 0).split("<line>");
+    ASSERT_EQ(sorok.size(), 4);
+    EXPECT_TRUE(sorok[1].contains(eue)) << qPrintable(sorok[1]);
+    EXPECT_TRUE(sorok[2].contains(aam)) << qPrintable(sorok[2]);
+    // one summary entry per code, each with its own lines' amounts
+    const QString osszesito = xml.section("<invoiceSummary>", 1);
+    EXPECT_EQ(osszesito.count("<summaryByVatRate>"), 3);
+    EXPECT_TRUE(osszesito.contains(
+        "<vatRate>\r\n" + aam + "\r\n</vatRate>\r\n<vatRateNetData>\r\n"
+        "<vatRateNetAmount>    50.00</vatRateNetAmount>\r\n"
+        "<vatRateNetAmountHUF> 20000.00</vatRateNetAmountHUF>"))
+        << qPrintable(osszesito);
+    EXPECT_TRUE(osszesito.contains(
+        "<vatRate>\r\n" + eue + "\r\n</vatRate>\r\n<vatRateNetData>\r\n"
+        "<vatRateNetAmount>   100.00</vatRateNetAmount>\r\n"
+        "<vatRateNetAmountHUF> 40000.00</vatRateNetAmountHUF>"));
+    EXPECT_TRUE(ervenyes(d.xml));
+    ASSERT_TRUE(h.ok) << h.hiba.toStdString();
+    EXPECT_EQ(QString::fromUtf8(h.xml).count(aam), 2);
+    EXPECT_FALSE(h.xml.contains("EUE"));
+
+    // the builder on the typed model reports the same codes
+    const auto m = nav::SzamlaModellEpito(db, b, MUHELY_NAV_SCHEMAS)
+                       .szamlaOsszerakasaXmlbeEles(naplosor(deviza));
+    ASSERT_TRUE(m.ok) << m.hiba.toStdString();
+    EXPECT_EQ(m.mwork, "OK") << m.hibak.join('\n').toStdString();
+    const QString modell = QString::fromUtf8(fajlTartalom(mappa(deviza) + "szamla.xml"));
+    EXPECT_EQ(modell.count("<case>EUE</case>"), 2) << qPrintable(modell);
+    EXPECT_EQ(modell.count("<case>AAM</case>"), 2);
+}
+
+TEST_F(SzamlaXmlTest, two_codes_on_one_invoice_add_up_to_its_forint_totals)
+{
+    // 1.01 EUR at 385.55 is 389.41 Ft twice, yet 2.02 EUR is 778.81 Ft: the codes' forints
+    // are steps of the running sum, so that they add up to the invoice's (and its print's)
+    const auto e = epit({"DEV", "2026-00092", "2026-00092/DEV", "00004", "Átutalás",
+                         {{"Váltó", 1, 1.01, "Darab", 0, "KBAET"},
+                          {"Szerelés", 1, 1.01, "Óra", 0, "EUE"},
+                          {"Olaj", 1, 10, "liter", 27}},
+                         "", "EUR", 385.55});
+
+    ASSERT_TRUE(e.ok) << e.hiba.toStdString();
+    const QString xml = QString::fromUtf8(e.xml);
+    const QString osszesito = xml.section("<invoiceSummary>", 1);
+    EXPECT_EQ(osszesito.count("<summaryByVatRate>"), 3);
+    for (const char* resz : {"<case>EUE</case>", "<case>KBAET</case>",
+                             "<vatRateNetAmountHUF>   389.41</vatRateNetAmountHUF>",
+                             "<vatRateNetAmountHUF>   389.40</vatRateNetAmountHUF>",
+                             "<vatRateNetAmountHUF>  3855.50</vatRateNetAmountHUF>",
+                             "<invoiceNetAmountHUF>  4634.31</invoiceNetAmountHUF>"})
+        EXPECT_TRUE(osszesito.contains(QString::fromUtf8(resz))) << resz << qPrintable(osszesito);
+    EXPECT_TRUE(ervenyes(e.xml));
+}
+
+TEST_F(SzamlaXmlTest, every_code_a_line_is_offered_is_reported_valid_or_refused_naming_the_line)
+{
+    // what the "0.ért" cell offers: the register's codes but THK
+    const auto kodok = db.select("SELECT kod FROM afakulcsok WHERE kod <> 'THK' ORDER BY id");
+    ASSERT_GT(kodok.size(), 10);
+    int sorszam = 100;
+    for (const auto sor : kodok) {
+        const QString kod = sor.text("kod");
+        SCOPED_TRACE(kod.toStdString());
+        const QString szam = QStringLiteral("2026-00%1").arg(sorszam++);
+
+        const auto e = epit({"DEV", szam, szam + "/DEV", "00004", "Átutalás",
+                             {{"Munkadíj", 1, 200, "Óra", 27}, {"Alkatrész", 1, 50, "Darab", 0, kod}},
+                             "", "EUR", 400});
+
+        if (kod == u"UNKNOWN") {
+            // taken only when an invoice without such data is modified
+            EXPECT_FALSE(e.ok);
+            EXPECT_TRUE(e.hiba.startsWith(QStringLiteral(
+                "A(z) %1 számú számla 2. tétele (\"Alkatrész\") 0 %-os ÁFA kulcsú, de a 0 %-os "
+                "ÁFA kulcs értelmezése \"UNKNOWN\"").arg(szam)))
+                << e.hiba.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(e.ok) << e.hiba.toStdString();
+        const QString xml = QString::fromUtf8(e.xml);
+        const QString vart = (kod == u"NO_VAT_CHARGE") ? QStringLiteral("<noVatCharge>true")
+                                                       : "<case>" + kod + "</case>";
+        EXPECT_EQ(xml.count(vart), 2) << qPrintable(xml);
+        if (kod != u"AAM") { // the settings' key
+            EXPECT_FALSE(xml.contains("<case>AAM</case>"));
+        }
+        EXPECT_TRUE(ervenyes(e.xml));
+    }
+}
+
+TEST_F(SzamlaXmlTest, a_line_code_the_authority_refuses_stops_the_build_naming_the_line)
+{
+    struct Eset {
+        const char* kod;
+        const char* resz;
+    } esetek[] = {{"THK", "\"THK\" (területi hatályon kívül)"},
+                  {"XYZ", "(\"XYZ\") nem jelenthető"},
+                  {"FAD", "(\"FAD\") nem jelenthető"}};
+    int sorszam = 120;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.kod);
+        const QString szam = QStringLiteral("2026-00%1").arg(sorszam++);
+        const Szamla sz{"DEV", szam, szam + "/DEV", "00004", "Átutalás",
+                        {{"Munkadíj", 1, 200, "Óra", 0},
+                         {"Féktárcsa", 2, 50, "Darab", 0, QString::fromLatin1(e.kod)}},
+                        "", "EUR", 400};
+
+        const auto m = munka(sz);
+
+        EXPECT_FALSE(m.ok);
+        EXPECT_TRUE(m.hiba.startsWith(
+            QStringLiteral("A(z) %1 számú számla 2. tétele (\"Féktárcsa\") 0 %-os ÁFA kulcsú, de "
+                           "a 0 %-os ÁFA kulcs értelmezése ")
+                .arg(szam)))
+            << m.hiba.toStdString();
+        EXPECT_TRUE(m.hiba.contains(QString::fromUtf8(e.resz))) << m.hiba.toStdString();
+        EXPECT_TRUE(m.hiba.contains("a tétel \"0.ért\" oszlopában"));
+        EXPECT_FALSE(QDir(mappa(sz)).exists());
+        EXPECT_TRUE(szamlaValid(m_naploId).isNull());
+    }
 }
 
 TEST_F(SzamlaXmlTest, a_forint_invoice_of_the_currency_family_goes_out_as_huf_at_rate_one)
