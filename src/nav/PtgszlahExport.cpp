@@ -1,6 +1,7 @@
 #include "nav/PtgszlahExport.h"
 
 #include "nav/ExportSzoveg.h"
+#include "kozos/SzamlaOsszegzes.h"
 #include "platform/text/Numbers.h"
 
 #include <QDir>
@@ -14,11 +15,16 @@ namespace nav {
 
 namespace {
 
-constexpr auto kForrasok = {"mszkifej", "mszkifej_valuta"};
+struct Forras {
+    const char* fej;
+    const char* tetel;
+};
+constexpr Forras kForrasok[] = {{"mszkifej", "mktet"}, {"mszkifej_valuta", "mktet_valuta"}};
 
 constexpr auto kForrasSql
     = "SELECT KOD, AVKOD, DATUM, DEVIZAKOD, ARFOLYAM, KOD_HOSSZU, STORNO, SZAMLFT, AFA_ERTEK, "
       "FIZMOD FROM `%1` WHERE DATUM BETWEEN ? AND ? ORDER BY DATUM, KOD";
+constexpr auto kTetelSql = "SELECT KESZLET, EGYSEGAR, afa FROM `%1` WHERE KOD = ?";
 constexpr auto kVevoSql = "SELECT NEV1, IRSZAM, VAROS, CIM FROM ugyfelek WHERE KOD = ? LIMIT 1";
 constexpr auto kMunkaIras
     = "INSERT INTO bizfej_work (KOD, DATUM, AVKOD, DEVIZAKOD, ARFOLYAM, KOD_HOSSZU, STORNO, "
@@ -47,6 +53,26 @@ bool atmegy(const QString& fizmod, PtgszlahExport::Szukites sz)
         break;
     }
     return true;
+}
+
+// The invoice's forint net and VAT as its print and its report give them: from its lines,
+// by the invoice's one rule; a header without lines (older data) by its own totals.
+kozos::SzamlaOsszegzes::Osszeg forintban(platform::db::Connection& db, const char* tetelTabla,
+                                         const platform::db::Row& fej, double arfolyam)
+{
+    kozos::SzamlaOsszegzes osszegzes(arfolyam);
+    const auto tetelek = db.select(QString::fromLatin1(kTetelSql).arg(QLatin1String(tetelTabla)),
+                                   {fej.value(QStringLiteral("KOD"))});
+    for (const auto t : tetelek)
+        osszegzes.hozzaadas(platform::asNumber(t.value(QStringLiteral("KESZLET"))),
+                            platform::asNumber(t.value(QStringLiteral("EGYSEGAR"))),
+                            platform::asNumber(t.value(QStringLiteral("afa"))));
+    if (!tetelek.empty())
+        return osszegzes.forintban();
+    return kozos::SzamlaOsszegzes::forint(
+        {platform::asNumber(fej.value(QStringLiteral("SZAMLFT"))),
+         platform::asNumber(fej.value(QStringLiteral("AFA_ERTEK")))},
+        arfolyam);
 }
 
 class Iro {
@@ -98,16 +124,16 @@ int PtgszlahExport::beolvasas(const QDate& tol, const QDate& ig, Szukites szukit
     platform::db::Transaction tx(m_db);
     m_db.exec(QStringLiteral("DELETE FROM bizfej_work"));
     int db = 0;
-    for (const char* tabla : kForrasok) {
-        const auto sorok = m_db.select(
-            QString::fromLatin1(kForrasSql).arg(QString::fromLatin1(tabla)), {tol, ig});
+    for (const Forras& forras : kForrasok) {
+        const QString tabla = QString::fromLatin1(forras.fej);
+        const auto sorok = m_db.select(QString::fromLatin1(kForrasSql).arg(tabla), {tol, ig});
         for (const auto r : sorok) {
             if (!atmegy(r.text(QStringLiteral("FIZMOD")), szukites))
                 continue;
-            varakozas(QString::fromLatin1(tabla) + QLatin1Char(' ')
-                      + r.text(QStringLiteral("KOD")));
+            varakozas(tabla + QLatin1Char(' ') + r.text(QStringLiteral("KOD")));
             const double arfolyam = platform::asNumber(r.value(QStringLiteral("ARFOLYAM")));
             const double m = (arfolyam != 0 && arfolyam != 1) ? arfolyam : 1;
+            const auto ft = forintban(m_db, forras.tetel, r, m);
             QString deviza = r.text(QStringLiteral("DEVIZAKOD")).trimmed();
             if (deviza.isEmpty())
                 deviza = QStringLiteral("HUF");
@@ -120,8 +146,7 @@ int PtgszlahExport::beolvasas(const QDate& tol, const QDate& ig, Szukites szukit
                 {r.value(QStringLiteral("KOD")), r.value(QStringLiteral("DATUM")),
                     r.value(QStringLiteral("AVKOD")), deviza, arfolyam,
                     r.value(QStringLiteral("KOD_HOSSZU")), r.value(QStringLiteral("STORNO")),
-                    platform::asNumber(r.value(QStringLiteral("SZAMLFT"))) * m,
-                    platform::asNumber(r.value(QStringLiteral("AFA_ERTEK"))) * m, v("NEV1"),
+                    ft.netto, ft.afa, v("NEV1"),
                     v("IRSZAM"), v("CIM"), v("VAROS")});
             ++db;
         }
@@ -250,8 +275,10 @@ PtgszlahEredmeny PtgszlahExport::exportal(const QDate& tol, const QDate& ig, Szu
         const QString R
             = QStringLiteral("0B") + negyJegy(lap) + QLatin1Char('C') + negyJegy(sorSzam);
         const QString storno = r.text(QStringLiteral("STORNO")).trimmed();
-        const double brutto = platform::asNumber(r.value(QStringLiteral("SZAMLFT")))
-            + platform::asNumber(r.value(QStringLiteral("AFA_ERTEK")));
+        // the gross to the fillér first: a sum of two doubles may fall just short of it
+        const double brutto = kozos::SzamlaOsszegzes::kerekites(
+            platform::asNumber(r.value(QStringLiteral("SZAMLFT")))
+            + platform::asNumber(r.value(QStringLiteral("AFA_ERTEK"))));
         x.mezo(R + QStringLiteral("AA"), exportSzoveg(r.text(QStringLiteral("KOD_HOSSZU"))));
         x.mezo(R + QStringLiteral("BA"),
             storno.isEmpty() ? QStringLiteral("NOR") : QStringLiteral("MN"));

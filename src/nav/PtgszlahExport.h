@@ -46,8 +46,8 @@ public:
     /// The rows of the cash-receiving places, for the choice of the one to export.
     std::vector<Penzatvevo> penzatvevok();
 
-    /// Empties `bizfej_work` and fills it with the period's invoices (forint amounts at the
-    /// rate); returns the number of rows.
+    /// Empties `bizfej_work` and fills it with the period's invoices (their forint net and VAT
+    /// as the invoice's print and report give them); returns the number of rows.
     int beolvasas(const QDate& tol, const QDate& ig, Szukites szukites);
 
     /// Gathers and writes the file; `penzatvId` picks the cash-receiving place's row

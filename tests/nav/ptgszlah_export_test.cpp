@@ -51,6 +51,14 @@ protected:
                 storno});
     }
 
+    void tetel(const QString& tabla, const QString& kod, double keszlet, double egysegar, int afa)
+    {
+        db().exec(QStringLiteral("INSERT INTO `%1` (KOD, NEV, KESZLET, EGYSEGAR, afa) "
+                                 "VALUES (?, 'Alkatrész', ?, ?, ?)")
+                      .arg(tabla),
+                  {kod, keszlet, egysegar, afa});
+    }
+
     QString export_(const QDate& tol, const QDate& ig,
         nav::PtgszlahExport::Szukites sz = nav::PtgszlahExport::NemErdekes,
         const QVariant& penzatv = {})
@@ -154,6 +162,54 @@ TEST_F(PtgszlahExportTest, fields_of_the_cover_the_page_and_the_rows)
     EXPECT_TRUE(xml.endsWith("</mezok>\r\n</nyomtatvany>\r\n</nyomtatvanyok>\r\n"));
     EXPECT_EQ(db().scalar("SELECT DEVIZAKOD FROM bizfej_work WHERE KOD = '2024-00018'").toString(),
         "HUF");
+}
+
+TEST_F(PtgszlahExportTest, the_gross_is_the_invoices_forint_gross_as_its_print_gives_it)
+{
+    // header x rate as doubles falls a hair short of 1020, 2044 and 4080; per rate rounded, the
+    // multi-rate invoice is 886.77 + 127.23 = 1014.00 where the header's 2.30 + 0.33 gives 1013
+    struct Tetel {
+        double keszlet, egysegar;
+        int afa;
+    };
+    struct Eset {
+        const char* kod;
+        double arfolyam, netto, afa;
+        QList<Tetel> tetelek;
+        const char* storno;
+        const char* ga;
+        double nettoFt, afaFt;
+    } esetek[] = {
+        {"2024-00001", 400, 2.01, 0.54, {{1, 2.01, 27}}, "", "1020", 804, 216},
+        {"2024-00002", 400, 4.02, 1.09, {{2, 2.01, 27}}, "", "2044", 1608, 436},
+        {"2024-00003", 400, 8.03, 2.17, {{1, 8.03, 27}}, "", "4080", 3212, 868},
+        {"2024-00004", 385.55, 2.30, 0.33, {{1, 1.01, 27}, {1, 1.29, 5}}, "", "1014", 886.77,
+         127.23},
+        {"2024-00005", 385.55, -2.30, -0.33, {{-1, 1.01, 27}, {-1, 1.29, 5}}, "2024-00004/DEV",
+         "-1014", -886.77, -127.23}};
+    for (const Eset& e : esetek) {
+        szamla("mszkifej_valuta", e.kod, QDate(2024, 3, 4), e.netto, e.afa, "Átutalás", "EUR",
+               e.arfolyam, QString::fromLatin1(e.storno));
+        for (const Tetel& t : e.tetelek)
+            tetel("mktet_valuta", e.kod, t.keszlet, t.egysegar, t.afa);
+    }
+
+    const QString xml = export_(QDate(2024, 3, 1), QDate(2024, 3, 31));
+
+    ASSERT_TRUE(m_eredmeny.kesz) << m_eredmeny.uzenet.toStdString();
+    int sor = 0;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.kod);
+        const QString r = QStringLiteral("0B0001C%1").arg(++sor, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(mezo(xml, r + "AA"), QString::fromLatin1(e.kod) + "/S");
+        EXPECT_EQ(mezo(xml, r + "BA"), *e.storno ? "MN" : "NOR");
+        EXPECT_EQ(mezo(xml, r + "GA"), e.ga);
+        const auto w = db().select("SELECT SZAMLFT, AFA_ERTEK FROM bizfej_work WHERE KOD = ?",
+                                   {QString::fromLatin1(e.kod)});
+        ASSERT_EQ(w.size(), 1);
+        EXPECT_DOUBLE_EQ(w.first().value("SZAMLFT").toDouble(), e.nettoFt);
+        EXPECT_DOUBLE_EQ(w.first().value("AFA_ERTEK").toDouble(), e.afaFt);
+    }
 }
 
 TEST_F(PtgszlahExportTest, the_payment_filter_and_an_empty_period)
