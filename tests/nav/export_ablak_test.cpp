@@ -12,12 +12,20 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -152,6 +160,49 @@ TEST_F(ExportAblakTest, ptgszlah_window_shows_the_taxpayer_waits_while_gathering
     EXPECT_EQ(m_uzenetek.texts(), QStringList{"Az PTGSZAH export file elkészült."});
     EXPECT_TRUE(QFile::exists(QDir(exportMappa()).filePath("ptgszlah202403.xml")));
     EXPECT_EQ(varakozas, QStringList({"mszkifej 2024-00001", ""}));
+}
+
+TEST_F(ExportAblakTest, ptgszlah_month_list_opened_and_closed_changes_nothing_a_choice_sets_all)
+{
+    nav::PtgszlahExportAblak ablak(db(), b);
+    ablak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    const auto datumok = ablak.findChildren<QDateEdit*>();
+    auto* honap = ablak.findChildren<QComboBox*>().at(0);
+    auto* fajl = szoveg(&ablak, "ptgszlah.xml");
+    ASSERT_TRUE(fajl);
+    const auto allapot = [&] {
+        return QStringList{datumok.at(0)->text(), datumok.at(1)->text(), fajl->text()};
+    };
+    const QStringList kezdet{"2024.01.01.", "2024.12.31.", "ptgszlah.xml"};
+    ASSERT_EQ(allapot().join('|'), kezdet.join('|'));
+    datumok.at(0)->setFocus();
+    ASSERT_TRUE(datumok.at(0)->hasFocus());
+
+    // a click takes the focus from the start date and opens the list; Esc closes it
+    QTest::mouseClick(honap, Qt::LeftButton);
+    ASSERT_TRUE(honap->view()->isVisible());
+    QTest::keyClick(honap->view(), Qt::Key_Escape);
+
+    EXPECT_FALSE(honap->view()->isVisible());
+    EXPECT_EQ(allapot().join('|'), kezdet.join('|'));
+
+    QTest::mouseClick(honap, Qt::LeftButton);
+    ASSERT_TRUE(honap->view()->isVisible());
+    for (const auto billentyu : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(honap->view(), billentyu);
+
+    EXPECT_EQ(allapot().join('|'), "2024.03.01.|2024.03.31.|ptgszlah202403.xml");
+
+    // a date typed and left (a click elsewhere) still names the file
+    QTest::mouseClick(datumok.at(1), Qt::LeftButton);
+    ASSERT_TRUE(datumok.at(1)->hasFocus());
+    datumok.at(1)->selectAll();
+    QTest::keyClicks(datumok.at(1), "2024.06.30.");
+    QTest::mouseClick(fajl, Qt::LeftButton);
+
+    EXPECT_EQ(allapot().join('|'), "2024.03.01.|2024.06.30.|ptgszlah202406.xml");
+    EXPECT_TRUE(m_uzenetek.texts().isEmpty());
 }
 
 TEST_F(ExportAblakTest, address_window_saves_a_changed_and_a_new_cash_receiving_place)

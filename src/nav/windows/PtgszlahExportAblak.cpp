@@ -73,9 +73,9 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
 
     connect(m_honap, &QComboBox::activated, this, &PtgszlahExportAblak::honapValtas);
     connect(m_tol, &QDateEdit::editingFinished, this,
-            [this]() { fajlNevDatumbol(m_tol->datum()); });
+            [this]() { datumElhagyasa(m_tol, m_tolLatott); });
     connect(m_ig, &QDateEdit::editingFinished, this,
-            [this]() { fajlNevDatumbol(m_ig->datum()); });
+            [this]() { datumElhagyasa(m_ig, m_igLatott); });
     connect(mappaGomb, &QPushButton::clicked, this, [this]() {
         const QString m = QFileDialog::getExistingDirectory(this, QString(), m_mappa->text());
         if (!m.isEmpty())
@@ -91,9 +91,8 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
     connect(kilepes, &QPushButton::clicked, this, &QDialog::reject);
 
     const int ev = m_beallitasok.aktiv_ev.toInt();
-    const auto idoszak = ExportIdoszak::ev(ev > 0 ? ev : QDate::currentDate().year());
-    m_tol->setDatum(idoszak.tol);
-    m_ig->setDatum(idoszak.ig);
+    const auto evDatumai = ExportIdoszak::ev(ev > 0 ? ev : QDate::currentDate().year());
+    idoszak(evDatumai.tol, evDatumai.ig);
     m_mappa->setText(QDir(m_beallitasok.munkakonyvtar).filePath(QStringLiteral("nav_export")));
 }
 
@@ -145,9 +144,26 @@ void PtgszlahExportAblak::honapValtas(int index)
     const auto i = ExportIdoszak::honap(m_beallitasok.aktiv_ev.toInt(), index + 1);
     if (!i.tol.isValid())
         return;
-    m_tol->setDatum(i.tol);
-    m_ig->setDatum(i.ig);
+    idoszak(i.tol, i.ig);
     fajlNevDatumbol(i.ig);
+}
+
+void PtgszlahExportAblak::idoszak(const QDate& tol, const QDate& ig)
+{
+    m_tol->setDatum(tol);
+    m_ig->setDatum(ig);
+    m_tolLatott = m_tol->datum();
+    m_igLatott = m_ig->datum();
+}
+
+// The focus passing through a date field (a click on the month list takes it) leaves the
+// file name alone; a changed date names the file.
+void PtgszlahExportAblak::datumElhagyasa(const kozos::windows::DatumMezo* mezo, QDate& latott)
+{
+    if (mezo->datum() == latott)
+        return;
+    latott = mezo->datum();
+    fajlNevDatumbol(latott);
 }
 
 void PtgszlahExportAblak::fajlNevDatumbol(const QDate& datum)

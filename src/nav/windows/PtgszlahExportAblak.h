@@ -35,6 +35,8 @@ private:
     void honapValtas(int index);
     void penzatvevokBetoltese();
     void fajlNevDatumbol(const QDate& datum);
+    void datumElhagyasa(const kozos::windows::DatumMezo* mezo, QDate& latott);
+    void idoszak(const QDate& tol, const QDate& ig);
 
     const kozos::Beallitasok& m_beallitasok;
     PtgszlahExport m_export;
@@ -45,6 +47,9 @@ private:
     QComboBox* m_penzatvevo;
     QLineEdit* m_fajlNev;
     QLineEdit* m_mappa;
+    // the dates last set or left, so that only a changed date renames the file
+    QDate m_tolLatott;
+    QDate m_igLatott;
 };
 
 } // namespace nav
