@@ -75,13 +75,24 @@ const QList<Potlas>& potlasok()
 }
 
 // Columns older databases hold narrower than the texts written into them now: the supplier
-// category "BK Belföldi cég,válalkozás" has 26 characters.
+// category "BK Belföldi cég,válalkozás" has 26 characters; a foreign postcode up to the 10
+// characters the tax authority takes ("80331", "1234 AB"), in the registers and in the copies
+// every invoice and document header keeps.
 struct Szelesites {
     const char* tabla;
     const char* oszlop;
     int hossz;
 };
-constexpr Szelesites kSzelesitesek[] = {{"eladok", "nav_kategoria", 30}};
+constexpr Szelesites kSzelesitesek[] = {
+    {"eladok", "nav_kategoria", 30},
+    {"ugyfelek", "IRSZAM", 10},        {"ugyfelek", "R_IRSZAM", 10},
+    {"eladok", "IRSZAM", 10},          {"eladok", "r_irszam", 10},
+    {"mszkifej", "AVIRSZAM", 10},      {"mszkifej", "R_IRSZAM", 10},
+    {"mszkifej_valuta", "AVIRSZAM", 10}, {"mszkifej_valuta", "R_IRSZAM", 10},
+    {"mszkifej_fafa", "avirszam", 10}, {"mszkifej_fafa", "r_irszam", 10},
+    {"elolegfej", "AVIRSZAM", 10},     {"elolegfej", "R_IRSZAM", 10},
+    {"kulbefej", "AVIRSZAM", 10},      {"szallkifej", "AVIRSZAM", 10},
+    {"ajanfej", "AVIRSZAM", 10},       {"munkalapfej", "AVIRSZAM", 10}};
 
 constexpr auto kOszlopHossz =
     "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
