@@ -26,8 +26,8 @@ const char* const kSugo =
     "Töltse ki a négy mezőt, majd nyomja meg a \"Kapcsolódás, adatcsere teszt indítása\" "
     "gombot.\n\n"
     "Zöld pipa: a kapcsolat és az adatok rendben vannak. Piros kereszt: sikertelen.\n\n"
-    "Sikeres teszt után menti az adatokat, és a számlák emberi beavatkozás nélkül jutnak el "
-    "a NAV-hoz.";
+    "Sikeres teszt után mentse el az adatokat: ettől kezdve a számlák elkészíthetők, és "
+    "emberi beavatkozás nélkül jutnak el a NAV-hoz.";
 
 QPixmap kepRajz(bool siker)
 {
