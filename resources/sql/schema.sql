@@ -434,6 +434,14 @@ CREATE TABLE IF NOT EXISTS `hang` (
   KEY `hang_kod` (`KOD`)
 );
 
+-- The cues the program plays; no sound file ships with it, the user attaches them.
+INSERT INTO `hang` (`KOD`, `NEV`, `HANGFILE`) VALUES
+  ('üdv', 'Indulás', ''),
+  ('vége', 'Kilépés', ''),
+  ('nincs', 'Nincs találat', ''),
+  ('bezar', 'Választás', ''),
+  ('enter', 'Beállítások mentése', '');
+
 -- Calendar: name days and a note per day of the year.
 CREATE TABLE IF NOT EXISTS `naptar1` (
   `id` int unsigned NOT NULL AUTO_INCREMENT PRIMARY KEY,

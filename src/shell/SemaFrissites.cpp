@@ -162,6 +162,17 @@ constexpr auto kEgyediKod =
 constexpr auto kKetszeresKod =
     "SELECT KOD FROM %1 WHERE NOT %2 GROUP BY KOD HAVING COUNT(*) > 1 LIMIT 1";
 
+// The cues the program plays, with a short description for the settings' "Hang" page; no
+// sound file ships with the program.
+constexpr const char* kHangok[][2] = {{"üdv", "Indulás"},
+                                      {"vége", "Kilépés"},
+                                      {"nincs", "Nincs találat"},
+                                      {"bezar", "Választás"},
+                                      {"enter", "Beállítások mentése"}};
+constexpr auto kHangPotlas =
+    "INSERT INTO `hang` (`KOD`, `NEV`, `HANGFILE`) SELECT ?, ?, '' FROM DUAL "
+    "WHERE NOT EXISTS (SELECT 1 FROM `hang` WHERE `KOD` = ? AND `KOD` = BINARY ?)";
+
 } // namespace
 
 bool SemaFrissites::frissites()
@@ -169,6 +180,7 @@ bool SemaFrissites::frissites()
     bool valtozott = oszlopokPotlasa();
     valtozott |= oszlopokSzelesitese();
     valtozott |= egyediKodok();
+    valtozott |= hangokPotlasa();
     if (!vanTabla(QStringLiteral("afakulcsok"))) {
         afakulcsokLetrehozasa();
         valtozott = true;
@@ -251,6 +263,19 @@ bool SemaFrissites::egyediKodok()
         } catch (const platform::db::Error&) {
             // Skipped like a failing column statement; the next start tries again.
         }
+    }
+    return valtozott;
+}
+
+bool SemaFrissites::hangokPotlasa()
+{
+    if (!vanTabla(QStringLiteral("hang")))
+        return false;
+    bool valtozott = false;
+    for (const auto& [kod, nev] : kHangok) {
+        const QString k = QString::fromUtf8(kod);
+        valtozott |= m_db.exec(QString::fromLatin1(kHangPotlas),
+                               {k, QString::fromUtf8(nev), k, k}) > 0;
     }
     return valtozott;
 }

@@ -14,7 +14,8 @@ public:
     /// `fad_kod` and a supplier's `nav_kategoria`, creates the lookup tables `afakulcsok` and `orszagok` when missing and
     /// marks Croatia ('HR') as a member of the European Union (with its customers, once), and
     /// makes the number `KOD` of each document header table unique (placeholders aside)
-    /// unless its data already holds a number twice.
+    /// unless its data already holds a number twice, and adds the rows of the sound cues
+    /// that `hang` lacks (without a file).
     /// A failing column statement is skipped; a failing probe or lookup table throws.
     /// True when it changed the schema or those rows.
     bool frissites();
@@ -26,6 +27,8 @@ private:
     bool oszlopokSzelesitese();
     /// The unique index on the number of each header table, where the data allows it.
     bool egyediKodok();
+    /// The five cues' rows where `hang` lacks them; a row the user filled stays as it is.
+    bool hangokPotlasa();
     void afakulcsokLetrehozasa();
     void orszagokLetrehozasa();
     bool vanTabla(const QString& nev);

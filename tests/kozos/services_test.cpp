@@ -320,6 +320,7 @@ TEST_F(ServicesTest, a_sound_cue_plays_the_file_stored_for_exactly_that_name)
 {
     FelvevoLejatszo lejatszo;
     kozos::Hangjelzes hangok(db, lejatszo);
+    db.exec("DELETE FROM hang"); // the initial rows, without files, give way to these
     db.exec("INSERT INTO hang (KOD, NEV, HANGFILE) VALUES ('üdv', 'Indulás', 'hangok/udv.wav'), "
             "('vége', 'Kilépés', 'hangok/vege.wav'), ('enter', 'Mentés', ''), "
             "('nincs', 'Nincs', NULL)");

@@ -36,6 +36,7 @@ protected:
     RegistrationTest()
     {
         kozos::BeallitasBetolto(db, b).mindetBetolt(); // writes the demonstration row
+        db.exec("DELETE FROM hang"); // the initial rows, without files, give way to these
         db.exec("INSERT INTO hang (KOD, NEV, HANGFILE) VALUES ('enter', 'Mentés', 'enter.wav'), "
                 "('üdv', 'Indulás', 'udv.wav')");
         messages.clear();

@@ -252,3 +252,26 @@ TEST_F(UpgradeTest, a_number_stored_twice_leaves_its_table_without_the_index_unt
     EXPECT_TRUE(shell::SemaFrissites(db).frissites());
     EXPECT_TRUE(egyediKod(db, "mszkifej"));
 }
+
+TEST_F(UpgradeTest, the_sound_cues_come_with_the_database_and_missing_ones_are_added_once)
+{
+    // KOD, file, whether it has a description; in row order
+    const auto sorok = [&] {
+        QStringList out;
+        for (const auto r : db.select("SELECT KOD, HANGFILE, NEV FROM hang ORDER BY id"))
+            out << r.text("KOD") + "|" + r.text("HANGFILE") + "|"
+                       + (r.text("NEV").trimmed().isEmpty() ? "-" : "N");
+        return out;
+    };
+    EXPECT_EQ(sorok(), (QStringList{"üdv||N", "vége||N", "nincs||N", "bezar||N", "enter||N"}));
+
+    // An older database: one cue with the user's file, one under another case, the rest gone.
+    db.exec("DELETE FROM hang");
+    db.exec("INSERT INTO hang (KOD, NEV, HANGFILE) VALUES ('vége', 'Saját', 'hangok/vege.wav'), "
+            "('ENTER', 'Régi', '')");
+    t.upgrade();
+    t.upgrade();
+
+    EXPECT_EQ(sorok(), (QStringList{"vége|hangok/vege.wav|N", "ENTER||N", "üdv||N", "nincs||N",
+                                    "bezar||N", "enter||N"}));
+}
