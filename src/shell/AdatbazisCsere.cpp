@@ -3,6 +3,7 @@
 #include "platform/db/EmbeddedServer.h"
 #include "platform/db/Error.h"
 #include "kozos/Segedrutinok.h"
+#include "shell/FutoSzoveg.h"
 #include "shell/MunkamenetBeallitas.h"
 #include "platform/db/SqlScriptReader.h"
 
@@ -105,25 +106,19 @@ QByteArray szo(const QByteArray& s, qsizetype& i)
 
 } // namespace
 
-AdatbazisCsere::Besorolas AdatbazisCsere::besorolas(const QByteArray& ut)
+AdatbazisCsere::Besorolas AdatbazisCsere::besorolas(const QByteArray& utasitas)
 {
+    // The whole statement as it would run: the text around an executable comment counts too.
+    const QByteArray ut = FutoSzoveg::keszit(utasitas);
     qsizetype i = uresUtan(ut, 0, ut.size());
-    qsizetype utVege = ut.size();
-    // A MySQL executable comment: /*!40101 SET ... */ or /*M!100101 ... */
-    if (ut.mid(i, 3) == "/*!" || ut.mid(i, 4) == "/*M!") {
-        i += ut[i + 2] == 'M' ? 4 : 3;
-        while (i < ut.size() && ut[i] >= '0' && ut[i] <= '9')
-            ++i;
-        if (const qsizetype zaro = ut.lastIndexOf("*/"); zaro >= i)
-            utVege = zaro;
-    }
+    // Only a comment the server would not run: nothing to send.
+    if (i == ut.size())
+        return Besorolas::Kihagy;
     const qsizetype kezdet = i;
     const QByteArray elso = szo(ut, i);
     const QByteArray masodik = szo(ut, i);
-    if (elso == "SET") {
-        return munkamenetBeallitas(ut.mid(kezdet, utVege - kezdet)) ? Besorolas::Futtat
-                                                                     : Besorolas::Tilos;
-    }
+    if (elso == "SET")
+        return munkamenetBeallitas(ut.mid(kezdet)) ? Besorolas::Futtat : Besorolas::Tilos;
     if (elso == "USE" || (elso == "CREATE" && (masodik == "DATABASE" || masodik == "SCHEMA")))
         return Besorolas::Kihagy;
     const bool tabla =
@@ -216,17 +211,20 @@ void AdatbazisCsere::szkriptFuttatasa(const QString& szkript, const Haladas& hal
     const qint64 meret = qMax<qint64>(fajl.size(), 1);
     qint64 olvasott = 0;
     int szazalek = -1;
+    const FutoSzoveg::Szerver szerver = FutoSzoveg::szerver(m_db);
     QByteArray ut;
     while (olvaso.next(ut)) {
         olvasott += ut.size() + 1;
         if (const int most = int(qMin(olvasott, meret) * 100 / meret); haladas && most != szazalek)
             haladas(szazalek = most);
-        switch (besorolas(ut)) {
+        // What is judged is what is sent: the server gets no comment to read on its own.
+        const QByteArray futo = FutoSzoveg::keszit(ut, szerver);
+        switch (besorolas(futo)) {
         case Besorolas::Kihagy: break;
         case Besorolas::Tilos:
             throw Error(QStringLiteral("A mentés adatmentésbe nem való utasítást tartalmaz: %1")
                             .arg(QString::fromUtf8(ut.left(120)).simplified()));
-        case Besorolas::Futtat: m_db.execScript(ut); break;
+        case Besorolas::Futtat: m_db.execScript(futo); break;
         }
     }
 }

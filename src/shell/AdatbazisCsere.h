@@ -27,7 +27,8 @@ public:
     /// A backup holds session settings, table structure and rows. USE and CREATE DATABASE are
     /// skipped (the target is always this database); anything else, a SET beyond the session
     /// settings of a dump and any name qualified with another database are refused, so the
-    /// script cannot reach past the loading database.
+    /// script cannot reach past the loading database. The statement is judged whole, as it
+    /// runs with its executable comments opened (FutoSzoveg).
     static Besorolas besorolas(const QByteArray& utasitas);
 
 private:

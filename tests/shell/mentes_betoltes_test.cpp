@@ -76,6 +76,7 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
         const char* ok;
     };
     const QString kulso = "INSERT INTO `" + t.name() + "`.`ugyfelek` (KOD) VALUES ('x');\n";
+    const QString naplo = mappa.filePath("kivul.log");
     const QList<Eset> esetek = {
         {"script fails at its last statement",
          {{"mydump1.sql", dump + "INSERT INTO `ugyfelek` (x"}},
@@ -104,6 +105,15 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
          "nem való"},
         {"script sets another session variable",
          {{"mydump1.sql", "SET SESSION sql_log_bin = 0;\n" + dump}},
+         {},
+         "nem való"},
+        {"script goes on after a version comment",
+         {{"mydump1.sql", "/*!40101 SET @a=1 */, @@GLOBAL.max_connections = 7;\n" + dump}},
+         {},
+         "nem való"},
+        {"script names a log file outside the data folder, a comment inside",
+         {{"mydump1.sql", dump + "SET @a = 1, /* napló */ @@GLOBAL.general_log_file = '"
+                              + naplo.toUtf8() + "';\nSET GLOBAL general_log = 1;\n"}},
          {},
          "nem való"},
         {"script without tables", {{"mydump1.sql", "SET NAMES utf8mb4;\n"}}, {}, "adattáblát"},
@@ -140,6 +150,8 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
     }
     EXPECT_EQ(db.scalar("SELECT @@GLOBAL.max_connections"), kapcsolatok);
     EXPECT_EQ(db.scalar("SELECT @@GLOBAL.sql_mode"), mod);
+    EXPECT_NE(db.scalar("SELECT @@GLOBAL.general_log_file").toString(), naplo);
+    EXPECT_FALSE(QFile::exists(naplo));
     EXPECT_FALSE(QFile::exists(QDir(b.munkakonyvtar).filePath("kivul.txt")));
     EXPECT_FALSE(QFile::exists("/tmp/abszolut.txt"));
 }
@@ -265,7 +277,9 @@ TEST_F(MentesBetoltesTest, a_script_in_mysqldump_style_with_comments_and_locks_i
         "INSERT INTO `ugyfelek` VALUES (1,'00001','Régi; \\'Bt.\\''),(2,'00002',NULL);\n"
         "/*!40000 ALTER TABLE `ugyfelek` ENABLE KEYS */;\n"
         "UNLOCK TABLES;\n"
-        "/*!40101 SET CHARACTER_SET_CLIENT=@OLD_CHARACTER_SET_CLIENT */;\n";
+        "/*!40101 SET CHARACTER_SET_CLIENT=@OLD_CHARACTER_SET_CLIENT */;\n"
+        "/*M!999999 SET @a = 1, @@GLOBAL.max_connections = 7 */;\n"
+        "/*!40014 SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0 */;\n";
     zip_keszites(zip("idegen_kolvrx_mdp300.zip"), {{"mydump1.sql", szkript}});
 
     const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("idegen_kolvrx_mdp300.zip"));

@@ -1,4 +1,5 @@
 #include "shell/AdatbazisCsere.h"
+#include "shell/FutoSzoveg.h"
 #include "platform/db/SqlScriptReader.h"
 
 #include <QBuffer>
@@ -108,7 +109,49 @@ TEST(AdatbazisCsereTest, accepts_what_a_dump_holds_and_nothing_that_reaches_else
         {"SET STATEMENT max_statement_time=1 FOR DROP DATABASE kolv", Besorolas::Tilos},
         {"SET TIME_ZONE='+00:00' garbage", Besorolas::Tilos},
         {"SET NAMES", Besorolas::Tilos},
+        // judged whole: the text after a version comment, and comments inside, count too
+        {"/*!40101 SET @a=1 */, @@GLOBAL.max_connections = 7", Besorolas::Tilos},
+        {"/*!40101 SET @a=1 */, UNIQUE_CHECKS=0", Besorolas::Futtat},
+        {"SET @a=1 /*!, @@GLOBAL.general_log_file = '/tmp/x.log' */", Besorolas::Tilos},
+        {"SET /* a note */ @@GLOBAL.general_log_file = '/tmp/naplo.log'", Besorolas::Tilos},
+        {"SET @a = 1, /* x */ @b = 2, -- y\n sql_notes = 0, # z\n FOREIGN_KEY_CHECKS = 1",
+         Besorolas::Futtat},
+        {"SET @a = 1, @b = @@SESSION.sql_mode, TIME_ZONE = '+00:00', general_log = 1",
+         Besorolas::Tilos},
+        {"SET @a = '/*', @@GLOBAL.max_connections = 7 -- */", Besorolas::Tilos},
+        {"/*!40000 ALTER TABLE `t` DISABLE KEYS */, `kolv`.`t` DISABLE KEYS", Besorolas::Tilos},
+        {"/*M!100616 SET @OLD_NOTE_VERBOSITY=@@NOTE_VERBOSITY, NOTE_VERBOSITY=0 */",
+         Besorolas::Futtat},
+        {"INSERT INTO `t` /*!, `kolv`.`u` */ VALUES (1)", Besorolas::Tilos},
     };
     for (const Eset& e : esetek)
         EXPECT_EQ(AdatbazisCsere::besorolas(e.utasitas), e.varhato) << e.utasitas.toStdString();
+}
+
+TEST(FutoSzovegTest, opens_the_comments_the_server_would_run_and_drops_the_rest)
+{
+    const shell::FutoSzoveg::Szerver mariadb{100611, true};
+    const shell::FutoSzoveg::Szerver mysql{80036, false};
+    struct Eset {
+        QByteArray utasitas;
+        shell::FutoSzoveg::Szerver szerver;
+        QByteArray futo;
+    };
+    const QList<Eset> esetek = {
+        {"/*!40101 SET @a=1 */, @@GLOBAL.x = 7", mariadb, "  SET @a=1  , @@GLOBAL.x = 7"},
+        {"/*!999999 SET @a=1 */SET @b=2", mariadb, " SET @b=2"},
+        {"/*M!100616 SET NOTE_VERBOSITY=0 */", mariadb, " "},
+        {"/*M!100601 SET NOTE_VERBOSITY=0 */", mariadb, "  SET NOTE_VERBOSITY=0  "},
+        {"/*M!100601 SET NOTE_VERBOSITY=0 */", mysql, " "},
+        {"/*!SET a=1*/", mysql, " SET a=1 "},
+        {"SET a = 'x /* y */ -- z # w', b = `c*/d` /* e */", mariadb,
+         "SET a = 'x /* y */ -- z # w', b = `c*/d`  "},
+        {"SET a = 'it''s /*', b = \"q\\\" /*\" # x\nc", mariadb,
+         "SET a = 'it''s /*', b = \"q\\\" /*\"  \nc"},
+        {"SELECT 3--1", mariadb, "SELECT 3--1"},
+        {"/*!40101 SET a=1", mariadb, "  SET a=1"}, // cut short: runs to the end
+    };
+    for (const Eset& e : esetek)
+        EXPECT_EQ(shell::FutoSzoveg::keszit(e.utasitas, e.szerver), e.futo)
+            << e.utasitas.toStdString();
 }
