@@ -3,9 +3,19 @@
 #include "shell/Adatbazis.h"
 #include "shell/SemaFrissites.h"
 
-platform::db::Connection& benchAdatbazis()
+namespace {
+
+platform::db::Connection& kapcsolat()
 {
     static platform::db::Connection db;
+    return db;
+}
+
+} // namespace
+
+platform::db::Connection& benchAdatbazis()
+{
+    platform::db::Connection& db = kapcsolat();
     if (!db.isOpen()) {
         db.open(platform::db::ConnectionParams{});
         db.exec(QStringLiteral("DROP DATABASE IF EXISTS `muhely_bench`"));
@@ -13,4 +23,9 @@ platform::db::Connection& benchAdatbazis()
         shell::SemaFrissites(db).frissites();
     }
     return db;
+}
+
+void benchAdatbazisBezarasa()
+{
+    kapcsolat().close();
 }

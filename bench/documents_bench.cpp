@@ -39,6 +39,22 @@ platform::db::Connection& adatbazis()
     return db;
 }
 
+// Every iteration numbers a new receipt from the counters as they stand. Before they run out,
+// the receipts of the run are deleted and the counters start again, so the numbers given out
+// are always free.
+void ujrakezdesAzUtolsoSzamElott(platform::db::Connection& db)
+{
+    const int utolso = db.scalar(QStringLiteral("SELECT GREATEST(CAST(COALESCE(bevkod, '') AS "
+                                                "UNSIGNED), CAST(COALESCE(BEV_SSZ, '') AS "
+                                                "UNSIGNED)) FROM `system` ORDER BY id LIMIT 1"))
+                           .toInt();
+    if (utolso < 99000)
+        return;
+    db.exec(QStringLiteral("DELETE FROM kbtet"));
+    db.exec(QStringLiteral("DELETE FROM kulbefej"));
+    db.exec(QStringLiteral("UPDATE `system` SET bevkod = '00000', BEV_SSZ = '00000'"));
+}
+
 void BM_ReceiptPost(benchmark::State& state)
 {
     platform::db::Connection& db = adatbazis();
@@ -58,8 +74,7 @@ void BM_ReceiptPost(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        // The counters start again so that any number of iterations stays under 99999.
-        db.exec(QStringLiteral("UPDATE `system` SET bevkod = '00000', BEV_SSZ = '00000'"));
+        ujrakezdesAzUtolsoSzamElott(db);
         documents::BizonylatFej fej;
         fej.kod = QStringLiteral("9999-00001");
         fej.avkod = QStringLiteral("E0001");

@@ -1,3 +1,5 @@
+#include "BenchAdatbazis.h"
+
 #include "platform/db/EmbeddedServer.h"
 
 #include <QGuiApplication>
@@ -7,6 +9,26 @@
 
 #include <cstdio>
 
+namespace {
+
+// The console report, remembering whether a benchmark stopped with an error: the program
+// then fails, so the suite's run of every benchmark fails with it.
+class HibafigyeloRiport : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& futasok) override
+    {
+        for (const Run& f : futasok)
+            m_hiba = m_hiba || f.error_occurred;
+        ConsoleReporter::ReportRuns(futasok);
+    }
+    bool hiba() const { return m_hiba; }
+
+private:
+    bool m_hiba = false;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // reports paint their PDFs with fonts: a GUI application, without a screen
@@ -14,6 +36,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     QTemporaryDir mappa;
     platform::db::EmbeddedServer::Options options;
     options.dataDir = mappa.filePath(QStringLiteral("data"));
@@ -23,8 +47,10 @@ int main(int argc, char** argv)
         std::fprintf(stdout, "embedded server: %s\n", qPrintable(hiba));
         return 2;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    HibafigyeloRiport riport;
+    const size_t futott = benchmark::RunSpecifiedBenchmarks(&riport);
     benchmark::Shutdown();
+    benchAdatbazisBezarasa();
     platform::db::EmbeddedServer::stop();
-    return 0;
+    return riport.hiba() || futott == 0 ? 1 : 0;
 }

@@ -13,14 +13,13 @@
 
 namespace {
 
-void BM_InvoicePdf(benchmark::State& state)
+// The closed 100-line invoice and its customer; once, as the library calls the benchmark
+// again for each round of iterations.
+qlonglong szamla(platform::db::Connection& db)
 {
-    platform::db::Connection& db = benchAdatbazis();
-    QTemporaryDir mappa;
-    kozos::Beallitasok b;
-    b.munkakonyvtar = mappa.path();
-    b.szamla_peldanyszam = 2;
-    b.program_sor = QStringLiteral("Műhelyprogram");
+    static qlonglong id = 0;
+    if (id != 0)
+        return id;
     db.exec(QStringLiteral("INSERT INTO ugyfelek (KOD, NEV1, CIM, IRSZAM, VAROS, ADOSZAM) VALUES "
                            "('99PDF', 'Nyomtatási Ügyfél Kft.', 'Fő utca 1.', '6000', "
                            "'Kecskemét', '12345676-2-13')"));
@@ -46,17 +45,35 @@ void BM_InvoicePdf(benchmark::State& state)
     fej.bruttoErt = fej.szamlft + fej.afaErtek;
     fej.id = tar.ujFej(fej);
     tar.tetelekIrasa(fej, tetelek);
+    return id = fej.id;
+}
 
+void BM_InvoicePdf(benchmark::State& state)
+{
+    platform::db::Connection& db = benchAdatbazis();
+    QTemporaryDir mappa;
+    kozos::Beallitasok b;
+    b.munkakonyvtar = mappa.path();
+    b.szamla_peldanyszam = 2;
+    b.program_sor = QStringLiteral("Műhelyprogram");
+    const qlonglong id = szamla(db);
     invoicing::SzamlaNyomtatas nyomtatas(db, b);
-    const QString pdf = nyomtatas.pdfUtvonal(fej.kod);
-    for (auto _ : state) {
-        // the first print writes the file
-        QFile::remove(pdf);
-        auto d = nyomtatas.keszit(invoicing::SzamlaCsalad::belfoldi(), fej.id,
-                                  invoicing::SzamlaNyomtatvany::Mod::Nyomtatas);
+    const QString pdf = nyomtatas.pdfUtvonal(QStringLiteral("2099-PDF01"));
+    // A printer that takes the pages: the PDF is written once a print reached its device.
+    const invoicing::SzamlaNyomtatas::Kuldes nyomtato = [](const platform::report::Document& d) {
         benchmark::DoNotOptimize(d);
-        if (!d || !QFile::exists(pdf))
+        return true;
+    };
+    for (auto _ : state) {
+        // the first print (the file missing) writes the file
+        QFile::remove(pdf);
+        const bool kinyomtatva =
+            nyomtatas.nyomtatas(invoicing::SzamlaCsalad::belfoldi(), id,
+                                invoicing::SzamlaNyomtatvany::Mod::Nyomtatas, nyomtato);
+        if (!kinyomtatva || !QFile::exists(pdf)) {
             state.SkipWithError("no PDF written");
+            break;
+        }
     }
 }
 BENCHMARK(BM_InvoicePdf)->Unit(benchmark::kMillisecond);
