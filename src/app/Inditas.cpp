@@ -109,6 +109,9 @@ QString Inditas::adatbazisHiba(const QString& lepes, const platform::db::Error& 
 {
     // The server names the object between quotes: 'db.tabla' or 'oszlop'.
     static const QRegularExpression kNev(QStringLiteral("'(?:[^'.]*\\.)?([^'.]+)'"));
+    // Errors of the program's own (code 0) are Hungarian already and name what is missing.
+    if (hiba.code() == 0)
+        return QStringLiteral("%1:\r%2").arg(lepes, hiba.message().section(u'\n', 0, 0));
     const QString nev = kNev.match(hiba.message()).captured(1);
     QString ok;
     switch (hiba.code()) {
@@ -118,6 +121,12 @@ QString Inditas::adatbazisHiba(const QString& lepes, const platform::db::Error& 
     }
     return QStringLiteral("%1: %2.\r(A kiszolgáló válasza: %3)")
         .arg(lepes, ok, hiba.message().section(u'\n', 0, 0));
+}
+
+void Inditas::ablakokHibaja(const platform::db::Error& hiba)
+{
+    m_b.sikeres_indulas = false;
+    platform::ui::error(adatbazisHiba(QStringLiteral("A program ablakai nem nyithatók meg"), hiba));
 }
 
 bool Inditas::aktivalas()

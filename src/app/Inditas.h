@@ -30,6 +30,10 @@ public:
     /// end.
     bool aktivalas();
 
+    /// A long-lived window could not be built on the database (a table it reads is
+    /// missing): shows why, and the start-up counts as failed.
+    void ablakokHibaja(const platform::db::Error& hiba);
+
     void datumformaEllenorzes();
     void szamlaInformacioBetoltese();
     /// Shows the reminder when a report is unfinished; returns the number of such rows.

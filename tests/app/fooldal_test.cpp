@@ -2,6 +2,9 @@
 #include "app/FooldalMuveletek.h"
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Fooldal.h"
+#include "documents/windows/BizonylatListaAblak.h"
+#include "nav/windows/NavDiagnosztikaAblak.h"
+#include "shell/windows/NaptarAblak.h"
 #include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 
@@ -9,7 +12,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
@@ -18,13 +23,16 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -65,6 +73,21 @@ QString developerDir(const QTemporaryDir& dir)
     QSettings ini(dir.filePath("muhely.ini"), QSettings::IniFormat);
     ini.setValue("mentes/fejlesztoi_jelzo", dir.filePath("fejleszto"));
     return dir.path();
+}
+
+class FelvevoLejatszo : public platform::sound::Player {
+public:
+    explicit FelvevoLejatszo(QStringList& lejatszott) : m_lejatszott(lejatszott) {}
+    void play(const QString& path) override { m_lejatszott << path; }
+
+private:
+    QStringList& m_lejatszott;
+};
+
+template <typename Ablak>
+Ablak* nyitottAblak()
+{
+    return dynamic_cast<Ablak*>(QApplication::activeModalWidget());
 }
 
 } // namespace
@@ -348,4 +371,123 @@ TEST_F(FooldalTest, every_built_window_is_reachable_and_the_rest_stays_disabled)
                                "Tegydolg_anyagai", "Tegydolg_elfoglaltsaga", "vege"};
     for (const QString& key : built)
         EXPECT_TRUE(fooldal.menu().action(key)->isEnabled()) << key.toStdString();
+}
+
+class FooldalAblakokTest : public ::testing::Test {
+protected:
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+    QStringList lejatszott;
+    app::Fooldal fooldal{developerDir(dir), std::make_unique<FelvevoLejatszo>(lejatszott)};
+    platform::db::Connection& db = fooldal.kapcsolat();
+};
+
+TEST_F(FooldalAblakokTest, the_calendar_of_the_menu_sounds_nincs_when_typing_finds_no_day)
+{
+    db.exec("UPDATE hang SET HANGFILE = 'hangok/nincs.wav' WHERE KOD = BINARY 'nincs'");
+    fooldal.beallitasok().kell_hang = true;
+    QString betuk = "?";
+    modalValasz([&] {
+        auto* naptar = nyitottAblak<shell::NaptarAblak>();
+        ASSERT_NE(naptar, nullptr);
+        QTest::keyClick(naptar->racs(), '#');
+        betuk = naptar->betuk()->text();
+        naptar->reject();
+    });
+
+    fooldal.menu().action("NaptarAblak")->trigger();
+
+    EXPECT_EQ(lejatszott, QStringList{"hangok/nincs.wav"});
+    EXPECT_EQ(betuk, "");
+}
+
+TEST_F(FooldalAblakokTest, the_diagnostics_window_opens_on_the_last_log_row)
+{
+    for (const char* szam : {"2026-00001/BSZ", "2026-00002/BSZ", "2026-00003/DEV"})
+        db.exec("INSERT INTO nav_online_szamlak (szamlaszam, result_kod) VALUES (?, 'Rendben')",
+                {QString::fromLatin1(szam)});
+    const quint32 utolso = db.scalar("SELECT MAX(id) FROM nav_online_szamlak").toUInt();
+    quint32 aktualis = 0;
+    modalValasz([&] {
+        auto* ablak = nyitottAblak<nav::NavDiagnosztikaAblak>();
+        ASSERT_NE(ablak, nullptr);
+        aktualis = ablak->aktualisSor();
+        ablak->reject();
+    });
+
+    fooldal.menu().action("TFnavonline_indy")->trigger();
+
+    EXPECT_EQ(aktualis, utolso);
+}
+
+// Work sheets open where the list stands (their first in number order); the other documents
+// on their last.
+TEST_F(FooldalAblakokTest, work_sheets_keep_the_lists_place_and_receipts_open_on_the_last)
+{
+    for (const char* tabla : {"munkalapfej", "kulbefej"})
+        for (const char* kod : {"2026-00002", "2026-00001", "2026-00003"})
+            db.exec(QString("INSERT INTO %1 (KOD, AVNEV, DATUM) VALUES (?, 'Vevő', '2026-03-01')")
+                        .arg(tabla),
+                    {QString::fromLatin1(kod)});
+    const struct {
+        const char* kulcs;
+        const char* kod;
+    } esetek[] = {{"Tmunkalapok", "2026-00001"}, {"TBevetelek", "2026-00003"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.kulcs);
+        QString kod;
+        modalValasz([&] {
+            auto* lista = nyitottAblak<documents::windows::BizonylatListaAblak>();
+            ASSERT_NE(lista, nullptr);
+            kod = lista->lista().fejek().kod();
+            lista->reject();
+        });
+
+        fooldal.menu().action(e.kulcs)->trigger();
+
+        EXPECT_EQ(kod, e.kod);
+    }
+}
+
+TEST(FooldalHatterkep, a_missing_next_picture_is_said_and_the_shown_one_stays)
+{
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+    const QList<QColor> szinek = {Qt::red, Qt::green};
+    for (int i = 0; i < szinek.size(); ++i) {
+        QImage kep(40, 30, QImage::Format_RGB32);
+        kep.fill(szinek[i]);
+        ASSERT_TRUE(kep.save(dir.filePath(QString("hatterkep%1.jpg").arg(i))));
+    }
+    app::Fooldal fooldal(developerDir(dir));
+    fooldal.show();
+    QApplication::processEvents();
+    // the picture: the largest one the window shows (the internet state is a small icon)
+    QLabel* hatter = nullptr;
+    for (QLabel* l : fooldal.findChildren<QLabel*>())
+        if (l->pixmap().width() > 100)
+            hatter = l;
+    ASSERT_NE(hatter, nullptr);
+    QGroupBox* panel = nullptr;
+    for (QGroupBox* g : fooldal.findChildren<QGroupBox*>())
+        if (g->title() == "Bizonylatok")
+            panel = g;
+    ASSERT_NE(panel, nullptr);
+    const auto kozepe = [&] {
+        const QImage k = hatter->pixmap().toImage();
+        return k.pixelColor(k.width() / 2, k.height() / 2);
+    };
+    const auto zold = [&] { return kozepe().green() > 200 && kozepe().red() < 60; };
+    messages.clear();
+
+    QTest::mouseDClick(panel, Qt::LeftButton);
+    ASSERT_TRUE(zold());
+    EXPECT_TRUE(messages.texts().isEmpty());
+    QTest::mouseDClick(panel, Qt::LeftButton);
+
+    EXPECT_EQ(messages.texts(),
+              QStringList{"A háttérkép nem tölthető be: "
+                          + QDir::toNativeSeparators(dir.filePath("hatterkep2.jpg"))});
+    EXPECT_TRUE(zold());
+    EXPECT_EQ(fooldal.beallitasok().hatterkep_sorszam, 2);
 }

@@ -31,6 +31,10 @@ int main(int argc, char** argv)
                 out << db.select("SHOW CREATE TABLE `" + t + "`").at(0, 1).toString() << '\n';
             out << "SOROK " << db.scalar("SELECT COUNT(*) FROM `system`").toInt() << ' '
                 << db.scalar("SELECT COUNT(*) FROM afakulcsok").toInt() << '\n';
+            out << "TARTALOM";
+            for (const QString& t : db.tables())
+                out << ' ' << t << '=' << db.select("CHECKSUM TABLE `" + t + "`").at(0, 1).toString();
+            out << '\n';
             if (const QString sql = QCoreApplication::arguments().value(2); !sql.isEmpty())
                 db.exec(sql);
         }

@@ -247,3 +247,34 @@ TEST_F(StartupProcessTest, a_data_folder_in_use_by_another_program_is_refused)
     EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_FALSE(QFile::exists(dir.filePath("data/ibdata1")));
 }
+
+TEST_F(StartupProcessTest, a_register_table_missing_ends_the_run_with_its_name_and_writes_nothing)
+{
+    const QString kapcsolodasi = "Nem sikerült rákapcsolódni az adatbázisra. \\rA progamot újra "
+                                 "kell indítani.";
+    const auto tartalom = [](const QString& out) {
+        return out.section("TARTALOM ", 1).section('\n', 0, 0);
+    };
+    for (const char* tabla : {"auto", "ugyfelek", "varosok"}) {
+        SCOPED_TRACE(tabla);
+        dir.remove();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        ASSERT_TRUE(run(nullptr, "startup_probe", QString("DROP TABLE ") + tabla).contains("SIKERES 1"));
+        const QString elotte = tartalom(run());
+        ASSERT_FALSE(elotte.isEmpty());
+
+        const QString out = run(nullptr, "futtatas_probe");
+
+        EXPECT_TRUE(out.contains("KILEPES 1")) << out.toStdString();
+        const QStringList u = uzenetek(out);
+        ASSERT_GE(u.size(), 2) << out.toStdString();
+        EXPECT_EQ(u.last(), kapcsolodasi);
+        const QString ok = u[u.size() - 2];
+        EXPECT_TRUE(ok.startsWith("A program ablakai nem nyithatók meg:")) << ok.toStdString();
+        EXPECT_TRUE(ok.contains(QString(" ") + tabla)) << ok.toStdString();
+        for (const QString& s : u)
+            EXPECT_FALSE(s.startsWith("Table") || s.startsWith("Unknown")) << s.toStdString();
+        EXPECT_TRUE(QDir(dir.filePath("mentes")).entryList({"*.zip"}).isEmpty());
+        EXPECT_EQ(tartalom(run()), elotte);
+    }
+}

@@ -13,17 +13,23 @@ namespace {
 
 using documents::BizonylatFajta;
 
-void listaBekotese(Fooldal& f, const char* kulcs, const BizonylatFajta& fajta, bool szunettel)
+// A document window pauses the scheduler and opens on the last document; the work sheets
+// hold no invoice and keep the list where it opens.
+void listaBekotese(Fooldal& f, const char* kulcs, const BizonylatFajta& fajta,
+                   bool dokumentumAblak)
 {
-    f.bekot(QString::fromLatin1(kulcs), [&f, &fajta, szunettel] {
-        const auto megnyitas = [&f, &fajta] {
-            documents::windows::BizonylatListaAblak::megnyitas(f.kapcsolat(), f.beallitasok(),
-                                                               fajta, bizonylatValasztok(f), &f);
-        };
-        if (szunettel)
-            f.utemezoSzunettel(megnyitas);
-        else
-            megnyitas();
+    f.bekot(QString::fromLatin1(kulcs), [&f, &fajta, dokumentumAblak] {
+        using documents::windows::BizonylatListaAblak;
+        if (dokumentumAblak) {
+            f.utemezoSzunettel([&f, &fajta] {
+                BizonylatListaAblak::megnyitas(f.kapcsolat(), f.beallitasok(), fajta,
+                                               bizonylatValasztok(f), &f);
+            });
+            return;
+        }
+        BizonylatListaAblak ablak(f.kapcsolat(), f.beallitasok(), fajta, bizonylatValasztok(f),
+                                  &f);
+        ablak.exec();
     });
 }
 
@@ -34,7 +40,6 @@ void dokumentumokBekotese(Fooldal& f)
     listaBekotese(f, "TBevetelek", BizonylatFajta::bevetelezes(), true);
     listaBekotese(f, "Tszallitok", BizonylatFajta::szallitolevel(), true);
     listaBekotese(f, "Tajanlatok", BizonylatFajta::ajanlat(), true);
-    // Work sheets hold no invoice: the scheduler goes on.
     listaBekotese(f, "Tmunkalapok", BizonylatFajta::munkalap(), false);
     f.bekot(QStringLiteral("TForakkarton"), [&f] {
         masterdata::windows::Torzsablakok& ablakok = f.torzsablakok();

@@ -26,7 +26,14 @@
 
 namespace app {
 
-Fooldal::Fooldal(const QString& munkakonyvtar, QWidget* parent) : QMainWindow(parent)
+Fooldal::Fooldal(const QString& munkakonyvtar, QWidget* parent)
+    : Fooldal(munkakonyvtar, std::make_unique<platform::sound::Player>(), parent)
+{
+}
+
+Fooldal::Fooldal(const QString& munkakonyvtar, std::unique_ptr<platform::sound::Player> lejatszo,
+                 QWidget* parent)
+    : QMainWindow(parent), m_lejatszo(std::move(lejatszo))
 {
     // Qt adds the program's name (the application display name) to every title.
     setWindowTitle(QStringLiteral("Netto 3.0 [2026.12]"));
@@ -48,7 +55,12 @@ void Fooldal::indulas(const QString& munkakonyvtar)
     feliratokBeallitasa();
     kepekBetoltese();
     stilusInditaskor();
-    hosszuEletuAblakok();
+    try {
+        hosszuEletuAblakok();
+    } catch (const platform::db::Error& e) {
+        // A damaged database (a register's table dropped): the run ends with the reason.
+        m_inditas.ablakokHibaja(e);
+    }
 }
 
 void Fooldal::bekot(const QString& kulcs, std::function<void()> muvelet)
@@ -134,9 +146,14 @@ void Fooldal::kovetkezoHatterkep()
 {
     m_b.hatterkep_sorszam = FooldalMuveletek::kovetkezoHatterkep(m_b.hatterkep_sorszam);
     const QPixmap kep(hatterkepFajl());
-    if (!kep.isNull())
-        m_hatterkep->setPixmap(kep.scaled(m_hatterkep->size(), Qt::KeepAspectRatio,
-                                          Qt::SmoothTransformation));
+    // A missing or unreadable file is said; the picture shown stays.
+    if (kep.isNull()) {
+        platform::ui::error(QStringLiteral("A háttérkép nem tölthető be: ")
+                            + QDir::toNativeSeparators(hatterkepFajl()));
+        return;
+    }
+    m_hatterkep->setPixmap(kep.scaled(m_hatterkep->size(), Qt::KeepAspectRatio,
+                                      Qt::SmoothTransformation));
 }
 
 void Fooldal::grafikaValtas()

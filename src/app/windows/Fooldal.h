@@ -38,6 +38,9 @@ class Fooldal : public QMainWindow {
     Q_OBJECT
 public:
     explicit Fooldal(const QString& munkakonyvtar, QWidget* parent = nullptr);
+    /// The same with the player of the sound cues given (one that records them, in tests).
+    Fooldal(const QString& munkakonyvtar, std::unique_ptr<platform::sound::Player> lejatszo,
+            QWidget* parent = nullptr);
     ~Fooldal() override;
 
     platform::db::Connection& kapcsolat() { return m_db; }
@@ -102,8 +105,8 @@ private:
     Inditas m_inditas{m_db, m_b};
     kozos::Muveletsor m_muveletsor_szoveg;
     kozos::Szolgaltatasok m_szolgaltatasok{m_db, m_b};
-    platform::sound::Player m_lejatszo;
-    kozos::Hangjelzes m_hangok{m_db, m_lejatszo};
+    std::unique_ptr<platform::sound::Player> m_lejatszo;
+    kozos::Hangjelzes m_hangok{m_db, *m_lejatszo};
     FooldalMenu* m_menu = nullptr;
     bool m_elso_megjelenes = true;
 

@@ -36,6 +36,7 @@ namespace app {
 void Fooldal::hosszuEletuAblakok()
 {
     m_naptar = new shell::NaptarAblak(m_db, m_b, this);
+    m_naptar->hangBeallitasa([this](const QString& h) { m_hangok.hang(h); });
     m_datumtolig = new kozos::DatumtartomanyAblak(this);
     m_dolgozom = new kozos::VarakozasAblak(this);
     torzsablakokLetrehozasa();

@@ -69,6 +69,7 @@ void NavDiagnosztikaAblak::mutat(platform::db::Connection& db, kozos::Beallitaso
                                  QWidget* parent)
 {
     NavDiagnosztikaAblak ablak(db, beallitasok, {}, {}, parent);
+    ablak.utolsoSorra();
     ablak.exec();
 }
 
@@ -190,8 +191,7 @@ QWidget* NavDiagnosztikaAblak::naploLap()
             platform::ui::error(u8("A NAV napló nem módosítható: ") + e.message());
         }
         frissit();
-        if (m_model->rowCount() > 0)
-            m_grid->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
+        utolsoSorra();
     });
     QPushButton* ujraolvas = gomb(u8("Transaction id ujraolvasása"),
                                   QStringLiteral("BitBtn_tridreload"), lap);
@@ -220,6 +220,12 @@ void NavDiagnosztikaAblak::sorValasztas(quint32 id)
     for (int i = 0; i < m_model->rowCount(); ++i)
         if (m_model->value(i, QStringLiteral("id")).toULongLong() == id)
             m_grid->setCurrentIndex(m_model->index(i, 0));
+}
+
+void NavDiagnosztikaAblak::utolsoSorra()
+{
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
 }
 
 void NavDiagnosztikaAblak::futtat(const std::function<void(quint32)>& muvelet)

@@ -36,13 +36,15 @@ public:
                          KliensBeallitasok kb = {}, DatumKerdes datumKerdes = {},
                          QWidget* parent = nullptr);
 
-    /// Opens the window modally and frees it afterwards.
+    /// Opens the window modally on the last log row and frees it afterwards.
     static void mutat(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
                       QWidget* parent = nullptr);
 
     /// The log row the operations work on (0: none).
     quint32 aktualisSor() const;
     void sorValasztas(quint32 id);
+    /// Moves to the last log row (none when the log is empty).
+    void utolsoSorra();
 
 private:
     void epit();
