@@ -9,12 +9,17 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 // The console report, remembering whether a benchmark stopped with an error: the program
 // then fails, so the suite's run of every benchmark fails with it.
 class HibafigyeloRiport : public benchmark::ConsoleReporter {
 public:
+    // colours only on a terminal, as the library's own report does by default
+    HibafigyeloRiport() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& futasok) override
     {
         for (const Run& f : futasok)
