@@ -443,3 +443,20 @@ TEST_F(NaptarAblakTest, the_next_opening_starts_on_the_day_chosen_the_first_time
     kilep(Qt::Key_Return);
     EXPECT_EQ(w.megnyitas(QDate(2026, 9, 1)), "09.01");
 }
+
+TEST(NaptarAblakSerult, a_missing_day_table_is_said_in_hungarian_and_leaves_an_empty_calendar)
+{
+    TestDatabase t;
+    kozos::Beallitasok b;
+    ScriptedMessages uzenetek;
+    t.db().exec("DROP TABLE naptar1");
+
+    NaptarAblak w{t.db(), b};
+
+    ASSERT_EQ(uzenetek.texts().size(), 1);
+    EXPECT_TRUE(uzenetek.texts()[0].startsWith("A naptár napjai nem tölthetők be.\r(A kiszolgáló "
+                                               "válasza: "))
+        << uzenetek.texts()[0].toStdString();
+    EXPECT_EQ(w.racs()->model()->rowCount(), 0);
+    EXPECT_EQ(w.aktualisKod(), "");
+}

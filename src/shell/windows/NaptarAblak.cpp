@@ -164,7 +164,10 @@ void NaptarAblak::betoltes()
     try {
         m_naptar.betoltes();
     } catch (const platform::db::Error& e) {
-        platform::ui::error(e.message());
+        // The calendar stays empty; the rest of the program goes on.
+        platform::ui::error(QStringLiteral("A naptár napjai nem tölthetők be.\r(A kiszolgáló "
+                                           "válasza: %1)")
+                                .arg(e.message().section(u'\n', 0, 0)));
     }
     nezetFrissitese();
     sorraAll(0);
