@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -490,4 +491,19 @@ TEST(FooldalHatterkep, a_missing_next_picture_is_said_and_the_shown_one_stays)
                           + QDir::toNativeSeparators(dir.filePath("hatterkep2.jpg"))});
     EXPECT_TRUE(zold());
     EXPECT_EQ(fooldal.beallitasok().hatterkep_sorszam, 2);
+
+    // On the picture a click is one step and a double click two (its first click and itself).
+    const auto egerrel = [&](QEvent::Type tipus) {
+        QMouseEvent e(tipus, QPointF(5, 5), hatter->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      tipus == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(hatter, &e);
+    };
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        egerrel(t);
+    EXPECT_EQ(fooldal.beallitasok().hatterkep_sorszam, 3);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        egerrel(t);
+    EXPECT_EQ(fooldal.beallitasok().hatterkep_sorszam, 5);
 }

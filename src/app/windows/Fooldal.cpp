@@ -175,9 +175,15 @@ void Fooldal::nyomtatoValasztas()
 
 bool Fooldal::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool kep = watched == m_hatterkep
-                     && (event->type() == QEvent::MouseButtonRelease
-                         || event->type() == QEvent::MouseButtonDblClick);
+    // A double click on the picture is its first click and the double click: the release that
+    // ends it is no click of its own.
+    bool kep = false;
+    if (watched == m_hatterkep && event->type() == QEvent::MouseButtonDblClick) {
+        kep = m_dupla_kattintas = true;
+    } else if (watched == m_hatterkep && event->type() == QEvent::MouseButtonRelease) {
+        kep = !m_dupla_kattintas;
+        m_dupla_kattintas = false;
+    }
     const bool panel = watched != m_hatterkep && event->type() == QEvent::MouseButtonDblClick;
     if (kep || panel)
         kovetkezoHatterkep();

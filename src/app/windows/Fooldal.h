@@ -109,6 +109,7 @@ private:
     kozos::Hangjelzes m_hangok{m_db, *m_lejatszo};
     FooldalMenu* m_menu = nullptr;
     bool m_elso_megjelenes = true;
+    bool m_dupla_kattintas = false; ///< the picture's double click awaits its release
 
     QLabel* m_muveletsor = nullptr;
     QLabel* m_tulajdonos = nullptr;
