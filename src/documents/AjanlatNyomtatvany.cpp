@@ -3,6 +3,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Band;
 using platform::report::Context;
 
@@ -21,11 +22,11 @@ AjanlatNyomtatvany::AjanlatNyomtatvany(const kozos::Beallitasok& beallitasok,
         oszlop(QStringLiteral("VTSZ"), "ITJ", {}, QString::fromLatin1(kVtszMinta)),
         oszlop(QStringLiteral("Áru,szolgáltatás megnevezése"), "NEV"),
         oszlop(QStringLiteral("ÁFA %"), "afa", QStringLiteral("0"), QStringLiteral("27")),
-        oszlop(QStringLiteral("Egységára"), "EGYSEGAR", ar, osszegMinta(ar)),
+        oszlop(QStringLiteral("Egységára"), "EGYSEGAR", ar, amountSample(ar)),
         oszlop(QStringLiteral("Mennyisége"), "KESZLET", QString::fromLatin1(kMennyisegMaszk),
                mennyisegMinta()),
         oszlop(QStringLiteral("M.egysége"), "MEGYSEG", {}, QString::fromLatin1(kMegysegMinta)),
-        oszlop(QStringLiteral("Értéke"), "ertek", ar, osszegMinta(ar)),
+        oszlop(QStringLiteral("Értéke"), "ertek", ar, amountSample(ar)),
     });
 }
 

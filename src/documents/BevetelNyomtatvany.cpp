@@ -2,6 +2,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Band;
 using platform::report::Context;
 
@@ -20,8 +21,8 @@ BevetelNyomtatvany::BevetelNyomtatvany(const kozos::Beallitasok& beallitasok,
         oszlop(QStringLiteral("Mennyisége"), "KESZLET", QString::fromLatin1(kMennyisegMaszk),
                mennyisegMinta()),
         oszlop(QString(), "MEGYSEG", {}, QString::fromLatin1(kMegysegMinta)),
-        oszlop(QStringLiteral("Egységára"), "EGYSEGAR", kAr, osszegMinta(kAr)),
-        oszlop(QStringLiteral("Értéke"), "ertek", kAr, osszegMinta(kAr)),
+        oszlop(QStringLiteral("Egységára"), "EGYSEGAR", kAr, amountSample(kAr)),
+        oszlop(QStringLiteral("Értéke"), "ertek", kAr, amountSample(kAr)),
     });
 }
 

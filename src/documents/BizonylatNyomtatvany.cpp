@@ -12,6 +12,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Band;
 using platform::report::ColumnPlan;
 using platform::report::Context;
@@ -23,7 +24,6 @@ namespace {
 constexpr auto kPartner = "SELECT * FROM %1 WHERE KOD = ? ORDER BY id LIMIT 1";
 constexpr auto kJarmu = "SELECT * FROM auto WHERE KOD = ? ORDER BY id LIMIT 1";
 constexpr double kSor = 4.5;       // one line of the header's texts
-constexpr double kOsszegMax = -999999999.99;
 
 } // namespace
 
@@ -160,11 +160,6 @@ void BizonylatNyomtatvany::tetelOszlopok(std::vector<ColumnPlan> oszlopok)
     setColumns(platform::report::fitColumns(std::move(oszlopok), tablaStilus(), contentWidth()));
 }
 
-QString BizonylatNyomtatvany::osszegMinta(const QString& maszk)
-{
-    return platform::report::formatNumber(kOsszegMax, maszk);
-}
-
 QString BizonylatNyomtatvany::mennyisegMinta()
 {
     return platform::report::formatNumber(-99999.99, QString::fromLatin1(kMennyisegMaszk));
@@ -206,7 +201,8 @@ double BizonylatNyomtatvany::osszegekBal(const QString& nettoFelirat, const QStr
         std::max({textWidth(nettoFelirat, stilus(9)),
                   textWidth(QStringLiteral("ÁFA összege: "), stilus(9)),
                   textWidth(QStringLiteral("Összesen:"), stilus(10, true))}) + 0.5;
-    return contentWidth() - osszegSzeles(osszegMinta(maszk), osszegMinta(vegMaszk)) - 1 - felirat;
+    return contentWidth() - osszegSzeles(amountSample(maszk), amountSample(vegMaszk)) - 1
+           - felirat;
 }
 
 double BizonylatNyomtatvany::osszegek(Band& band, double y, const QString& nettoFelirat,
@@ -214,7 +210,7 @@ double BizonylatNyomtatvany::osszegek(Band& band, double y, const QString& netto
 {
     const double w = contentWidth();
     const double bal = osszegekBal(nettoFelirat, maszk, vegMaszk);
-    const double ertekSzeles = osszegSzeles(osszegMinta(maszk), osszegMinta(vegMaszk));
+    const double ertekSzeles = osszegSzeles(amountSample(maszk), amountSample(vegMaszk));
     const double ertekBal = w - ertekSzeles;
     const double balSzeles = ertekBal - 1 - bal;
     const BizonylatFej& f = m_adatok.fej;

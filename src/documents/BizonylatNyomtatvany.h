@@ -95,8 +95,6 @@ protected:
                                                const QString& minta = {});
     /// The item columns side by side, each as wide as its longest content in the print's font.
     void tetelOszlopok(std::vector<platform::report::ColumnPlan> oszlopok);
-    /// The longest amount a column of the mask is made for: near a billion, negative.
-    static QString osszegMinta(const QString& maszk);
     /// The longest quantity: to a hundred thousand, negative, in the quantity mask.
     static QString mennyisegMinta();
     // a longer code wraps

@@ -16,11 +16,6 @@ const platform::report::TableStyle& DokumentumListaNyomtatvany::tablaStilus()
     return s;
 }
 
-QString DokumentumListaNyomtatvany::osszegMinta(const QString& maszk)
-{
-    return platform::report::formatNumber(-999999999.99, maszk);
-}
-
 void DokumentumListaNyomtatvany::oszlopok(std::vector<platform::report::ColumnPlan> tervek)
 {
     setColumns(platform::report::fitColumns(std::move(tervek), tablaStilus(), contentWidth()));

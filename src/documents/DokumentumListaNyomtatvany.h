@@ -26,8 +26,6 @@ protected:
     static constexpr auto kDatumMinta = "2026.12.31.";
     static constexpr auto kFizmodMinta = "Halaszt.Kp.";
     static const platform::report::TableStyle& tablaStilus();
-    /// The longest amount a column of the mask is made for: near a billion, negative.
-    static QString osszegMinta(const QString& maszk);
     /// The columns side by side across the page, each as wide as its longest content in the
     /// list's font; those without a sample share the rest.
     void oszlopok(std::vector<platform::report::ColumnPlan> tervek);

@@ -4,6 +4,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Column;
 using platform::report::Sum;
 
@@ -47,10 +48,10 @@ FejlecListaNyomtatvany::FejlecListaNyomtatvany(const kozos::Beallitasok& beallit
                 }}},
         {Column{.title = QStringLiteral("Nettó összesen"), .field = "SZAMLFT", .mask = osszeg,
                 .alignment = jobb},
-         osszegMinta(osszeg)},
+         amountSample(osszeg)},
         {Column{.title = QStringLiteral("ÁFA Érték"), .field = "AFA_ERTEK", .mask = osszeg,
                 .alignment = jobb},
-         osszegMinta(osszeg)},
+         amountSample(osszeg)},
         {Column{.title = QStringLiteral("Fizmód"), .field = "FIZMOD"},
          QString::fromLatin1(kFizmodMinta)},
         {Column{.title = QStringLiteral("Kiáll.dátuma"), .field = "DATUM"}, datum},

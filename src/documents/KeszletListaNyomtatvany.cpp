@@ -2,6 +2,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Column;
 using platform::report::Sum;
 
@@ -49,7 +50,7 @@ KeszletListaNyomtatvany::KeszletListaNyomtatvany(const kozos::Beallitasok& beall
     const QString arMaszk = QString::fromLatin1(j.arMaszk);
     const auto jobb = Qt::AlignRight | Qt::AlignVCenter;
     // Both lists show the unit after the quantity, under no title of its own.
-    const QString arMinta = osszegMinta(arMaszk);
+    const QString arMinta = amountSample(arMaszk);
     oszlopok({
         {Column{.title = QStringLiteral("Cikkszám"), .field = "KOD"},
          QStringLiteral("0000000000")},

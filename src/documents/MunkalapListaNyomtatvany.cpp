@@ -36,9 +36,13 @@ MunkalapListaNyomtatvany::MunkalapListaNyomtatvany(const kozos::Beallitasok& bea
         {Column{.title = QStringLiteral("Sorszám"), .field = "KOD"},
          QString::fromLatin1(kKodMinta)},
         {Column{.title = QStringLiteral("Vevő kódja és neve"),
-                .value = [](const platform::db::Row& r) { return kodEsNev(r, "AVKOD", "AVNEV"); }}},
+                .value = [](const platform::db::Row& r) {
+                    return kodEsNev(r, "AVKOD", "AVNEV");
+                }}},
         {Column{.title = QStringLiteral("Dolgozó kódja és neve"),
-                .value = [](const platform::db::Row& r) { return kodEsNev(r, "UIKOD", "UINEV"); }}},
+                .value = [](const platform::db::Row& r) {
+                    return kodEsNev(r, "UIKOD", "UINEV");
+                }}},
         {Column{.title = QStringLiteral("Rendszám"), .field = "RENDSZAM"},
          QStringLiteral("WWW-999")},
         {Column{.title = QStringLiteral("Kiáll.dátuma"), .field = "DATUM"},

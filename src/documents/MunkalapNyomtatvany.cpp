@@ -9,6 +9,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Band;
 using platform::report::Context;
 using platform::report::Sum;
@@ -67,10 +68,11 @@ MunkalapNyomtatvany::MunkalapNyomtatvany(const kozos::Beallitasok& beallitasok,
         oszlop(QStringLiteral("Cikkszám"), "CIKKSZAM", {}, QString::fromLatin1(kCikkszamMinta)),
         oszlop(QStringLiteral("Munkatevékenység  vagy anyag megnevezése"), "NEV"),
         cafa,
-        oszlop(QStringLiteral("Mennyiség"), "KESZLET", QString::fromLatin1(kMennyisegMaszk), mennyisegMinta()),
+        oszlop(QStringLiteral("Mennyiség"), "KESZLET", QString::fromLatin1(kMennyisegMaszk),
+               mennyisegMinta()),
         oszlop(QString(), "MEGYSEG", {}, QString::fromLatin1(kMegysegMinta)),
-        oszlop(QStringLiteral("Bruttó eár"), "brutto_egysegar", ar, osszegMinta(ar)),
-        oszlop(QStringLiteral("Bruttó érték"), "brutto_ertek", ar, osszegMinta(ar)),
+        oszlop(QStringLiteral("Bruttó eár"), "brutto_egysegar", ar, amountSample(ar)),
+        oszlop(QStringLiteral("Bruttó érték"), "brutto_ertek", ar, amountSample(ar)),
     });
     // other rates count in the header totals but stand in neither row of the VAT table
     auto kulcsos = [](double kulcs, double szorzo) {
@@ -177,7 +179,7 @@ void MunkalapNyomtatvany::summary(Band& band, const platform::report::Totals& o,
     const double ossz = osszegek(band, y, netto, kMaszk, kVegMaszk);
     // the VAT table stands left of the totals, each amount column as wide as a billion needs
     const auto tabla = platform::report::TableStyle::of(8, 7);
-    const QString minta = osszegMinta(kMaszk);
+    const QString minta = amountSample(kMaszk);
     std::vector<platform::report::ColumnPlan> tervek{
         {Column{.title = QString()}, m_b.nullkulcs_ertelmezes.size() > 3
                                          ? m_b.nullkulcs_ertelmezes

@@ -5,6 +5,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Column;
 using platform::report::Sum;
 
@@ -48,7 +49,7 @@ SzallitoListaNyomtatvany::SzallitoListaNyomtatvany(const kozos::Beallitasok& bea
         return ColumnPlan{Column{.title = QString::fromUtf8(cim),
                                  .field = QString::fromLatin1(mezo), .mask = osszeg,
                                  .alignment = jobb},
-                          osszegMinta(osszeg)};
+                          amountSample(osszeg)};
     };
     const QString datum = QString::fromLatin1(kDatumMinta);
     // the first line's free place, beside the number, holds the customer's title

@@ -3,6 +3,7 @@
 
 namespace documents {
 
+using platform::report::amountSample;
 using platform::report::Band;
 using platform::report::Context;
 
@@ -23,8 +24,8 @@ SzallitoNyomtatvany::SzallitoNyomtatvany(const kozos::Beallitasok& beallitasok,
                mennyisegMinta()),
         oszlop(QString(), "MEGYSEG", {}, QString::fromLatin1(kMegysegMinta)),
         oszlop(QStringLiteral("Egységára (Ft)"), "EGYSEGAR", kTetelMaszk,
-               osszegMinta(kTetelMaszk)),
-        oszlop(QStringLiteral("Értéke (Ft)"), "ertek", kTetelMaszk, osszegMinta(kTetelMaszk)),
+               amountSample(kTetelMaszk)),
+        oszlop(QStringLiteral("Értéke (Ft)"), "ertek", kTetelMaszk, amountSample(kTetelMaszk)),
     });
 }
 

@@ -3,7 +3,7 @@
 #include "SzamlaTesztAlap.h"
 
 #define REPORTFILES_NO_PRINTTO
-#include "report_files.h"
+#include "report_layout.h"
 
 #include "invoicing/SzamlaNyomtatvany.h"
 #include "platform/report/Export.h"
@@ -20,16 +20,10 @@ using Mod = invoicing::SzamlaNyomtatvany::Mod;
 
 namespace {
 
-/// Words as they read, line by line (a line's words share their top within half a mm).
-QStringList sorrendben(QList<PdfWord> szavak)
+QStringList sorrendben(const QList<PdfWord>& szavak)
 {
-    std::sort(szavak.begin(), szavak.end(), [](const PdfWord& a, const PdfWord& b) {
-        if (std::abs(a.box.top() - b.box.top()) > 0.5)
-            return a.box.top() < b.box.top();
-        return a.box.left() < b.box.left();
-    });
     QStringList out;
-    for (const PdfWord& w : szavak)
+    for (const PdfWord& w : reportfiles::inReadingOrder(szavak))
         out << w.text;
     return out;
 }
@@ -249,34 +243,6 @@ protected:
         EXPECT_EQ(sor + 1, int(d.table.rows.size()));
     }
 
-    /// Every text of a band of the first page (the page header: seller, buyer, invoice data,
-    /// vehicle; the summary: totals, amount in words, VAT table) whole and inside its own box.
-    void savot(const platform::report::Document& d, const platform::report::Placement& hely,
-               const QList<PdfWord>& szavak)
-    {
-        const QRectF terulet = d.setup.contentRect();
-        for (const auto& el : d.bands[size_t(hely.band)].elements()) {
-            if (el.kind != platform::report::Element::Kind::Text || el.text.trimmed().isEmpty())
-                continue;
-            const QRectF doboz = el.rect.translated(terulet.left(), hely.top);
-            QList<PdfWord> benne;
-            for (const PdfWord& w : szavak) {
-                const double kozep = w.box.center().y();
-                // boxes may touch: a word ending at the edge of the next is not in it
-                if (kozep < doboz.top() || kozep > doboz.bottom()
-                    || w.box.right() <= doboz.left() + 0.3 || w.box.left() >= doboz.right() - 0.3)
-                    continue;
-                EXPECT_TRUE(w.box.left() >= doboz.left() - 0.2
-                            && w.box.right() <= doboz.right() + 0.2)
-                    << "\"" << w.text.toStdString() << "\" crosses the edge of \""
-                    << el.text.toStdString() << "\"";
-                benne << w;
-            }
-            EXPECT_EQ(blankNelkul(sorrendben(benne).join(QString())), blankNelkul(el.text))
-                << el.text.toStdString();
-        }
-    }
-
     QTemporaryDir m_mappa;
 };
 
@@ -327,13 +293,9 @@ TEST_F(NyomtatasOszlopTeszt, MindenValtozatFejleceFelirataEsCellajaEgeszenASajat
         const QList<QList<PdfWord>> oldalak = reportfiles::pdfWords(pdf);
         ASSERT_EQ(oldalak.size(), 1) << pdf.toStdString();
 
-        const auto& helyek = d->pages[0].placements;
-        savot(*d, helyek.front(), oldalak.first());
-        const auto osszesito = std::find_if(helyek.begin(), helyek.end(), [&](const auto& h) {
-            return h.band == int(d->bands.size()) - 1;
-        });
-        ASSERT_NE(osszesito, helyek.end());
-        savot(*d, *osszesito, oldalak.first());
+        // the page header (seller, buyer, invoice data, vehicle), the lines and the summary
+        // (totals, amount in words, VAT table): each text whole in its own box
+        EXPECT_EQ(reportfiles::textsNotWhole(*d, 0, oldalak.first()), QStringList());
         tetelTablat(*d, oldalak.first(), e.cimek);
     }
 }

@@ -12,17 +12,6 @@ namespace {
 
 using platform::report::Element;
 
-/// Words as they read, line by line (a line's words share their top within half a mm).
-QList<PdfWord> inReadingOrder(QList<PdfWord> words)
-{
-    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-        if (std::abs(a.box.top() - b.box.top()) > 0.5)
-            return a.box.top() < b.box.top();
-        return a.box.left() < b.box.left();
-    });
-    return words;
-}
-
 QStringList wordsOf(const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -42,6 +31,16 @@ bool isNumber(const Element& e)
 }
 
 } // namespace
+
+QList<PdfWord> inReadingOrder(QList<PdfWord> words)
+{
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        if (std::abs(a.box.top() - b.box.top()) > 0.5)
+            return a.box.top() < b.box.top();
+        return a.box.left() < b.box.left();
+    });
+    return words;
+}
 
 QStringList textsNotWhole(const platform::report::Document& doc, int page,
                           const QList<PdfWord>& words)
@@ -77,8 +76,15 @@ QStringList textsNotWhole(const platform::report::Document& doc, int page,
                 continue;
             }
             for (const QString& word : wordsOf(e.text)) {
-                if (platform::report::textWidth(word, e.style) < e.rect.width() - 0.1
-                    && !read.contains(word))
+                if (platform::report::textWidth(word, e.style) >= e.rect.width() - 0.1
+                    || read.contains(word))
+                    continue;
+                // a line may end after a hyphen
+                static const QRegularExpression afterHyphen(QStringLiteral("(?<=-)"));
+                const QStringList parts = word.split(afterHyphen, Qt::SkipEmptyParts);
+                if (parts.size() < 2
+                    || !std::all_of(parts.begin(), parts.end(),
+                                    [&](const QString& p) { return read.contains(p); }))
                     faults << QStringLiteral("\"%1\" is broken in \"%2\"").arg(word, e.text);
             }
             if (isNumber(e)

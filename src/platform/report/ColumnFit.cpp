@@ -1,5 +1,6 @@
 #include "platform/report/ColumnFit.h"
 
+#include "platform/report/NumberMask.h"
 #include "platform/report/TextMetrics.h"
 
 #include <algorithm>
@@ -37,6 +38,11 @@ TextStyle TableStyle::titleFor(Qt::Alignment alignment) const
 TextStyle TableStyle::cellFor(Qt::Alignment alignment) const
 {
     return aligned(cell, alignment);
+}
+
+QString amountSample(const QString& mask)
+{
+    return formatNumber(-999999999.99, mask);
 }
 
 double titleWidth(const QString& title, const TextStyle& style)

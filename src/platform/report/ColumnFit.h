@@ -35,6 +35,10 @@ struct TableStyle {
     TextStyle cellFor(Qt::Alignment alignment) const;
 };
 
+/// The widest amount a money column is made for, in its NumberMask: near a billion, negative
+/// (a storno). Longer amounts are not expected on one line.
+QString amountSample(const QString& mask);
+
 /// The widest part of a title that has to stay on one line: a word, or a whole line that
 /// begins with "(" (a unit label such as "( EUR )").
 double titleWidth(const QString& title, const TextStyle& style);
