@@ -96,7 +96,7 @@ void Kurzor::listaOlvasas(bool rendezettUjra)
         for (int i = 0; i < r.size(); ++i)
             m_rendezett.push_back(r.at(i, 0).toLongLong());
     }
-    if (!szurt()) {
+    if (!m_nezet.szurt()) {
         m_kulcsok = m_rendezett;
     } else {
         Params p;
@@ -324,6 +324,7 @@ void Kurzor::szur(const QString& toredek)
         return;
     }
     m_nezet.toredek = toredek;
+    m_nezet.megtartott.clear();
     listaOlvasas(false);
     betoltIndex(0);
 }
@@ -331,6 +332,7 @@ void Kurzor::szur(const QString& toredek)
 void Kurzor::szuroKi()
 {
     m_nezet.toredek.clear();
+    m_nezet.megtartott.clear();
     frissit();
 }
 
@@ -357,6 +359,7 @@ void Kurzor::oszlopSzuro(const QString& oszlopNev, const QString& szoveg)
         m_nezet.oszlopSzurok.remove(oszlopNev.toLower());
     else
         m_nezet.oszlopSzurok.insert(oszlopNev.toLower(), szoveg);
+    m_nezet.megtartott.clear();
     frissit();
 }
 
@@ -365,7 +368,14 @@ void Kurzor::oszlopSzurokKi()
     if (m_nezet.oszlopSzurok.isEmpty())
         return;
     m_nezet.oszlopSzurok.clear();
+    m_nezet.megtartott.clear();
     frissit();
+}
+
+void Kurzor::megtart(qlonglong kulcs)
+{
+    if (m_nezet.szurt() && !m_nezet.megtartott.contains(kulcs))
+        m_nezet.megtartott << kulcs;
 }
 
 QString Kurzor::mentesiHiba(const QVariantMap& ertekek) const
@@ -425,6 +435,7 @@ qlonglong Kurzor::beszur(const QVariantMap& ertekek)
                        helyek.join(u',')),
               p);
     const qlonglong kulcs = qlonglong(m_db.lastInsertId());
+    megtart(kulcs);
     listaOlvasas();
     if (!betoltKulcs(kulcs))
         betoltIndex(m_index);
@@ -450,7 +461,8 @@ void Kurzor::modosit(qlonglong kulcs, const QVariantMap& ertekek)
                   .arg(platform::db::quoteIdentifier(m_leiro.tabla), beallitas.join(u','),
                        platform::db::quoteIdentifier(m_leiro.kulcs)),
               p);
-    if (helyValtozhat) {
+    if (helyValtozhat || m_nezet.szurt()) {
+        megtart(kulcs);
         listaOlvasas();
     } else {
         emit adatValtozott();

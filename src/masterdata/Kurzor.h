@@ -86,7 +86,10 @@ public:
     bool szuroFeliratbol(const QString& felirat);
     QString szuroFelirat() const;
     /// Keeps the rows whose filter column contains the fragment by the descriptor's rule;
-    /// an empty fragment switches the filter off. Moves to the first row.
+    /// an empty fragment switches the filter off. Moves to the first row. A row saved
+    /// through this cursor stays in view, whatever the filters say, until a filter (the
+    /// fragment or a column filter) is set again, so a picker answers with the row the user
+    /// saved even when the filter would hide it.
     void szur(const QString& toredek);
     void szuroKi();
     bool szurt() const { return !m_nezet.toredek.isEmpty(); }
@@ -107,11 +110,12 @@ public:
     /// or a whole number out of range for its column, named by its caption); empty when it
     /// may.
     QString mentesiHiba(const QVariantMap& ertekek) const;
-    /// Adds a row and makes it current; returns its key.
+    /// Adds a row and makes it current (in view even when the filters would hide it);
+    /// returns its key.
     qlonglong beszur(const QVariantMap& ertekek);
     /// The reason these values may not be written over the stored row with this key.
     QString modositasTilalom(qlonglong kulcs, const QVariantMap& ertekek) const;
-    /// Writes the values into the row with this key.
+    /// Writes the values into the row with this key; it stays in view like a new row.
     void modosit(qlonglong kulcs, const QVariantMap& ertekek);
     /// The reason the row with this key (default: the current one) may not be deleted.
     QString torlesTilalom(qlonglong kulcs = 0) const;
@@ -140,6 +144,8 @@ private:
     /// The stored row with this key (empty when there is none).
     platform::db::Result taroltSor(qlonglong kulcs) const;
     int pozicio(qlonglong kulcs) const;
+    /// Keeps a saved row in a filtered view.
+    void megtart(qlonglong kulcs);
     platform::db::Result sorokKulcsokkal(const QList<qlonglong>& kulcsok) const;
     bool betoltKulcs(qlonglong kulcs);
     void betoltIndex(int index);

@@ -62,6 +62,11 @@ QString Nezet::kulcs() const
     return oszlop(m_leiro.kulcs);
 }
 
+bool Nezet::szurt() const
+{
+    return !oszlopSzurok.isEmpty() || (!toredek.isEmpty() && vanOszlop(szuroOszlop));
+}
+
 QString Nezet::feltetel(Params& p, bool szuroval) const
 {
     QString out;
@@ -69,13 +74,30 @@ QString Nezet::feltetel(Params& p, bool szuroval) const
         out = oszlop(kotesOszlop) + QStringLiteral(" = ?");
         p.push_back(kotesErtek);
     }
+    if (!szuroval)
+        return out;
+    QString szuro = szuroFeltetel(p);
+    if (szuro.isEmpty() || megtartott.isEmpty())
+        return es(out, szuro);
+    QStringList helyek;
+    for (qlonglong k : megtartott) {
+        helyek << QStringLiteral("?");
+        p.push_back(k);
+    }
+    return es(out, QStringLiteral("((%1) OR %2 IN (%3))").arg(szuro, kulcs(), helyek.join(u',')));
+}
+
+// The column filters and the fragment.
+QString Nezet::szuroFeltetel(Params& p) const
+{
+    QString out;
     for (auto it = oszlopSzurok.begin(); it != oszlopSzurok.end(); ++it) {
         p.push_back(it.value().toLower());
         out = es(out,
                  QStringLiteral("LOCATE(BINARY ?, LOWER(%1)) > 0").arg(szurendo(it.key())));
     }
     // A caption naming a column the table lacks filters nothing: every row stays in view.
-    if (!szuroval || toredek.isEmpty() || !vanOszlop(szuroOszlop))
+    if (toredek.isEmpty() || !vanOszlop(szuroOszlop))
         return out;
     const QString o = oszlop(szuroOszlop);
     switch (m_leiro.szuroSzabaly) {

@@ -22,6 +22,12 @@ public:
     QVariant kotesErtek;
     /// Column filters of a spreadsheet-style grid: lower-case column name -> text.
     QMap<QString, QString> oszlopSzurok;
+    /// Keys of rows saved while the filters were on: they stay in view, whatever the
+    /// filters say, until a filter is set again.
+    QList<qlonglong> megtartott;
+
+    /// A fragment or a column filter narrows the view.
+    bool szurt() const;
 
     bool vanOszlop(const QString& nev) const;
     /// `t.`nev`` for a column of the table; throws for any other name.
@@ -30,9 +36,9 @@ public:
     /// computed column (`szamitottOszlopok`, "expression AS name") by its name.
     QString szurendo(const QString& nev) const;
 
-    /// The keys of the rows in the view's order, the fragment filter left out.
+    /// The keys of the rows in the view's order, the filters left out (the link stays).
     QString kulcsok(platform::db::Params& p) const;
-    /// The keys of the rows the fragment filter keeps, in no particular order.
+    /// The keys of the rows the filters keep, in no particular order.
     QString szurtKulcsok(platform::db::Params& p) const;
     /// The rows with these keys, in no particular order.
     QString sorok(const QList<qlonglong>& kulcsok, platform::db::Params& p) const;
@@ -44,6 +50,7 @@ public:
 
 private:
     QString feltetel(platform::db::Params& p, bool szuroval = true) const;
+    QString szuroFeltetel(platform::db::Params& p) const;
     QString sorrend() const;
     QString oszlopLista() const;
     QString tabla() const;

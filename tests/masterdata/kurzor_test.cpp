@@ -234,6 +234,37 @@ TEST_F(KurzorTest, type_ahead_searches_only_the_filtered_rows)
     EXPECT_EQ(k.kod(), "2000");
 }
 
+// The fragment or a column filter would hide a row the user has just saved: it stays in
+// view, current, until a filter is set again.
+TEST_F(KurzorTest, a_saved_row_stays_in_the_filtered_view_until_a_filter_is_set_again)
+{
+    tolt(db, "varosok", {{"6720", "Szeged"}, {"6400", "Kiskunhalas"}, {"1011", "Budapest"}});
+    Kurzor k(db, masterdata::torzsLeiro(Torzs::Varosok));
+    k.szuroFeliratbol("Név");
+    k.szur("szeg");
+    QStringList lepesek;
+    const auto allapot = [&] { lepesek << nezet(k).join(',') + '@' + k.kod(); };
+
+    k.beszur({{"KOD", "9999"}, {"NEV", QString::fromUtf8("Újtelep")}});
+    allapot();
+    k.frissit();
+    allapot();
+    k.ugras(0);
+    k.modosit(k.id(), {{"NEV", QString::fromUtf8("Szolnok")}});
+    allapot();
+    k.szur("szeg");
+    allapot();
+    k.szuroKi();
+    k.oszlopSzuro("KOD", "64");
+    k.beszur({{"KOD", "1111"}, {"NEV", QString::fromUtf8("Egyháza")}});
+    allapot();
+    k.oszlopSzuro("KOD", "6");
+    allapot();
+
+    EXPECT_EQ(lepesek, (QStringList{"6720,9999@9999", "6720,9999@9999", "6720,9999@6720",
+                                    "@", "1111,6400@1111", "6400,6720@6400"}));
+}
+
 TEST_F(KurzorTest, paging_and_reordering_keep_the_position_consistent)
 {
     // Ties and empty codes in the order column, with more rows than one page of the grid.

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace masterdata;
 using namespace masterdata::windows;
 
@@ -800,5 +802,99 @@ TEST_F(PartnerAblakTest, a_customer_or_supplier_that_documents_refer_to_is_not_d
         EXPECT_EQ(db.scalar(QString("SELECT COUNT(*) FROM %1 WHERE KOD = '00001'").arg(e.tabla))
                       .toInt(),
                   1);
+    }
+}
+
+// A row saved in a register whose fragment filter hides it is still the answer of the
+// accepting close, and the filter stays as the user set it.
+TEST_F(PartnerAblakTest, a_picker_answers_with_the_row_just_saved_even_when_its_filter_hides_it)
+{
+    tolt(db, "itjsztj", {{"8708", "Alkatrész"}, {"8421", "Szűrő"}, {"9403", "Bútor"}});
+    using Felvitel = std::function<void(RegisterAblak&)>;
+    // The caller opens the register (running `ablakban` in it) and says what it took over.
+    using Hivo = std::function<QString(const std::function<void()>& ablakban)>;
+    const Hivo ugyfelVarosa = [&](const std::function<void()>& ablakban) {
+        RegisterAblak& u = ablak(Torzs::Ugyfelek);
+        u.kurzor().keresPontosan("KOD", "00001");
+        modalValasz([&] {
+            auto* d = static_cast<UgyfelBevitel*>(nyitottDialogus());
+            modalValasz(ablakban);
+            d->varosValasztas();
+            szerkeszto(d, "R_CIMNEV")->setText("Fő");
+            d->okGomb()->click();
+        });
+        u.javitas();
+        return db.scalar("SELECT CONCAT(IRSZAM, ' ', VAROS) FROM ugyfelek WHERE KOD = '00001'")
+            .toString();
+    };
+    const auto valaszto = [&](Torzs torzs) -> Hivo {
+        return [&, torzs](const std::function<void()>& ablakban) {
+            modalValasz(ablakban);
+            const Valasz v = ablak(torzs).valaszt();
+            return v.kod + ' ' + v.mezo(ablak(torzs).kurzor().leiro().nevOszlop).toString();
+        };
+    };
+    const Felvitel varos = [](RegisterAblak& a) {
+        a.kezelo()->uj->click();
+        QTest::keyClicks(a.panel()->mezo(0), "9999");
+        QTest::keyClick(a.panel()->mezo(0), Qt::Key_Return);
+        qobject_cast<QLineEdit*>(a.panel()->mezo(1))->setText("Újtelep");
+        QTest::keyClick(a.panel()->mezo(1), Qt::Key_Return);
+    };
+    // Left open in the panel: OK saves it.
+    const Felvitel vtsz = [](RegisterAblak& a) {
+        a.kezelo()->uj->click();
+        QTest::keyClicks(a.panel()->mezo(0), "9401");
+        QTest::keyClick(a.panel()->mezo(0), Qt::Key_Return);
+        QTest::keyClicks(a.panel()->mezo(1), "Csavar");
+    };
+    const Felvitel ugyfel = [](RegisterAblak& a) {
+        modalValasz([] {
+            szerkeszto(nyitottDialogus(), "NEV1")->setText("Kovacs Bt");
+            szerkeszto(nyitottDialogus(), "CIM")->setText("Fő u. 2.");
+            nyitottDialogus()->okGomb()->click();
+        });
+        a.kezelo()->uj->click();
+    };
+    struct Eset {
+        const char* nev;
+        Torzs torzs;
+        const char* felirat;
+        const char* toredek;
+        Felvitel felvitel;
+        Hivo hivo;
+        const char* vart;
+        int sorokOkElott; // rows in view when OK is pressed
+    } esetek[] = {
+        {"towns on Név", Torzs::Varosok, "Név", "szeged", varos, ugyfelVarosa, "9999 Újtelep",
+         2},
+        // The new row is still in the panel: OK saves it.
+        {"VTSZ on ITJSZJ", Torzs::Itjsztj, "ITJSZJ", "87", vtsz, valaszto(Torzs::Itjsztj),
+         "9401 Csavar", 1},
+        {"customers on Cégh neve", Torzs::Ugyfelek, "Cégh neve", "zeta", ugyfel,
+         valaszto(Torzs::Ugyfelek), "00003 Kovacs Bt", 2},
+        {"towns, no filter", Torzs::Varosok, "Név", "", varos, ugyfelVarosa, "9999 Újtelep", 4},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        db.exec("DELETE FROM varosok WHERE KOD = '9999'");
+        db.exec("DELETE FROM itjsztj WHERE KOD = '9401'");
+        db.exec("DELETE FROM ugyfelek WHERE KOD = '00003'");
+        db.exec("UPDATE ugyfelek SET IRSZAM = '', VAROS = '' WHERE KOD = '00001'");
+        RegisterAblak& a = ablak(e.torzs);
+        QString okElott;
+        const QString valasz = e.hivo([&] {
+            a.kezelo()->msturomezonev->setCurrentText(e.felirat);
+            QTest::keyClicks(a.kezelo()->mszuro, e.toredek);
+            QTest::keyClick(a.kezelo()->mszuro, Qt::Key_Return);
+            e.felvitel(a);
+            a.kezelo()->ok->setFocus();
+            okElott = a.kezelo()->mszuro->text() + '/'
+                      + QString::number(a.racs()->model()->rowCount());
+            a.kezelo()->ok->click();
+        });
+
+        EXPECT_EQ(valasz, QString::fromUtf8(e.vart));
+        EXPECT_EQ(okElott, QString::fromUtf8(e.toredek) + '/' + QString::number(e.sorokOkElott));
     }
 }
