@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -492,6 +493,23 @@ TEST_F(PartnerAblakTest, the_customer_list_follows_the_order_of_the_register)
     EXPECT_TRUE(elsoSorok[0].startsWith("00002,Alfa Bt")) << elsoSorok[0].toStdString();
     EXPECT_TRUE(elsoSorok[1].startsWith("00001,Zeta Kft")) << elsoSorok[1].toStdString();
     EXPECT_EQ(sorok, (QStringList{"Nyomtatás", "Nyomtatás"}));
+
+    // The suppliers' "Listázás" is there and prints nothing.
+    auto& szallitok = static_cast<PartnerAblak&>(ablak(Torzs::Eladok));
+    ASSERT_NE(szallitok.listazasGomb(), nullptr);
+    QString megnyilt;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            megnyilt = w->metaObject()->className();
+            w->close();
+        }
+    });
+    sor.beallit("->");
+    szallitok.listazasGomb()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(szallitok.listazasGomb()->text(), "Listázás");
+    EXPECT_EQ(megnyilt, "");
+    EXPECT_EQ(sor.szoveg(), "->");
 }
 
 TEST_F(PartnerAblakTest, a_new_vehicle_warns_of_its_plate_and_stores_picked_names)

@@ -41,13 +41,14 @@ PartnerAblak::PartnerAblak(Partner fajta, Kurzor& kurzor, AblakLeiro leiro,
         m_dialogus = m_eladoDialogus =
             new EladoBevitel(kurzor.leiro(), std::move(valasztok.varosok), this);
     alsoGombok();
-    if (fajta != Partner::Vevo)
-        return;
-    sugoLap();
     m_listazas = new QPushButton(u8("Listázás"), this);
     m_listazas->setObjectName(QStringLiteral("listazas"));
     m_listazas->setAutoDefault(false);
     kezelo()->tobbiGomb->addWidget(m_listazas);
+    // The suppliers' button prints nothing.
+    if (fajta != Partner::Vevo)
+        return;
+    sugoLap();
     connect(m_listazas, &QPushButton::clicked, this, [this] { listazas(u8("Nyomtatás")); });
 }
 

@@ -26,7 +26,7 @@ public:
     BeviteliAblak* dialogus() const { return m_dialogus; }
     QPushButton* osztalyozasGomb() const { return m_osztalyozas; }
     QPushButton* mindGomb() const { return m_mind; }
-    /// Customers only: "Listázás" (null for suppliers).
+    /// "Listázás": prints the customer list; the suppliers' has no action.
     QPushButton* listazasGomb() const { return m_listazas; }
     QPushButton* adozoGomb() const { return m_adozoGomb; }
 
