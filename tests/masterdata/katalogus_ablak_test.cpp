@@ -4,6 +4,7 @@
 #include "masterdata/windows/KatalogusAblak.h"
 #include "masterdata/windows/KatalogusAblakMunkak.h"
 #include "masterdata/windows/MunkaBevitel.h"
+#include "masterdata/windows/XlsRacs.h"
 #include "app/windows/Fooldal.h"
 #include "support/AblakMeret.h"
 #include "support/ModalValasz.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -554,4 +556,114 @@ TEST_F(KatalogusAblakTest, both_grids_take_the_room_of_the_window_at_1280_by_720
     // The window's gain goes to both grids.
     EXPECT_GE(nagyban[0], kicsiben[0] + 5);
     EXPECT_GE(nagyban[1], kicsiben[1] + 3);
+}
+
+TEST_F(KatalogusAblakTest, ins_of_the_grid_menu_keeps_the_filter_the_new_button_clears_it)
+{
+    struct Eset {
+        const char* nev;
+        bool gomb; // the "Új" button; otherwise Ins of the grid menu
+        const char* szuroUtana;
+        int sorokUtana;
+    } esetek[] = {
+        {"Ins", false, "fék", 1},
+        {"Új", true, "", 3},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        QString utana;
+        modalValasz([&] {
+            k().kezelo()->mszuro->setText("fék");
+            QTest::keyClick(k().kezelo()->mszuro, Qt::Key_Return);
+            k().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&k()));
+            modalValasz([&] { nyitott<CikkBevitel>()->megseGomb()->click(); });
+            if (e.gomb)
+                k().kezelo()->uj->click();
+            else
+                QTest::keyClick(k().racs(), Qt::Key_Insert);
+            utana = k().kezelo()->mszuro->text() + '/'
+                    + QString::number(k().racs()->model()->rowCount());
+            k().kezelo()->megse->click();
+        });
+
+        k().megnyitas();
+
+        EXPECT_EQ(utana, QString::fromUtf8(e.szuroUtana) + '/' + QString::number(e.sorokUtana));
+    }
+}
+
+TEST_F(KatalogusAblakTest, leaving_a_column_of_the_spreadsheet_parts_grid_clears_every_filter)
+{
+    enum class Lepes { LeJobbra, Kattintas, Le, KattintasUgyanott, SzurosavraFokusz };
+    struct Eset {
+        const char* nev;
+        Lepes lepes;
+        bool torolve;
+    } esetek[] = {
+        {"Right key", Lepes::LeJobbra, true},
+        {"click in another column", Lepes::Kattintas, true},
+        {"Down key in the column", Lepes::Le, false},
+        {"click in the same column", Lepes::KattintasUgyanott, false},
+        {"focus to the filter bar", Lepes::SzurosavraFokusz, false},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        QString allapot;
+        modalValasz([&] {
+            XlsRacs* xls = k().xlsCikkek();
+            KurzorRacs* racs = xls->racs();
+            // Each case starts in the first column.
+            racs->setCurrentIndex(racs->model()->index(0, 0));
+            QApplication::processEvents();
+            KezeloOszlop* anyag = k().kezelo();
+            anyag->msturomezonev->setCurrentText("Sorszám");
+            anyag->mszuro->setText("012");
+            QTest::keyClick(anyag->mszuro, Qt::Key_Return);
+            m()->mmszuro()->setText("csere");
+            QTest::keyClick(m()->mmszuro(), Qt::Key_Return);
+            k().lapok()->setCurrentIndex(1);
+            m()->lapok()->setCurrentIndex(1);
+            for (XlsRacs* x : {xls, m()->xls()}) {
+                x->szuro(0)->setText("0");
+                QTest::keyClick(x->szuro(0), Qt::Key_Return);
+            }
+            racs->setFocus();
+            const auto cella = [racs](int sor, int oszlop) {
+                return racs->visualRect(racs->model()->index(sor, oszlop)).center();
+            };
+            switch (e.lepes) {
+            case Lepes::LeJobbra:
+                QTest::keyClick(racs, Qt::Key_Right);
+                break;
+            case Lepes::Kattintas:
+                QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, cella(1, 2));
+                break;
+            case Lepes::Le:
+                QTest::keyClick(racs, Qt::Key_Down);
+                break;
+            case Lepes::KattintasUgyanott:
+                QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, cella(2, 0));
+                break;
+            case Lepes::SzurosavraFokusz:
+                xls->szuro(2)->setFocus();
+                break;
+            }
+            QApplication::processEvents();
+            allapot = QStringList{anyag->mszuro->text(), m()->mmszuro()->text(),
+                                  xls->szuro(0)->text(), m()->xls()->szuro(0)->text(),
+                                  QString::number(k().kurzor().darab()),
+                                  QString::number(k().munkak().darab()),
+                                  k().kurzor().kod()}
+                          .join('|');
+            k().lapok()->setCurrentIndex(0);
+            m()->lapok()->setCurrentIndex(0);
+            k().kezelo()->megse->click();
+        });
+
+        k().megnyitas();
+
+        const char* vart = e.torolve ? "||||3|3|" : "012|csere|0|0|3|3|";
+        EXPECT_TRUE(allapot.startsWith(vart)) << qPrintable(allapot);
+    }
 }

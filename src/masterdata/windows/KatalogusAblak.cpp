@@ -98,6 +98,14 @@ void KatalogusAblak::kapcsolas()
         munkaGepeles(m_munkaSav->mbetuk()->text());
     });
 
+    // The "Új" button starts afresh; Ins in the grid menu keeps the filters and the view.
+    disconnect(kezelo()->uj, &QPushButton::clicked, this, &RegisterAblak::uj);
+    connect(kezelo()->uj, &QPushButton::clicked, this, &KatalogusAblak::ujGombbal);
+    // Leaving a column of the spreadsheet parts grid starts the search afresh; queued, so
+    // that the click or key that moved the cell has finished with the grid's rows.
+    connect(m_xls->racs(), &KurzorRacs::oszlopValtozott, this, &KatalogusAblak::szurokKi,
+            Qt::QueuedConnection);
+
     // "Kilépés" answers with the table of the answer word, not always with the part.
     disconnect(kilepes(), &QPushButton::clicked, this, &KatalogusAblak::ok);
     connect(kilepes(), &QPushButton::clicked, this, &KatalogusAblak::kilepesKattintas);
@@ -232,10 +240,12 @@ UjSor KatalogusAblak::ujSorErtekei()
     return m_katalogus.ujCikk(kurzor());
 }
 
-void KatalogusAblak::ujSor()
+void KatalogusAblak::ujGombbal()
 {
     szurokKi();
-    RegisterAblak::ujSor();
+    uj();
+    kurzor().frissit();
+    m_munkak->frissit();
 }
 
 bool KatalogusAblak::bevitel(const QString& muvelet, SorSzerkesztes& sor)

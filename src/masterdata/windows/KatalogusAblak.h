@@ -54,7 +54,6 @@ protected:
     void aktivalas(bool megnyitaskor) override;
     void deaktivalas() override;
     bool bevitel(const QString& muvelet, SorSzerkesztes& sor) override;
-    void ujSor() override;
     UjSor ujSorErtekei() override;
     bool racsBillentyu(QAbstractItemView* racs, const QKeyEvent* k) override;
     Valasz valasz() override;
@@ -67,7 +66,10 @@ private:
     void kilepesKattintas();
     void munkaGepeles(const QString& szoveg);
     void kotesKovetese();
+    /// Both fragment filters off and the spreadsheet grids' column filters emptied.
     void szurokKi();
+    /// The "Új" button: a new part with every filter off, both tables read again.
+    void ujGombbal();
     void munkaRacsra();
 
     std::unique_ptr<Kurzor> m_munkak;

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace masterdata::windows {
 
 KurzorRacs::KurzorRacs(Kurzor& kurzor, QWidget* parent)
@@ -32,6 +34,13 @@ KurzorRacs::KurzorRacs(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QWidget* pare
                 if (!m_szinkron && i.isValid())
                     m_kurzor.ugras(i.row());
             });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) {
+                if (m_szinkron || !i.isValid() || i.column() == m_oszlop)
+                    return;
+                m_oszlop = i.column();
+                emit oszlopValtozott(m_oszlop);
+            });
     aktualisMutatasa();
 }
 
@@ -48,7 +57,8 @@ void KurzorRacs::aktualisMutatasa()
     m_szinkron = true;
     const int i = m_kurzor.index();
     if (i >= 0 && i < m_modell->rowCount()) {
-        const QModelIndex idx = m_modell->index(i, 0);
+        const QModelIndex idx =
+            m_modell->index(i, std::clamp(m_oszlop, 0, m_modell->columnCount() - 1));
         selectionModel()->setCurrentIndex(
             idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(idx);

@@ -26,12 +26,18 @@ public:
     Kurzor& kurzor() { return m_kurzor; }
     RegisterModell* modell() const { return m_modell; }
 
+signals:
+    /// The user moved the current cell to another column (by key or click); the grid
+    /// following its cursor keeps the column.
+    void oszlopValtozott(int oszlop);
+
 private:
     void aktualisMutatasa();
 
     Kurzor& m_kurzor;
     RegisterModell* m_modell = nullptr;
     bool m_szinkron = false;
+    int m_oszlop = 0;
 };
 
 } // namespace masterdata::windows

@@ -57,6 +57,8 @@ public:
     QString aktiv_dbgrid;
 
     KurzorRacs* racs() const { return m_racs; }
+    /// Full registers: the page control whose first page holds the grid.
+    QTabWidget* lapok() const { return m_lapok; }
     /// The spreadsheet-style page (null when the register has none).
     XlsRacs* xlsRacs() const { return m_xls; }
     KezeloOszlop* kezelo() const { return m_kezelo; }
@@ -126,8 +128,6 @@ protected:
     void racsMenuCsatolas(QAbstractItemView* racs);
     /// The grid menu's "Nyomtatás" where the register prints a list.
     virtual void nyomtatas();
-    /// Full registers: the page control whose first page holds the grid.
-    QTabWidget* lapok() const { return m_lapok; }
     /// Under the grid: room for memos and buttons of a register.
     QVBoxLayout* alsoSav() const { return m_alsoSav; }
     /// The room under the grid grows with the window too: the grid and that room share
