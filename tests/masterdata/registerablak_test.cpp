@@ -4,6 +4,7 @@
 #include "masterdata/windows/KurzorRacs.h"
 #include "masterdata/windows/SzerkesztoPanel.h"
 #include "masterdata/windows/KodlistaBevitel.h"
+#include "support/AblakMeret.h"
 #include "support/ModalValasz.h"
 #include "TorzsAblakTeszt.h"
 
@@ -382,8 +383,7 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
 
     a.megnyitas();
 
-    const QRect g = a.frameGeometry();
-    EXPECT_EQ(hely, QPoint(g.left() + 10, g.top() + g.height() - 45));
+    EXPECT_EQ(hely.x(), a.frameGeometry().left() + 10);
     EXPECT_EQ(sorKozben, "->Uj téteI ->");
     EXPECT_EQ(sor.szoveg(), "->");
     EXPECT_EQ(fokusz, (QStringList{"Ednev", "OK"}));
@@ -392,6 +392,38 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
     const auto r = db.select("SELECT KOD, NEV FROM gyartok ORDER BY KOD");
     ASSERT_EQ(r.size(), 4);
     EXPECT_EQ(r.row(3).text("KOD") + ' ' + r.row(3).text("NEV"), "004 Fiat");
+}
+
+// The insert dialog stands at the list's bottom left, wholly inside the list as it opens on
+// a 1280 x 720 screen.
+TEST_F(RegisterAblakTest, the_insert_dialog_lies_wholly_inside_its_list)
+{
+    for (Torzs torzs : {Torzs::Dolgozok, Torzs::Gyartok, Torzs::Tipusok, Torzs::Szinkodok,
+                        Torzs::Szamlaszovegek}) {
+        RegisterAblak& a = ablak(torzs);
+        SCOPED_TRACE(a.objectName().toStdString());
+        QRect lista;
+        QRect dialogus;
+        modalValasz([&] {
+            modalValasz([&] {
+                QWidget* d = QApplication::activeModalWidget();
+                ASSERT_NE(qobject_cast<KodlistaBevitel*>(d), nullptr);
+                dialogus = d->frameGeometry();
+                static_cast<KodlistaBevitel*>(d)->X->click();
+            });
+            a.kezelo()->uj->click();
+            lista = a.geometry();
+            a.kezelo()->megse->click();
+        });
+
+        a.megnyitas();
+
+        EXPECT_TRUE(QRect(QPoint(0, 0), kKisKepernyo).contains(a.frameGeometry()));
+        EXPECT_TRUE(lista.contains(dialogus))
+            << dialogus.x() << ',' << dialogus.y() << ' ' << dialogus.width() << 'x'
+            << dialogus.height() << " in " << lista.x() << ',' << lista.y() << ' '
+            << lista.width() << 'x' << lista.height();
+    }
 }
 
 TEST_F(RegisterAblakTest, a_new_vtsz_code_is_saved_only_from_the_panel_and_never_empty)

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace masterdata::windows {
 
 KodlistaBevitel::KodlistaBevitel(QWidget* lista, Ellenorzes ellenorzes)
@@ -40,8 +42,13 @@ KodlistaBevitel::KodlistaBevitel(QWidget* lista, Ellenorzes ellenorzes)
     connect(OK, &QPushButton::clicked, this, &KodlistaBevitel::okKattintas);
 
     if (lista) {
+        // Near the list's bottom left corner, but wholly inside it: placed 45 pixels above
+        // the bottom edge it would hang out of the window, and off a small screen.
+        adjustSize();
         const QRect g = lista->frameGeometry();
-        move(g.left() + 10, g.top() + g.height() - 45);
+        const QRect belso = lista->geometry();
+        const int y = std::min(g.top() + g.height() - 45, belso.bottom() + 1 - height() - 10);
+        move(g.left() + 10, std::max(y, belso.top()));
     }
 }
 
