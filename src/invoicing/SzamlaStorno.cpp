@@ -26,15 +26,22 @@ QString tabla(const QString& nev)
 
 } // namespace
 
+QString SzamlaStorno::nyomtatottSzam(const SzamlaFej& eredeti, const SzamlaCsalad& csalad)
+{
+    const QString hosszu = eredeti.kodHosszu.trimmed();
+    return hosszu.isEmpty() ? eredeti.kod.trimmed() + csalad.utotag : hosszu;
+}
+
 QString SzamlaStorno::akadalyok(const SzamlaFej& eredeti)
 {
     QString out;
     // "V" is closed just like "L" (older data); both can be corrected by a storno.
     if (eredeti.lezarva != u"L" && eredeti.lezarva != u"V")
         out += QString::fromUtf8(kNemLezart) + u'\r';
-    const QVariant korabbi = m_db.scalar(
-        QString::fromLatin1(kKorabbiSztorno).arg(tabla(m_csalad.fejTabla)), {eredeti.kodHosszu});
-    if (!eredeti.kodHosszu.isEmpty() && korabbi.isValid() && !korabbi.isNull())
+    const QVariant korabbi =
+        m_db.scalar(QString::fromLatin1(kKorabbiSztorno).arg(tabla(m_csalad.fejTabla)),
+                    {nyomtatottSzam(eredeti, m_csalad)});
+    if (korabbi.isValid() && !korabbi.isNull())
         out += QString::fromUtf8(kMarSztornozott) + korabbi.toString()
                + QString::fromUtf8(kMarSztornozottVege) + u'\r';
     const QString statusz =
@@ -53,6 +60,7 @@ std::optional<SzamlaStorno::Sztornozas> SzamlaStorno::sztorno(const SzamlaFej& e
     }
     Sztornozas s;
     s.eredeti = eredeti;
+    s.eredeti.kodHosszu = nyomtatottSzam(eredeti, m_csalad);
     s.eredetiTetelek = SzamlaTar(m_db, m_csalad).tetelek(eredeti.kod);
     s.datum = ma;
 
@@ -62,7 +70,7 @@ std::optional<SzamlaStorno::Sztornozas> SzamlaStorno::sztorno(const SzamlaFej& e
     f.kod.clear();
     f.szamlaszam.clear();
     f.kodHosszu.clear();
-    f.storno = eredeti.kodHosszu;
+    f.storno = s.eredeti.kodHosszu;
     f.szamlft = -eredeti.szamlft;
     f.afaErtek = -eredeti.afaErtek;
     f.bruttoErt = -eredeti.bruttoErt;

@@ -40,6 +40,10 @@ public:
                  const SzamlaCsalad& csalad)
         : m_db(db), m_b(beallitasok), m_csalad(csalad) {}
 
+    /// The printed number a storno refers to: the invoice's `KOD_HOSSZU`, or, on an invoice
+    /// stored without one by an older version, its `KOD` with the family's suffix.
+    static QString nyomtatottSzam(const SzamlaFej& eredeti, const SzamlaCsalad& csalad);
+
     /// Every reason the invoice cannot be stornoed, each followed by "\r"; empty when none.
     QString akadalyok(const SzamlaFej& eredeti);
 

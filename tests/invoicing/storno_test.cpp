@@ -244,6 +244,54 @@ TEST_F(SztornoTest, each_family_returns_stock_and_keeps_its_currency_as_its_trai
     }
 }
 
+TEST_F(SztornoTest, an_invoice_stored_without_its_printed_number_is_stornoed_once_under_it)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00010', FAD_KOD = '00020'"));
+    b.telephely_kod = QStringLiteral("2");
+    struct Eset {
+        const SzamlaCsalad* cs;
+        const char* kodHosszu; // NULL or empty, as older versions left it
+        const char* hivatkozas;
+    };
+    const Eset esetek[] = {{&SzamlaCsalad::belfoldi(), nullptr, "2024-00042/S"},
+                           {&SzamlaCsalad::devizas(), "", "2024-00011/DEV"},
+                           {&SzamlaCsalad::fad(), nullptr, "2024-00021/FAD"}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.hivatkozas);
+        const SzamlaCsalad& c = *e.cs;
+        const QString fejTabla = QStringLiteral("`%1`").arg(c.fejTabla);
+        SzamlaFej eredeti = lezartSzamla(false, &c);
+        db().exec(QStringLiteral("UPDATE %1 SET KOD_HOSSZU = ?, DEVIZAKOD = 'EUR', "
+                                 "ARFOLYAM = 400 WHERE id = ?")
+                      .arg(fejTabla),
+                  {e.kodHosszu ? QVariant(QString::fromLatin1(e.kodHosszu)) : QVariant(),
+                   eredeti.id});
+        eredeti = *SzamlaTar(db(), c).fej(eredeti.id);
+        ASSERT_TRUE(eredeti.kodHosszu.isEmpty());
+        uzenetek.clear();
+
+        const auto s = SzamlaStorno(db(), b, c).sztorno(eredeti, kSztornoNap);
+        ASSERT_TRUE(s) << uzenetek.texts().join(u'|').toStdString();
+        EXPECT_EQ(s->eredeti.kodHosszu, QString::fromLatin1(e.hivatkozas)); // the dialog's
+        const auto storno = SzamlaStorno(db(), b, c).mentes(*s, kSztornoNap);
+
+        ASSERT_TRUE(storno) << uzenetek.texts().join(u'|').toStdString();
+        const auto f = SzamlaTar(db(), c).fej(storno->id);
+        EXPECT_EQ(f->storno, QString::fromLatin1(e.hivatkozas));
+        // opened as a storno document, not as an ordinary invoice
+        EXPECT_TRUE(SzamlaStorno::modosithatoSztorno(*f));
+        const int fejekElotte =
+            ertek(QStringLiteral("SELECT COUNT(*) FROM %1").arg(fejTabla)).toInt();
+        uzenetek.clear();
+        EXPECT_FALSE(SzamlaStorno(db(), b, c).sztorno(eredeti, kSztornoNap));
+        EXPECT_EQ(uzenetek.texts(),
+                  QStringList{QStringLiteral("Ez a számla már sztornózott a ") + f->kod
+                              + QStringLiteral(" bizonylattal.\r")});
+        EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM %1").arg(fejTabla)).toInt(),
+                  fejekElotte);
+    }
+}
+
 TEST_F(SztornoTest, a_storno_not_confirmed_leaves_no_header_and_the_counter_unchanged)
 {
     const SzamlaFej eredeti = lezartSzamla();
