@@ -363,21 +363,20 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
     // seller
     QStringList elado{m_b.sajat_nev, m_b.sajat_nev2,
                       m_b.sajat_irszam_varos + u' ' + m_b.sajat_cim};
-    QString adoszam = QStringLiteral("Adószám: ") + m_b.sajat_adoszam;
+    QString adoszam = m_f.adoszam + m_b.sajat_adoszam;
     if ((normal || fados || deviza) && !m_b.sajat_euadoszam.isEmpty())
         adoszam += u' ' + m_b.sajat_euadoszam;
     elado << adoszam;
     if (!normal && !fados && !deviza)
         elado << nemUres(QStringLiteral("EU adószám: "), m_b.sajat_euadoszam);
     if (deviza) {
-        elado << nemUres(QStringLiteral("Bank: "), m_b.deviza_bank_szoveg.trimmed().isEmpty()
+        elado << nemUres(m_f.bank, m_b.deviza_bank_szoveg.trimmed().isEmpty()
                                                        ? m_b.sajat_bankszamla
                                                        : m_b.deviza_bank_szoveg)
               << nemUres(QStringLiteral("IBAN: "), m_b.sajat_iban)
               << nemUres(QStringLiteral("Swift: "), m_b.sajat_swift);
     } else {
-        elado << nemUres(fados ? QStringLiteral("Bank ") : QStringLiteral("Bankszámla: "),
-                         m_b.sajat_bankszamla);
+        elado << nemUres(m_f.bank, m_b.sajat_bankszamla);
     }
     const QString kisadozo =
         m_b.sajat_kisadozo ? QStringLiteral(" Kisadózó ") + m_b.kisadozo_szoveg : QString();
@@ -421,17 +420,21 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
                               m_fej.rendmod};
     y += egymasMellett(band, y, c, m_f.adatok, stilus(deviza ? 6.5 : 7), 4);
     y += egymasMellett(band, y, c, ertekek, stilus(8), 4, 0) + 1;
-    QStringList jarmu{QStringLiteral("Rendszám: ") + m_fej.rendszam};
-    if (deviza)
-        jarmu << QStringLiteral("GYártmány: ") + m_fej.gyartmany
-              << QStringLiteral("Tipus: ") + m_fej.tipus;
-    else
-        jarmu << QStringLiteral("Tipus: ") + m_fej.gyartmany + u' ' + m_fej.tipus;
-    jarmu << QStringLiteral("KM.óraállás ") + m_fej.kmoraallas;
-    band.pageNumber(QRectF(c * 4.5, y, c * 1.5, 4),
-                    normal || deviza ? QStringLiteral("%1 oldal") : QStringLiteral("%1. oldal"),
-                    jobbra(8));
-    y += egymasMellett(band, y, c * 4.5 / double(jarmu.size()), jarmu, stilus(8), 4) + 1;
+    // the reverse-charge invoice has neither the vehicle nor a page number
+    if (m_csalad.jarmuOszlopok) {
+        QStringList jarmu{QStringLiteral("Rendszám: ") + m_fej.rendszam};
+        if (deviza)
+            jarmu << QStringLiteral("GYártmány: ") + m_fej.gyartmany
+                  << QStringLiteral("Tipus: ") + m_fej.tipus;
+        else
+            jarmu << QStringLiteral("Tipus: ") + m_fej.gyartmany + u' ' + m_fej.tipus;
+        jarmu << QStringLiteral("KM.óraállás ") + m_fej.kmoraallas;
+        band.pageNumber(QRectF(c * 4.5, y, c * 1.5, 4),
+                        normal || deviza ? QStringLiteral("%1 oldal")
+                                         : QStringLiteral("%1. oldal"),
+                        jobbra(8));
+        y += egymasMellett(band, y, c * 4.5 / double(jarmu.size()), jarmu, stilus(8), 4) + 1;
+    }
     if (m_b.kell_keses_szoveg && !m_b.kesesi_szoveg.isEmpty()) {
         TextStyle s = stilus(7);
         s.wordWrap = true;
@@ -497,10 +500,15 @@ void SzamlaNyomtatvany::osszesito(Band& band) const
     osszegSor(m_f.osszesen, osszegSzoveg(teljes), true);
     TextStyle szavak = stilus(9, true);
     szavak.wordWrap = true;
-    const QString betuvel =
-        deviza ? devizaBetuvel(teljes, m_fej.devizakod)
-               : kozos::osszegBetuvel(platform::roundHalfEven(teljes, 0))
-                     + QStringLiteral("  00/100 Ft");
+    // the reverse-charge invoice words its total rounded to whole forints
+    QString betuvel;
+    if (deviza)
+        betuvel = devizaBetuvel(teljes, m_fej.devizakod);
+    else if (fados)
+        betuvel = kozos::osszegBetuvel(platform::roundHalfEven(teljes, 0))
+                  + QStringLiteral("  00/100 Ft");
+    else
+        betuvel = kozos::osszegBetuvelFillerrel(teljes) + QStringLiteral(" Ft");
     const double szavakMagassag =
         platform::report::lineCount(m_f.azaz + betuvel, szavak, w)
             * platform::report::lineHeight(szavak)

@@ -38,6 +38,8 @@ public:
     struct Feliratok {
         QString cim, elonezetCim;
         QString elado, vevo;
+        /// the seller's tax number and bank account
+        QString adoszam, bank;
         /// invoice number, payment mode, delivery, issue, due date, order
         QStringList adatok;
         QString sorszam, cikkszam, nev, vtsz, mennyiseg, egysegar, ertek, afa, afaErtek, brutto;

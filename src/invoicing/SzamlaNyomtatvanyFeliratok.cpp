@@ -13,6 +13,8 @@ SzamlaNyomtatvany::Feliratok belfoldi()
     f.elonezetCim = QStringLiteral("Nyomtatási kép");
     f.elado = QStringLiteral("Eladó adatai:");
     f.vevo = QStringLiteral("Vevő adatai:");
+    f.adoszam = QStringLiteral("Adószám: ");
+    f.bank = QStringLiteral("Bankszámla: ");
     f.adatok = {QStringLiteral("Számlaszám"),          QStringLiteral("Fizetés módja"),
                 QStringLiteral("Teljesítés dátuma:"),  QStringLiteral("Számla kelte:"),
                 QStringLiteral("Fizetés határideje:"), QStringLiteral("Megrendelés módja")};
@@ -43,6 +45,7 @@ SzamlaNyomtatvany::Feliratok fad()
 {
     SzamlaNyomtatvany::Feliratok f = belfoldi();
     f.cim = QStringLiteral("SZÁMLA");
+    f.bank = QStringLiteral("Bank ");
     f.adatok[2] = QStringLiteral("Teljesités dátuma:");
     f.adatok[5] = QStringLiteral("Eredet bizonylat");
     f.sorszam = QStringLiteral("Ssz.");
@@ -63,8 +66,11 @@ SzamlaNyomtatvany::Feliratok deviza(const QString& devizakod)
     SzamlaNyomtatvany::Feliratok f = fad();
     f.cim = QStringLiteral("Számla / Invoice");
     f.elonezetCim = QStringLiteral("Nyomtatási kép / Invoice preview");
-    f.elado = QStringLiteral("Eladó adatai: / Seller:");
-    f.vevo = QStringLiteral("Vevő adatai: / Buyer:");
+    // these captions have a second one on paper that only repeats the Hungarian
+    f.elado = QStringLiteral("Eladó adatai: / Eladó adatai:");
+    f.vevo = QStringLiteral("Vevő adatai: / Vevő adatai:");
+    f.adoszam = QStringLiteral("Adószám: / Adószám: ");
+    f.bank = QStringLiteral("Bank:/ Bank: ");
     f.adatok = {QStringLiteral("Számlaszám\nNo. of Invoice:"),
                 QStringLiteral("Fizetés módja\nPayment:"),
                 QStringLiteral("Teljesités dátuma:\nDate of delivery:"),
@@ -83,10 +89,10 @@ SzamlaNyomtatvany::Feliratok deviza(const QString& devizakod)
     f.netto = QStringLiteral("Végösszeg ÁFA nélkül: / Net sum: ");
     f.afaOsszeg = QStringLiteral("ÁFA összege: / VAT sum:");
     f.osszesen = QStringLiteral("Összesen: / Total sum:");
-    f.kulcs = QStringLiteral("ÁFA % / VAT %");
-    f.alap = QStringLiteral("alap / net");
-    f.kulcsAfa = QStringLiteral("ÁFA / VAT");
-    f.kulcsOssz = QStringLiteral("összesen / total");
+    f.kulcs.clear(); // the rows carry their rates
+    f.alap = QStringLiteral("alap / alap");
+    f.kulcsAfa = QStringLiteral("ÁFA / ÁFA");
+    f.kulcsOssz = QStringLiteral("összesen / összesen");
     f.atado = QStringLiteral("Átadó / Transmitter");
     f.atvevo = QStringLiteral("Átvevő / Recipient");
     return f;

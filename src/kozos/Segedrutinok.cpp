@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace kozos {
 
@@ -76,6 +77,19 @@ QString osszegBetuvel(double osszeg)
             eredmeny += helyiertek(p);
     }
     return eredmeny;
+}
+
+QString osszegBetuvelFillerrel(double osszeg)
+{
+    // in fillér, so that 102806.50 is never 102806.4999...
+    const qint64 fillerek = std::llround(osszeg * 100);
+    const qint64 forint = fillerek / 100;
+    const qint64 filler = std::abs(fillerek % 100);
+    QString szavak = osszegBetuvel(double(forint));
+    if (forint == 0 && fillerek < 0)
+        szavak = QStringLiteral("MINUSZ");
+    return szavak + QStringLiteral("  ") + QStringLiteral("%1").arg(filler, 2, 10, QChar(u'0'))
+           + QStringLiteral("/100");
 }
 
 void fajlMasolas(const QString& forras, const QString& cel)

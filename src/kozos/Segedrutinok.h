@@ -25,6 +25,11 @@ QString szovegreszlet(const QString& szoveg, int kezdet, int hossz = 5);
 /// ("MINUSZ" in front of a negative amount; zero gives an empty text).
 QString osszegBetuvel(double osszeg);
 
+/// A forint amount in words with its fillér: the words of the whole forints (cut toward
+/// zero, "MINUSZ" in front of a negative amount), two blanks and the fillér as "NN/100"
+/// (102806.50 gives "...NYOLCSZÁZHAT  50/100", a whole amount "  00/100").
+QString osszegBetuvelFillerrel(double osszeg);
+
 /// Copies `forras` to `cel` (created or truncated) in blocks of 4096 bytes.
 /// Throws FajlHiba on a missing source, an unwritable target or a failed write.
 void fajlMasolas(const QString& forras, const QString& cel);

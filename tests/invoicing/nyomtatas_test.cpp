@@ -227,7 +227,8 @@ TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNel
     SzamlaNyomtatas ny(db(), b);
     const QString kep = szoveg(*ny.keszit(SzamlaCsalad::fad(), f.id, Mod::Elonezet));
     EXPECT_TRUE(kep.contains(QStringLiteral("Nyomtatási kép")));
-    const QString t = szoveg(*ny.keszit(SzamlaCsalad::fad(), f.id, Mod::Nyomtatas));
+    const QString t = szoveg(*ny.keszit(SzamlaCsalad::fad(), f.id, Mod::Nyomtatas,
+                                        QDateTime(QDate(2024, 3, 6), QTime(10, 0))));
     EXPECT_TRUE(t.contains(QStringLiteral("SZÁMLA"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Nyomtatási kép")));
     // one rate cell per line (the printed number also ends in "/FAD")
@@ -243,6 +244,14 @@ TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNel
     EXPECT_FALSE(t.contains(QStringLiteral("Összesen\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("2024-00003/FAD")));
     EXPECT_TRUE(t.contains(QStringLiteral("Betonacél őrölt")));
+    // no vehicle and no page number; the footer: time of print, program line, maker
+    for (const char* nincs : {"Rendszám", "ABC-123", "Tipus", "KM.óraállás", "oldal"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(nincs))) << nincs;
+    for (const char* van : {"2024.03.06. 10:00:00", "Műhelyprogram 3.0 – őrző űrlap",
+                            "Műhely- és számlázóprogram"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(van))) << van << "\n" << t.toStdString();
+    EXPECT_TRUE(szoveg(*ny.keszit(SzamlaCsalad::belfoldi(), fej.id, Mod::Nyomtatas))
+                    .contains(QStringLiteral("Rendszám: ABC-123")));
     // printed only
     EXPECT_FALSE(QFileInfo::exists(m_mappa.filePath(QStringLiteral("szamlak"))));
     EXPECT_EQ(naplo(), 0);
@@ -250,6 +259,38 @@ TEST_F(NyomtatasTeszt, FordítottAdozasuSzamlaFadKulccsalTorvenyiSzoveggelPdfNel
     b.fad_torvenyi_szoveg = QStringLiteral("Áfa tv. 142. § (1) b)");
     EXPECT_TRUE(szoveg(*ny.keszit(SzamlaCsalad::fad(), f.id, Mod::Nyomtatas))
                     .contains(QStringLiteral("Áfa tv. 142. § (1) b)")));
+}
+
+TEST_F(NyomtatasTeszt, ForintVegosszegSzavakbanFillerevel)
+{
+    struct Eset {
+        const char* fizmod;
+        double netto, afa;
+        bool ketsoros;
+        const char* szavak; // the blanks before the fillér as pdftotext gives them
+    };
+    const Eset esetek[] = {
+        {"Átutalás", 80950, 21856.5, false, "EGYSZÁZKETTŐEZERNYOLCSZÁZHAT 50/100 Ft"},
+        {"Átutalás", 80950, 21856.5, true, "EGYSZÁZKETTŐEZERNYOLCSZÁZHAT 50/100 Ft"},
+        {"Átutalás", 2700, 560, false, "HÁROMEZERKETTŐSZÁZHATVAN 00/100 Ft"},
+        {"Átutalás", -80950, -21856.5, true, "MINUSZEGYSZÁZKETTŐEZERNYOLCSZÁZHAT 50/100 Ft"},
+        // a cash total is rounded to 0 or 5 whole forints
+        {"Készpénz", 80950, 21856.5, false, "EGYSZÁZKETTŐEZERNYOLCSZÁZÖT 00/100 Ft"},
+    };
+    SzamlaNyomtatas ny(db(), b);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.szavak);
+        b.ketsoros_szamla = e.ketsoros;
+        db().exec(QStringLiteral("UPDATE mszkifej SET FIZMOD = ?, SZAMLFT = ?, AFA_ERTEK = ? "
+                                 "WHERE id = ?"),
+                  {QString::fromUtf8(e.fizmod), e.netto, e.afa, fej.id});
+
+        const QString t = szoveg(*ny.keszit(SzamlaCsalad::belfoldi(), fej.id, Mod::Elonezet))
+                              .simplified();
+
+        EXPECT_TRUE(t.contains(QStringLiteral("azaz ") + QString::fromUtf8(e.szavak)))
+            << t.toStdString();
+    }
 }
 
 TEST(DevizaBetuvel, EgeszEsSzazadResz)
@@ -376,6 +417,20 @@ TEST_F(DevizasNyomtatasTeszt, NyelvValasztjaACimkeketEsAFizetesModjat)
     // a preview writes and logs nothing
     EXPECT_FALSE(QFileInfo::exists(devPdf()));
     EXPECT_EQ(naplo(), 0);
+}
+
+TEST_F(DevizasNyomtatasTeszt, EladoVevoAdoszamBankEsOsszesitoFeliratai)
+{
+    b.sajat_adoszam = QStringLiteral("11111111-2-41");
+    b.sajat_bankszamla = QStringLiteral("11700000-12345678");
+
+    const QString t = devSzoveg();
+
+    for (const char* resz : {"Eladó adatai: /", "Vevő adatai: /", "Adószám: / Adószám: 11111111-2-41",
+                             "Bank:/ Bank: 11700000-12345678", "alap /", "ÁFA /", "összesen /"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(resz))) << resz << "\n" << t.toStdString();
+    for (const char* angol : {"Seller", "Buyer", "/ net", "ÁFA / VAT", "/ total"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(angol))) << angol;
 }
 
 TEST_F(DevizasNyomtatasTeszt, EgyesArfolyamnalNincsForintSorEsArfolyam)

@@ -56,6 +56,20 @@ TEST(HelpersTest, amounts_are_written_out_in_upper_case_hungarian_words)
         EXPECT_EQ(kozos::osszegBetuvel(osszeg), QString::fromUtf8(vart)) << osszeg;
 }
 
+TEST(HelpersTest, forint_amount_in_words_carries_its_filler)
+{
+    const std::pair<double, const char*> esetek[] = {
+        {102806.5, "EGYSZÁZKETTŐEZERNYOLCSZÁZHAT  50/100"},
+        {3260, "HÁROMEZERKETTŐSZÁZHATVAN  00/100"},
+        {0.05, "  05/100"},
+        {-102806.5, "MINUSZEGYSZÁZKETTŐEZERNYOLCSZÁZHAT  50/100"},
+        {-0.5, "MINUSZ  50/100"},
+        {1999.999, "KETTŐEZER  00/100"},
+    };
+    for (const auto& [osszeg, vart] : esetek)
+        EXPECT_EQ(kozos::osszegBetuvelFillerrel(osszeg), QString::fromUtf8(vart)) << osszeg;
+}
+
 class FileCopyTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
