@@ -147,6 +147,10 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
             {QStringLiteral("Szükités"), QStringLiteral("Alt+S"), M::Nincs},
             {QStringLiteral("Rendezettség váltása"), QStringLiteral("Alt+R"), M::Nincs},
             {QStringLiteral("Ablakoszlop szélesség alaphelyzetbe állítása"), {}, M::Nincs}};
+        s.szamlazasLapCim = QStringLiteral("Eddig kiállitott számlák ");
+        s.penzugyiLapCim = QStringLiteral("Pénzügy orientált megjelenités");
+        s.tetelLapCim = QStringLiteral("Számlatételek");
+        s.megjegyzesIras = MegjegyzesIras::Elhagyaskor;
         s.listaCim = QStringLiteral(
             "Kiállitott deviza alapú számlák számlaszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Deviza alapú számla karbantartása");
@@ -224,6 +228,12 @@ const SzamlaCsalad& SzamlaCsalad::fad()
             {QStringLiteral("Kilépés érvénytelen adattal"), QStringLiteral("Esc"), M::Megse}};
         s.sajatDontesKerdes = QStringLiteral("A száma ÁFA értéke limit alatt van.\r"
                                              "valóban akarja továbbítani az adóhatóság felé ?");
+        s.szamlazasLapCim = QStringLiteral("Eddig kiállitott számlák ");
+        s.penzugyiLapCim = QStringLiteral("Pénzügy orientált megjelenités");
+        s.tetelLapCim.clear();
+        s.megjegyzesIras = MegjegyzesIras::Gombbal;
+        s.keszletGomb = QStringLiteral("Készlet kezelés jellege  ( R/X )");
+        s.elrendezesMegmarad = false;
         s.listaCim = QStringLiteral("Forditott ÁFA -s számlák sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("FAD számla tételeinek karbantartó ablaka");
         s.ablakKulcs = QStringLiteral("FadSzamlaListaAblak");

@@ -145,6 +145,19 @@ struct SzamlaCsalad {
         QStringLiteral("\rValóban akarja továbbítani az adóhatóság felé ?");
     /// Typing in the list looks up the number only (not the plate and the customer too).
     bool keresesCsakKodra = false;
+    /// The list's page captions: the invoicing and finance pages, and the lines' page
+    /// (empty: the line grid stands without a page).
+    QString szamlazasLapCim = QStringLiteral("Számlázás");
+    QString penzugyiLapCim = QStringLiteral("Pénzügyi ");
+    QString tetelLapCim = QStringLiteral("Számla tételei");
+    /// How the list's invoice note is written: not at all (shown only), when the user
+    /// leaves it, or by its own button.
+    enum class MegjegyzesIras { Nincs, Elhagyaskor, Gombbal };
+    MegjegyzesIras megjegyzesIras = MegjegyzesIras::Nincs;
+    /// The caption of the list's stock switch.
+    QString keszletGomb = QStringLiteral("R/x");
+    /// The list window's position, size and grid layouts are kept between uses.
+    bool elrendezesMegmarad = true;
 
     // a storno
     /// A stock-moving invoice's parts come back into stock with its storno.

@@ -29,6 +29,7 @@ constexpr auto kKovetkezo = "SELECT DATUM FROM %1 WHERE KOD > ? AND KOD NOT LIKE
                             "ORDER BY KOD, id LIMIT 1";
 constexpr auto kUtolso = "SELECT DATUM FROM %1 WHERE KOD NOT LIKE '9999-%' "
                          "ORDER BY KOD DESC, id DESC LIMIT 1";
+constexpr auto kMegjegyzesIras = "UPDATE %1 SET MEGJEGYZES = ? WHERE id = ?";
 constexpr int kGepelesHatar = 8;
 constexpr int kKeresesHatar = 10;
 
@@ -231,6 +232,28 @@ void SzamlaLista::potlNkell(bool kell)
     SzamlaTar(m_db, m_csalad)
         .mezokIras(m_fejek.id(), {{QStringLiteral("POTL_NKELL"), kell ? 1 : 0}});
     m_fejek.frissit();
+}
+
+bool SzamlaLista::megjegyzesIrhato()
+{
+    if (m_csalad.megjegyzesIras == SzamlaCsalad::MegjegyzesIras::Nincs)
+        return false;
+    const auto fej = aktualis();
+    return fej && !fej->lezart();
+}
+
+bool SzamlaLista::megjegyzes(const QString& szoveg)
+{
+    if (!megjegyzesIrhato())
+        return false;
+    const qlonglong id = m_fejek.id();
+    if (m_fejek.ertek(QStringLiteral("MEGJEGYZES")).toString() == szoveg)
+        return false;
+    m_db.exec(QString::fromLatin1(kMegjegyzesIras)
+                  .arg(platform::db::quoteIdentifier(m_csalad.fejTabla)),
+              {szoveg, id});
+    m_fejek.frissit();
+    return true;
 }
 
 QDate SzamlaLista::fizetesNapja(const QDate& ma)

@@ -57,6 +57,12 @@ public:
     /// The check box "Kell közvetitett szolgáltatás figyelmeztetés a számlán.": the current
     /// invoice's mediated-service warning (`POTL_NKELL`) set or cleared.
     void potlNkell(bool kell);
+    /// The list's note box: the current invoice's note `MEGJEGYZES` written, while the
+    /// invoice is open (a closed invoice's note is what its copies print). False when
+    /// nothing was written.
+    bool megjegyzes(const QString& szoveg);
+    /// The note box may be edited: the family writes it and the current invoice is open.
+    bool megjegyzesIrhato();
     /// The date the paid-date edit opens with: the current invoice's, or `ma` without one.
     QDate fizetesNapja(const QDate& ma = QDate::currentDate());
 

@@ -60,7 +60,7 @@ QList<ListaOszlop> SzamlaListaModell::szamlazasOszlopok(const SzamlaCsalad& c)
                 mezo("SZAMLFT", "Alap.össz:", F::Osszeg, 100),
                 mezo("AFA_ERTEK", "ÁFA érték", F::Osszeg, 100),
                 mezo("DATUM", "Kiáll.dátuma", F::Datum, 85), keszletbol(),
-                mezo("LEZARVA", "Z", F::Szoveg, 24),
+                mezo("LEZARVA", "Z", F::Szoveg, 24), mezo("NEV", "tip", F::Szoveg, 40),
                 mezo("NAV_STATUS", "Beküldés stárusza", F::Szoveg, 120),
                 mezo("STORNO", "Stornózva", F::Szoveg, 110)};
     if (c.forditottAfa)
@@ -68,7 +68,8 @@ QList<ListaOszlop> SzamlaListaModell::szamlazasOszlopok(const SzamlaCsalad& c)
                 mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
                 mezo("SZAMLFT", "Értéke.össz: (Ft)", F::Osszeg, 110),
                 mezo("DATUM", "Kiáll.dátuma", F::Datum, 85), mezo("LEZARVA", "Z", F::Szoveg, 24),
-                keszletbol(), mezo("online_bekuldendo", "B", F::Szoveg, 24),
+                keszletbol(), mezo("NEV", "tip", F::Szoveg, 40),
+                mezo("online_bekuldendo", "B", F::Szoveg, 24),
                 mezo("szamla_valid", "Form.ell", F::Szoveg, 60),
                 mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120),
                 mezo("STORNO", "Stornózva", F::Szoveg, 110)};
@@ -88,7 +89,7 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
     if (c.deviza || c.forditottAfa) {
         QList<ListaOszlop> o = {mezo("KOD", "Számlaszám", F::Szoveg, 90),
                                 mezo("FIZMOD", "Fiz.módja", F::Szoveg, 90),
-                                mezo("KEDVEZMENY", "Kedv.", F::Szam, 40)};
+                                mezo("KEDVEZMENY", c.deviza ? "Kedv." : "Kedv", F::Szam, 40)};
         if (c.deviza)
             o << forintban("szamlft_ft", "SZAMLFT", "Nettó (Ft)")
               << forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA (Ft)")
@@ -98,8 +99,9 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
             o << mezo("SZAMLFT", "Alap.össz:", F::Osszeg, 100)
               << mezo("AFA_ERTEK", "AFA érték", F::Osszeg, 100);
         o << mezo("TELJ_DAT", "Kiáll.dátuma", F::Datum, 85)
-          << mezo("FIZ_HAT", "Fiz.határidő", F::Datum, 85)
-          << mezo("TELJESITVE", "Átutalva", F::Datum, 85) << mezo("LEZARVA", "Z", F::Szoveg, 24)
+          << mezo("FIZ_HAT", c.deviza ? "Fiz.határido" : "Fiz.határidő", F::Datum, 85)
+          << mezo("TELJESITVE", c.deviza ? "átutalva" : "Átutalva", F::Datum, 85)
+          << mezo("LEZARVA", "Z", F::Szoveg, 24)
           << mezo("POTL_FT", "p", F::Szam, 30);
         return o;
     }

@@ -87,10 +87,13 @@ void SzamlaNavMuveletek::lezarvaBekuldve(const SzamlaFej& fej)
                             {QStringLiteral("SIKER_BEK"), most()}});
 }
 
-void SzamlaNavMuveletek::nemLezarhato(const SzamlaFej& fej, const QString& szo)
+void SzamlaNavMuveletek::nemLezarhato(const SzamlaFej& fej, const QString& szo, Mod mod)
 {
     SzamlaTar(m_db, m_csalad)
         .mezokIras(fej.id, {{QStringLiteral("NAV_STATUS"), szo.left(kNavStatusHossz)}});
+    // the scheduler keeps still while the user reads why an own-decision send failed
+    if (mod == Mod::SajatDontes)
+        m_b.utemezo_szunetel = true;
     platform::ui::warning(szo + QStringLiteral("\r\r") + eredmenyUzenet(fej));
 }
 
@@ -108,7 +111,7 @@ void SzamlaNavMuveletek::eredmeny(const SzamlaFej& fej, const QString& szo, Mod 
     }
     // An unfinished status was written by the status query itself; the scheduler ends it.
     if (vegleges(szo) || (mod == Mod::SajatDontes && !szo.isEmpty()))
-        nemLezarhato(fej, szo);
+        nemLezarhato(fej, szo, mod);
 }
 
 void SzamlaNavMuveletek::lezaras(qlonglong id)
@@ -146,6 +149,8 @@ void SzamlaNavMuveletek::sajatDontesuBekuldes(qlonglong id)
     }
     if (!platform::ui::askDestructive(m_csalad.sajatDontesKerdes))
         return;
+    // once the send has ended the scheduler may go on, also while the list stays open
+    const auto vege = qScopeGuard([this] { m_b.utemezo_szunetel = false; });
     tar.mezokIras(id, {{QStringLiteral("LEZAR_DAT"), most()}});
     eredmeny(*fej, m_nav.bekuldes(fej->kod, m_csalad.fajta), Mod::SajatDontes);
 }

@@ -59,7 +59,7 @@ private:
     enum class Mod { Lezaras, SajatDontes, Statusz };
     void eredmeny(const SzamlaFej& fej, const QString& szo, Mod mod);
     void lezarvaBekuldve(const SzamlaFej& fej);
-    void nemLezarhato(const SzamlaFej& fej, const QString& szo);
+    void nemLezarhato(const SzamlaFej& fej, const QString& szo, Mod mod);
     QString eredmenyUzenet(const SzamlaFej& fej);
     void varakozas(const QString& szoveg);
 

@@ -4,6 +4,7 @@
 #include "app/windows/Fooldal.h"
 #include "app/windows/FooldalMenu.h"
 
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/LayoutStore.h"
 #include "support/CsonkaFelirat.h"
 #include "platform/zip/Zip.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -32,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace invoicing;
 using namespace invoicing::windows;
@@ -97,7 +100,8 @@ protected:
         NavKapcsolat n;
         n.bekuldes = [this](const QString& kod, const QString&) {
             bekuldesek << kod;
-            return QString();
+            szunetelBekuldeskor = b.utemezo_szunetel;
+            return bekuldesEredmeny;
         };
         return n;
     }
@@ -120,6 +124,21 @@ protected:
     int vevoValasztasok = 0;
     QString vevoKerdezett; ///< the code the customer picker was opened on
     QStringList bekuldesek;
+    QString bekuldesEredmeny; ///< the result word the submission answers
+    bool szunetelBekuldeskor = false;
+
+    /// An open invoice of `c`, numbered from that family's counter, of customer 00002.
+    SzamlaFej csaladSzamla(const SzamlaCsalad& c, const QDate& datum)
+    {
+        SzamlaFej f;
+        f.kod = QStringLiteral("9999-00001");
+        f.fizmod = QStringLiteral("Átutalás");
+        f.avkod = QStringLiteral("00002");
+        f.datum = f.teljDat = f.fizHat = datum;
+        f.id = SzamlaTar(db(), c).ujFej(f);
+        return SzamlaMentes(db(), b, c).mentes(QStringLiteral("INS"), f,
+                                               {tetel("OLAJ", 1, 200, true, 95)});
+    }
 
 private:
     QTemporaryDir m_mappa;
@@ -293,6 +312,11 @@ TEST_F(AblakTest, typing_in_the_list_searches_and_closing_asks_and_closes)
     billentyu(fo, Qt::Key_S, QStringLiteral("s"));
     EXPECT_EQ(a->betuk()->text(), QStringLiteral("S"));
     EXPECT_EQ(a->lista().fejek().id(), masodik.id);
+    // a name is found by more than its first letter: the text stays after a name match
+    a->lista().fejek().elso();
+    billentyu(fo, Qt::Key_Z, QStringLiteral("z"));
+    EXPECT_EQ(a->betuk()->text(), QStringLiteral("SZ"));
+    EXPECT_EQ(a->lista().fejek().id(), masodik.id);
     EXPECT_EQ(fo->currentIndex().row(), 1);
     QTest::mouseClick(a->gomb(QStringLiteral("Lezárás")), Qt::LeftButton);
 
@@ -334,6 +358,137 @@ TEST_F(AblakTest, questions_that_change_the_invoice_default_to_no_and_no_changes
         EXPECT_EQ(most->lezarDat, f.lezarDat);
         EXPECT_EQ(most->egyedivevo, f.egyedivevo);
         EXPECT_TRUE(bekuldesek.isEmpty());
+    }
+}
+
+TEST_F(AblakTest, own_decision_send_lets_the_scheduler_go_on_when_it_ends)
+{
+    const SzamlaFej f = szamla(QDate(2024, 3, 5));
+    auto a = ablak();
+    a->lista().fejek().elso();
+    QPushButton* kuldes = a->gomb(QStringLiteral(
+        "A számla online feladása adóhatóság felé saját döntés alapján "));
+    for (const char* eredmeny : {"Hiba", "Feldolgozás alatt", ""}) {
+        SCOPED_TRACE(eredmeny);
+        bekuldesEredmeny = QString::fromUtf8(eredmeny);
+        b.utemezo_szunetel = true; // as the menu opened the list
+        bool szunetelUzenetkor = false;
+        uzenetek.clear();
+        const auto elozo = platform::ui::setMessageHandler(
+            [this, &szunetelUzenetkor](const platform::ui::Message& m) {
+                if (m.kind != platform::ui::MessageKind::Question)
+                    szunetelUzenetkor = b.utemezo_szunetel;
+                return Answer::Yes;
+            });
+
+        kuldes->click();
+
+        platform::ui::setMessageHandler(elozo);
+        EXPECT_TRUE(szunetelBekuldeskor);
+        // still paused while a failure is being read
+        EXPECT_EQ(szunetelUzenetkor, *eredmeny != 0);
+        EXPECT_FALSE(b.utemezo_szunetel);
+        EXPECT_NE(tar().fej(f.id)->lezarva, QStringLiteral("L"));
+    }
+}
+
+TEST_F(AblakTest, each_familys_list_has_its_pages_tip_column_stock_button_and_search_frame)
+{
+    struct Eset {
+        const SzamlaCsalad* c;
+        QStringList lapok;
+        QString tetelLap; // "": the lines stand without a page
+        int tipOszlop;    // -1: none
+        QString keszletGomb;
+    };
+    const QString navLap = QStringLiteral("Adóhatóság adatszolgáltatás státusz ablak");
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(),
+         {QStringLiteral("Számlázás"), QStringLiteral("Pénzügyi "), navLap,
+          QStringLiteral("Segítség")},
+         QStringLiteral("Számla tételei"), -1, QStringLiteral("R/x")},
+        {&SzamlaCsalad::devizas(),
+         {QStringLiteral("Eddig kiállitott számlák "),
+          QStringLiteral("Pénzügy orientált megjelenités"), navLap, QStringLiteral("Segítség")},
+         QStringLiteral("Számlatételek"), 9, QStringLiteral("R/x")},
+        {&SzamlaCsalad::fad(),
+         {QStringLiteral("Eddig kiállitott számlák "),
+          QStringLiteral("Pénzügy orientált megjelenités"), navLap},
+         QString(), 7, QStringLiteral("Készlet kezelés jellege  ( R/X )")},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.c->fajta.toStdString());
+        SzamlaListaAblak a(db(), b, *e.c, valasztok(), nav());
+        a.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+
+        QStringList lapok;
+        for (int i = 0; i < a.lapok()->count(); ++i)
+            lapok << a.lapok()->tabText(i);
+        EXPECT_EQ(lapok, e.lapok);
+        QStringList tetelLapok;
+        for (auto* t : a.findChildren<QTabWidget*>())
+            if (t != a.lapok())
+                tetelLapok << t->tabText(0);
+        EXPECT_EQ(tetelLapok, e.tetelLap.isEmpty() ? QStringList() : QStringList{e.tetelLap});
+        QAbstractItemModel* m = a.racs(SzamlaListaAblak::Szamlazas)->model();
+        QStringList fejlec;
+        for (int i = 0; i < m->columnCount(); ++i)
+            fejlec << m->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(fejlec.indexOf(QStringLiteral("tip")), e.tipOszlop) << fejlec.join(u'|').toStdString();
+        EXPECT_NE(a.gomb(e.keszletGomb), nullptr);
+
+        a.betuk()->setFocus();
+        EXPECT_TRUE(a.betukKeret()->isActive());
+        a.racs(SzamlaListaAblak::Szamlazas)->setFocus();
+        EXPECT_FALSE(a.betukKeret()->isActive());
+    }
+}
+
+TEST_F(AblakTest, the_invoice_note_is_written_from_the_list_as_the_family_says)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00010', FAD_KOD = '00020'"));
+    const auto megjegyzes = [this](const SzamlaCsalad& c, qlonglong id) {
+        return ertek(QStringLiteral("SELECT MEGJEGYZES FROM `%1` WHERE id = ?").arg(c.fejTabla),
+                     {id})
+            .toString();
+    };
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        const SzamlaFej lezart = csaladSzamla(*c, QDate(2024, 3, 4));
+        SzamlaTar(db(), *c).mezokIras(lezart.id, {{QStringLiteral("LEZARVA"), QStringLiteral("L")}});
+        const SzamlaFej nyitott = csaladSzamla(*c, QDate(2024, 3, 5));
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+        a.lista().fejek().utolso();
+        QPlainTextEdit* jegyzet = a.megjegyzes();
+        QTableView* racs = a.racs(SzamlaListaAblak::Szamlazas);
+
+        if (c->megjegyzesIras == SzamlaCsalad::MegjegyzesIras::Nincs) {
+            EXPECT_TRUE(jegyzet->isReadOnly());
+            EXPECT_EQ(a.megjegyzesGomb(), nullptr);
+            continue;
+        }
+        ASSERT_FALSE(jegyzet->isReadOnly());
+        jegyzet->setFocus();
+        QTest::keyClicks(jegyzet, QStringLiteral("Hatso ajto"));
+        racs->setFocus();
+        if (c->megjegyzesIras == SzamlaCsalad::MegjegyzesIras::Gombbal) {
+            // only its button posts the row
+            EXPECT_EQ(megjegyzes(*c, nyitott.id), QString());
+            ASSERT_NE(a.megjegyzesGomb(), nullptr);
+            QTest::mouseClick(a.megjegyzesGomb(), Qt::LeftButton);
+        }
+        EXPECT_EQ(megjegyzes(*c, nyitott.id), QStringLiteral("Hatso ajto"));
+
+        // a closed invoice's note is what its copies print
+        a.lista().fejek().elso();
+        EXPECT_TRUE(jegyzet->isReadOnly());
+        if (a.megjegyzesGomb()) {
+            EXPECT_FALSE(a.megjegyzesGomb()->isEnabled());
+        }
     }
 }
 
@@ -535,6 +690,25 @@ TEST_F(AblakTest, column_widths_are_kept_between_openings_until_reset)
 
     EXPECT_EQ(r->columnWidth(1), 90);
     EXPECT_EQ(a->size(), QSize(1200, 640));
+}
+
+TEST_F(AblakTest, the_reverse_charge_list_keeps_no_layout_between_uses)
+{
+    const SzamlaCsalad& fad = SzamlaCsalad::fad();
+    int eredeti = 0;
+    {
+        SzamlaListaAblak a(db(), b, fad, valasztok(), nav());
+        a.show();
+        eredeti = a.racs(SzamlaListaAblak::Penzugyi)->columnWidth(1);
+        a.racs(SzamlaListaAblak::Penzugyi)->setColumnWidth(1, 222);
+        a.resize(900, 500);
+        a.hide();
+    }
+    SzamlaListaAblak a(db(), b, fad, valasztok(), nav());
+    a.show();
+
+    EXPECT_EQ(a.racs(SzamlaListaAblak::Penzugyi)->columnWidth(1), eredeti);
+    EXPECT_NE(a.size(), QSize(900, 500));
 }
 
 TEST(SzamlaMenuTest, the_sales_menu_opens_the_invoice_list_with_the_scheduler_paused)

@@ -4,6 +4,7 @@
 #include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/RacsBetumeret.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridMenu.h"
 #include "platform/ui/ReportPreview.h"
 #include "invoicing/SzamlaNyomtatvany.h"
@@ -21,7 +22,9 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace invoicing::windows {
@@ -45,16 +48,20 @@ SzamlaListaAblak::SzamlaListaAblak(platform::db::Connection& db, kozos::Beallita
     auto* fo = new QVBoxLayout(this);
     auto* oszto = new QSplitter(Qt::Vertical, this);
     m_lapok = new QTabWidget(oszto);
-    m_lapok->addTab(szamlazasLap(), QStringLiteral("Számlázás"));
-    m_lapok->addTab(penzugyiLap(), QStringLiteral("Pénzügyi "));
+    m_lapok->addTab(szamlazasLap(), m_csalad.szamlazasLapCim);
+    m_lapok->addTab(penzugyiLap(), m_csalad.penzugyiLapCim);
     m_lapok->addTab(navLap(), QStringLiteral("Adóhatóság adatszolgáltatás státusz ablak"));
     if (m_csalad.sugoLap) {
         auto* sugo = new QTextBrowser(m_lapok);
         sugo->setHtml(szamlaListaSugo());
         m_lapok->addTab(sugo, QStringLiteral("Segítség"));
     }
-    auto* also = new QTabWidget(oszto);
-    also->addTab(tetelLap(), QStringLiteral("Számla tételei"));
+    if (m_csalad.tetelLapCim.isEmpty()) {
+        oszto->addWidget(tetelLap());
+    } else {
+        auto* also = new QTabWidget(oszto);
+        also->addTab(tetelLap(), m_csalad.tetelLapCim);
+    }
     oszto->setStretchFactor(0, 3);
     oszto->setStretchFactor(1, 2);
     fo->addWidget(oszto, 1);
@@ -138,9 +145,20 @@ QWidget* SzamlaListaAblak::szamlazasLap()
     l->addWidget(m_racsok[Szamlazas], 1);
     auto* sor = new QHBoxLayout;
     m_megjegyzes = new QPlainTextEdit(lap);
+    m_megjegyzes->setObjectName(QStringLiteral("megjegyzes"));
     m_megjegyzes->setReadOnly(true);
     m_megjegyzes->setMaximumHeight(60);
+    m_megjegyzes->installEventFilter(this);
     sor->addWidget(m_megjegyzes, 1);
+    if (m_csalad.megjegyzesIras == SzamlaCsalad::MegjegyzesIras::Gombbal) {
+        // the note's own post button, with the platform's save picture for a caption
+        m_megjegyzesGomb = new QToolButton(lap);
+        m_megjegyzesGomb->setObjectName(QStringLiteral("megjegyzesMentes"));
+        m_megjegyzesGomb->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        connect(m_megjegyzesGomb, &QToolButton::clicked, this,
+                &SzamlaListaAblak::megjegyzesMentes);
+        sor->addWidget(m_megjegyzesGomb);
+    }
     sor->addWidget(ujGomb(QString::fromUtf8(kStatusz), lap, &SzamlaListaAblak::statuszLekerdezes));
     l->addLayout(sor);
     if (m_csalad.potlNkellJelolo) {
@@ -238,7 +256,7 @@ QWidget* SzamlaListaAblak::tetelLap()
         m_tetelRacs->setColumnWidth(i, tetelOszlopok[i].szelesseg);
     l->addWidget(m_tetelRacs, 1);
     auto* gombok = new QVBoxLayout;
-    gombok->addWidget(ujGomb(QStringLiteral("R/x"), lap, &SzamlaListaAblak::keszletJellegValtas));
+    gombok->addWidget(ujGomb(m_csalad.keszletGomb, lap, &SzamlaListaAblak::keszletJellegValtas));
     m_kenyszerGomb = ujGomb(QStringLiteral("Kényszerített számlanyomtatás"), lap,
                             &SzamlaListaAblak::kenyszeritettNyomtatas);
     gombok->addWidget(m_kenyszerGomb);
@@ -292,11 +310,17 @@ QWidget* SzamlaListaAblak::gombsor()
     l->addWidget(ujGomb(QStringLiteral("Kilépés"), sav, &SzamlaListaAblak::kilepes));
     l->addWidget(ujGomb(QStringLiteral("Mégse"), sav, &SzamlaListaAblak::megse));
     l = l2;
-    l->addWidget(new QLabel(QStringLiteral("Számlakereső"), sav));
-    m_betuk = new QLineEdit(sav);
+    // The search box's frame: `claktiv` while it has the focus, `clinaktiv` otherwise.
+    m_betukKeret = new platform::ui::FocusFrame(sav);
+    auto* kl = new QHBoxLayout(m_betukKeret);
+    kl->setContentsMargins(4, 2, 4, 2);
+    kl->addWidget(new QLabel(QStringLiteral("Számlakereső"), m_betukKeret));
+    m_betuk = new QLineEdit(m_betukKeret);
+    m_betuk->setObjectName(QStringLiteral("betuk"));
     m_betuk->setMaximumWidth(110);
     m_betuk->installEventFilter(this);
-    l->addWidget(m_betuk);
+    kl->addWidget(m_betuk);
+    l->addWidget(m_betukKeret);
     const QList<QPair<const char*, void (masterdata::Kurzor::*)()>> lapozas = {
         {"|<", &masterdata::Kurzor::elso},      {"<", &masterdata::Kurzor::elozo},
         {"<<", &masterdata::Kurzor::lapVissza}, {">>", &masterdata::Kurzor::lapElore},

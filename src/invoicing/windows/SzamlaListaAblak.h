@@ -24,6 +24,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QToolButton;
+
+namespace platform::ui {
+class FocusFrame;
+}
 
 namespace invoicing::windows {
 
@@ -66,6 +71,10 @@ public:
     QTableView* racs(Lap lap) const;
     QTableView* tetelRacs() const { return m_tetelRacs; }
     QLineEdit* betuk() const { return m_betuk; }
+    platform::ui::FocusFrame* betukKeret() const { return m_betukKeret; }
+    /// The invoice note under the main list, and its post button where the family has one.
+    QPlainTextEdit* megjegyzes() const { return m_megjegyzes; }
+    QToolButton* megjegyzesGomb() const { return m_megjegyzesGomb; }
     /// "Kell közvetitett szolgáltatás figyelmeztetés a számlán." (null where the family has
     /// no such box).
     QCheckBox* potlNkell() const { return m_potlNkell; }
@@ -84,6 +93,8 @@ public:
     void statuszLekerdezes();
     void duplaBekuldesJavitas();
     void keszletJellegValtas();
+    /// The note box's text written into the current invoice.
+    void megjegyzesMentes();
     /// The paid date: today, or the family's date edit opened (closed when open).
     void fizetve();
     /// Leaving the paid-date edit: closed, its date stored.
@@ -145,6 +156,8 @@ private:
     QTableView* m_tetelRacs = nullptr;
     platform::db::TableModel* m_tetelek = nullptr;
     QPlainTextEdit* m_megjegyzes = nullptr;
+    QToolButton* m_megjegyzesGomb = nullptr;
+    platform::ui::FocusFrame* m_betukKeret = nullptr;
     QCheckBox* m_potlNkell = nullptr;
     QLineEdit* m_teljesitve = nullptr;
     kozos::windows::DatumMezo* m_fizetve = nullptr;

@@ -11,6 +11,7 @@
 #include "kozos/TablazatExport.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 namespace invoicing::windows {
@@ -114,6 +115,12 @@ void SzamlaListaAblak::duplaBekuldesJavitas()
 void SzamlaListaAblak::keszletJellegValtas()
 {
     if (m_lista.keszletJellegValtas())
+        aktualisValtozott();
+}
+
+void SzamlaListaAblak::megjegyzesMentes()
+{
+    if (m_lista.megjegyzes(m_megjegyzes->toPlainText()))
         aktualisValtozott();
 }
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace invoicing::windows {
 
@@ -58,6 +59,10 @@ void SzamlaListaAblak::aktualisValtozott()
     m_kovetes = false;
     m_tetelek->setResult(m_lista.aktualisTetelei());
     m_megjegyzes->setPlainText(m_lista.fejek().ertek(QStringLiteral("MEGJEGYZES")).toString());
+    const bool irhato = m_lista.megjegyzesIrhato();
+    m_megjegyzes->setReadOnly(!irhato);
+    if (m_megjegyzesGomb)
+        m_megjegyzesGomb->setEnabled(irhato);
     m_teljesitve->setText(
         platform::dateText(m_lista.fejek().ertek(QStringLiteral("TELJESITVE")).toDate()));
 }
@@ -70,6 +75,10 @@ QTableView* SzamlaListaAblak::aktivRacs() const
 
 bool SzamlaListaAblak::eventFilter(QObject* obj, QEvent* event)
 {
+    // the note goes with the header row as the user leaves it, where the family says so
+    if (obj == m_megjegyzes && event->type() == QEvent::FocusOut
+        && m_csalad.megjegyzesIras == SzamlaCsalad::MegjegyzesIras::Elhagyaskor)
+        megjegyzesMentes();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(obj, event);
     const auto* k = static_cast<QKeyEvent*>(event);
@@ -116,7 +125,10 @@ void SzamlaListaAblak::alapElrendezes()
 
 void SzamlaListaAblak::showEvent(QShowEvent* event)
 {
-    elrendezes().betoltes();
+    if (m_csalad.elrendezesMegmarad)
+        elrendezes().betoltes();
+    else
+        elrendezes().feliratokhoz();
     QDialog::showEvent(event);
     m_lapok->setCurrentIndex(Szamlazas);
     m_racsok[Szamlazas]->setFocus();
@@ -125,7 +137,11 @@ void SzamlaListaAblak::showEvent(QShowEvent* event)
 
 void SzamlaListaAblak::hideEvent(QHideEvent* event)
 {
-    elrendezes().mentes();
+    if (m_megjegyzes->hasFocus()
+        && m_csalad.megjegyzesIras == SzamlaCsalad::MegjegyzesIras::Elhagyaskor)
+        megjegyzesMentes();
+    if (m_csalad.elrendezesMegmarad)
+        elrendezes().mentes();
     QDialog::hideEvent(event);
 }
 
