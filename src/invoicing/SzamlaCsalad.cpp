@@ -5,6 +5,7 @@
 namespace invoicing {
 
 using M = SzamlaCsalad::MenuMuvelet;
+using Kerdes = SzamlaCsalad::Kerdes;
 
 QString SzamlaCsalad::kodHosszu(const QString& kod, const QString& telephely_kod) const
 {
@@ -76,6 +77,11 @@ const SzamlaCsalad& SzamlaCsalad::belfoldi()
              M::AlapElrendezes},
             {QStringLiteral("Aktív táblázat exportálása XLS-be"), {}, M::AktivExport},
             {QStringLiteral("Teljes bizonylat fejsor exportálása XLS-be"), {}, M::FejsorExport}};
+        // every key on the cells up to the code steps to the next line's code
+        s.enterLepesek = {{QStringLiteral("ijtugrato"), {QStringLiteral("ITJ")}},
+                          {QStringLiteral("KESZLET"), {QStringLiteral("EGYSEGAR")}},
+                          {QStringLiteral("EGYSEGAR"), {QStringLiteral("CIKKSZAM")}}};
+        s.valasztasUtan = {QStringLiteral("KESZLET")};
         s.listaCim = QStringLiteral("Kiállitott számlák számlaszám szerint nővekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Számla karbantartása");
         s.ablakKulcs = QStringLiteral("SzamlaListaAblak");
@@ -133,7 +139,24 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.masolatPotlNkell = true;
         s.kedvezmenyTizedes = 2;
         s.alvazMotorszamMegjegyzesbe = false;
-        s.megszakitasKerdes = true;
+        s.escKerdes = Kerdes::Mindig;
+        s.megszakitasGombKerdes = Kerdes::Soha;
+        s.dolgozoValasztas = false;
+        s.szamlaszovegValasztas = false;
+        s.keszpenzTeljesitesElhagyasa = true;
+        // only Enter acts; the quantity's Enter stays, a picked part returns to its code
+        s.enterLepesek = {{QStringLiteral("EGYSEGAR"), {QStringLiteral("ssz"), true}},
+                          {QStringLiteral("AFA"), {QStringLiteral("KESZLET")}},
+                          {QStringLiteral("ijtugrato"), {QStringLiteral("ITJ")}},
+                          {QStringLiteral("CIKKSZAM"), {QStringLiteral("NEV")}}};
+        s.munkaLapUtan = {QStringLiteral("AFA")};
+        s.utoLepesIg = QStringLiteral("NEV");
+        s.utoLepesKovetkezoSor = false;
+        s.barmelyBillentyu = false;
+        s.fejFeliratok.afa = QStringLiteral("ÁFA :");
+        s.fejFeliratok.km = QStringLiteral("Km.óraállás");
+        s.fejFeliratok.tipus = QStringLiteral("Tipus");
+        s.fejFeliratok.vevoPanelKedvezmeny = QStringLiteral("Vevőhöz  kedv. %");
         s.fizetesDatumValasztas = true;
         s.fizetesGomb = QStringLiteral("Az átutalás beérk.");
         s.listaMenu = {
@@ -202,6 +225,21 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.keltEllenorzes = false;
         s.okCimEllenorzes = true;
         s.kiallitoEsMasodikFizetes = true;
+        s.escKerdes = Kerdes::Soha;
+        s.megszakitasGombKerdes = Kerdes::Soha;
+        s.dolgozoValasztas = false;
+        s.szamlaszovegValasztas = false;
+        s.keszpenzTeljesitesElhagyasa = true;
+        // only Enter acts; price and discount go on to the next line (or the barcode box)
+        s.enterLepesek = {{QStringLiteral("SZAZALEK1"), {QStringLiteral("ssz"), true}},
+                          {QStringLiteral("LISTAAR"), {QStringLiteral("ssz"), true}},
+                          {QStringLiteral("KESZLET"), {QStringLiteral("LISTAAR")}},
+                          {QStringLiteral("ijtugrato"), {QStringLiteral("ITJ")}},
+                          {QStringLiteral("CIKKSZAM"), {QStringLiteral("NEV")}}};
+        s.valasztasUtan = s.elvetveUtan = {QStringLiteral("KESZLET")};
+        s.utoLepesIg = QStringLiteral("NEV");
+        s.utoLepesKovetkezoSor = false;
+        s.barmelyBillentyu = false;
         s.fizmodok = {QStringLiteral("Készpénz"), QStringLiteral("Átutalás"),
                       QStringLiteral("Bankkártya")};
         s.fizmodFigyelmeztetes = false;

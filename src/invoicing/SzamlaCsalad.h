@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,11 @@ struct SzamlaCsalad {
         QString vevoKedvezmeny;
         QString egyedivevo = QStringLiteral("Az eladott anyagok csökentik a raktárkészletet.");
         QString bruttoEgyseg; ///< the unit after the gross (empty: none)
+        QString afa = QStringLiteral("ÁFA:");           ///< the VAT total
+        QString km = QStringLiteral("Km óra állás");     ///< the odometer
+        QString tipus = QStringLiteral("Típus");         ///< the vehicle's type
+        /// The customer's own discount in the customer panel.
+        QString vevoPanelKedvezmeny = QStringLiteral("Vevőhöz rendelt kedvezmény %");
     };
     FejFeliratok fejFeliratok;
     /// A column of the editor's line grid: the line's field and its caption (an empty
@@ -110,8 +116,41 @@ struct SzamlaCsalad {
     /// A picked vehicle's chassis and engine numbers go into the note when their boxes are
     /// ticked.
     bool alvazMotorszamMegjegyzesbe = true;
-    /// Esc and "Vissza mentés nélkül" in the editor ask before the invoice is dropped.
-    bool megszakitasKerdes = false;
+    /// When the editor asks before the invoice is dropped: never, always, or once a line
+    /// holds anything typed.
+    enum class Kerdes { Soha, Mindig, HaGepelt };
+    /// Esc and "Vissza mentés nélkül"; the button "Megszakitás". The close box asks at least
+    /// once a line holds anything typed.
+    Kerdes escKerdes = Kerdes::HaGepelt;
+    Kerdes megszakitasGombKerdes = Kerdes::HaGepelt;
+    /// ">" and a click on the employee fields pick the employee in charge, and the OK
+    /// writes that employee into every line (`DOLGOZO1`).
+    bool dolgozoValasztas = true;
+    /// "Sz.szöveg beemelése" appends a stored note text.
+    bool szamlaszovegValasztas = true;
+    /// Leaving the delivery date of a cash invoice sets the issue and due dates to it.
+    bool keszpenzTeljesitesElhagyasa = false;
+
+    /// A step of the line grid's cursor: to a field's cell (empty: the cursor stays), on the
+    /// same or the next line.
+    struct RacsLepes {
+        QString mezo;
+        bool kovetkezoSor = false;
+    };
+    /// Where Enter in a field's cell takes the cursor (fields not listed: it stays).
+    QMap<QString, RacsLepes> enterLepesek;
+    /// After the catalogue answered: an item taken, the parts page left without one, and
+    /// the labour page answered either way (empty: as the parts page).
+    RacsLepes valasztasUtan;
+    RacsLepes elvetveUtan;
+    RacsLepes munkaLapUtan;
+    /// The cursor that ends on a cell up to this field goes on to the code cell, of the next
+    /// line when `utoLepesKovetkezoSor`; with a barcode reader the barcode box takes the
+    /// next part instead. `barmelyBillentyu`: so does any key pressed there (otherwise only
+    /// Enter acts in the grid).
+    QString utoLepesIg = QStringLiteral("CIKKSZAM");
+    bool utoLepesKovetkezoSor = true;
+    bool barmelyBillentyu = true;
     /// The paid date is chosen in a date edit (otherwise the button sets today), and the
     /// button's caption.
     bool fizetesDatumValasztas = false;

@@ -1,6 +1,7 @@
 #include "invoicing/SzamlaSzerkeszto.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/SqlText.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Messages.h"
@@ -50,8 +51,12 @@ bool atutalas(const QString& fizmod)
 
 constexpr auto kNullkulcsok = "SELECT kod FROM afakulcsok WHERE kod <> 'THK' ORDER BY id";
 
+// The whole code first: a code that begins a longer one finds its own part. Otherwise the
+// first part in barcode order whose code begins with the text; both ignore case.
 constexpr auto kVonalkod = "SELECT * FROM cikktorzs WHERE VONALKOD = ? AND VONALKOD <> '' "
                            "ORDER BY id LIMIT 1";
+constexpr auto kVonalkodEleje = "SELECT * FROM cikktorzs WHERE VONALKOD LIKE ? "
+                                "ORDER BY VONALKOD, id LIMIT 1";
 
 } // namespace
 
@@ -239,20 +244,42 @@ void SzamlaSzerkeszto::hataridoBelepes()
         m_fej.fizHat = m_fej.teljDat;
 }
 
-void SzamlaSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusValasz& valasz)
+void SzamlaSzerkeszto::teljesitesElhagyasa()
+{
+    if (m_csalad.keszpenzTeljesitesElhagyasa && m_fej.keszpenzes())
+        m_fej.datum = m_fej.fizHat = m_fej.teljDat;
+}
+
+// A unit price the program computes is set to the cent, so that paper and the invoice data
+// show quantity x unit price = value.
+double SzamlaSzerkeszto::szamitottAr(double ar) const
+{
+    return kozos::SzamlaOsszegzes::kerekites(ar);
+}
+
+double SzamlaSzerkeszto::kedvezmenyesAr(double eladar, double kedvezmeny) const
+{
+    double ar = eladar / 100 * (100 - kedvezmeny);
+    // converted once, at the pick: a later rate does not touch prices on the invoice
+    if (m_csalad.deviza && m_fej.arfolyam > 0)
+        ar = ar / m_fej.arfolyam;
+    return szamitottAr(ar);
+}
+
+bool SzamlaSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusValasz& valasz)
 {
     if (sor < 0 || sor >= m_tetelek.size() || !valasz.valasz.elfogadva)
-        return;
+        return false;
     const QVariantMap& v = valasz.valasz.sor;
     if (m_csalad.forditottAfa) {
         // the catalogue's current part is not what the user chose
         if (!valasz.anyag()) {
             platform::ui::warning(QString::fromUtf8(kCsakAnyag));
-            return;
+            return false;
         }
         anyagBeallitas(m_tetelek[sor], v);
         osszesites();
-        return;
+        return true;
     }
     SzamlaTetel& t = m_tetelek[sor];
     t.nev = szoveg(v, "NEV").left(m_csalad.tetelNevHossz);
@@ -263,12 +290,8 @@ void SzamlaSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusValasz
     t.megyseg = szoveg(v, "MEGYSEG");
     t.megjegyz1 = szoveg(v, "MEGJEGYZ1");
     t.kedvezmeny = m_fej.kedvezmeny;
-    if (const double eladar = szamErtek(v, "ELADAR"); eladar != 0) {
-        t.egysegar = eladar / 100 * (100 - t.kedvezmeny);
-        // converted once, at the pick: a later rate does not touch prices on the invoice
-        if (m_csalad.deviza && m_fej.arfolyam > 0)
-            t.egysegar = t.egysegar / m_fej.arfolyam;
-    }
+    if (const double eladar = szamErtek(v, "ELADAR"); eladar != 0)
+        t.egysegar = kedvezmenyesAr(eladar, t.kedvezmeny);
     if (m_csalad.tetelNullkulcs)
         t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes : QString();
     t.cikkszam = szoveg(v, "KOD");
@@ -276,6 +299,7 @@ void SzamlaSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusValasz
     t.beszar = szamErtek(v, "EGYSEGAR");
     t.anyag = valasz.anyag();
     osszesites();
+    return true;
 }
 
 // A part on a reverse-charge line: no VAT, its sale price as the list price, the customer's
@@ -306,7 +330,7 @@ void SzamlaSzerkeszto::anyagBeallitas(SzamlaTetel& t, const QVariantMap& v)
 void SzamlaSzerkeszto::forditottArazas(SzamlaTetel& t) const
 {
     if (t.listaar != 0)
-        t.egysegar = t.listaar / 100 * (100 - t.szazalek1);
+        t.egysegar = szamitottAr(t.listaar / 100 * (100 - t.szazalek1));
 }
 
 bool SzamlaSzerkeszto::vonalkodBevitel(int sor, const QString& kod)
@@ -314,8 +338,12 @@ bool SzamlaSzerkeszto::vonalkodBevitel(int sor, const QString& kod)
     if (sor < 0 || sor >= m_tetelek.size())
         return false;
     const QString k = kod.trimmed();
-    const auto r = k.isEmpty() ? platform::db::Result()
-                               : m_db.select(QString::fromLatin1(kVonalkod), {k});
+    if (k.isEmpty())
+        return false;
+    auto r = m_db.select(QString::fromLatin1(kVonalkod), {k});
+    if (r.empty())
+        r = m_db.select(QString::fromLatin1(kVonalkodEleje),
+                        {platform::db::likeEscape(k) + u'%'});
     if (r.empty()) {
         platform::ui::warning(QString::fromUtf8(kIsmeretlenVonalkod));
         m_tetelek[sor].nev.clear();
@@ -380,11 +408,18 @@ bool SzamlaSzerkeszto::ujraarazas(int sor)
         {t.cikkszam, t.cikkszam});
     if (platform::asNumber(eladar) == 0)
         return false;
-    t.egysegar = platform::asNumber(eladar) / 100 * (100 - t.kedvezmeny);
-    if (m_csalad.deviza && m_fej.arfolyam > 0)
-        t.egysegar = t.egysegar / m_fej.arfolyam;
+    t.egysegar = kedvezmenyesAr(platform::asNumber(eladar), t.kedvezmeny);
     osszesites();
     return true;
+}
+
+void SzamlaSzerkeszto::nullkulcsPotlas(int sor)
+{
+    if (!m_csalad.tetelNullkulcs || sor < 0 || sor >= m_tetelek.size())
+        return;
+    SzamlaTetel& t = m_tetelek[sor];
+    if (t.afa == 0)
+        t.rakkod = m_b.nullkulcs_ertelmezes;
 }
 
 bool SzamlaSzerkeszto::ok()
@@ -415,7 +450,8 @@ bool SzamlaSzerkeszto::ok()
     for (SzamlaTetel& t : m_tetelek) {
         t.avkod = m_fej.avkod;
         t.datum = m_csalad.tetelTeljesitesDatum ? m_fej.teljDat : m_fej.datum;
-        t.dolgozo1 = m_fej.uikod;
+        if (m_csalad.dolgozoValasztas)
+            t.dolgozo1 = m_fej.uikod;
     }
     if (const QString hiba = SzamlaTar(m_db, m_csalad).tulHosszu(m_fej, m_tetelek);
         !hiba.isEmpty()) {
@@ -476,20 +512,22 @@ void SzamlaSzerkeszto::megszakitas()
     m_muvelet = QString::fromLatin1(kMegszakitva);
 }
 
-bool SzamlaSzerkeszto::megszakithato() const
+bool SzamlaSzerkeszto::megszakithato(SzamlaCsalad::Kerdes kerdes) const
 {
-    return !m_csalad.megszakitasKerdes
-           || platform::ui::askDestructive(QString::fromUtf8(kMegszakitasKerdes));
+    using K = SzamlaCsalad::Kerdes;
+    const bool gepelt = std::any_of(m_tetelek.begin(), m_tetelek.end(), [](const SzamlaTetel& t) {
+        return t.kitoltott() || !t.nev.trimmed().isEmpty() || !t.cikkszam.isEmpty()
+               || t.egysegar != 0;
+    });
+    if (kerdes == K::Soha || (kerdes == K::HaGepelt && !gepelt))
+        return true;
+    return platform::ui::askDestructive(QString::fromUtf8(kMegszakitasKerdes));
 }
 
 bool SzamlaSzerkeszto::bezarhato() const
 {
-    const bool gepelt = std::any_of(m_tetelek.begin(), m_tetelek.end(), [](const SzamlaTetel& t) {
-        return t.kitoltott() || !t.nev.trimmed().isEmpty();
-    });
-    if (!gepelt)
-        return megszakithato();
-    return platform::ui::askDestructive(QString::fromUtf8(kMegszakitasKerdes));
+    using K = SzamlaCsalad::Kerdes;
+    return megszakithato(m_csalad.escKerdes == K::Mindig ? K::Mindig : K::HaGepelt);
 }
 
 QStringList SzamlaSzerkeszto::nullkulcsok() const

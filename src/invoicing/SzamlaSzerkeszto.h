@@ -102,13 +102,17 @@ public:
     /// Entering the issue or the due date of a cash invoice takes the performance date.
     void kelteBelepes();
     void hataridoBelepes();
+    /// Leaving the delivery date of a cash invoice: the issue and due dates follow it, where
+    /// the family says so.
+    void teljesitesElhagyasa();
 
-    /// A part or labour item picked for line `sor`.
-    void tetelValasztas(int sor, const masterdata::KatalogusValasz& valasz);
+    /// A part or labour item picked for line `sor`; false when the line took nothing.
+    bool tetelValasztas(int sor, const masterdata::KatalogusValasz& valasz);
     void vtszValasztas(int sor, const QString& kod);
-    /// Reverse charge: the part whose barcode is `kod` (exactly, ignoring case) into line
-    /// `sor`, priced with the invoice's discount; an unknown code is reported and empties the
-    /// line's name. True when found.
+    /// Reverse charge: the part whose barcode is `kod`, else the first whose barcode begins
+    /// with it (both ignoring case), into line `sor`, priced with the invoice's discount; an
+    /// unknown code is reported and empties the line's name, an empty one does nothing.
+    /// True when found.
     bool vonalkodBevitel(int sor, const QString& kod);
     /// "Tételsor törlése": name, code and amounts of the line cleared (dropped at OK).
     void sorTorles(int sor);
@@ -118,6 +122,8 @@ public:
     /// Prices a part line again from its sale price with the line's discount; labour and
     /// codes that name no part keep their price. True when the price changed.
     bool ujraarazas(int sor);
+    /// Enter on the VAT of a zero-rate line: its meaning becomes the settings' one.
+    void nullkulcsPotlas(int sor);
 
     /// The OK sequence: date warnings, totals, payment-mode warning, customer, address
     /// parts, reporting mark, then the save with numbering in one transaction. False (the
@@ -126,9 +132,9 @@ public:
     bool ok();
     /// Cancel: a new invoice's placeholder header goes; the operation becomes "xxx".
     void megszakitas();
-    /// Esc or "Vissza mentés nélkül": true when the invoice may be dropped (the family asks
-    /// first, No being the default).
-    bool megszakithato() const;
+    /// True when the invoice may be dropped: asked first (No being the default) as `kerdes`
+    /// says, the family's rule for Esc or for "Megszakitás".
+    bool megszakithato(SzamlaCsalad::Kerdes kerdes) const;
     /// The close box: as Esc, and asked also in a family that drops without a question once
     /// a line holds anything typed.
     bool bezarhato() const;
@@ -147,6 +153,9 @@ private:
     SzamlaTetel ujTetel() const;
     void anyagBeallitas(SzamlaTetel& t, const QVariantMap& anyag);
     void forditottArazas(SzamlaTetel& t) const;
+    double szamitottAr(double ar) const;
+    /// A sale price less a discount, in the invoice's currency, to the cent.
+    double kedvezmenyesAr(double eladar, double kedvezmeny) const;
     /// The customer's address checked for the report (a warning only).
     void cimEllenorzes() const;
     /// The currency and rate checks of the OK; false when the invoice cannot be saved.

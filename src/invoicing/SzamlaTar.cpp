@@ -209,7 +209,9 @@ void SzamlaTar::tetelekIrasa(const SzamlaFej& f, const QList<SzamlaTetel>& tetel
                            f.avkod, t.cikkszam, t.egysegar, t.megyseg, t.keszlet,
                            datum(m_csalad.tetelTeljesitesDatum ? f.teljDat : f.datum),
                            t.kedvezmeny, t.anyag ? 1 : 0, t.megjegyz1,
-                           f.uikod, t.beszar, t.vevokod, t.sorszam, t.szazalek1});
+                           // the employee in charge, where the family keeps one per line
+                           m_csalad.dolgozoValasztas ? f.uikod : t.dolgozo1, t.beszar,
+                           t.vevokod, t.sorszam, t.szazalek1});
         if (m_csalad.tetelRendszam)
             p.push_back(f.rendszam);
         if (m_csalad.tetelNullkulcs)

@@ -154,6 +154,11 @@ constexpr auto kHorvatUgyfelek =
 constexpr auto kHorvatorszag =
     "UPDATE `orszagok` SET `uniotag` = 'X' WHERE `kod` = 'HR' AND COALESCE(`uniotag`, '') <> 'X'";
 
+// Reverse-charge lines stored before `LISTAAR` existed kept their list price in `BESZAR`;
+// they are priced from it again as soon as their discount changes.
+constexpr auto kFadListaarak =
+    "UPDATE `mktet_fafa` SET `LISTAAR` = `BESZAR` WHERE `LISTAAR` IS NULL AND `BESZAR` IS NOT NULL";
+
 // A document number is unique among the headers of its kind; placeholders carry none (NULL).
 constexpr auto kEgyediOszlop = "kod_egyedi";
 constexpr auto kEgyediKod =
@@ -195,6 +200,9 @@ bool SemaFrissites::frissites()
             ? m_db.exec(QString::fromLatin1(kHorvatUgyfelek))
             : 0;
     if (m_db.exec(QString::fromLatin1(kHorvatorszag)) > 0 || ugyfelek > 0)
+        valtozott = true;
+    if (m_db.hasColumn(QStringLiteral("mktet_fafa"), QStringLiteral("LISTAAR"))
+        && m_db.exec(QString::fromLatin1(kFadListaarak)) > 0)
         valtozott = true;
     return valtozott;
 }

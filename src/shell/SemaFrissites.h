@@ -12,7 +12,8 @@ public:
 
     /// The idempotent schema upgrade: adds the columns later versions need, widens
     /// `fad_kod` and a supplier's `nav_kategoria`, creates the lookup tables `afakulcsok` and `orszagok` when missing and
-    /// marks Croatia ('HR') as a member of the European Union (with its customers, once), and
+    /// marks Croatia ('HR') as a member of the European Union (with its customers, once), gives
+    /// reverse-charge lines stored without a list price their purchase price as one, and
     /// makes the number `KOD` of each document header table unique (placeholders aside)
     /// unless its data already holds a number twice, and adds the rows of the sound cues
     /// that `hang` lacks (without a file).

@@ -1,4 +1,5 @@
 // The invoice list window and the item editor driven with keys and clicks.
+#include "RacsBeiras.h"
 #include "SzamlaTesztAlap.h"
 
 #include "app/windows/Fooldal.h"
@@ -12,7 +13,9 @@
 #include "invoicing/SzamlaMentes.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
+#include "kozos/windows/TetelModell.h"
 #include "kozos/windows/TetelRacs.h"
+#include "shell/SemaFrissites.h"
 #include "masterdata/Torzsek.h"
 #include "masterdata/windows/RegisterAblak.h"
 
@@ -299,6 +302,97 @@ TEST_F(AblakTest, a_date_the_invoice_lacks_stays_empty_through_the_editor)
     EXPECT_EQ(sz.result(), QDialog::Accepted);
     EXPECT_FALSE(tar().fej(f.id)->fizHat.isValid());
     EXPECT_EQ(tar().fej(f.id)->datum, QDate(2024, 3, 5));
+}
+
+TEST_F(AblakTest, domestic_editor_tabs_from_the_due_date_to_the_grid_and_names_the_country)
+{
+    db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU', ORSZAGNEV = 'Magyarország' "
+                             "WHERE KOD = '00002'"));
+    SzamlaSzerkeszto logika(db(), b, csalad(), QStringLiteral("MOD"), szamla(QDate::currentDate()),
+                            {});
+    SzamlaSzerkesztoAblak sz(logika, valasztok());
+    sz.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+    sz.fizetesiHatarido()->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(sz.fizetesiHatarido(), Qt::Key_Tab);
+
+    EXPECT_EQ(QApplication::focusWidget(), sz.racs());
+    QStringList feliratok;
+    for (QLabel* c : sz.findChildren<QLabel*>())
+        feliratok << c->text();
+    EXPECT_TRUE(feliratok.contains(QStringLiteral("HU")));
+    EXPECT_TRUE(feliratok.contains(QStringLiteral("Magyarország")));
+}
+
+TEST_F(AblakTest, a_cancelled_customer_picker_keeps_the_customer_and_checks_no_address)
+{
+    // the invoice's customer has an address the report would warn about
+    db().exec(QStringLiteral("UPDATE ugyfelek SET R_CIMNEV = '' WHERE KOD = '00002'"));
+    SzamlaSzerkeszto logika(db(), b, csalad(), QStringLiteral("MOD"), szamla(QDate::currentDate()),
+                            {});
+    SzamlaSzerkesztoAblak sz(logika, valasztok());
+    sz.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+    vevoKod.clear(); // the picker is cancelled
+    uzenetek.clear();
+
+    sz.vevoValasztas();
+
+    EXPECT_EQ(vevoValasztasok, 1);
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
+    EXPECT_EQ(logika.fej().avkod, QStringLiteral("00002"));
+
+    vevoKod = QStringLiteral("00002"); // picked: the address is checked
+    sz.vevoValasztas();
+    EXPECT_TRUE(uzenetek.texts().join(u'|').startsWith(QStringLiteral("Hiányos az ügyfél")));
+}
+
+TEST_F(AblakTest, a_reverse_charge_line_stored_before_list_prices_is_repriced_from_its_old_price)
+{
+    const SzamlaCsalad& fad = SzamlaCsalad::fad();
+    db().exec(QStringLiteral("UPDATE `system` SET FAD_KOD = '00041'"));
+    auto uj = SzamlaLista(db(), b, fad).uj(QDate(2024, 3, 5));
+    uj->vevoValasztas(vevoSor("00001"));
+    SzamlaTetel t = tetel("OLAJ", 1, 1700, true, 2000, 0);
+    t.szazalek1 = 15;
+    uj->tetelek() = {t};
+    ASSERT_TRUE(uj->ok());
+    // as an older version left it: the list price in the purchase price, none of its own
+    db().exec(QStringLiteral("UPDATE mktet_fafa SET LISTAAR = NULL"));
+
+    EXPECT_TRUE(shell::SemaFrissites(db()).frissites());
+    EXPECT_FALSE(shell::SemaFrissites(db()).frissites()); // again: nothing left to do
+
+    SzamlaListaAblak a(db(), b, fad, valasztok(), nav());
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.lista().fejek().utolso();
+    QString ar;
+    QString ertekElotte;
+    QString ertekUtana;
+    amikorNyitva([&] {
+        SzamlaSzerkesztoAblak* sz = szerkesztoAblak();
+        ASSERT_NE(sz, nullptr);
+        sz->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sz));
+        kozos::windows::TetelRacs* racs = sz->racs();
+        const kozos::windows::TetelModell* m = racs->modell();
+        const auto cella = [m](const char* mezo) {
+            return m->index(0, m->oszlop(QString::fromLatin1(mezo))).data().toString();
+        };
+        ar = cella("LISTAAR");
+        ertekElotte = cella("ertek");
+        cellaBeiras(racs, 0, m->oszlop(QStringLiteral("SZAZALEK1")), QStringLiteral("10"));
+        ertekUtana = cella("ertek");
+        sz->ok();
+    });
+    QTest::mouseClick(a.gomb(QStringLiteral("Javít")), Qt::LeftButton);
+
+    EXPECT_EQ(ar, QStringLiteral("2 000,00"));
+    EXPECT_EQ(ertekElotte, QStringLiteral("1 700,00"));
+    EXPECT_EQ(ertekUtana, QStringLiteral("1 800,00"));
+    EXPECT_DOUBLE_EQ(ertek(QStringLiteral("SELECT EGYSEGAR FROM mktet_fafa")).toDouble(), 1800);
 }
 
 TEST_F(AblakTest, typing_in_the_list_searches_and_closing_asks_and_closes)

@@ -1,5 +1,6 @@
 // The item editor window of the foreign-currency and reverse-charge families: their own
 // fields reach the invoice, the barcode box and row clearing work on the grid.
+#include "RacsBeiras.h"
 #include "SzamlaTesztAlap.h"
 
 #include "invoicing/SzamlaLista.h"
@@ -9,6 +10,7 @@
 #include "kozos/windows/TetelModell.h"
 #include "kozos/windows/TetelRacs.h"
 #include "shell/SemaFrissites.h"
+#include "support/AblakMeret.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -137,83 +139,192 @@ TEST_F(CsaladAblakTest, choosing_a_payment_mode_redates_a_reverse_charge_invoice
     EXPECT_EQ(ablak.datum()->date(), QDate::currentDate());
 }
 
-TEST_F(CsaladAblakTest, the_zero_rate_meaning_stands_after_the_vat_and_enter_walks_past_it)
+TEST_F(CsaladAblakTest, foreign_currency_grid_acts_on_enter_only_and_walks_as_its_family_says)
 {
-    auto sz = szerkeszto(SzamlaCsalad::devizas());
-    sz->fej().arfolyam = 400;
-    SzamlaValasztok valasztok;
-    valasztok.katalogus = [this](const QString&, bool) {
-        return std::optional<masterdata::KatalogusValasz>(katalogus("FEK"));
-    };
-    SzamlaSzerkesztoAblak ablak(*sz, valasztok);
-    kozos::windows::TetelRacs* racs = ablak.racs();
-    EXPECT_EQ(racs->modell()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("0.ért"));
-    const auto enter = [racs] {
-        QKeyEvent le(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(racs, &le);
-        return racs->oszlop();
-    };
-    racs->kijeloles(0, 2);
-
-    EXPECT_EQ(enter(), 8);  // picked: on to the quantity
-    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 5); // 2000 Ft at 400 Ft/EUR
-    EXPECT_EQ(enter(), 10); // the price
-    racs->kijeloles(0, 7);
-    EXPECT_EQ(enter(), 7);  // Enter on the zero-rate meaning does nothing
-}
-
-TEST_F(CsaladAblakTest, reverse_charge_enter_on_price_or_discount_goes_on_to_the_barcode_box)
-{
+    enum Mit { Enter, Alkatresz, Munka, ElvetettMunka, Elvetett, Gepelt, Betu };
     struct Eset {
-        bool olvaso;     ///< `vonalkod_kereses`
-        int oszlop;      ///< the column Enter is pressed in
-        const char* mezo;
-        const char* beirt;
-        double ar;
+        int oszlop;
+        Mit mit;
+        const char* gepelt;
+        int sor;    ///< the cursor afterwards
+        int oszlopUtan;
     };
-    // the list price typed takes the line's 15 %; a new discount prices the list price again
-    const Eset esetek[] = {{true, 9, "LISTAAR", "1000", 850},
-                           {true, 11, "SZAZALEK1", "10", 1800},
-                           {false, 9, "LISTAAR", "1000", 850}};
-    SzamlaValasztok valasztok;
-    valasztok.katalogus = [this](const QString&, bool) {
-        return std::optional<masterdata::KatalogusValasz>(katalogus("FEK"));
+    const Eset esetek[] = {
+        {2, Alkatresz, "", 0, 2},       // a part picked: back to its "Cikkszám"
+        {2, Munka, "", 0, 6},           // a labour item: on to the VAT
+        {2, ElvetettMunka, "", 0, 6},   // the labour page left empty: the VAT too
+        {2, Elvetett, "", 0, 2},        // the parts page left empty: stays
+        {2, Betu, "", 0, 2},            // a letter does nothing
+        {3, Gepelt, "Fekbetet", 0, 2},  // the name: to the code
+        {4, Enter, "", 0, 5},           // the VTSZ search: to the VTSZ
+        {6, Gepelt, "27", 0, 8},        // the VAT: past "0.ért" to the quantity
+        {6, Enter, "", 0, 8},
+        {7, Enter, "", 0, 7},           // "0.ért": stays
+        {8, Gepelt, "2", 0, 8},         // the quantity: stays
+        {10, Gepelt, "12,5", 1, 2},     // the price: the next line's code
+        {11, Gepelt, "5", 0, 11},       // the discount: stays
     };
+    b.nullkulcs_ertelmezes = QStringLiteral("AAM");
     for (const Eset& e : esetek) {
-        SCOPED_TRACE(std::string(e.mezo) + (e.olvaso ? " olvasóval" : " olvasó nélkül"));
-        b.vonalkod_kereses = e.olvaso;
-        auto sz = szerkeszto(SzamlaCsalad::fad());
+        SCOPED_TRACE(std::to_string(e.oszlop) + " " + std::to_string(e.mit));
+        auto sz = szerkeszto(SzamlaCsalad::devizas());
+        sz->fej().arfolyam = 400;
+        sz->kitoltes();
+        // a zero-rate line whose meaning was changed by hand
+        sz->tetelek()[0].afa = 0;
+        sz->tetelek()[0].rakkod = QStringLiteral("TAM");
+        SzamlaValasztok valasztok;
+        valasztok.katalogus = [this, &e](const QString&, bool) {
+            masterdata::KatalogusValasz v = e.mit == Alkatresz ? katalogus("FEK")
+                                            : e.mit == Munka   ? katalogus("SZURO", false)
+                                                               : masterdata::KatalogusValasz{};
+            if (e.mit == ElvetettMunka)
+                v.fajta = masterdata::KatalogusValasz::Fajta::Munka;
+            return std::optional<masterdata::KatalogusValasz>(v);
+        };
         SzamlaSzerkesztoAblak ablak(*sz, valasztok);
         ablak.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
         kozos::windows::TetelRacs* racs = ablak.racs();
         racs->setFocus();
-        const auto enter = [racs] {
-            QKeyEvent le(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QApplication::sendEvent(racs, &le);
-        };
-        racs->kijeloles(0, 2);
-        enter(); // the part picked: category C, 15 % off 2000
-        ASSERT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 1700);
-        kozos::windows::TetelModell* m = racs->modell();
-        ASSERT_TRUE(m->setData(m->index(0, m->oszlop(QString::fromLatin1(e.mezo))),
-                               QString::fromLatin1(e.beirt), Qt::EditRole));
-        racs->setFocus();
         racs->kijeloles(0, e.oszlop);
-        ablak.vonalkod()->setText(QStringLiteral("régi"));
 
-        enter();
+        if (e.mit == Gepelt)
+            cellaBeiras(racs, 0, e.oszlop, QString::fromUtf8(e.gepelt));
+        else if (e.mit == Betu)
+            QTest::keyClick(racs, Qt::Key_A);
+        else
+            racsEnter(racs);
+
+        EXPECT_EQ(std::make_pair(racs->sor(), racs->oszlop()),
+                  std::make_pair(e.sor, e.oszlopUtan));
+        if (e.mit == Alkatresz) {
+            EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 5); // 2000 Ft at 400 Ft/EUR
+        }
+        if (e.oszlop == 6 && e.mit == Enter) { // Enter on a zero rate: the settings' meaning
+            EXPECT_EQ(sz->tetelek()[0].rakkod, QStringLiteral("AAM"));
+        }
+        if (e.mit == Betu) {
+            EXPECT_EQ(QApplication::focusWidget(), racs); // no cell editor opened
+        }
+        ablak.megszakitas();
+    }
+}
+
+// A value typed into a cell and one Enter: the value taken, the family's step after it, the
+// re-pricing and the totals, in every family.
+TEST_F(CsaladAblakTest, one_enter_takes_a_typed_value_and_takes_the_step_after_it)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        bool olvaso; ///< `vonalkod_kereses`
+        const char* mezo;
+        const char* beirt;
+        double ar;   ///< the line's unit price afterwards
+        int sor;     ///< the cursor afterwards
+        int oszlop;
+        const char* brutto; ///< the gross shown
+    };
+    const auto* bsz = &SzamlaCsalad::belfoldi();
+    const auto* dev = &SzamlaCsalad::devizas();
+    const auto* fad = &SzamlaCsalad::fad();
+    // the part: 2000 Ft at 27 %; the customer's 10 % (domestic) or its category's 15 %
+    const Eset esetek[] = {
+        {bsz, false, "KESZLET", "2", 1800, 0, 9, "4 572,00"},
+        {bsz, false, "EGYSEGAR", "1000", 1000, 1, 2, "1 270,00"},
+        {bsz, false, "KEDVEZMENY", "20", 1600, 0, 10, "2 032,00"},
+        {dev, false, "EGYSEGAR", "12,5", 12.5, 1, 2, "15,88"},
+        {fad, true, "LISTAAR", "1000", 850, 1, 2, "850,00"},
+        {fad, false, "LISTAAR", "1000", 850, 1, 2, "850,00"},
+        {fad, true, "SZAZALEK1", "10", 1800, 1, 2, "1 800,00"},
+        {fad, false, "SZAZALEK1", "10", 1800, 1, 2, "1 800,00"},
+    };
+    SzamlaValasztok valasztok;
+    valasztok.katalogus = [this](const QString&, bool) {
+        return std::optional<masterdata::KatalogusValasz>(katalogus("FEK"));
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString() + " " + e.mezo + (e.olvaso ? " olvasóval" : ""));
+        b.vonalkod_kereses = e.olvaso;
+        auto sz = szerkeszto(*e.cs);
+        SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+        ablak.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+        kozos::windows::TetelRacs* racs = ablak.racs();
+        racs->setFocus();
+        racs->kijeloles(0, 2);
+        racsEnter(racs); // the part picked
+        ASSERT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("FEK"));
+        if (ablak.vonalkod())
+            ablak.vonalkod()->setText(QStringLiteral("régi"));
+
+        cellaBeiras(racs, 0, racs->modell()->oszlop(QString::fromLatin1(e.mezo)),
+                    QString::fromLatin1(e.beirt));
 
         EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, e.ar);
-        EXPECT_EQ(racs->sor(), 1);
+        EXPECT_EQ(std::make_pair(racs->sor(), racs->oszlop()), std::make_pair(e.sor, e.oszlop));
+        EXPECT_EQ(ablak.brutto()->text(), QString::fromUtf8(e.brutto));
         if (e.olvaso) {
             EXPECT_EQ(QApplication::focusWidget(), ablak.vonalkod());
             EXPECT_TRUE(ablak.vonalkod()->text().isEmpty());
         } else {
-            EXPECT_EQ(racs->oszlop(), 2);
             EXPECT_EQ(QApplication::focusWidget(), racs);
         }
-        ablak.hide();
+        ablak.megszakitas();
+    }
+    b.vonalkod_kereses = false;
+}
+
+TEST_F(CsaladAblakTest, leaving_the_delivery_date_of_a_cash_invoice_moves_issue_and_due_dates)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        const char* fizmod;
+        bool masodik; ///< the date typed in the second panel
+        bool kovet;   ///< the issue and due dates follow the delivery date
+        bool okGomb = false; ///< OK clicked straight from the date field
+    };
+    const auto* bsz = &SzamlaCsalad::belfoldi();
+    const auto* dev = &SzamlaCsalad::devizas();
+    const auto* fad = &SzamlaCsalad::fad();
+    const Eset esetek[] = {{dev, "Készpénz", false, true},  {fad, "Készpénz", false, true},
+                           {dev, "Átutalás", false, false}, {fad, "Átutalás", false, false},
+                           {fad, "Készpénz", true, false},  {bsz, "Készpénz", false, false},
+                           {dev, "Készpénz", false, true, true}};
+    const QDate regi(2024, 3, 5);
+    const QDate uj(2024, 3, 1);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString() + " " + e.fizmod + (e.masodik ? " 2." : "")
+                     + (e.okGomb ? " OK" : ""));
+        auto sz = szerkeszto(*e.cs);
+        sz->fej().fizmod = QString::fromUtf8(e.fizmod);
+        sz->fej().datum = sz->fej().teljDat = sz->fej().fizHat = regi;
+        SzamlaSzerkesztoAblak ablak(*sz, {});
+        ablak.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+        QDateEdit* telj = e.masodik ? ablak.masodikTeljesites() : ablak.teljesites();
+        telj->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(telj, QStringLiteral("2024.03.01."));
+
+        const QDate varhato = e.kovet ? uj : regi;
+        if (e.okGomb) {
+            QTest::mouseClick(ablak.okGomb(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(
+                ablak.racs()->viewport(), Qt::LeftButton, {},
+                ablak.racs()->visualRect(ablak.racs()->model()->index(0, 3)).center());
+            QApplication::processEvents();
+            EXPECT_EQ(ablak.racs()->hasFocus(), true);
+            EXPECT_EQ(ablak.teljesites()->date(), uj);
+            EXPECT_EQ(ablak.datum()->date(), varhato);
+            EXPECT_EQ(ablak.fizetesiHatarido()->date(), varhato);
+            ablak.ok();
+        }
+        ASSERT_EQ(ablak.result(), QDialog::Accepted) << uzenetek.texts().join(u'|').toStdString();
+        const SzamlaFej f = *SzamlaTar(db(), *e.cs).fej(sz->fej().id);
+        EXPECT_EQ(f.teljDat, uj);
+        EXPECT_EQ(f.datum, varhato);
+        EXPECT_EQ(f.fizHat, varhato);
     }
 }
 
@@ -353,6 +464,89 @@ TEST_F(CsaladAblakTest, each_family_editor_has_its_own_captions_and_column_order
     EXPECT_EQ(m->oszlop(QStringLiteral("SZAZALEK1")), 11);
 }
 
+TEST_F(CsaladAblakTest, only_the_domestic_editor_picks_an_employee_and_a_note_text)
+{
+    db().exec(QStringLiteral("UPDATE ugyfelek SET ORSZAGKOD = 'HU', ORSZAGNEV = 'Magyarország' "
+                             "WHERE KOD = '00001'"));
+    struct Eset {
+        const SzamlaCsalad* cs;
+        bool valasztok; ///< ">" picks the employee, "Sz.szöveg beemelése" a note text
+        QStringList feliratok;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(), true,
+         {"ÁFA:", "Km óra állás", "Típus", "Vevőhöz rendelt kedvezmény %"}},
+        {&SzamlaCsalad::devizas(), false,
+         {"ÁFA :", "Km.óraállás", "Tipus", "Vevőhöz  kedv. %"}},
+        {&SzamlaCsalad::fad(), false, {}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = szerkeszto(*e.cs);
+        int dolgozok = 0;
+        int szovegek = 0;
+        SzamlaValasztok valasztok;
+        valasztok.dolgozo = [&dolgozok](const QString&) {
+            ++dolgozok;
+            masterdata::Valasz v;
+            v.elfogadva = true;
+            v.kod = QStringLiteral("D1");
+            return std::optional<masterdata::Valasz>(v);
+        };
+        valasztok.szamlaszoveg = [&szovegek](const QString&) {
+            ++szovegek;
+            masterdata::Valasz v;
+            v.elfogadva = true;
+            v.sor.insert(QStringLiteral("INFORMACIO"), QStringLiteral("Köszönjük."));
+            return std::optional<masterdata::Valasz>(v);
+        };
+        SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+        ablak.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+        QStringList feliratok;
+        for (QLabel* c : ablak.findChildren<QLabel*>())
+            feliratok << c->text();
+
+        if (QPushButton* nyil = gomb(&ablak, QStringLiteral(">")); nyil && nyil->isVisible())
+            nyil->click();
+        QPushButton* szoveg = gomb(&ablak, QStringLiteral("Sz.szöveg beemelése"));
+        EXPECT_EQ(szoveg && szoveg->isVisible(), e.valasztok);
+        if (szoveg && szoveg->isVisible())
+            szoveg->click();
+
+        EXPECT_EQ(dolgozok, e.valasztok ? 1 : 0);
+        EXPECT_EQ(szovegek, e.valasztok ? 1 : 0);
+        for (const QString& f : e.feliratok)
+            EXPECT_TRUE(feliratok.contains(f)) << f.toStdString();
+        EXPECT_TRUE(feliratok.contains(QStringLiteral("Magyarország")));
+        // the employee in charge reaches the lines only where the family picks one
+        sz->fej().uikod = QStringLiteral("D1");
+        sz->tetelek()[0] = tetel("", 1, 10, false, 0, 0);
+        ablak.ok();
+        ASSERT_EQ(ablak.result(), QDialog::Accepted) << uzenetek.texts().join(u'|').toStdString();
+        EXPECT_EQ(SzamlaTar(db(), *e.cs).tetelek(sz->fej().kod).value(0).dolgozo1,
+                  e.valasztok ? QStringLiteral("D1") : QString());
+    }
+}
+
+TEST_F(CsaladAblakTest, the_reverse_charge_customer_name_shows_whole_on_a_small_screen)
+{
+    const QString nev = QStringLiteral("Kovács Jakab és Társa Bt.");
+    db().exec(QStringLiteral("UPDATE ugyfelek SET NEV1 = ? WHERE KOD = '00001'"), {nev});
+    auto sz = szerkeszto(SzamlaCsalad::fad());
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    ablak.resize(kKisKepernyo);
+    ablak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ablak));
+    QLineEdit* mezo = ablak.vevoNev();
+
+    ASSERT_EQ(mezo->text(), nev);
+    // the text's width fits the field with the frame and the text margins
+    EXPECT_LE(mezo->fontMetrics().horizontalAdvance(nev) + 12, mezo->width());
+    EXPECT_EQ(mezo->cursorPosition(), 0);
+    EXPECT_LE(ablak.width(), kKisKepernyo.width());
+}
+
 TEST_F(CsaladAblakTest, the_reverse_charge_list_has_no_help_page)
 {
     const auto lapok = [](SzamlaListaAblak& ablak) {
@@ -411,7 +605,7 @@ TEST_F(CsaladAblakTest, enter_walks_the_header_from_the_currency_or_into_the_bar
     EXPECT_EQ(lepes(), fadAblak.vonalkod());
 }
 
-TEST_F(CsaladAblakTest, esc_and_the_close_box_ask_as_the_family_says_megszakitas_never)
+TEST_F(CsaladAblakTest, esc_megszakitas_and_the_close_box_ask_as_the_family_says)
 {
     using platform::ui::Answer;
     enum Mod { Esc, Megszakitas, Bezaras };
@@ -429,7 +623,16 @@ TEST_F(CsaladAblakTest, esc_and_the_close_box_ask_as_the_family_says_megszakitas
     const Eset esetek[] = {{dev, Esc, false, Answer::No, true, false},
                            {dev, Esc, false, Answer::Yes, true, true},
                            {dev, Megszakitas, true, Answer::No, false, true},
-                           {bsz, Esc, true, Answer::No, false, true},
+                           // domestic: Esc and "Megszakitás" ask once a line holds anything
+                           {bsz, Esc, true, Answer::No, true, false},
+                           {bsz, Esc, true, Answer::Yes, true, true},
+                           {bsz, Esc, false, Answer::No, false, true},
+                           {bsz, Megszakitas, true, Answer::No, true, false},
+                           {bsz, Megszakitas, true, Answer::Yes, true, true},
+                           {bsz, Megszakitas, false, Answer::No, false, true},
+                           // reverse charge drops without a question
+                           {fad, Esc, true, Answer::No, false, true},
+                           {fad, Megszakitas, true, Answer::No, false, true},
                            // the close box asks once a line holds anything typed
                            {bsz, Bezaras, true, Answer::No, true, false},
                            {bsz, Bezaras, true, Answer::Yes, true, true},

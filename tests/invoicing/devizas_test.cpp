@@ -561,4 +561,33 @@ TEST_F(DevizasKerekitesTest, editor_header_print_and_invoice_data_add_up_by_one_
     }
 }
 
+TEST_F(DevizasKerekitesTest, a_converted_unit_price_is_to_the_cent_in_the_editor_print_and_data)
+{
+    db().exec(QStringLiteral(
+        "INSERT INTO cikktorzs (KOD, NEV, AFA, KESZLET, ERTEK, ELADAR, EGYSEGAR, MEGYSEG, "
+        "ITJSZTJ) VALUES ('ALK', 'Alkatrész', '27', 10, 10000, 4900, 1000, 'db', '8708')"));
+    auto sz = uj();
+    sz->vevoValasztas(vevoSor("00001"));
+    sz->fej().arfolyam = 392.45;
+
+    ASSERT_TRUE(sz->tetelValasztas(0, katalogus("ALK")));
+    ASSERT_TRUE(sz->tetelMezoBeallitas(0, QStringLiteral("KESZLET"), QStringLiteral("2")));
+
+    // the editor: 4 900 Ft / 392,45 = 12,4857 EUR is priced 12,49
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 12.49);
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].ertek(), 24.98);
+    ASSERT_TRUE(sz->ok());
+    const SzamlaFej f = *devTar().fej(sz->fej().id);
+    // the invoice data
+    const auto x = nav::SzamlaAdatXml(db(), b).epit(f.kod, QStringLiteral("DEV"));
+    ASSERT_TRUE(x.ok) << x.hiba.toStdString();
+    EXPECT_EQ(elemek(x.xml, "unitPrice"), QStringList{QStringLiteral("12.49")});
+    EXPECT_EQ(elemek(x.xml, "lineNetAmount"), QStringList{QStringLiteral("24.98")});
+    // the paper
+    const QString pdf = nyomtatas(f.id);
+    for (const char* resz : {"12,49", "24,98"})
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(resz))) << resz << "\n" << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("24,97")));
+}
+
 } // namespace

@@ -133,14 +133,32 @@ TEST_F(FadTest, a_labour_pick_is_refused_and_leaves_the_line_alone)
     EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 500);
 }
 
-TEST_F(FadTest, barcode_fills_the_line_by_the_exact_code_and_an_unknown_one_is_named)
+TEST_F(FadTest, barcode_takes_the_whole_code_first_then_the_first_code_beginning_with_it)
 {
+    // a longer code stored before the one it begins with, and a code first in barcode order
+    // stored last
+    db().exec(QStringLiteral(
+        "INSERT INTO cikktorzs (KOD, NEV, AFA, ELADAR, EGYSEGAR, MEGYSEG, TIPUS, VONALKOD) "
+        "VALUES ('HOSSZU', 'Hosszabb kódú', '27', 700, 100, 'db', 'C', '59012345')"));
+    db().exec(QStringLiteral("UPDATE cikktorzs SET id = 1000 WHERE KOD = 'FEK'"));
+    db().exec(QStringLiteral(
+        "INSERT INTO cikktorzs (KOD, NEV, AFA, ELADAR, EGYSEGAR, MEGYSEG, TIPUS, VONALKOD) "
+        "VALUES ('UJ', 'Új alkatrész', '27', 800, 100, 'db', 'C', '5900')"));
     struct Eset {
         const char* kod;
         const char* cikkszam; // nullptr: unknown
+        bool uzenet = true;   ///< an unknown code is named
     };
-    const Eset esetek[] = {{"5901234", "FEK"}, {"ab-12", "ABLAK"}, {"590", nullptr},
-                           {"59012345", nullptr}, {"", nullptr}};
+    const Eset esetek[] = {{"5901234", "FEK"},       // whole, though a longer code begins so
+                           {"59012345", "HOSSZU"},   // whole
+                           {"590123", "FEK"},        // beginning: first in barcode order
+                           {"590", "UJ"},            // "5900" before "5901234"
+                           {"ab-12", "ABLAK"},       // whole, lower case
+                           {"ab", "ABLAK"},          // beginning, lower case
+                           {"591", nullptr},         // unknown
+                           {"59%", nullptr},         // the user's % is a character
+                           {"5_0", nullptr},         // and so is _
+                           {"", nullptr, false}};    // an empty box does nothing
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.kod);
         auto sz = uj();
@@ -156,9 +174,12 @@ TEST_F(FadTest, barcode_fills_the_line_by_the_exact_code_and_an_unknown_one_is_n
             EXPECT_DOUBLE_EQ(t.keszlet, 1);
             EXPECT_DOUBLE_EQ(t.afa, 0);
             EXPECT_TRUE(uzenetek.texts().isEmpty());
-        } else {
+        } else if (e.uzenet) {
             EXPECT_EQ(uzenetek.texts(), QStringList{QStringLiteral("Ismeretlen vonalkód")});
             EXPECT_EQ(t.nev, QString());
+        } else {
+            EXPECT_TRUE(uzenetek.texts().isEmpty());
+            EXPECT_EQ(t.nev, QStringLiteral("régi"));
         }
         sz->megszakitas();
     }

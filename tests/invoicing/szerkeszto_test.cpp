@@ -1,7 +1,9 @@
 // The item editor without its window: rows, picks, prices, totals, OK and cancel.
 #include "SzamlaTesztAlap.h"
 
+#include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaSzerkeszto.h"
+#include "shell/SemaFrissites.h"
 
 using namespace invoicing;
 
@@ -316,6 +318,66 @@ TEST_F(SzerkesztoTest, typed_cells_take_numbers_with_either_decimal_sign_and_ref
     EXPECT_EQ(sz.tetelek()[0].keszlet, 1.5);
     EXPECT_DOUBLE_EQ(sz.tetelMezo(0, QStringLiteral("ertek")).toDouble(), 1500.75);
     EXPECT_EQ(uzenetek.texts().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A unit price the editor computes from a discount or a rate is set to the cent (half to
+// even), so that quantity x unit price is the line's value on paper too.
+TEST_F(SzerkesztoTest, computed_unit_prices_are_set_to_the_cent_in_every_family)
+{
+    shell::SemaFrissites(db()).frissites();
+    db().exec(QStringLiteral("UPDATE ugyfelek SET KAT_C = 15 WHERE KOD = '00001'"));
+    db().exec(QStringLiteral(
+        "INSERT INTO cikktorzs (KOD, NEV, AFA, KESZLET, ELADAR, EGYSEGAR, MEGYSEG, TIPUS, "
+        "VONALKOD) VALUES ('PAROS', 'Páros ár', '27', 5, 1234.56, 100, 'db', 'C', '777'), "
+        "('ALK', 'Alkatrész', '27', 5, 4900, 1000, 'db', 'C', '')"));
+    enum Mod { Valasztas, Ujraarazas, Vonalkod };
+    struct Eset {
+        const SzamlaCsalad* cs;
+        Mod mod;
+        const char* cikk;
+        double kedvezmeny; ///< the invoice's (pick, barcode) or the line's (repricing)
+        double arfolyam;
+        double ar;
+    };
+    const auto* bsz = &SzamlaCsalad::belfoldi();
+    const auto* dev = &SzamlaCsalad::devizas();
+    const auto* fad = &SzamlaCsalad::fad();
+    const Eset esetek[] = {
+        {bsz, Valasztas, "PAROS", 10, 1, 1111.10},   // 1111,104
+        {bsz, Ujraarazas, "PAROS", 15, 1, 1049.38},  // 1049,376
+        {dev, Valasztas, "ALK", 0, 392.45, 12.49},   // 12,4857...
+        {dev, Ujraarazas, "ALK", 10, 392.45, 11.24}, // 11,2371...
+        {fad, Valasztas, "PAROS", 0, 1, 1049.38},    // the category's 15 %
+        {fad, Ujraarazas, "PAROS", 10, 1, 1111.10},
+        {fad, Vonalkod, "PAROS", 10, 1, 1111.10},    // the invoice's discount
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString() + " " + std::to_string(e.mod));
+        auto sz = SzamlaLista(db(), b, *e.cs).uj(QDate(2024, 3, 5));
+        sz->vevoValasztas(vevo("00001"));
+        sz->kitoltes();
+        sz->fej().arfolyam = e.arfolyam;
+        sz->fej().kedvezmeny = e.mod == Ujraarazas ? 0 : e.kedvezmeny;
+        const QString mezo = e.cs->forditottAfa ? QStringLiteral("SZAZALEK1")
+                                                : QStringLiteral("KEDVEZMENY");
+
+        if (e.mod == Vonalkod) {
+            ASSERT_TRUE(sz->vonalkodBevitel(0, QStringLiteral("777")));
+        } else {
+            ASSERT_TRUE(sz->tetelValasztas(0, cikk(e.cikk)));
+        }
+        if (e.mod == Ujraarazas) {
+            ASSERT_TRUE(sz->tetelMezoBeallitas(0, mezo, QString::number(e.kedvezmeny)));
+            sz->ujraarazas(0);
+        }
+
+        EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, e.ar);
+        sz->megszakitas();
+    }
 }
 
 } // namespace

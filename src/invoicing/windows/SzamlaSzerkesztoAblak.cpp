@@ -92,6 +92,8 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
         return tetelBillentyu(sor, oszlop, k);
     });
+    // one Enter takes a typed value and the step after it
+    m_racs->setGepeltEnter(true);
 
     auto* fo = new QVBoxLayout(this);
     auto* felso = new QHBoxLayout;
@@ -105,6 +107,8 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     fo->addWidget(m_racs, 1);
     fo->addWidget(alsoSav());
     kapcsolas();
+    // Tab out of the due date goes where its Enter goes
+    setTabOrder(m_fizhat, m_sz.vonalkodOlvaso() ? static_cast<QWidget*>(m_vonalkod) : m_racs);
     fejMutatas();
     resize(1150, 660);
 }
@@ -123,17 +127,35 @@ QWidget* SzamlaSzerkesztoAblak::vevoPanel()
     m_vevoNev = new QLineEdit(doboz);
     m_vevoNev->setReadOnly(true);
     m_vevoNev->installEventFilter(this);
-    l->addRow(QStringLiteral("Név:"), m_vevoNev);
-    const QList<QPair<const char*, const char*>> mezok = {
-        {"NEV2", ""}, {"IRSZAM", "Irsz.:"}, {"VAROS", "Város:"}, {"CIM", "Cím:"},
-        {"TELEFAX", "Telefax:"}, {"maganszemely", "A vevő magánszemély "},
-        {"csoportos_adoszam", "Csop. adószám"}, {"euadoszam", "EU adószám"},
-        {"kulfoldi_adoszam", "Külföldi adószám"}, {"ORSZAGKOD", "Ország:"},
-        {"KEDVEZMENY", "Vevőhöz rendelt kedvezmény %"}};
+    // the name over the whole panel: the long captions below leave their fields narrow
+    l->addRow(new QLabel(QStringLiteral("Név:"), doboz));
+    l->addRow(m_vevoNev);
+    const QList<QPair<const char*, QString>> mezok = {
+        {"NEV2", {}},
+        {"IRSZAM", QStringLiteral("Irsz.:")},
+        {"VAROS", QStringLiteral("Város:")},
+        {"CIM", QStringLiteral("Cím:")},
+        {"TELEFAX", QStringLiteral("Telefax:")},
+        {"maganszemely", QStringLiteral("A vevő magánszemély ")},
+        {"csoportos_adoszam", QStringLiteral("Csop. adószám")},
+        {"euadoszam", QStringLiteral("EU adószám")},
+        {"kulfoldi_adoszam", QStringLiteral("Külföldi adószám")},
+        {"ORSZAGKOD", QStringLiteral("Ország:")},
+        {"KEDVEZMENY", m_sz.csalad().fejFeliratok.vevoPanelKedvezmeny}};
     for (const auto& [oszlop, felirat] : mezok) {
         auto* c = new QLabel(doboz);
         m_vevoMezok << qMakePair(QString::fromLatin1(oszlop), c);
-        l->addRow(QString::fromUtf8(felirat), c);
+        if (QLatin1String(oszlop) != QLatin1String("ORSZAGKOD")) {
+            l->addRow(felirat, c);
+            continue;
+        }
+        // the country's name beside its code
+        auto* nev = new QLabel(doboz);
+        m_vevoMezok << qMakePair(QStringLiteral("ORSZAGNEV"), nev);
+        auto* orszag = new QHBoxLayout;
+        orszag->addWidget(c);
+        orszag->addWidget(nev, 1);
+        l->addRow(felirat, orszag);
     }
     m_vevok = new QPushButton(QStringLiteral("&Vevők ->"), doboz);
     l->addRow(m_vevok);
@@ -211,15 +233,16 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     sor(QStringLiteral("Rendszám"), m_rendszam, m_jarmuGomb);
     g->addWidget(m_alvazszam, s, 4);
     g->addWidget(m_motorszam, s++, 5);
-    sor(QStringLiteral("Km óra állás"), m_km);
+    sor(cimek.km, m_km);
     sor(QStringLiteral("Gyártmány"), m_gyartmany);
-    sor(QStringLiteral("Típus"), m_tipus);
+    sor(cimek.tipus, m_tipus);
     sor(QStringLiteral("Dolgozó"), m_uikod, m_dolgozoGomb);
     sor(QStringLiteral("Dolgozó neve"), m_dolgozoNev);
     g->addWidget(new QLabel(QStringLiteral("Megjegyzés"), doboz), s, 0);
     g->addWidget(m_megjegyzes, s++, 1, 1, 5);
     g->addWidget(m_szoveg, s, 1);
     g->addWidget(m_autoAdatok, s, 4, 1, 2);
+    m_szoveg->setVisible(m_sz.csalad().szamlaszovegValasztas);
     // the seller and the second payment panel take the place of the vehicle and the worker
     if (m_sz.csalad().kiallitoEsMasodikFizetes) {
         for (QWidget* w : masodikPar) {
@@ -251,7 +274,7 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
     m_brutto = new QLabel(sav);
     l->addWidget(new QLabel(QStringLiteral("ÁFA alap: "), sav));
     l->addWidget(m_netto);
-    l->addWidget(new QLabel(QStringLiteral("ÁFA:"), sav));
+    l->addWidget(new QLabel(m_sz.csalad().fejFeliratok.afa, sav));
     l->addWidget(m_afa);
     l->addWidget(new QLabel(QStringLiteral("Fizetendő összesen: "), sav));
     l->addWidget(m_brutto);
@@ -288,15 +311,18 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
 void SzamlaSzerkesztoAblak::kapcsolas()
 {
     connect(m_ok, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::ok);
-    connect(m_megszakitas, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::megszakitas);
+    connect(m_megszakitas, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::megszakitasGomb);
     connect(m_osszerteke, &QPushButton::clicked, this, [this] {
         m_sz.osszesites();
         osszesenMutatas();
     });
     connect(m_vevok, &QPushButton::clicked, this, [this] { m_vevoNev->setFocus(Qt::OtherFocusReason); });
     connect(m_jarmuGomb, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::jarmuValasztas);
-    connect(m_dolgozoGomb, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::dolgozoValasztas);
-    connect(m_szoveg, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::szamlaszoveg);
+    // a family without the employee in charge shows ">" without an action
+    if (m_sz.csalad().dolgozoValasztas)
+        connect(m_dolgozoGomb, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::dolgozoValasztas);
+    if (m_sz.csalad().szamlaszovegValasztas)
+        connect(m_szoveg, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::szamlaszoveg);
     connect(m_autoAdatok, &QPushButton::clicked, this, [this] {
         if (m_sz.jarmuAdatokMegjegyzesbe())
             fejMutatas();
@@ -308,6 +334,13 @@ void SzamlaSzerkesztoAblak::kapcsolas()
     connect(m_fizmod, &QComboBox::currentTextChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
     for (QDateEdit* d : {m_telj, m_datum, m_fizhat})
         connect(d, &QDateEdit::dateChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
+    // leaving the first panel's delivery date (once it took what was typed); the second
+    // panel has no date rules
+    connect(m_telj, &QDateEdit::editingFinished, this, [this] {
+        fejAtvetel();
+        m_sz.teljesitesElhagyasa();
+        fejMutatas();
+    });
     connect(m_kedvezmeny, &QDoubleSpinBox::valueChanged, this,
             &SzamlaSzerkesztoAblak::fejAtvetel);
     connect(m_egyedivevo, &QCheckBox::toggled, this, &SzamlaSzerkesztoAblak::fejAtvetel);
@@ -334,6 +367,7 @@ void SzamlaSzerkesztoAblak::fejMutatas()
     m_mutatas = true;
     const SzamlaFej& f = m_sz.fej();
     m_vevoNev->setText(m_sz.vevoMezo(QStringLiteral("NEV1")));
+    m_vevoNev->setCursorPosition(0);
     for (const auto& [oszlop, cimke] : m_vevoMezok)
         cimke->setText(m_sz.vevoMezo(oszlop));
     m_rendmod->setText(f.rendmod);
@@ -401,7 +435,13 @@ void SzamlaSzerkesztoAblak::ok()
 
 void SzamlaSzerkesztoAblak::reject()
 {
-    if (m_sz.megszakithato())
+    if (m_sz.megszakithato(m_sz.csalad().escKerdes))
+        megszakitas();
+}
+
+void SzamlaSzerkesztoAblak::megszakitasGomb()
+{
+    if (m_sz.megszakithato(m_sz.csalad().megszakitasGombKerdes))
         megszakitas();
 }
 

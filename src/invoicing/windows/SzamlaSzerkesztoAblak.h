@@ -39,6 +39,8 @@ public:
     QLineEdit* vevoNev() const { return m_vevoNev; }
     QComboBox* fizmod() const { return m_fizmod; }
     QDateEdit* datum() const { return m_datum; }
+    QDateEdit* teljesites() const { return m_telj; }
+    QDateEdit* fizetesiHatarido() const { return m_fizhat; }
     QLabel* brutto() const { return m_brutto; }
     QPushButton* okGomb() const { return m_ok; }
     QComboBox* deviza() const { return m_deviza; }
@@ -60,8 +62,10 @@ public:
     void bizonylatMasolas(SzamlaBizonylatMasolas::Forras forras);
     const QList<QPushButton*>& masolasGombok() const { return m_masolasGombok; }
 
-    /// "Megszakitás": the invoice dropped without a question.
+    /// The invoice dropped without a question.
     void megszakitas();
+    /// "Megszakitás": dropped once the family's question allows it.
+    void megszakitasGomb();
 
 public slots:
     /// Esc and "Vissza mentés nélkül": dropped once the family's question allows it.
@@ -100,8 +104,13 @@ private:
     void dolgozoValasztas();
     void szamlaszoveg();
     bool tetelBillentyu(int sor, int oszlop, const QKeyEvent& billentyu);
+    /// The cursor to a family's step from line `sor`.
+    void lepes(int sor, const SzamlaCsalad::RacsLepes& l);
+    /// The family's step from the cells up to its limit on to the code cell (or the barcode box).
+    void utoLepes();
     /// The grid's column of a line field (-1: the family's grid has none).
     int oszlopa(const char* mezo) const;
+    int oszlopa(const QString& mezo) const;
     void cikkValasztas(int sor);
     void vtszValasztas(int sor);
     void tetelekFrissitese();

@@ -51,7 +51,8 @@ bool SzamlaSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
             jarmuValasztas();
         else if (obj == m_uikod)
             dolgozoValasztas();
-        else if (obj == m_dolgozoNev && m_valasztok.dolgozokMutatasa)
+        else if (obj == m_dolgozoNev && m_valasztok.dolgozokMutatasa
+                 && m_sz.csalad().dolgozoValasztas)
             m_valasztok.dolgozokMutatasa();
     }
     if ((obj == m_datum || obj == m_fizhat) && event->type() == QEvent::FocusIn) {

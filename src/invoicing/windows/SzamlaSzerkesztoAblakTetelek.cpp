@@ -18,64 +18,80 @@ constexpr int kCikkszam = 2;
 
 int SzamlaSzerkesztoAblak::oszlopa(const char* mezo) const
 {
-    return m_racs->modell()->oszlop(QString::fromLatin1(mezo));
+    return oszlopa(QString::fromLatin1(mezo));
+}
+
+int SzamlaSzerkesztoAblak::oszlopa(const QString& mezo) const
+{
+    return m_racs->modell()->oszlop(mezo);
 }
 
 bool SzamlaSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEvent& k)
 {
+    const SzamlaCsalad& c = m_sz.csalad();
     const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
     const bool karakter = !k.text().isEmpty() && k.text()[0].isPrint();
-    if (!enter && !(karakter && oszlop <= kCikkszam))
-        return false;
-    if (enter) {
-        m_sz.osszesites();
-        // the walk goes by the column's field: families order their columns differently
-        const auto& oszlopok = m_racs->modell()->oszlopok();
-        const QString mezo = oszlop >= 0 && oszlop < oszlopok.size() ? oszlopok[oszlop].mezo
-                                                                       : QString();
-        const auto ez = [&mezo](const char* m) { return mezo == QLatin1String(m); };
-        if (ez("CIKKSZAM")) {
-            cikkValasztas(sor);
-        } else if (ez("ijtugrato")) {
-            m_racs->kijeloles(sor, oszlopa("ITJ"));
-            vtszValasztas(sor);
-        } else if (ez("KESZLET")) {
-            const int ar = oszlopa("EGYSEGAR");
-            m_racs->kijeloles(sor, ar >= 0 ? ar : oszlopa("LISTAAR"));
-        } else if (ez("EGYSEGAR") || ez("LISTAAR")) {
-            m_racs->kijeloles(sor, kCikkszam);
-        } else if (ez("KEDVEZMENY") || ez("SZAZALEK1")) {
-            m_sz.ujraarazas(sor);
-            // reverse charge goes on to the next line, as after the price
-            if (m_sz.csalad().forditottAfa)
-                m_racs->kijeloles(sor, kCikkszam);
-        }
-        tetelekFrissitese();
+    if (!enter) {
+        // A letter on the cells up to the code steps on, or (only Enter acting) does nothing.
+        if (!karakter || oszlop > kCikkszam)
+            return false;
+        if (c.barmelyBillentyu)
+            utoLepes();
+        return true;
     }
-    // On the number and code cells every key steps to the next line's code.
-    if (m_racs->oszlop() <= kCikkszam) {
-        m_racs->kijeloles(m_racs->sor() + 1, kCikkszam);
-        // with a barcode reader the next part is scanned
-        if (enter && m_sz.vonalkodOlvaso()) {
-            m_vonalkod->clear();
-            m_vonalkod->setFocus();
-        }
+    m_sz.osszesites();
+    // the walk goes by the column's field: families order their columns differently
+    const auto& oszlopok = m_racs->modell()->oszlopok();
+    const QString mezo = oszlop >= 0 && oszlop < oszlopok.size() ? oszlopok[oszlop].mezo
+                                                                   : QString();
+    lepes(sor, c.enterLepesek.value(mezo));
+    if (mezo == u"CIKKSZAM") {
+        cikkValasztas(sor);
+    } else if (mezo == u"ijtugrato") {
+        vtszValasztas(sor);
+    } else if (mezo == u"AFA") {
+        m_sz.nullkulcsPotlas(sor);
+    } else if (mezo == u"KEDVEZMENY" || mezo == u"SZAZALEK1" || mezo == u"LISTAAR") {
+        m_sz.ujraarazas(sor);
     }
+    tetelekFrissitese();
+    utoLepes();
     return true;
+}
+
+void SzamlaSzerkesztoAblak::lepes(int sor, const SzamlaCsalad::RacsLepes& l)
+{
+    if (!l.mezo.isEmpty())
+        m_racs->kijeloles(sor + (l.kovetkezoSor ? 1 : 0), oszlopa(l.mezo));
+}
+
+void SzamlaSzerkesztoAblak::utoLepes()
+{
+    const SzamlaCsalad& c = m_sz.csalad();
+    if (m_racs->oszlop() > oszlopa(c.utoLepesIg))
+        return;
+    m_racs->kijeloles(m_racs->sor() + (c.utoLepesKovetkezoSor ? 1 : 0), kCikkszam);
+    // with a barcode reader the next part is scanned
+    if (m_sz.vonalkodOlvaso()) {
+        m_vonalkod->clear();
+        m_vonalkod->setFocus();
+    }
 }
 
 void SzamlaSzerkesztoAblak::cikkValasztas(int sor)
 {
     if (!m_valasztok.katalogus)
         return;
+    const SzamlaCsalad& c = m_sz.csalad();
     const SzamlaTetel& t = m_sz.tetelek()[sor];
     const bool munka = !t.cikkszam.isEmpty() && !t.anyag;
     const auto v = m_valasztok.katalogus(t.cikkszam, munka);
-    if (!v || !v->valasz.elfogadva)
-        return;
-    m_sz.tetelValasztas(sor, *v);
+    const bool atvett = v && m_sz.tetelValasztas(sor, *v);
     tetelekFrissitese();
-    m_racs->kijeloles(sor, oszlopa("KESZLET"));
+    if (v && v->munka() && !c.munkaLapUtan.mezo.isEmpty())
+        lepes(sor, c.munkaLapUtan);
+    else
+        lepes(sor, atvett ? c.valasztasUtan : c.elvetveUtan);
 }
 
 void SzamlaSzerkesztoAblak::vtszValasztas(int sor)
@@ -117,7 +133,7 @@ void SzamlaSzerkesztoAblak::jarmuValasztas()
 
 void SzamlaSzerkesztoAblak::dolgozoValasztas()
 {
-    if (!m_valasztok.dolgozo)
+    if (!m_valasztok.dolgozo || !m_sz.csalad().dolgozoValasztas)
         return;
     if (const auto v = m_valasztok.dolgozo(m_sz.fej().uikod)) {
         fejAtvetel();
@@ -128,7 +144,7 @@ void SzamlaSzerkesztoAblak::dolgozoValasztas()
 
 void SzamlaSzerkesztoAblak::szamlaszoveg()
 {
-    if (!m_valasztok.szamlaszoveg)
+    if (!m_valasztok.szamlaszoveg || !m_sz.csalad().szamlaszovegValasztas)
         return;
     if (const auto v = m_valasztok.szamlaszoveg({})) {
         fejAtvetel();

@@ -88,6 +88,28 @@ void TetelRacs::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void TetelRacs::commitData(QWidget* editor)
+{
+    m_atveve = false;
+    const auto kapcsolat = connect(m_modell, &TetelModell::tetelValtozott, this,
+                                   [this] { m_atveve = true; });
+    QTableView::commitData(editor);
+    disconnect(kapcsolat);
+}
+
+void TetelRacs::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    // The cell delegate ends an editor with SubmitModelCache only for Enter; a refused value
+    // keeps the cursor where it was.
+    if (!m_gepeltEnter || hint != QAbstractItemDelegate::SubmitModelCache || !m_atveve
+        || !m_billentyu || !currentIndex().isValid())
+        return;
+    m_atveve = false;
+    const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    m_billentyu(sor(), oszlop(), enter);
+}
+
 void TetelRacs::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex i = indexAt(event->position().toPoint());

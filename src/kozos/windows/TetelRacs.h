@@ -23,6 +23,9 @@ public:
 
     TetelModell* modell() const { return m_modell; }
     void setBillentyu(Billentyu billentyu) { m_billentyu = std::move(billentyu); }
+    /// The Enter that takes a typed value also arrives as Enter: one Enter, the value and
+    /// the step after it. Off: the value is taken and a second Enter steps on.
+    void setGepeltEnter(bool be) { m_gepeltEnter = be; }
 
     int sor() const;
     int oszlop() const;
@@ -33,11 +36,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     TetelModell* m_modell;
     Billentyu m_billentyu;
+    bool m_gepeltEnter = false;
+    bool m_atveve = false; ///< the last cell editor's value was taken
 };
 
 } // namespace kozos::windows
