@@ -529,6 +529,30 @@ TEST_F(CsaladAblakTest, only_the_domestic_editor_picks_an_employee_and_a_note_te
     }
 }
 
+TEST_F(CsaladAblakTest, alt_v_opens_the_customer_picker_in_every_family)
+{
+    for (const SzamlaCsalad* cs :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(cs->fajta.toStdString());
+        auto sz = szerkeszto(*cs);
+        int vevok = 0;
+        SzamlaValasztok valasztok;
+        valasztok.vevo = [&vevok](const QString&) {
+            ++vevok;
+            return std::optional<masterdata::Valasz>();
+        };
+        SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+        ablak.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+        ablak.racs()->setFocus();
+
+        QTest::keyClick(ablak.racs(), Qt::Key_V, Qt::AltModifier);
+
+        EXPECT_TRUE(QTest::qWaitFor([&vevok] { return vevok == 1; }));
+        EXPECT_TRUE(ablak.isVisible());
+    }
+}
+
 TEST_F(CsaladAblakTest, the_reverse_charge_customer_name_shows_whole_on_a_small_screen)
 {
     const QString nev = QStringLiteral("Kovács Jakab és Társa Bt.");

@@ -55,6 +55,7 @@ documents::windows::BizonylatValasztok bizonylatValasztok(Fooldal& f)
         return f.torzsek().kurzor(szallito ? Torzs::Eladok : Torzs::Ugyfelek).kod();
     };
     s.aktualisDolgozo = [&f] { return f.torzsek().kurzor(Torzs::Dolgozok).kod(); };
+    s.idoszak = [&f] { datumtartomany(f); };
     s.kepFajl = [&f](const QString& eddigi) {
         return QFileDialog::getOpenFileName(
             &f, QStringLiteral("Kép csatolása"), eddigi,

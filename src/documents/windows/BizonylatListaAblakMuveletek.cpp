@@ -178,6 +178,8 @@ void BizonylatListaAblak::dolgozoSzures()
 {
     if (!m_valasztok.dolgozo)
         return;
+    if (m_valasztok.idoszak)
+        m_valasztok.idoszak();
     if (const auto v = m_valasztok.dolgozo({}))
         m_lista.dolgozoSzures(v->kod);
     aktualisValtozott();
@@ -187,6 +189,8 @@ void BizonylatListaAblak::autoSzures()
 {
     if (!m_valasztok.jarmu)
         return;
+    if (m_valasztok.idoszak)
+        m_valasztok.idoszak();
     if (const auto v = m_valasztok.jarmu({}))
         m_lista.autoSzures(v->kod);
     aktualisValtozott();

@@ -31,6 +31,9 @@ struct BizonylatValasztok {
     /// The code of the employee register's current row: the employee of a new delivery
     /// note or quote.
     std::function<QString()> aktualisDolgozo;
+    /// The date-range dialog that the work-sheet list's two filters show before their register
+    /// (the filter itself reads no dates).
+    std::function<void()> idoszak;
     /// A picture file for a work sheet (empty: cancelled).
     std::function<QString(const QString& eddigi)> kepFajl;
 };

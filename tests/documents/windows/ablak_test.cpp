@@ -1091,3 +1091,28 @@ TEST_F(AblakTest, each_editor_opens_on_its_first_row_the_work_sheet_in_the_name_
         db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
     }
 }
+
+TEST_F(AblakTest, the_work_sheet_filters_show_the_date_range_dialog_before_their_register)
+{
+    mentett(Fajta::munkalap(), {tetel("OLAJ", 1, 100, true)});
+    QStringList hivasok;
+    BizonylatValasztok v = valasztok();
+    v.idoszak = [&hivasok] { hivasok << QStringLiteral("idoszak"); };
+    v.dolgozo = [&hivasok](const QString&) {
+        hivasok << QStringLiteral("dolgozo");
+        return std::optional<masterdata::Valasz>();
+    };
+    v.jarmu = [&hivasok](const QString&) {
+        hivasok << QStringLiteral("jarmu");
+        return std::optional<masterdata::Valasz>();
+    };
+    BizonylatListaAblak a(db(), b, Fajta::munkalap(), v);
+    a.show();
+
+    QTest::mouseClick(a.gomb(QStringLiteral("Egy dolgozó munkalapjai")), Qt::LeftButton);
+    QTest::mouseClick(a.gomb(QStringLiteral("Egy autó munkalapjai")), Qt::LeftButton);
+
+    EXPECT_EQ(hivasok, (QStringList{QStringLiteral("idoszak"), QStringLiteral("dolgozo"),
+                                    QStringLiteral("idoszak"), QStringLiteral("jarmu")}));
+    EXPECT_EQ(a.fejRacs()->model()->rowCount(), 1);
+}
