@@ -143,6 +143,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.megszakitasGombKerdes = Kerdes::Soha;
         s.dolgozoValasztas = false;
         s.szamlaszovegValasztas = false;
+        s.masolasGombok.prepend(QStringLiteral("Bevételből"));
         s.keszpenzTeljesitesElhagyasa = true;
         // only Enter acts; the quantity's Enter stays, a picked part returns to its code
         s.enterLepesek = {{QStringLiteral("EGYSEGAR"), {QStringLiteral("ssz"), true}},
@@ -229,6 +230,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.megszakitasGombKerdes = Kerdes::Soha;
         s.dolgozoValasztas = false;
         s.szamlaszovegValasztas = false;
+        s.masolasGombok.clear();
         s.keszpenzTeljesitesElhagyasa = true;
         // only Enter acts; price and discount go on to the next line (or the barcode box)
         s.enterLepesek = {{QStringLiteral("SZAZALEK1"), {QStringLiteral("ssz"), true}},

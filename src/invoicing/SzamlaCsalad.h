@@ -128,6 +128,11 @@ struct SzamlaCsalad {
     bool dolgozoValasztas = true;
     /// "Sz.szöveg beemelése" appends a stored note text.
     bool szamlaszovegValasztas = true;
+    /// The buttons of the panel "Bizonylat másolás" (none: no panel); a button copies only
+    /// where its caption names a source of SzamlaBizonylatMasolas and a document picker is
+    /// handed in, otherwise it has no action.
+    QStringList masolasGombok = {QStringLiteral("Szállitóból"), QStringLiteral("Ajánlatból"),
+                                 QStringLiteral("Munkalapból")};
     /// Leaving the delivery date of a cash invoice sets the issue and due dates to it.
     bool keszpenzTeljesitesElhagyasa = false;
 

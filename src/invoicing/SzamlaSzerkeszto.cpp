@@ -153,6 +153,15 @@ void SzamlaSzerkeszto::vevoValasztas(const QVariantMap& sor)
     cimEllenorzes();
 }
 
+void SzamlaSzerkeszto::vevoMegtartva()
+{
+    if (m_fej.avkod.isEmpty())
+        return;
+    if (vevoMezo(QStringLiteral("KOD")) != m_fej.avkod)
+        vevoBeolvasas();
+    cimEllenorzes();
+}
+
 void SzamlaSzerkeszto::cimEllenorzes() const
 {
     kozos::VevoAdatok v;

@@ -89,6 +89,9 @@ public:
     /// A customer picked: code, payment mode, the customer's discount and, for a transfer,
     /// the due date; then the address check. Non-numeric discounts are reported and skipped.
     void vevoValasztas(const QVariantMap& sor);
+    /// The customer picker was cancelled: the invoice keeps its customer, whose address is
+    /// checked all the same (nothing to check before a customer is chosen).
+    void vevoMegtartva();
     /// A vehicle picked: plate, make, type; optionally its chassis and engine numbers
     /// appended to the note.
     void jarmuValasztas(const QVariantMap& sor, bool alvazszam, bool motorszam);

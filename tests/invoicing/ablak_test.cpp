@@ -325,7 +325,7 @@ TEST_F(AblakTest, domestic_editor_tabs_from_the_due_date_to_the_grid_and_names_t
     EXPECT_TRUE(feliratok.contains(QStringLiteral("Magyarország")));
 }
 
-TEST_F(AblakTest, a_cancelled_customer_picker_keeps_the_customer_and_checks_no_address)
+TEST_F(AblakTest, a_cancelled_customer_picker_keeps_the_customer_and_checks_its_address)
 {
     // the invoice's customer has an address the report would warn about
     db().exec(QStringLiteral("UPDATE ugyfelek SET R_CIMNEV = '' WHERE KOD = '00002'"));
@@ -340,10 +340,12 @@ TEST_F(AblakTest, a_cancelled_customer_picker_keeps_the_customer_and_checks_no_a
     sz.vevoValasztas();
 
     EXPECT_EQ(vevoValasztasok, 1);
-    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
+    EXPECT_EQ(uzenetek.texts().size(), 1);
+    EXPECT_TRUE(uzenetek.texts().join(u'|').startsWith(QStringLiteral("Hiányos az ügyfél")));
     EXPECT_EQ(logika.fej().avkod, QStringLiteral("00002"));
 
-    vevoKod = QStringLiteral("00002"); // picked: the address is checked
+    uzenetek.clear();
+    vevoKod = QStringLiteral("00002"); // picked: the address is checked too
     sz.vevoValasztas();
     EXPECT_TRUE(uzenetek.texts().join(u'|').startsWith(QStringLiteral("Hiányos az ügyfél")));
 }

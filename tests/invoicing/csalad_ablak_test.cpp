@@ -571,6 +571,41 @@ TEST_F(CsaladAblakTest, the_reverse_charge_customer_name_shows_whole_on_a_small_
     EXPECT_LE(ablak.width(), kKisKepernyo.width());
 }
 
+TEST_F(CsaladAblakTest, each_family_has_its_own_copy_panel_and_receipts_copy_nothing)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        QStringList gombok;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(), {"Szállitóból", "Ajánlatból", "Munkalapból"}},
+        {&SzamlaCsalad::devizas(), {"Bevételből", "Szállitóból", "Ajánlatból", "Munkalapból"}},
+        {&SzamlaCsalad::fad(), {}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = szerkeszto(*e.cs);
+        int kerdezett = 0;
+        SzamlaValasztok valasztok;
+        valasztok.bizonylat = [&kerdezett](SzamlaBizonylatMasolas::Forras) {
+            ++kerdezett;
+            return std::optional<MasolandoBizonylat>();
+        };
+        SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+        ablak.show();
+        QStringList feliratok;
+        for (QPushButton* g : ablak.masolasGombok())
+            feliratok << g->text();
+
+        if (QPushButton* g = gomb(&ablak, QStringLiteral("Bevételből")))
+            g->click();
+
+        EXPECT_EQ(feliratok, e.gombok);
+        EXPECT_EQ(kerdezett, 0);
+        EXPECT_EQ(gomb(&ablak, QStringLiteral("Szállitóból")) != nullptr, !e.gombok.isEmpty());
+    }
+}
+
 TEST_F(CsaladAblakTest, the_reverse_charge_list_has_no_help_page)
 {
     const auto lapok = [](SzamlaListaAblak& ablak) {

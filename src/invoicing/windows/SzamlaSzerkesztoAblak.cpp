@@ -284,21 +284,8 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
     l->addStretch(1);
     m_osszerteke = new QPushButton(QStringLiteral("Összértéke"), sav);
     l->addWidget(m_osszerteke);
-    auto* masolas = new QGroupBox(QStringLiteral("Bizonylat másolás"), sav);
-    auto* ml = new QHBoxLayout(masolas);
-    using F = SzamlaBizonylatMasolas::Forras;
-    for (const auto& [felirat, forras] : {std::pair{"Szállitóból", F::Szallitolevel},
-                                          std::pair{"Ajánlatból", F::Ajanlat},
-                                          std::pair{"Munkalapból", F::Munkalap}}) {
-        auto* g = new QPushButton(QString::fromUtf8(felirat), masolas);
-        g->setAutoDefault(false);
-        // Only a family handed a document picker copies documents.
-        g->setEnabled(bool(m_valasztok.bizonylat));
-        connect(g, &QPushButton::clicked, this, [this, f = forras] { bizonylatMasolas(f); });
-        m_masolasGombok << g;
-        ml->addWidget(g);
-    }
-    l->addWidget(masolas);
+    if (!m_sz.csalad().masolasGombok.isEmpty())
+        l->addWidget(masolasPanel(sav));
     m_ok = new QPushButton(QStringLiteral("&OK"), sav);
     m_megszakitas = new QPushButton(QStringLiteral("Megszakitás"), sav);
     m_ok->setAutoDefault(false);
@@ -306,6 +293,29 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
     l->addWidget(m_ok);
     l->addWidget(m_megszakitas);
     return sav;
+}
+
+QGroupBox* SzamlaSzerkesztoAblak::masolasPanel(QWidget* szulo)
+{
+    auto* masolas = new QGroupBox(QStringLiteral("Bizonylat másolás"), szulo);
+    auto* ml = new QHBoxLayout(masolas);
+    using F = SzamlaBizonylatMasolas::Forras;
+    const QMap<QString, F> forrasok = {{QStringLiteral("Szállitóból"), F::Szallitolevel},
+                                       {QStringLiteral("Ajánlatból"), F::Ajanlat},
+                                       {QStringLiteral("Munkalapból"), F::Munkalap}};
+    for (const QString& felirat : m_sz.csalad().masolasGombok) {
+        auto* g = new QPushButton(felirat, masolas);
+        g->setAutoDefault(false);
+        // Only a family handed a document picker copies documents.
+        g->setEnabled(bool(m_valasztok.bizonylat));
+        if (forrasok.contains(felirat)) {
+            connect(g, &QPushButton::clicked, this,
+                    [this, f = forrasok.value(felirat)] { bizonylatMasolas(f); });
+        }
+        m_masolasGombok << g;
+        ml->addWidget(g);
+    }
+    return masolas;
 }
 
 void SzamlaSzerkesztoAblak::kapcsolas()

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QDoubleSpinBox;
+class QGroupBox;
 
 namespace kozos::windows {
 class TetelRacs;
@@ -81,6 +82,7 @@ private:
     QWidget* vevoPanel();
     QWidget* fejPanel();
     QWidget* alsoSav();
+    QGroupBox* masolasPanel(QWidget* szulo);
     /// The family's own fields (currency, rate, language; barcode and row clearing), or
     /// nothing for a family without any.
     QWidget* csaladPanel();

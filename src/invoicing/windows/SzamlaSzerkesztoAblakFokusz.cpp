@@ -32,6 +32,8 @@ void SzamlaSzerkesztoAblak::vevoValasztas()
     m_vevoValasztasban = true;
     if (const auto v = m_valasztok.vevo(m_sz.fej().avkod))
         m_sz.vevoValasztas(v->sor);
+    else
+        m_sz.vevoMegtartva();
     fejMutatas();
     (m_deviza ? static_cast<QWidget*>(m_deviza) : m_rendmod)->setFocus();
     m_vevoValasztasban = false;
