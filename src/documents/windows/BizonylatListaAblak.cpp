@@ -2,6 +2,7 @@
 
 #include "documents/windows/BizonylatOszlopok.h"
 #include "kozos/windows/DatumMezo.h"
+#include "kozos/windows/KeresoKeret.h"
 #include "kozos/windows/RacsBetumeret.h"
 #include "masterdata/RegisterModell.h"
 #include "platform/db/TableModel.h"
@@ -207,16 +208,9 @@ QWidget* BizonylatListaAblak::keresosor()
     auto* sav = new QWidget(this);
     auto* l = new QHBoxLayout(sav);
     l->setContentsMargins(0, 0, 0, 0);
-    // The search box's frame: `claktiv` while it has the focus, `clinaktiv` otherwise.
-    m_betukKeret = new platform::ui::FocusFrame(sav);
-    auto* kl = new QHBoxLayout(m_betukKeret);
-    kl->setContentsMargins(4, 2, 4, 2);
-    kl->addWidget(new QLabel(QStringLiteral("Számlakereső"), m_betukKeret));
-    m_betuk = new QLineEdit(m_betukKeret);
-    m_betuk->setObjectName(QStringLiteral("betuk"));
-    m_betuk->setMaximumWidth(110);
-    m_betuk->installEventFilter(this);
-    kl->addWidget(m_betuk);
+    const kozos::KeresoKeret kereso = kozos::keresoKeret(sav, this);
+    m_betukKeret = kereso.keret;
+    m_betuk = kereso.betuk;
     l->addWidget(m_betukKeret);
     QList<QPair<const char*, void (masterdata::Kurzor::*)()>> lapozas = {
         {"|<", &masterdata::Kurzor::elso}, {"<", &masterdata::Kurzor::elozo}};

@@ -2,6 +2,7 @@
 
 #include "invoicing/windows/SzamlaListaSugo.h"
 #include "kozos/windows/DatumMezo.h"
+#include "kozos/windows/KeresoKeret.h"
 #include "kozos/windows/RacsBetumeret.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/FocusFrame.h"
@@ -310,16 +311,9 @@ QWidget* SzamlaListaAblak::gombsor()
     l->addWidget(ujGomb(QStringLiteral("Kilépés"), sav, &SzamlaListaAblak::kilepes));
     l->addWidget(ujGomb(QStringLiteral("Mégse"), sav, &SzamlaListaAblak::megse));
     l = l2;
-    // The search box's frame: `claktiv` while it has the focus, `clinaktiv` otherwise.
-    m_betukKeret = new platform::ui::FocusFrame(sav);
-    auto* kl = new QHBoxLayout(m_betukKeret);
-    kl->setContentsMargins(4, 2, 4, 2);
-    kl->addWidget(new QLabel(QStringLiteral("Számlakereső"), m_betukKeret));
-    m_betuk = new QLineEdit(m_betukKeret);
-    m_betuk->setObjectName(QStringLiteral("betuk"));
-    m_betuk->setMaximumWidth(110);
-    m_betuk->installEventFilter(this);
-    kl->addWidget(m_betuk);
+    const kozos::KeresoKeret kereso = kozos::keresoKeret(sav, this);
+    m_betukKeret = kereso.keret;
+    m_betuk = kereso.betuk;
     l->addWidget(m_betukKeret);
     const QList<QPair<const char*, void (masterdata::Kurzor::*)()>> lapozas = {
         {"|<", &masterdata::Kurzor::elso},      {"<", &masterdata::Kurzor::elozo},
