@@ -10,6 +10,8 @@
 #include "platform/report/TextMetrics.h"
 #include "platform/text/Dates.h"
 
+#include <algorithm>
+
 namespace documents {
 
 using platform::report::amountSample;
@@ -115,6 +117,16 @@ double BizonylatNyomtatvany::sor(Band& band, double x, double y, double w, const
         std::max(feliratSzeles, platform::report::textWidth(felirat, stilus(8.5)) + 0.5);
     const double h = szoveg(band, x, y, fw, felirat, stilus(8.5));
     return y + std::max(h, szoveg(band, x + fw, y, w - fw, ertek, stilus(9, true)));
+}
+
+double BizonylatNyomtatvany::jarmuSor(Band& band, double y, const QStringList& ertekek,
+                                      const QString& gyartmanyFelirat) const
+{
+    const double q = contentWidth() / 4;
+    return std::max({sor(band, 0, y, q - 1, QStringLiteral("Rendszám:"), ertekek.value(0), 18),
+                     sor(band, q, y, q - 1, QStringLiteral("KM.óraállás"), ertekek.value(1), 22),
+                     sor(band, 2 * q, y, q - 1, QStringLiteral("Tipus:"), ertekek.value(2), 14),
+                     sor(band, 3 * q, y, q, gyartmanyFelirat, ertekek.value(3), 20)});
 }
 
 double BizonylatNyomtatvany::adatsor(Band& band, double y, const QStringList& feliratok,

@@ -74,6 +74,10 @@ protected:
     /// A caption and its value beside it, the value wrapped; the next free y.
     double sor(platform::report::Band& band, double x, double y, double w,
                const QString& felirat, const QString& ertek, double feliratSzeles = 30) const;
+    /// The vehicle's row across the page: plate, odometer, type and make, each with its
+    /// caption (the makes' captions differ between layouts); the next free y.
+    double jarmuSor(platform::report::Band& band, double y, const QStringList& ertekek,
+                    const QString& gyartmanyFelirat) const;
     /// Captions with their values under them in equal boxes across the page, framed; the
     /// next free y.
     double adatsor(platform::report::Band& band, double y, const QStringList& feliratok,

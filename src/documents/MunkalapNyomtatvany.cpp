@@ -148,11 +148,8 @@ void MunkalapNyomtatvany::title(Band& band, const Context&) const
     py = sor(band, x, py, w / 2, QStringLiteral("Cím:"), partner("CIM"), 18);
     py = sor(band, x, py, w / 2, QStringLiteral("Adószám:"), partner("ADOSZAM"), 18);
     y = std::max(y, py) + 2;
-    const double q = w / 4;
-    y = std::max({sor(band, 0, y, q - 1, QStringLiteral("Rendszám:"), f.rendszam, 18),
-                  sor(band, q, y, q - 1, QStringLiteral("KM.óraállás"), f.rendmod, 22),
-                  sor(band, 2 * q, y, q - 1, QStringLiteral("Tipus:"), f.tipus, 14),
-                  sor(band, 3 * q, y, q, QStringLiteral("Gyártmány:"), f.gyartmany, 20)})
+    y = jarmuSor(band, y, {f.rendszam, f.rendmod, f.tipus, f.gyartmany},
+                 QStringLiteral("Gyártmány:"))
         + 1.5;
     y = adatsor(band, y,
                 {QStringLiteral("Fizetés mód"), QStringLiteral("Teljesítés:"),

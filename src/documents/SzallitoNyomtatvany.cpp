@@ -50,11 +50,8 @@ void SzallitoNyomtatvany::pageHeader(Band& band, const Context&) const
     y = sor(band, x, y, w / 2, QStringLiteral("Cime:"), partner("CIM"), 18);
     y = sor(band, x, y, w / 2, QStringLiteral("Irszám:"), partner("IRSZAM"), 18);
     y = std::max(y, ey) + 1.5;
-    const double q = w / 4;
-    y = std::max({sor(band, 0, y, q - 1, QStringLiteral("Rendszám:"), f.rendszam, 18),
-                  sor(band, q, y, q - 1, QStringLiteral("KM.óraállás"), f.kmoraallas, 22),
-                  sor(band, 2 * q, y, q - 1, QStringLiteral("Tipus:"), f.tipus, 14),
-                  sor(band, 3 * q, y, q, QStringLiteral("GYártmány:"), f.gyartmany, 20)})
+    y = jarmuSor(band, y, {f.rendszam, f.kmoraallas, f.tipus, f.gyartmany},
+                 QStringLiteral("GYártmány:"))
         + 1.5;
     y = adatsor(band, y,
                 {QStringLiteral("Eredet bizonyalat"), QStringLiteral("Fizetés módja"),
