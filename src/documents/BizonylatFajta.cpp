@@ -145,6 +145,7 @@ const BizonylatFajta& BizonylatFajta::bevetelezes()
         s.ablakKulcs = QStringLiteral("BevetelezesAblak");
         s.listaMenu = keszletListaMenu();
         s.megseValaszol = false;
+        s.javitasSzurokKi = true;
         s.szerkesztoMenu = keszletSzerkesztoMenu();
         s.lezartUzenet = QStringLiteral("A bevételi bizonylat lezárt,nem módositható. ");
         s.partnerFelirat = QStringLiteral("Eladó");

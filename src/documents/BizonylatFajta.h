@@ -109,6 +109,8 @@ struct BizonylatFajta {
     /// "Mégse" of the list writes "xxx" into its search box and closes it (the cancel
     /// answer of a picker); false: the button does nothing.
     bool megseValaszol = true;
+    /// "Javít" switches the header filters off before the editor opens, as "Új" does.
+    bool javitasSzurokKi = false;
     /// The item editor's pop-up menu (a right click anywhere in it); its keys work wherever
     /// the focus is in the editor.
     QList<SzerkesztoMenuPont> szerkesztoMenu;

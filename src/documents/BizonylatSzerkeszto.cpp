@@ -258,7 +258,8 @@ void BizonylatSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusVal
         return;
     const masterdata::Valasz& v = kv.valasz;
     BizonylatTetel& t = m_tetelek[sor];
-    t.nev = szoveg(v, "NEV");
+    // the editor holds a line's name in 50 characters, as the work-sheet lines store it
+    t.nev = szoveg(v, "NEV").left(kNevHossz);
     t.itj = szoveg(v, "ITJSZTJ");
     t.afa = szam(v, "AFA");
     t.keszlet = 1;

@@ -31,6 +31,8 @@ public:
     static constexpr auto kUj = "INS";
     static constexpr auto kModositas = "MOD";
     static constexpr auto kMegszakitva = "xxx";
+    /// The longest line name the editor holds.
+    static constexpr int kNevHossz = 50;
     static constexpr auto kLetezoEredet = "Létező eredet bizonylatszám: ";
     static constexpr auto kMegszakitasKerdes =
         " Valóban megszakitja a bizonylat felvitelt,módositást ?";

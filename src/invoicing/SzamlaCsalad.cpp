@@ -158,6 +158,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.fejFeliratok.km = QStringLiteral("Km.óraállás");
         s.fejFeliratok.tipus = QStringLiteral("Tipus");
         s.fejFeliratok.vevoPanelKedvezmeny = QStringLiteral("Vevőhöz  kedv. %");
+        s.lezartUzenet = QStringLiteral("A számla lezárt,nem módositható. ");
         s.fizetesDatumValasztas = true;
         s.fizetesGomb = QStringLiteral("Az átutalás beérk.");
         s.listaMenu = {
@@ -258,6 +259,10 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.sugoLap = false;
         s.nyomtatasGomb = QStringLiteral("Nyomtat");
         s.alapGomb = QStringLiteral("Design alapba");
+        s.alapMagassag = 650;
+        s.lezartUzenet = QStringLiteral("A számla lezárt,nem módositható. ");
+        // the customer fields are those of the foreign-currency editor
+        s.fejFeliratok.vevoPanelKedvezmeny = QStringLiteral("Vevőhöz  kedv. %");
         s.zGomb = true;
         // no spreadsheet export in this family
         s.listaMenu = {

@@ -169,6 +169,11 @@ struct SzamlaCsalad {
     /// button closes the invoice as "Lezárás" does.
     QString nyomtatasGomb = QStringLiteral("Nyomtatás");
     QString alapGomb = QStringLiteral("Alap");
+    /// The window's height after that button (1200 wide); 640 rather than 700 fits a 1280 x 720
+    /// screen with its task bar.
+    int alapMagassag = 640;
+    /// Refusal of "Javít" on a closed invoice.
+    QString lezartUzenet = QStringLiteral("A számla lezárt,nem módosítható. ");
     bool zGomb = false;
     /// The list's check box edits the mediated-service warning (`POTL_NKELL`).
     bool potlNkellJelolo = false;

@@ -174,7 +174,7 @@ std::unique_ptr<SzamlaSzerkeszto> SzamlaLista::modositas()
     if (!fej)
         return nullptr;
     if (fej->lezart()) {
-        platform::ui::warning(QString::fromUtf8(kLezartNemModosithato));
+        platform::ui::warning(m_csalad.lezartUzenet);
         return nullptr;
     }
     if (!fej->storno.isEmpty()) {

@@ -20,7 +20,6 @@ namespace invoicing {
 /// and the operations that start the item editor or change the current invoice.
 class SzamlaLista {
 public:
-    static constexpr auto kLezartNemModosithato = "A számla lezárt,nem módosítható. ";
     static constexpr auto kKeszletKerdes =
         "Biztos hogy megváltoztatja a bizonylat készletkezelő jellegét ?";
     static constexpr auto kLezarasElott = "Előbb le kell zárni a számlát.";

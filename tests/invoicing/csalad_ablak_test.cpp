@@ -478,7 +478,7 @@ TEST_F(CsaladAblakTest, only_the_domestic_editor_picks_an_employee_and_a_note_te
          {"ÁFA:", "Km óra állás", "Típus", "Vevőhöz rendelt kedvezmény %"}},
         {&SzamlaCsalad::devizas(), false,
          {"ÁFA :", "Km.óraállás", "Tipus", "Vevőhöz  kedv. %"}},
-        {&SzamlaCsalad::fad(), false, {}},
+        {&SzamlaCsalad::fad(), false, {"Vevőhöz  kedv. %"}},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.cs->fajta.toStdString());
@@ -623,6 +623,38 @@ TEST_F(CsaladAblakTest, the_reverse_charge_list_has_no_help_page)
         // the pages before it keep their places
         EXPECT_EQ(l.indexOf(QStringLiteral("Adóhatóság adatszolgáltatás státusz ablak")),
                   SzamlaListaAblak::Nav);
+    }
+}
+
+TEST_F(CsaladAblakTest, each_list_refuses_a_closed_invoice_and_resets_its_size_in_its_own_words)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        const char* uzenet;
+        const char* alap;
+        int magassag;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(), "A számla lezárt,nem módosítható. ", "Alap", 640},
+        {&SzamlaCsalad::devizas(), "A számla lezárt,nem módositható. ", "Alap", 640},
+        {&SzamlaCsalad::fad(), "A számla lezárt,nem módositható. ", "Design alapba", 650},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = szerkeszto(*e.cs);
+        sz->tetelek() = {tetel("", 1, 10, false, 0, 0)};
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+        db().exec(QStringLiteral("UPDATE %1 SET LEZARVA = 'L'").arg(e.cs->fejTabla));
+        SzamlaListaAblak ablak(db(), b, *e.cs, {}, {});
+        ablak.show();
+        ablak.lista().fejek().utolso();
+        uzenetek.clear();
+
+        QTest::mouseClick(gomb(&ablak, QStringLiteral("Javít")), Qt::LeftButton);
+        QTest::mouseClick(gomb(&ablak, QString::fromUtf8(e.alap)), Qt::LeftButton);
+
+        EXPECT_EQ(uzenetek.texts(), QStringList{QString::fromUtf8(e.uzenet)});
+        EXPECT_EQ(ablak.size(), QSize(1200, e.magassag));
     }
 }
 

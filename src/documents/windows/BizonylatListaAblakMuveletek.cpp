@@ -120,8 +120,11 @@ void BizonylatListaAblak::uj()
 
 void BizonylatListaAblak::javitas()
 {
-    if (!m_lista.fejek().ures())
-        szerkesztes(m_lista.modositas());
+    if (m_lista.fejek().ures())
+        return;
+    if (m_fajta.javitasSzurokKi)
+        szurokKi();
+    szerkesztes(m_lista.modositas());
 }
 
 void BizonylatListaAblak::lezaras()

@@ -119,7 +119,7 @@ void SzamlaListaAblak::alapElrendezes()
         m_racsok[i]->horizontalHeader()->restoreState(m_alapAllapot[i]);
     m_tetelRacs->horizontalHeader()->restoreState(m_alapAllapot[3]);
     elrendezes().feliratokhoz();
-    resize(1200, 640);
+    resize(1200, m_csalad.alapMagassag);
     kozos::kepernyoKozepere(this);
 }
 

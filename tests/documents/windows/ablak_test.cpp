@@ -1116,3 +1116,64 @@ TEST_F(AblakTest, the_work_sheet_filters_show_the_date_range_dialog_before_their
                                     QStringLiteral("idoszak"), QStringLiteral("jarmu")}));
     EXPECT_EQ(a.fejRacs()->model()->rowCount(), 1);
 }
+
+TEST_F(AblakTest, javit_on_a_filtered_receipt_list_switches_the_filters_off_and_edits_that_receipt)
+{
+    struct Eset {
+        const Fajta* f;
+        bool szurokKi;
+    };
+    for (const Eset& e : {Eset{&Fajta::bevetelezes(), true}, Eset{&Fajta::szallitolevel(), false}}) {
+        SCOPED_TRACE(e.f->fejTabla.toStdString());
+        QString szabo;
+        for (const char* nev : {"Kovács Kft", "Szabó Bt", "Kiss Bt"}) {
+            const BizonylatFej fej = mentett(*e.f, {tetel("OLAJ", 1, 100, true)});
+            db().exec(QStringLiteral("UPDATE %1 SET AVNEV = ? WHERE id = ?").arg(e.f->fejTabla),
+                      {QString::fromUtf8(nev), fej.id});
+            if (QString::fromUtf8(nev) == QStringLiteral("Szabó Bt"))
+                szabo = fej.kod;
+        }
+        auto a = lista(*e.f);
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+        QLineEdit* szuro = a->szurok()->findChild<QLineEdit*>(QStringLiteral("szuro_AVNEV"));
+        ASSERT_NE(szuro, nullptr);
+        szuro->setFocus();
+        szuro->setText(QStringLiteral("szabó"));
+        QTest::keyClick(szuro, Qt::Key_Return);
+        ASSERT_EQ(a->fejRacs()->model()->rowCount(), 1);
+        QString szerkesztett;
+        modalValasz([&szerkesztett] {
+            BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+            ASSERT_NE(sz, nullptr);
+            szerkesztett = sz->szerkeszto().fej().kod;
+            QTest::mouseClick(sz->gomb(QStringLiteral("Megszakitás")), Qt::LeftButton);
+        });
+
+        QTest::mouseClick(a->gomb(QStringLiteral("Javít")), Qt::LeftButton);
+
+        EXPECT_EQ(szerkesztett, szabo);
+        EXPECT_EQ(szuro->text().isEmpty(), e.szurokKi);
+        EXPECT_EQ(a->fejRacs()->model()->rowCount(), e.szurokKi ? 3 : 1);
+        db().exec(QStringLiteral("DELETE FROM %1").arg(e.f->fejTabla));
+        db().exec(QStringLiteral("DELETE FROM %1").arg(e.f->tetelTabla));
+    }
+}
+
+TEST_F(AblakTest, a_picked_item_name_longer_than_the_editor_holds_is_cut_and_the_work_sheet_saves)
+{
+    const QString hosszu = QString(QStringLiteral("Fékbetét készlet első tengelyre ")).repeated(2);
+    ASSERT_GT(hosszu.size(), 50);
+    db().exec(QStringLiteral("UPDATE cikktorzs SET NEV = ? WHERE KOD = 'OLAJ'"), {hosszu});
+    BizonylatSzerkeszto logika(db(), b, Fajta::munkalap(),
+                               QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                               mentett(Fajta::munkalap(), {tetel("OLAJ", 1, 100, true)}),
+                               {tetel("OLAJ", 1, 100, true)});
+    masterdata::KatalogusValasz k;
+    k.valasz = sorValasz(QStringLiteral("cikktorzs"), QStringLiteral("OLAJ"));
+
+    logika.tetelValasztas(0, k);
+
+    EXPECT_EQ(logika.tetelek().value(0).nev, hosszu.left(50));
+    EXPECT_TRUE(logika.ok()) << uzenetek.texts().join(u'|').toStdString();
+}
