@@ -144,6 +144,11 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.dolgozoValasztas = false;
         s.szamlaszovegValasztas = false;
         s.masolasGombok.prepend(QStringLiteral("Bevételből"));
+        s.vevoMegadasaMenu = QStringLiteral("&Vevo  megadása");
+        s.kilepesMenu = QStringLiteral("Kilépés a tételfelvitelbol");
+        s.szerkesztoMenuHatastalan = {QStringLiteral("&Pénzügyi adatok megadása"),
+                                      QStringLiteral("Számla&tételek felvitele")};
+        s.nettoFelirat = QStringLiteral("ÁFA alap:");
         s.keszpenzTeljesitesElhagyasa = true;
         // only Enter acts; the quantity's Enter stays, a picked part returns to its code
         s.enterLepesek = {{QStringLiteral("EGYSEGAR"), {QStringLiteral("ssz"), true}},
@@ -232,6 +237,8 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.dolgozoValasztas = false;
         s.szamlaszovegValasztas = false;
         s.masolasGombok.clear();
+        s.szerkesztoMenuHatastalan = {QStringLiteral("&Pénzügyi adatok megadása"),
+                                      QStringLiteral("Számla&tételek felvitele")};
         s.keszpenzTeljesitesElhagyasa = true;
         // only Enter acts; price and discount go on to the next line (or the barcode box)
         s.enterLepesek = {{QStringLiteral("SZAZALEK1"), {QStringLiteral("ssz"), true}},

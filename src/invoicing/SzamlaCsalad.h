@@ -133,6 +133,13 @@ struct SzamlaCsalad {
     /// handed in, otherwise it has no action.
     QStringList masolasGombok = {QStringLiteral("Szállitóból"), QStringLiteral("Ajánlatból"),
                                  QStringLiteral("Munkalapból")};
+    /// The editor's pop-up entries that focus the customer name (Alt+V, Alt+Enter), and the
+    /// entries it offers without action.
+    QString vevoMegadasaMenu = QStringLiteral("&Vevő  megadása");
+    QString kilepesMenu = QStringLiteral("Kilépés a tételfelvitelből");
+    QStringList szerkesztoMenuHatastalan;
+    /// The caption of the net total under the grid.
+    QString nettoFelirat = QStringLiteral("ÁFA alap: ");
     /// Leaving the delivery date of a cash invoice sets the issue and due dates to it.
     bool keszpenzTeljesitesElhagyasa = false;
 

@@ -553,6 +553,48 @@ TEST_F(CsaladAblakTest, alt_v_opens_the_customer_picker_in_every_family)
     }
 }
 
+TEST_F(CsaladAblakTest, each_family_editor_offers_its_own_pop_up_entries_and_net_caption)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        QStringList menu;
+        const char* netto;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(),
+         {"&Vevő  megadása", "Kilépés a tételfelvitelből", "Vissza mentés nélkül"},
+         "ÁFA alap: "},
+        {&SzamlaCsalad::devizas(),
+         {"&Vevo  megadása", "Kilépés a tételfelvitelbol", "&Pénzügyi adatok megadása",
+          "Számla&tételek felvitele", "Vissza mentés nélkül"},
+         "ÁFA alap:"},
+        {&SzamlaCsalad::fad(),
+         {"&Vevő  megadása", "Kilépés a tételfelvitelből", "&Pénzügyi adatok megadása",
+          "Számla&tételek felvitele", "Vissza mentés nélkül"},
+         "ÁFA alap: "},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = szerkeszto(*e.cs);
+        SzamlaSzerkesztoAblak ablak(*sz, {});
+        QStringList menu;
+        for (QAction* a : ablak.actions())
+            menu << a->text();
+        QStringList feliratok;
+        for (QLabel* c : ablak.findChildren<QLabel*>())
+            feliratok << c->text();
+
+        EXPECT_EQ(menu, e.menu);
+        EXPECT_TRUE(feliratok.contains(QString::fromUtf8(e.netto)));
+        // the entries without action leave the editor as it is
+        for (QAction* a : ablak.actions()) {
+            if (a->shortcut().isEmpty() && a->text() != QStringLiteral("Vissza mentés nélkül"))
+                a->trigger();
+        }
+        EXPECT_EQ(ablak.result(), 0);
+    }
+}
+
 TEST_F(CsaladAblakTest, the_reverse_charge_customer_name_shows_whole_on_a_small_screen)
 {
     const QString nev = QStringLiteral("Kovács Jakab és Társa Bt.");

@@ -272,7 +272,7 @@ QWidget* SzamlaSzerkesztoAblak::alsoSav()
     m_netto = new QLabel(sav);
     m_afa = new QLabel(sav);
     m_brutto = new QLabel(sav);
-    l->addWidget(new QLabel(QStringLiteral("ÁFA alap: "), sav));
+    l->addWidget(new QLabel(m_sz.csalad().nettoFelirat, sav));
     l->addWidget(m_netto);
     l->addWidget(new QLabel(m_sz.csalad().fejFeliratok.afa, sav));
     l->addWidget(m_afa);
@@ -357,14 +357,16 @@ void SzamlaSzerkesztoAblak::kapcsolas()
     connect(m_megjegyzes, &QPlainTextEdit::textChanged, this, &SzamlaSzerkesztoAblak::fejAtvetel);
     csaladKapcsolas();
 
-    const auto vevoMegadasa = [this](const char* felirat, const QKeySequence& billentyu) {
-        auto* a = new QAction(QString::fromUtf8(felirat), this);
+    const auto vevoMegadasa = [this](const QString& felirat, const QKeySequence& billentyu) {
+        auto* a = new QAction(felirat, this);
         a->setShortcut(billentyu);
         connect(a, &QAction::triggered, this, [this] { m_vevoNev->setFocus(Qt::ShortcutFocusReason); });
         addAction(a);
     };
-    vevoMegadasa("&Vevő  megadása", QKeySequence(Qt::ALT | Qt::Key_V));
-    vevoMegadasa("Kilépés a tételfelvitelből", QKeySequence(Qt::ALT | Qt::Key_Return));
+    vevoMegadasa(m_sz.csalad().vevoMegadasaMenu, QKeySequence(Qt::ALT | Qt::Key_V));
+    vevoMegadasa(m_sz.csalad().kilepesMenu, QKeySequence(Qt::ALT | Qt::Key_Return));
+    for (const QString& felirat : m_sz.csalad().szerkesztoMenuHatastalan)
+        addAction(new QAction(felirat, this));
     // Esc reaches reject() through the dialog itself
     auto* vissza = new QAction(QStringLiteral("Vissza mentés nélkül"), this);
     connect(vissza, &QAction::triggered, this, &SzamlaSzerkesztoAblak::reject);
