@@ -83,14 +83,11 @@ KapcsolatTesztEredmeny KapcsolatTeszt::teszt(const Hitelesito& h)
         switch (r.status) {
         case S::Ok:
             return valaszFeldolgozasa(NavValasz::formaz(r.body).value_or(r.body), h);
-        case S::HttpError: {
+        case S::HttpError:
             e.kep = KapcsolatTesztEredmeny::Kep::Hiba;
-            const auto v = NavValasz::olvas(r.body);
-            const QString hatosag = v ? hatosagiUzenet(*v) : QString();
             e.uzenet = QStringLiteral("Sikertelen kapcsolódás: \r") + r.errorText + u' '
-                       + (hatosag.isEmpty() ? QString::fromUtf8(r.body) : hatosag);
+                       + QString::fromUtf8(r.body);
             return e;
-        }
         case S::Timeout:
             e.uzenet = QStringLiteral("A NAV szervere nem válaszolt %1 ms alatt (tokenExchange).")
                            .arg(m_idokorlatMs);
@@ -116,6 +113,7 @@ KapcsolatTesztEredmeny KapcsolatTeszt::valaszFeldolgozasa(const QByteArray& vala
     }
     const auto v = NavValasz::olvas(valasz);
     if (!v) {
+        e.kep = KapcsolatTesztEredmeny::Kep::Hiba;
         e.uzenet = QStringLiteral("A NAV szerver válasza nem értelmezhető XML (tokenExchange).");
         return e;
     }

@@ -85,20 +85,18 @@ bool NavDiagnosztika::szamlaEllenorzes(quint32 id)
     return SzamlaEllenorzesLekerdezes(m_kliens).queryInvoiceCheckSeged();
 }
 
-std::optional<QList<NavTranzakcio>> NavDiagnosztika::tranzakcioLista(quint32 id, const QDate& tol,
-                                                                     const QDate& ig)
+bool NavDiagnosztika::tranzakcioLista(quint32 id, const QDate& tol, const QDate& ig)
 {
     m_kliens.aktualisSor(id);
     TranzakcioListaLekerdezes lista(m_kliens);
     const auto [tolUtc, igUtc] = TranzakcioListaLekerdezes::napok(tol, ig);
-    auto eredmeny = lista.lekerdez(tolUtc, igUtc);
-    if (!eredmeny) {
+    if (!lista.lekerdez(tolUtc, igUtc)) {
         m_kliens.uzen(lista.hiba());
-        return std::nullopt;
+        return false;
     }
     // shown also in quiet mode
     platform::ui::info(QStringLiteral("A lekérdezés megtörtént."));
-    return eredmeny;
+    return true;
 }
 
 void NavDiagnosztika::adozo()
@@ -192,14 +190,10 @@ QString NavDiagnosztika::futasido(quint32 id)
              elem(fajlSzoveg(id, "manageInvoice.xml"), QStringLiteral("requestSignature")));
 }
 
-QString NavDiagnosztika::tranzakciokSzovege(const QList<NavTranzakcio>& lista)
+void NavDiagnosztika::aktivalas()
 {
-    QStringList sorok;
-    for (const NavTranzakcio& t : lista)
-        sorok << QStringLiteral("%1  %2  %3").arg(t.insDate, t.transactionId, t.requestStatus);
-    if (sorok.isEmpty())
-        sorok << QStringLiteral("Az időszakban nincs tranzakció.");
-    return sorok.join(u'\n');
+    SzamlaXmlMunka::munkaMappaLetrehozasa(m_b.munkakonyvtar, QStringLiteral("2018-00001"),
+                                         QStringLiteral("BSZ"));
 }
 
 } // namespace nav

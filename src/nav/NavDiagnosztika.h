@@ -7,10 +7,8 @@
 #include "nav/NavValasz.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
 
-#include <optional>
 
 namespace kozos {
 struct Beallitasok;
@@ -39,8 +37,8 @@ public:
     bool statusz(quint32 id);
     bool szamlaEllenorzes(quint32 id);
     /// Transactions of whole local days; shows "A lekérdezés megtörtént." or the failure.
-    std::optional<QList<NavTranzakcio>> tranzakcioLista(quint32 id, const QDate& tol,
-                                                        const QDate& ig);
+    /// The reply is only saved ("xml_most/queryTransactionList_reply.xml").
+    bool tranzakcioLista(quint32 id, const QDate& tol, const QDate& ig);
     /// The taxpayer query of `lekerdezett_adoszam`; shows "<number> rendben.", "<number> nem
     /// ismert." or why it could not be asked. Nothing happens when the number is empty.
     void adozo();
@@ -57,7 +55,10 @@ public:
     QString bekuldesValasz(quint32 id); ///< "manageinvoice_reply.xml" or "Hibás a forrás xml"
     QString statuszValasz(quint32 id);  ///< the last status reply
     QString futasido(quint32 id);       ///< the signatures of the last requests
-    static QString tranzakciokSzovege(const QList<NavTranzakcio>& lista);
+
+    /// On every activation of the window: the client's invoice is number "2018-00001" of kind
+    /// "BSZ", whose work folder is made.
+    void aktivalas();
 
 private:
     QString mappa(quint32 id);

@@ -23,8 +23,6 @@ namespace nav {
 
 namespace {
 
-constexpr int kHibaSzovegHossz = 600;
-
 constexpr auto kValaszNelkulUzenet = "Újraküldés előtt a NAV-nál ellenőrizendő.";
 constexpr auto kEllenorizendo =
     "\rA beküldés eredménye még nem ismert: lehet, hogy a NAV befogadta a számlát. "
@@ -206,17 +204,12 @@ QString NavOnlineKliens::hibaSzoveg(const QString& muvelet, const platform::net:
     case S::Failed:
         return QStringLiteral("Nem sikerült kapcsolódni a NAV szerveréhez (%1):\r%2")
             .arg(muvelet, r.errorText);
-    case S::HttpError: {
-        QString reszlet;
-        if (const auto v = NavValasz::olvas(r.body); v && !v->errorCode.isEmpty())
-            reszlet = v->errorCode + u' ' + v->eredmenyUzenet;
-        else
-            reszlet = QString::fromUtf8(r.body).trimmed().left(kHibaSzovegHossz);
-        return QStringLiteral("A NAV szervere hibát jelzett (%1, HTTP %2):\r%3")
-            .arg(muvelet)
-            .arg(r.httpStatus)
-            .arg(reszlet);
-    }
+    case S::HttpError:
+        // the error's own message, a blank and the body as it came
+        return QStringLiteral("A NAV szervere hibát jelzett (%1, HTTP %2):\r")
+                   .arg(muvelet)
+                   .arg(r.httpStatus)
+            + r.errorText + u' ' + QString::fromUtf8(r.body);
     case S::Ok:
         break;
     }
@@ -272,8 +265,8 @@ bool NavOnlineKliens::handshakeOlvas(const QByteArray& valasz,
     const auto v = NavValasz::olvas(valasz);
     if (!v)
         throw NavHiba(nemXml(QStringLiteral("tokenExchange")));
-    // A token is good for one submission: a failed exchange leaves none to send.
-    m_kodoltToken.clear();
+    // A refused exchange takes the row's token columns; the token held stays for the next
+    // submission of this client.
     if (v->funcCode != u"OK" || v->encodedExchangeToken.isEmpty()) {
         m_naplo.ir(m_sorId, {{QStringLiteral("live_connect_start"), QString()},
                              {QStringLiteral("live_connect_end"), QString()},
@@ -345,7 +338,8 @@ QString NavOnlineKliens::stornoSzoveg(const Munka& m)
     return r.first().text(QStringLiteral("storno")).trimmed();
 }
 
-QByteArray NavOnlineKliens::manageInvoice_rakdossze_eles(const Munka& m, QChar pmuvelet)
+QByteArray NavOnlineKliens::manageInvoice_rakdossze_eles(const Munka& m, QChar pmuvelet,
+                                                         bool kuldendo)
 {
     const QByteArray base = m_mbase_data.trimmed();
     const QString crc = QString::number(quint32(
@@ -353,7 +347,17 @@ QByteArray NavOnlineKliens::manageInvoice_rakdossze_eles(const Munka& m, QChar p
     m_naplo.ir(m_sorId, {{QStringLiteral("crcszam"), crc}});
     const QString szo = pmuvelet == u'S' ? QStringLiteral("STORNO") : QStringLiteral("CREATE");
     const QString muveletHash = NavKeres::nav_HashSHA3_512_b(szo + QString::fromLatin1(base));
-    const QByteArray token = tokenVisszafejtes();
+    // A request that will not leave (invalid data) is still written with the token held, if
+    // any: it is the record of what the data would have been sent as.
+    QByteArray token;
+    if (kuldendo)
+        token = tokenVisszafejtes();
+    else if (!m_kodoltToken.isEmpty()) {
+        try {
+            token = tokenVisszafejtes();
+        } catch (const NavHiba&) {
+        }
+    }
 
     const Boritek b = NavKeres::boritek(QStringLiteral("ID"), m_h, {muveletHash});
     QDomDocument doc = NavKeres::sablon(QStringLiteral("manageInvoice.xml"));
@@ -382,8 +386,19 @@ QString NavOnlineKliens::ismeretlenKimenet(const platform::net::PostResult& r, i
 
 bool NavOnlineKliens::szamlaBekuldes()
 {
-    if (!szamlaOsszerakasaXmlbeElesTxt())
+    const bool ervenyes = szamlaOsszerakasaXmlbeElesTxt();
+    if (!ervenyes) {
+        if (m_mbase_data.isEmpty()) // not built at all
+            return false;
+        // Invalid data: the request file and `crcszam` are written, nothing is sent and the
+        // token held stays.
+        vegrehajt([&] {
+            const Munka m = munka();
+            manageInvoice_rakdossze_eles(m, stornoSzoveg(m).isEmpty() ? u'C' : u'S', false);
+            return false;
+        });
         return false;
+    }
     return vegrehajt([&] {
         const Munka m = munka();
         const platform::db::Result naploSor = m_naplo.sor(m_sorId);
@@ -465,10 +480,13 @@ bool NavOnlineKliens::statuszLekerdezes()
         const auto r = kuld(nev, keres, m_kb.statuszIdokorlatMs);
         if (r.status != platform::net::PostResult::Status::Ok)
             throw NavHiba(hibaSzoveg(nev, r, m_kb.statuszIdokorlatMs));
-        const auto v = NavValasz::olvas(m_valasz);
-        if (!v)
-            throw NavHiba(nemXml(nev));
         irFajl(m.mappa + QStringLiteral("queryTransactionStatus_reply.xml"), m_valasz);
+        const auto v = NavValasz::olvas(m_valasz);
+        if (!v) {
+            // an answer came: its file and time are kept, though it says nothing readable
+            m_naplo.ir(m_sorId, {{QStringLiteral("last_result_time"), datumIdo()}});
+            throw NavHiba(nemXml(nev));
+        }
         TranzakcioStatusz(m_db).alkalmaz(m_sorId, m.fejTabla, m.kulcs.kod, *v, datumIdo());
         return true;
     });

@@ -131,7 +131,8 @@ private:
 
     QByteArray tokenVisszafejtes();
     bool handshakeOlvas(const QByteArray& valasz, const QString& requestId);
-    QByteArray manageInvoice_rakdossze_eles(const Munka& m, QChar pmuvelet);
+    /// `kuldendo` false: the request of invalid data, written with whatever token is held.
+    QByteArray manageInvoice_rakdossze_eles(const Munka& m, QChar pmuvelet, bool kuldendo = true);
     QByteArray queryInvoiceStatus_rakdossze(const QString& ptransaction_id);
     QString stornoSzoveg(const Munka& m);
 

@@ -53,6 +53,20 @@ std::vector<QVariantMap> PtgszlahCimek::sorok(Tabla tabla)
     return lista;
 }
 
+QMap<QString, int> PtgszlahCimek::szelessegek(Tabla tabla)
+{
+    static constexpr auto kSzelessegek =
+        "SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?";
+    QMap<QString, int> m;
+    for (const auto r : m_db.select(QString::fromLatin1(kSzelessegek), {tablaNev(tabla)})) {
+        const int w = r.value(QStringLiteral("CHARACTER_MAXIMUM_LENGTH")).toInt();
+        if (w > 0)
+            m.insert(r.text(QStringLiteral("COLUMN_NAME")).toUpper(), w);
+    }
+    return m;
+}
+
 QVariant PtgszlahCimek::ment(Tabla tabla, const QVariantMap& sor)
 {
     const QStringList o = oszlopok(tabla);

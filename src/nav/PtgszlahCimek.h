@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -22,6 +23,8 @@ public:
     static QStringList oszlopok(Tabla tabla);
     /// Every row, by `id`; each map holds "id" and the columns.
     std::vector<QVariantMap> sorok(Tabla tabla);
+    /// The widths of the text columns as this database has them (older ones may be narrower).
+    QMap<QString, int> szelessegek(Tabla tabla);
     /// Inserts the row when it has no "id", else updates it; returns its id.
     QVariant ment(Tabla tabla, const QVariantMap& sor);
 

@@ -156,9 +156,16 @@ int PtgszlahExport::beolvasas(const QDate& tol, const QDate& ig, Szukites szukit
 }
 
 PtgszlahEredmeny PtgszlahExport::exportal(const QDate& tol, const QDate& ig, Szukites szukites,
-    const QString& fajlUt, const QVariant& penzatvId)
+    const QString& fajlUt, const QVariant& penzatvId, const QVariant& levelezesId)
 {
     PtgszlahEredmeny e;
+    // the work table is refilled only for a file that can be written
+    QDir().mkpath(QFileInfo(fajlUt).absolutePath());
+    QSaveFile f(fajlUt);
+    if (!f.open(QIODevice::WriteOnly)) {
+        e.uzenet = QStringLiteral("A fájl nem írható: ") + QDir::toNativeSeparators(fajlUt);
+        return e;
+    }
     beolvasas(tol, ig, szukites);
     const auto sorok = m_db.select(QString::fromLatin1(kMunkaOlvasas));
     if (sorok.empty()) {
@@ -186,8 +193,9 @@ PtgszlahEredmeny PtgszlahExport::exportal(const QDate& tol, const QDate& ig, Szu
         return m_db.select(sql, p);
     };
     const auto rendszer = elsoSor(QStringLiteral("SELECT * FROM `system` LIMIT 1"));
-    const auto levelezes
-        = elsoSor(QStringLiteral("SELECT * FROM system_ptgszla ORDER BY id LIMIT 1"));
+    const auto levelezes = levelezesId.isNull()
+        ? elsoSor(QStringLiteral("SELECT * FROM system_ptgszla ORDER BY id LIMIT 1"))
+        : elsoSor(QStringLiteral("SELECT * FROM system_ptgszla WHERE id = ?"), {levelezesId});
     const auto penzatv = penzatvId.isNull()
         ? elsoSor(QStringLiteral("SELECT * FROM system_penzatv ORDER BY id LIMIT 1"))
         : elsoSor(QStringLiteral("SELECT * FROM system_penzatv WHERE id = ?"), {penzatvId});
@@ -295,9 +303,7 @@ PtgszlahEredmeny PtgszlahExport::exportal(const QDate& tol, const QDate& ig, Szu
     x.sor(QStringLiteral("</nyomtatvany>"));
     x.sor(QStringLiteral("</nyomtatvanyok>"));
 
-    QDir().mkpath(QFileInfo(fajlUt).absolutePath());
-    QSaveFile f(fajlUt);
-    if (!f.open(QIODevice::WriteOnly) || f.write(x.utf8()) < 0 || !f.commit()) {
+    if (f.write(x.utf8()) < 0 || !f.commit()) {
         e.uzenet = QStringLiteral("A fájl nem írható: ") + QDir::toNativeSeparators(fajlUt);
         return e;
     }

@@ -50,10 +50,13 @@ public:
     /// as the invoice's print and report give them); returns the number of rows.
     int beolvasas(const QDate& tol, const QDate& ig, Szukites szukites);
 
-    /// Gathers and writes the file; `penzatvId` picks the cash-receiving place's row
-    /// (a null value: the first row). Nothing is written when no invoice is selected.
+    /// Gathers and writes the file; `penzatvId` and `levelezesId` pick the rows of the
+    /// cash-receiving place and of the mailing address (a null value: the first row). A file
+    /// that cannot be written leaves `bizfej_work` as it was; nothing is written when no
+    /// invoice is selected.
     PtgszlahEredmeny exportal(const QDate& tol, const QDate& ig, Szukites szukites,
-                              const QString& fajlUt, const QVariant& penzatvId = {});
+                              const QString& fajlUt, const QVariant& penzatvId = {},
+                              const QVariant& levelezesId = {});
 
 private:
     void varakozas(const QString& szoveg) const;

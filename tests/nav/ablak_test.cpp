@@ -20,6 +20,9 @@ TEST(SemaHibaAblak, lists_the_errors_and_closes_with_rendben)
         EXPECT_EQ(ablak->windowTitle(), "Program üzenet");
         EXPECT_EQ(ablak->findChild<QLabel*>()->text(), "A számla formailag hibás, nem küldhető be.");
         EXPECT_EQ(ablak->findChild<QPlainTextEdit*>()->toPlainText(), hibak.join('\n'));
+        // Enter in the list closes nothing
+        QTest::keyClick(ablak->findChild<QPlainTextEdit*>(), Qt::Key_Return);
+        EXPECT_TRUE(ablak->isVisible());
         QTest::mouseClick(ablak->findChild<QPushButton*>(), Qt::LeftButton);
     });
 

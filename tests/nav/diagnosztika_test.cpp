@@ -1,11 +1,14 @@
 #include "NavTesztAlap.h"
 
 #include "nav/NavKeres.h"
+#include "kozos/windows/DatumtartomanyAblak.h"
+#include "nav/TranzakcioListaLekerdezes.h"
 #include "nav/windows/NavDiagnosztikaAblak.h"
 #include "support/ModalValasz.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -59,7 +62,7 @@ protected:
         return k;
     }
 
-    std::optional<kozos::Datumtartomany> datum;
+    kozos::Datumtartomany datum{QDate::currentDate().addDays(-1), QDate::currentDate()};
     int datumKerdesek = 0;
 
 private:
@@ -114,31 +117,126 @@ TEST_F(NavDiagnosztikaTest, every_button_works_on_the_chosen_row_and_the_grid_fo
     EXPECT_EQ(muveletek().count("queryTaxpayer"), 2);
 }
 
-TEST_F(NavDiagnosztikaTest, the_transaction_list_asks_for_dates_and_a_cancel_sends_nothing)
+TEST_F(NavDiagnosztikaTest, the_transaction_list_saves_its_reply_and_leaves_the_result_page)
 {
-    const QString tranzakcio = fake.tranzakcio({});
-    ablak();
+    ervenyesSzamla("2026-00001");
+    const quint32 id = naploSor("2026-00001/BSZ");
+    ablak().sorValasztas(id);
+    nyom("PngBitBtn_tokenexchange");
+    nyom("BitBtn_manageInvoice");
+    nyom("BitBtn_QueryInvoiceStatus");
+    const QString statusz = memo("M_transaction_result");
+    ASSERT_TRUE(statusz.contains("DONE"));
+    const QString tranzakcio = naplo(id, "tranzakction_id");
 
     nyom("BitBtn_queryTransactionList");
 
     EXPECT_EQ(datumKerdesek, 1);
-    EXPECT_TRUE(fake.keresek().isEmpty());
-    EXPECT_TRUE(uzenetek.texts().isEmpty());
-
-    datum = kozos::Datumtartomany{QDate::currentDate().addDays(-1), QDate::currentDate()};
-    nyom("BitBtn_queryTransactionList");
-
-    EXPECT_EQ(muveletek(), QStringList{"queryTransactionList"});
+    EXPECT_EQ(muveletek().count("queryTransactionList"), 1);
     EXPECT_EQ(uzenetek.texts(), QStringList{"A lekérdezés megtörtént."});
-    EXPECT_TRUE(memo("M_transaction_result").contains(tranzakcio));
+    EXPECT_EQ(memo("M_transaction_result"), statusz);
+    QFile valasz(munka.filePath("xml_most/queryTransactionList_reply.xml"));
+    ASSERT_TRUE(valasz.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(valasz.readAll().contains(tranzakcio.toUtf8()));
 
     datum = kozos::Datumtartomany{QDate(2026, 1, 1), QDate(2026, 3, 31)};
     uzenetek.clear();
     nyom("BitBtn_queryTransactionList");
 
-    EXPECT_EQ(muveletek().size(), 1);
+    EXPECT_EQ(muveletek().count("queryTransactionList"), 1);
     ASSERT_EQ(uzenetek.texts().size(), 1);
     EXPECT_TRUE(uzenetek.texts()[0].contains("legfeljebb 35 napos"));
+}
+
+// The shared date-range dialog has no cancel: closed with Esc it still gives its dates, and
+// its month stays chosen for the next asking.
+TEST_F(NavDiagnosztikaTest, the_transaction_list_asks_the_shared_date_dialog_and_keeps_its_choice)
+{
+    kozos::DatumtartomanyAblak datumtolig;
+    const int ev = QDate::currentDate().year();
+    QStringList honapok;
+    nav::NavDiagnosztikaAblak diag(db, b, kliensBeallitas(),
+                                   nav::NavDiagnosztikaAblak::kozosDatumKerdes(datumtolig));
+    for (const bool valaszt : {true, false}) {
+        modalValasz([&, valaszt] {
+            auto* d = qobject_cast<kozos::DatumtartomanyAblak*>(QApplication::activeModalWidget());
+            ASSERT_EQ(d, &datumtolig);
+            auto* honap = d->findChild<QComboBox*>("honapok");
+            if (valaszt) {
+                honap->setFocus();
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(honap, Qt::Key_Down);
+            }
+            honapok << honap->currentText();
+            QTest::keyClick(honap, Qt::Key_Escape);
+        });
+
+        diag.findChild<QPushButton*>("BitBtn_queryTransactionList")->click();
+    }
+
+    EXPECT_EQ(honapok, QStringList({"03 Március", "03 Március"}));
+    // the second asking shows the whole year again, longer than the service answers
+    ASSERT_EQ(muveletek(), QStringList{"queryTransactionList"});
+    ASSERT_EQ(uzenetek.texts().size(), 2);
+    EXPECT_EQ(uzenetek.texts()[0], "A lekérdezés megtörtént.");
+    EXPECT_TRUE(uzenetek.texts()[1].contains("legfeljebb 35 napos"));
+    const auto [tol, ig] = nav::TranzakcioListaLekerdezes::napok(QDate(ev, 3, 1), QDate(ev, 3, 31));
+    const auto k = FakeNavKivonat::olvas(fake.keresek()[0].torzs);
+    EXPECT_EQ(k.ertek("dateTimeFrom"), tol.toString("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    EXPECT_EQ(k.ertek("dateTimeTo"), ig.toString("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+// Enter on the log grid or in a field that only shows a value sends nothing and closes nothing.
+TEST_F(NavDiagnosztikaTest, enter_on_the_grid_or_a_read_only_field_sends_nothing)
+{
+    ervenyesSzamla("2026-00001");
+    const quint32 id = naploSor("2026-00001/BSZ");
+    ablak().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak()));
+    ablak().sorValasztas(id);
+    QList<QWidget*> mezok{ablak().findChild<QTableView*>("naplo")};
+    for (auto* e : ablak().findChildren<QLineEdit*>())
+        mezok << e;
+    for (auto* m : ablak().findChildren<QPlainTextEdit*>())
+        mezok << m;
+    ASSERT_GE(mezok.size(), 9);
+
+    for (QWidget* m : mezok) {
+        m->setFocus();
+        QTest::keyClick(m, Qt::Key_Return);
+        QTest::keyClick(m, Qt::Key_Enter);
+    }
+
+    EXPECT_TRUE(fake.keresek().isEmpty());
+    EXPECT_TRUE(ablak().isVisible());
+    EXPECT_EQ(ablak().aktualisSor(), id);
+    EXPECT_EQ(naplo(id, "requestid"), "");
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join('|').toStdString();
+}
+
+TEST_F(NavDiagnosztikaTest, every_activation_reads_the_log_again_on_the_row_that_was_current)
+{
+    const quint32 elso = naploSor("2026-00001/BSZ");
+    const quint32 masodik = naploSor("2026-00002/BSZ");
+    ablak().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak()));
+    ablak().sorValasztas(masodik);
+    naploSor("2026-00003/BSZ");
+    db.exec("UPDATE nav_online_szamlak SET result_kod = 'Befogadva' WHERE id = ?", {masodik});
+    QWidget masik;
+    masik.show();
+    masik.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&masik));
+
+    ablak().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak()));
+
+    EXPECT_EQ(ablak().findChild<QTableView*>("naplo")->model()->rowCount(), 3);
+    EXPECT_EQ(ablak().aktualisSor(), masodik);
+    EXPECT_EQ(racs(1, "Eredmény"), "Befogadva");
+    EXPECT_EQ(ablak().findChild<QLineEdit*>("result_kod")->text(), "Befogadva");
+    EXPECT_TRUE(QDir(munka.filePath("xml_most/2018-00001BSZ")).exists());
+    EXPECT_NE(elso, masodik);
 }
 
 TEST_F(NavDiagnosztikaTest, the_repairs_widen_the_column_and_read_the_transaction_id_again)

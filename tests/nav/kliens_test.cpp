@@ -6,6 +6,7 @@
 #include "nav/NavValasz.h"
 #include "nav/TechnikaiFelhasznalo.h"
 #include "shell/SemaFrissites.h"
+#include "support/FakeNavValaszok.h"
 
 #include <QDir>
 #include <QFile>
@@ -446,4 +447,105 @@ TEST_F(NavKliensTest, production_ignores_the_test_servers_address_and_certificat
 
     EXPECT_FALSE(kliens.tokenCsere());
     EXPECT_TRUE(fake.keresek().isEmpty());
+}
+
+// An error answer is shown as the service sent it: the lead line, the error's own message, a
+// blank and the body, for every operation (the body is the one a support call needs).
+TEST_F(NavKliensTest, an_http_error_shows_its_own_message_a_blank_and_the_body_as_received)
+{
+    struct Eset {
+        const char* muvelet;
+        std::function<bool(nav::NavOnlineKliens&)> futtat;
+    };
+    const Eset esetek[] = {
+        {"tokenExchange", [](nav::NavOnlineKliens& k) { return k.tokenCsere(); }},
+        {"manageInvoice",
+         [](nav::NavOnlineKliens& k) { return k.tokenCsere() && k.szamlaBekuldes(); }},
+        {"queryTransactionStatus", [](nav::NavOnlineKliens& k) { return k.statuszLekerdezes(); }},
+    };
+    const QByteArray torzs = "<html><body>Karbantartás &amp; frissítés\n 18:00-ig</body></html>";
+    ervenyesSzamla("2026-00001");
+    for (const Eset& e : esetek) {
+        const quint32 id = naploSor("2026-00001/BSZ", "TRANZ00000000001");
+        fake.kovetkezo(e.muvelet, {FakeNavValasz::Mod::HttpHiba, 503, torzs, {}});
+        nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
+        kliens.aktualisSor(id);
+        uzenetek.clear();
+
+        EXPECT_FALSE(e.futtat(kliens)) << e.muvelet;
+
+        ASSERT_EQ(uzenetek.texts().size(), 1) << e.muvelet;
+        const QString uzenet = uzenetek.texts()[0];
+        const QString elso =
+            QStringLiteral("A NAV szervere hibát jelzett (%1, HTTP 503):\r").arg(e.muvelet);
+        EXPECT_TRUE(uzenet.startsWith(elso)) << uzenet.toStdString();
+        EXPECT_TRUE(uzenet.endsWith(u' ' + QString::fromUtf8(torzs))) << uzenet.toStdString();
+        // the network layer's own words stand between them
+        EXPECT_GT(uzenet.size(), elso.size() + torzs.size() + 10) << uzenet.toStdString();
+    }
+    b.nav_csendes = true;
+    uzenetek.clear();
+    fake.kovetkezo("tokenExchange", {FakeNavValasz::Mod::HttpHiba, 503, torzs, {}});
+    nav::NavOnlineKliens csendes(db, b, kliensBeallitas());
+    csendes.aktualisSor(naploSor("2026-00001/BSZ"));
+
+    EXPECT_FALSE(csendes.tokenCsere());
+
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+}
+
+TEST_F(NavKliensTest, a_refused_token_exchange_keeps_the_token_held_for_the_submission)
+{
+    ervenyesSzamla("2026-00001");
+    const quint32 id = naploSor("2026-00001/BSZ");
+    nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
+    kliens.aktualisSor(id);
+    ASSERT_TRUE(kliens.tokenCsere());
+    fake.kovetkezo("tokenExchange",
+                   {FakeNavValasz::Mod::HttpHiba, 401,
+                    FakeNavValaszok::altalanosHiba("RA1", "INVALID_SECURITY_USER",
+                                                   "Helytelen authentikációs adatok!"),
+                    {}});
+
+    EXPECT_FALSE(kliens.tokenCsere());
+
+    EXPECT_EQ(naplo(id, "tokenexchange"), "");
+    EXPECT_EQ(naplo(id, "live_connect_start"), "");
+
+    EXPECT_TRUE(kliens.szamlaBekuldes());
+
+    EXPECT_EQ(muveletek(), QStringList({"tokenExchange", "tokenExchange", "manageInvoice"}));
+    EXPECT_EQ(fake.keresek().last().httpStatusz, 200);
+    EXPECT_EQ(naplo(id, "tranzakction_id").size(), 16);
+}
+
+TEST_F(NavKliensTest, invalid_data_still_gets_its_request_file_and_crc_and_nothing_is_sent)
+{
+    ervenytelenSzamla("2026-00001");
+    const quint32 id = naploSor("2026-00001/BSZ");
+    QStringList ablak;
+    nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
+    kliens.setValidalasiAblak([&](const QStringList& hibak) { ablak << hibak.value(0); });
+    kliens.aktualisSor(id);
+    ASSERT_TRUE(kliens.tokenCsere());
+
+    EXPECT_FALSE(kliens.szamlaBekuldes());
+
+    const QString mappa = munka.filePath("xml_most/2026-00001BSZ/");
+    const QByteArray base = fajl(mappa + "szamla_base64_encode1.txt").trimmed();
+    ASSERT_FALSE(base.isEmpty());
+    EXPECT_EQ(naplo(id, "szamla_valid"), "Hibás!");
+    EXPECT_EQ(naplo(id, "crcszam"),
+              QString::number(
+                  crc32(0, reinterpret_cast<const Bytef*>(base.constData()), uInt(base.size()))));
+    const auto k = FakeNavKivonat::olvas(fajl(mappa + "manageInvoice.xml"));
+    EXPECT_EQ(k.muveletek.size(), 1);
+    EXPECT_EQ(k.muveletek.value(0).first, "CREATE");
+    EXPECT_EQ(k.muveletek.value(0).second, QString::fromLatin1(base));
+    EXPECT_EQ(k.ertek("exchangeToken").size(), 48);
+    EXPECT_EQ(muveletek(), QStringList{"tokenExchange"});
+    EXPECT_EQ(naplo(id, "tranzakction_id"), "");
+    EXPECT_EQ(naplo(id, "result_kod"), "");
+    EXPECT_EQ(ablak, QStringList{"Hibás elemek listája:"});
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join('|').toStdString();
 }

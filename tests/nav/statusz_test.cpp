@@ -2,6 +2,8 @@
 
 #include "nav/NavOnlineKliens.h"
 
+#include <QFile>
+
 namespace {
 
 struct Eset {
@@ -133,7 +135,6 @@ TEST_F(NavStatuszTest, a_failed_query_says_why_and_changes_nothing)
     };
     const Hiba hibak[] = {
         {"HTTP 500", FakeNavValasz::Mod::HttpHiba, "HTTP 500"},
-        {"nem XML", FakeNavValasz::Mod::NemXml, "nem értelmezhető XML"},
         {"időtúllépés", FakeNavValasz::Mod::NemValaszol, "nem válaszolt 1500 ms alatt"},
         // the network layer tries a dropped connection again by itself: every attempt is dropped
         {"bontott kapcsolat", FakeNavValasz::Mod::Bont, "Nem sikerült kapcsolódni", 10},
@@ -160,4 +161,25 @@ TEST_F(NavStatuszTest, a_failed_query_says_why_and_changes_nothing)
     ASSERT_EQ(uzenetek.texts().size(), 1);
     EXPECT_TRUE(uzenetek.texts()[0].startsWith("Nem sikerült kapcsolódni a NAV szerveréhez"));
     EXPECT_EQ(naplo(id, "result_kod"), "korábbi");
+}
+
+// Something answered: the reply is kept in its file and the time of the reading is recorded,
+// though nothing in it can be read.
+TEST_F(NavStatuszTest, a_reply_that_is_not_xml_is_kept_and_its_time_recorded)
+{
+    const quint32 id = fejlecEsSor("2026-00001", "BSZ", fake.tranzakcio(st({"DONE"})));
+    fake.kovetkezo("queryTransactionStatus",
+                   {FakeNavValasz::Mod::NemXml, 200, "<html><body>Proxy error", {}});
+
+    EXPECT_FALSE(lekerdez(id));
+
+    ASSERT_EQ(uzenetek.texts().size(), 1);
+    EXPECT_TRUE(uzenetek.texts()[0].contains("nem értelmezhető XML"));
+    QFile f(munka.filePath("xml_most/2026-00001BSZ/queryTransactionStatus_reply.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "<html><body>Proxy error");
+    EXPECT_FALSE(naplo(id, "last_result_time").isEmpty());
+    EXPECT_EQ(naplo(id, "result_kod"), "korábbi");
+    EXPECT_EQ(naplo(id, "result_message"), "korábbi üzenet");
+    EXPECT_EQ(fejlec("mszkifej", "2026-00001", "LEZARVA"), "V");
 }

@@ -152,7 +152,7 @@ TEST_F(TechnikaiFelhasznaloTest, the_test_uses_the_typed_values_and_tells_what_w
         QString memo;   // empty: the help text stays
         QString uzenet; // empty: none; otherwise the start of the one message shown
         const char* kod;
-        const char* hatosag; // the authority's own words, shown instead of its raw reply
+        const char* hatosag; // the authority's own words
     };
     const QString kulcsHiba = "A bejelentkezés sikerült, de az XML cserekulcs hibás: a NAV "
                               "csere-kulcsa (token) nem fejthető vissza vele.";
@@ -196,7 +196,14 @@ TEST_F(TechnikaiFelhasznaloTest, the_test_uses_the_typed_values_and_tells_what_w
             EXPECT_TRUE(latott[0].startsWith(e.uzenet)) << latott[0].toStdString();
             EXPECT_TRUE(latott[0].contains(QLatin1String(e.kod))) << e.nev;
             EXPECT_TRUE(latott[0].contains(QString::fromUtf8(e.hatosag))) << e.nev;
-            EXPECT_FALSE(latott[0].contains(u'<')) << latott[0].toStdString();
+            // an HTTP error: the error's message, a blank and the body as it came
+            if (latott[0].startsWith("Sikertelen kapcsolódás: \r")) {
+                EXPECT_TRUE(latott[0].contains(" <?xml")
+                            && latott[0].contains("GeneralErrorResponse"))
+                    << latott[0].toStdString();
+            } else {
+                EXPECT_FALSE(latott[0].contains(u'<')) << latott[0].toStdString();
+            }
             EXPECT_FALSE(latott[0].contains(h.jelszo)) << e.nev;
         }
         const QByteArray keres = fajl(munka.filePath("xml_most/TokenExchange_test.xml"));
@@ -231,6 +238,19 @@ TEST_F(TechnikaiFelhasznaloTest, a_refusal_in_a_normal_answer_and_a_lost_server_
               QStringList({"ERROR\rINVALID_SECURITY_USER Helytelen authentikációs adatok!"}));
     EXPECT_TRUE(fajl(munka.filePath("xml_most/tokenexchane_test_result.xml"))
                     .contains("INVALID_SECURITY_USER"));
+
+    gomb(w.get(), "PngBitBtn1");
+    ASSERT_EQ(w->eredmenyKep(), Kep::Siker);
+    fake.kovetkezo("tokenExchange", {FakeNavValasz::Mod::NemXml, 200, "<html>Proxy", {}});
+    uzenetek.clear();
+
+    gomb(w.get(), "PngBitBtn1");
+
+    // an answer that is not XML is a failed test
+    EXPECT_EQ(w->eredmenyKep(), Kep::Hiba);
+    ASSERT_EQ(uzenetek.texts().size(), 1);
+    EXPECT_TRUE(uzenetek.texts()[0].contains("nem értelmezhető XML"));
+    EXPECT_EQ(fajl(munka.filePath("xml_most/tokenexchane_test_result.xml")), "<html>Proxy");
 
     gomb(w.get(), "PngBitBtn1");
     ASSERT_EQ(w->eredmenyKep(), Kep::Siker);

@@ -5,8 +5,11 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -264,4 +267,31 @@ TEST_F(NavUtemezoTest, the_window_ticks_and_sets_its_interval_from_the_track_bar
     EXPECT_TRUE(idozito->isActive());
     EXPECT_EQ(nav::Utemezo::intervallumMs(0), 1000);
     EXPECT_EQ(nav::Utemezo::intervallumMs(600), 60000);
+}
+
+// Closing the window stops the sending: no key on its grid or fields closes it, only
+// "Bezárás".
+TEST_F(NavUtemezoTest, only_bezaras_closes_the_window)
+{
+    naploSor("2026-00001/BSZ", "TRANZ1", "Hiba!");
+    nav::UtemezoAblak ablak(db, b, beallitas());
+    ablak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    QList<QWidget*> mezok{ablak.findChild<QTableView*>("Table1"),
+                          ablak.findChild<QSlider*>("TrackBar1")};
+    for (auto* e : ablak.findChildren<QLineEdit*>())
+        mezok << e;
+    ASSERT_EQ(mezok.size(), 4);
+
+    for (QWidget* m : mezok) {
+        m->setFocus();
+        for (const auto billentyu : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(m, billentyu);
+        ASSERT_TRUE(ablak.isVisible()) << m->metaObject()->className();
+    }
+    EXPECT_TRUE(ablak.findChild<QTimer*>("Timer1")->isActive());
+
+    QTest::mouseClick(ablak.findChild<QPushButton*>("PngBitBtn_hide"), Qt::LeftButton);
+
+    EXPECT_FALSE(ablak.isVisible());
 }

@@ -53,7 +53,8 @@ void Fooldal::hosszuEletuAblakok()
     bekot(QStringLiteral("UtemezoAblak"),
           [this]() { nav::UtemezoAblak::mutat(m_db, m_b, this); });
     bekot(QStringLiteral("TFnavonline_indy"), [this]() {
-        utemezoSzunettel([this]() { nav::NavDiagnosztikaAblak::mutat(m_db, m_b, this); });
+        utemezoSzunettel(
+            [this]() { nav::NavDiagnosztikaAblak::mutat(m_db, m_b, *m_datumtolig, this); });
     });
     bekot(QStringLiteral("Tfnav_export_krento"),
           [this]() { nav::EllenorzesiExportAblak::mutat(m_db, m_b, this); });

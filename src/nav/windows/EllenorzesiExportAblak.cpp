@@ -2,6 +2,7 @@
 
 #include "kozos/windows/DatumMezo.h"
 #include "nav/ExportIdoszak.h"
+#include "nav/windows/GombAlapertelmezes.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
 
@@ -121,6 +122,8 @@ EllenorzesiExportAblak::EllenorzesiExportAblak(platform::db::Connection& db,
     m_mappa->setText(QDir(m_beallitasok.munkakonyvtar).filePath(QStringLiteral("nav_export")));
     fajtaValtas(0);
     m_hianyos->setPlainText(m_export.hianyosCimek());
+    // Enter in a field keeps what was typed there (the folder, a date, a number)
+    enterNemNyomGombot(this);
 }
 
 void EllenorzesiExportAblak::mutat(platform::db::Connection& db,
@@ -132,8 +135,12 @@ void EllenorzesiExportAblak::mutat(platform::db::Connection& db,
 
 void EllenorzesiExportAblak::fajtaValtas(int index)
 {
-    if (index >= 0)
-        m_fajlNev->setText(EllenorzesiExport::fajlNev(index));
+    if (index < 0)
+        return;
+    m_fajlNev->setText(EllenorzesiExport::fajlNev(index));
+    // the schema for the check is looked for in this folder
+    if (!mappa().isEmpty())
+        QDir().mkpath(mappa());
 }
 
 void EllenorzesiExportAblak::evValtas(const QString& ev)

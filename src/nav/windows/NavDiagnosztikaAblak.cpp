@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/TableModel.h"
+#include "nav/windows/GombAlapertelmezes.h"
 #include "nav/windows/SemaHibaAblak.h"
 #include "kozos/Beallitasok.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
@@ -51,26 +52,43 @@ NavDiagnosztikaAblak::NavDiagnosztikaAblak(platform::db::Connection& db,
       m_datumKerdes(std::move(datumKerdes)), m_model(new platform::db::TableModel(this))
 {
     if (!m_datumKerdes)
-        m_datumKerdes = [this]() -> std::optional<kozos::Datumtartomany> {
-            kozos::DatumtartomanyAblak d(this);
-            if (d.exec() != QDialog::Accepted)
-                return std::nullopt;
-            return kozos::Datumtartomany{d.Datumtol(), d.Datumig()};
-        };
+        m_datumKerdes = kozosDatumKerdes(*new kozos::DatumtartomanyAblak(this));
     m_diag.kliens().setValidalasiAblak([this](const QStringList& hibak) {
         m_validalas->setPlainText(hibak.join(u'\n'));
         SemaHibaAblak::mutat(hibak, this);
     });
     epit();
     frissit();
+    // Enter on the grid or in a read-only field sends nothing
+    enterNemNyomGombot(this);
 }
 
 void NavDiagnosztikaAblak::mutat(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
-                                 QWidget* parent)
+                                 kozos::DatumtartomanyAblak& datumtolig, QWidget* parent)
 {
-    NavDiagnosztikaAblak ablak(db, beallitasok, {}, {}, parent);
+    NavDiagnosztikaAblak ablak(db, beallitasok, {}, kozosDatumKerdes(datumtolig), parent);
     ablak.utolsoSorra();
     ablak.exec();
+}
+
+NavDiagnosztikaAblak::DatumKerdes
+NavDiagnosztikaAblak::kozosDatumKerdes(kozos::DatumtartomanyAblak& datumtolig)
+{
+    return [&datumtolig] {
+        datumtolig.exec();
+        return kozos::Datumtartomany{datumtolig.Datumtol(), datumtolig.Datumig()};
+    };
+}
+
+bool NavDiagnosztikaAblak::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        const quint32 id = aktualisSor();
+        m_diag.aktivalas();
+        frissit();
+        sorValasztas(id);
+    }
+    return QDialog::event(e);
 }
 
 void NavDiagnosztikaAblak::epit()
@@ -242,21 +260,14 @@ void NavDiagnosztikaAblak::futtat(const std::function<void(quint32)>& muvelet)
 
 void NavDiagnosztikaAblak::tranzakcioLista(quint32 id)
 {
-    const std::optional<kozos::Datumtartomany> t = m_datumKerdes();
-    if (!t)
-        return; // cancelled: nothing is sent
-    std::optional<QList<NavTranzakcio>> lista;
+    const kozos::Datumtartomany t = m_datumKerdes();
     try {
-        lista = m_diag.tranzakcioLista(id, t->tol, t->ig);
+        m_diag.tranzakcioLista(id, t.tol, t.ig);
     } catch (const platform::db::Error& e) {
         platform::ui::error(u8("Adatbázis hiba a NAV kapcsolat közben: ") + e.message());
     }
     frissit();
     sorValasztas(id);
-    if (lista) {
-        m_transactionResult->setPlainText(NavDiagnosztika::tranzakciokSzovege(*lista));
-        m_lapok->setCurrentWidget(m_transactionResult);
-    }
 }
 
 void NavDiagnosztikaAblak::frissit()

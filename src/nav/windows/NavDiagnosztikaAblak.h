@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <optional>
 
 class QHBoxLayout;
 class QLineEdit;
@@ -20,6 +19,7 @@ class TableModel;
 }
 namespace kozos {
 struct Beallitasok;
+class DatumtartomanyAblak;
 }
 
 namespace nav {
@@ -29,22 +29,32 @@ namespace nav {
 class NavDiagnosztikaAblak : public QDialog {
     Q_OBJECT
 public:
-    /// Asks for a date range; nullopt when the user cancelled.
-    using DatumKerdes = std::function<std::optional<kozos::Datumtartomany>()>;
+    /// Asks for a date range; the query goes on with the dates shown however it closes.
+    using DatumKerdes = std::function<kozos::Datumtartomany()>;
 
+    /// `datumKerdes` empty: the window's own date-range dialog, kept while it is open.
     NavDiagnosztikaAblak(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
                          KliensBeallitasok kb = {}, DatumKerdes datumKerdes = {},
                          QWidget* parent = nullptr);
 
-    /// Opens the window modally on the last log row and frees it afterwards.
+    /// The transaction list's dates from the shared date-range dialog `datumtolig`: it has no
+    /// cancel and keeps its choices between uses.
+    static DatumKerdes kozosDatumKerdes(kozos::DatumtartomanyAblak& datumtolig);
+
+    /// Opens the window modally on the last log row and frees it afterwards; the transaction
+    /// list asks its dates in the shared date-range dialog `datumtolig`.
     static void mutat(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
-                      QWidget* parent = nullptr);
+                      kozos::DatumtartomanyAblak& datumtolig, QWidget* parent = nullptr);
 
     /// The log row the operations work on (0: none).
     quint32 aktualisSor() const;
     void sorValasztas(quint32 id);
     /// Moves to the last log row (none when the log is empty).
     void utolsoSorra();
+
+protected:
+    /// Every activation reads the log again, on the row that was current.
+    bool event(QEvent* e) override;
 
 private:
     void epit();

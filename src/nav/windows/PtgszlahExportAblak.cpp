@@ -3,6 +3,7 @@
 #include "kozos/Beallitasok.h"
 #include "kozos/windows/DatumMezo.h"
 #include "nav/ExportIdoszak.h"
+#include "nav/windows/GombAlapertelmezes.h"
 #include "nav/windows/PtgszlahCimAblak.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
@@ -81,11 +82,13 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
         if (!m.isEmpty())
             m_mappa->setText(m);
     });
-    connect(levelezes, &QPushButton::clicked, this,
-            [this, &db]() { PtgszlahCimAblak::mutat(db, PtgszlahCimek::Levelezesi, this); });
+    // The file takes the rows the address dialogs were left on.
+    connect(levelezes, &QPushButton::clicked, this, [this, &db]() {
+        m_levelezesId = PtgszlahCimAblak::mutat(db, PtgszlahCimek::Levelezesi, m_levelezesId, this);
+    });
     connect(penzatv, &QPushButton::clicked, this, [this, &db]() {
-        PtgszlahCimAblak::mutat(db, PtgszlahCimek::Penzatvevo, this);
-        penzatvevokBetoltese();
+        penzatvevokBetoltese(PtgszlahCimAblak::mutat(db, PtgszlahCimek::Penzatvevo,
+                                                     m_penzatvevo->currentData(), this));
     });
     connect(keszit, &QPushButton::clicked, this, &PtgszlahExportAblak::adatfeladas);
     connect(kilepes, &QPushButton::clicked, this, &QDialog::reject);
@@ -94,6 +97,7 @@ PtgszlahExportAblak::PtgszlahExportAblak(platform::db::Connection& db,
     const auto evDatumai = ExportIdoszak::ev(ev > 0 ? ev : QDate::currentDate().year());
     idoszak(evDatumai.tol, evDatumai.ig);
     m_mappa->setText(QDir(m_beallitasok.munkakonyvtar).filePath(QStringLiteral("nav_export")));
+    enterNemNyomGombot(this);
 }
 
 void PtgszlahExportAblak::mutat(platform::db::Connection& db,
@@ -128,13 +132,12 @@ QWidget* PtgszlahExportAblak::adozoPanel(platform::db::Connection& db)
     return panel;
 }
 
-void PtgszlahExportAblak::penzatvevokBetoltese()
+void PtgszlahExportAblak::penzatvevokBetoltese(const QVariant& kivalasztott)
 {
-    const QVariant elozo = m_penzatvevo->currentData();
     m_penzatvevo->clear();
     for (const auto& p : m_export.penzatvevok())
         m_penzatvevo->addItem(p.nev, p.id);
-    const int i = m_penzatvevo->findData(elozo);
+    const int i = m_penzatvevo->findData(kivalasztott);
     if (i >= 0)
         m_penzatvevo->setCurrentIndex(i);
 }
@@ -185,7 +188,7 @@ void PtgszlahExportAblak::adatfeladas()
     PtgszlahEredmeny e;
     try {
         e = m_export.exportal(tol, ig, PtgszlahExport::Szukites(m_szukites->currentIndex()), ut,
-                              m_penzatvevo->currentData());
+                              m_penzatvevo->currentData(), m_levelezesId);
     } catch (const platform::db::Error& hiba) {
         platform::ui::error(hiba.message());
         return;

@@ -33,7 +33,7 @@ public:
 private:
     QWidget* adozoPanel(platform::db::Connection& db);
     void honapValtas(int index);
-    void penzatvevokBetoltese();
+    void penzatvevokBetoltese(const QVariant& kivalasztott = {});
     void fajlNevDatumbol(const QDate& datum);
     void datumElhagyasa(const kozos::windows::DatumMezo* mezo, QDate& latott);
     void idoszak(const QDate& tol, const QDate& ig);
@@ -47,6 +47,7 @@ private:
     QComboBox* m_penzatvevo;
     QLineEdit* m_fajlNev;
     QLineEdit* m_mappa;
+    QVariant m_levelezesId; ///< the mailing address row (null: the first)
     // the dates last set or left, so that only a changed date renames the file
     QDate m_tolLatott;
     QDate m_igLatott;

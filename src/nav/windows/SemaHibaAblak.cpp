@@ -1,5 +1,7 @@
 #include "nav/windows/SemaHibaAblak.h"
 
+#include "nav/windows/GombAlapertelmezes.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +27,6 @@ SemaHibaAblak::SemaHibaAblak(QWidget* parent) : QDialog(parent)
     m_hibak->setReadOnly(true);
     m_hibak->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* rendben = new QPushButton(QStringLiteral("Rendben"), this);
-    rendben->setDefault(true);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_luzenet);
@@ -34,6 +35,7 @@ SemaHibaAblak::SemaHibaAblak(QWidget* parent) : QDialog(parent)
     resize(760, 420);
 
     connect(rendben, &QPushButton::clicked, this, &QDialog::accept);
+    enterNemNyomGombot(this);
 }
 
 void SemaHibaAblak::beallit(const QStringList& hibak)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/TableModel.h"
+#include "nav/windows/GombAlapertelmezes.h"
 #include "nav/windows/SemaHibaAblak.h"
 #include "kozos/Beallitasok.h"
 #include "platform/text/Utf8.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +76,7 @@ UtemezoAblak::UtemezoAblak(platform::db::Connection& db,
     betoltes();
     m_ora_idozito->start(1000);
     m_timer->start();
+    enterNemNyomGombot(this);
 }
 
 void UtemezoAblak::mutat(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
@@ -158,6 +161,17 @@ void UtemezoAblak::feluletetEpit()
     fo->addLayout(allapot);
     fo->addWidget(idokoz);
     resize(1000, 600);
+}
+
+// Closing stops the sending: only "Bezárás" (or the window's own close box) closes it,
+// never a key pressed on the grid.
+void UtemezoAblak::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void UtemezoAblak::TrackBar1Change(int pozicio)

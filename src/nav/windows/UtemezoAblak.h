@@ -35,6 +35,9 @@ public:
     /// One tick of the timer.
     void Timer1Timer();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void feluletetEpit();
     void TrackBar1Change(int pozicio);
