@@ -78,8 +78,9 @@ void KiadasiPenztarbizonylat::peldany(Band& band, double y) const
     szoveg(band, 34, y + 12.3, 76, partner("NEV1"), stilus(8, true));
     band.text(QRectF(110, y + 12, w - 112, 5), m_f.fizetett, stilus(9));
     band.text(QRectF(2, y + 19, 12, 5), QStringLiteral("Azaz"), stilus(9));
-    szoveg(band, 14, y + 19.3, w - 40,
-           kozos::osszegBetuvel(osszesen()) + QStringLiteral("  00/100 "), stilus(8, true));
+    // the fillér as the invoice words them: "00/100" only under a whole amount
+    szoveg(band, 14, y + 19.3, w - 40, kozos::osszegBetuvelFillerrel(osszesen()) + u' ',
+           stilus(8, true));
     band.text(QRectF(w - 24, y + 19, 22, 5), QStringLiteral("forintot"), stilus(9));
     const double cy = y + 26;
     band.text(QRectF(2, cy, 25, 5), QStringLiteral("Ikt.szám"), stilus(8, true));

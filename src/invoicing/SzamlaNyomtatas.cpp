@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include "documents/KiadasiPenztarbizonylat.h"
 #include "invoicing/SzamlaTar.h"
+#include "kozos/Segedrutinok.h"
 #include "kozos/Szolgaltatasok.h"
 
 #include <QDir>
@@ -34,9 +35,15 @@ kozos::VevoAdatok fejbolVevo(const SzamlaFej& fej)
 
 } // namespace
 
+QString SzamlaNyomtatas::pdfNev(const QString& kod, const SzamlaCsalad& csalad)
+{
+    // a number from a restored dump never names a file outside "szamlak"
+    return kozos::fajlnevAdatbol(kod + csalad.fajta);
+}
+
 QString SzamlaNyomtatas::pdfUtvonal(const QString& kod, const SzamlaCsalad& csalad) const
 {
-    return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("szamlak/") + kod + csalad.fajta
+    return QDir(m_b.munkakonyvtar).filePath(QStringLiteral("szamlak/") + pdfNev(kod, csalad)
                                             + QStringLiteral(".pdf"));
 }
 
@@ -80,13 +87,14 @@ SzamlaNyomtatas::elokeszit(const SzamlaCsalad& csalad, qlonglong fejId,
     QMap<QString, QString> jelentesek;
     for (const SzamlaTetel& t : tetelek) {
         const QString kod = SzamlaNyomtatvany::nullkod(t, m_b, csalad);
-        if (!csalad.forditottAfa && t.afa == 0 && t.ertek() != 0 && !jelentesek.contains(kod))
+        // only the domestic layouts explain the zero-rate codes
+        if (!csalad.forditottAfa && !csalad.deviza && t.afa == 0 && t.ertek() != 0 && !jelentesek.contains(kod))
             jelentesek.insert(kod, szolg.nullkulcsnevKereses(kod));
     }
     const SzamlaNyomtatvany nyomtatvany(m_b, *fej, tetelek, vevo, mod, jelentesek, csalad);
     Elokeszites e{*fej, vevoAdatok, nyomtatvany.mindosszesen(), nyomtatvany.keszit(sorok, most)};
     // saved from the preview under the name of its PDF in the log
-    e.dokumentum.fileName = fej->kod + csalad.fajta;
+    e.dokumentum.fileName = pdfNev(fej->kod, csalad);
     if (belfoldi)
         m_b.leporello_jelzo = true;
     return e;

@@ -11,6 +11,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace invoicing {
@@ -211,10 +212,14 @@ QString SzamlaNyomtatvany::peldanySzamCimke() const
 
 QString SzamlaNyomtatvany::stornoSor() const
 {
-    // the stored reference already carries its "/S"
     if (m_fej.storno.trimmed().isEmpty())
         return {};
-    return QStringLiteral("Ez a számla a ") + m_fej.storno + QStringLiteral(" számla sztornója.");
+    // the standard layout names the stornoed invoice with its "/S"; a reference stored while
+    // the column was narrower lacks it, a newer one already carries it
+    QString szam = m_fej.storno;
+    if (m_valtozat == Valtozat::Normal && !szam.contains(m_csalad.utotag))
+        szam += m_csalad.utotag;
+    return QStringLiteral("Ez a számla a ") + szam + QStringLiteral(" számla sztornója.");
 }
 
 QString SzamlaNyomtatvany::vevoAdoszamSor() const
@@ -291,7 +296,7 @@ double SzamlaNyomtatvany::vegosszeg(const SzamlaFej& fej, const SzamlaCsalad& cs
 
 QStringList SzamlaNyomtatvany::forintSorok() const
 {
-    if (m_valtozat != Valtozat::Deviza || m_fej.arfolyam == 1)
+    if (m_valtozat != Valtozat::Deviza)
         return {};
     const auto ft = [](double v) {
         return platform::formatNumber(v, 2, true) + QStringLiteral(" ( HUF )");
@@ -348,17 +353,23 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
     const bool fados = m_valtozat == Valtozat::Fad;
     const bool deviza = m_valtozat == Valtozat::Deviza;
 
-    band.text(QRectF(0, 0, fel, 8), m_mod == Mod::Elonezet ? m_f.elonezetCim : m_f.cim,
-              stilus(deviza ? 14 : 16, true));
-    if (!m_logo.isNull()) {
-        // the settings give the size in screen points, three times smaller than printed
-        const double px = 25.4 / 96 * 3;
-        const double lw = m_b.ikon_x_meret > 0 ? std::min(m_b.ikon_x_meret * px, 40.0) : 30.0;
-        const double lh = m_b.ikon_y_meret > 0 ? std::min(m_b.ikon_y_meret * px, 10.0) : 10.0;
-        band.picture(QRectF(fel - lw / 2 + 20, 0, lw, lh), m_logo);
-    }
+    const QString cim = m_mod == Mod::Elonezet ? m_f.elonezetCim : m_f.cim;
+    const TextStyle cimStilus = stilus(deviza ? 14 : 16, true);
+    band.text(QRectF(0, 0, fel, 8), cim, cimStilus);
     band.text(QRectF(fel, 0, fel, 5), peldanyCimke(), jobbra(10, true));
     band.text(QRectF(fel, 5, fel, 4), peldanySzamCimke(), jobbra(8));
+    double y = 11;
+    if (!m_logo.isNull()) {
+        // a text wider than its half of the page is cut at the middle
+        using platform::report::textWidth;
+        const double cimkek = std::max(textWidth(peldanyCimke(), jobbra(10, true)),
+                                       textWidth(peldanySzamCimke(), jobbra(8)));
+        const QRectF logo = logoHelye(std::min(textWidth(cim, cimStilus), fel),
+                                      w - std::min(cimkek, fel));
+        band.picture(logo, m_logo);
+        // the seller and buyer blocks start below a tall logo
+        y = std::max(y, logo.bottom() + 1);
+    }
 
     // seller
     QStringList elado{m_b.sajat_nev, m_b.sajat_nev2,
@@ -395,7 +406,6 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
                      + QStringLiteral(" Cégjegyzék szám: ") + m_b.cegjegyzekszam;
     }
     elado.removeAll(QString());
-    double y = 11;
     band.text(QRectF(0, y, fel, 4), m_f.elado, stilus(8, true));
     band.text(QRectF(fel + 2, y, fel - 2, 4), m_f.vevo, stilus(8, true));
     const double eladoAlja = egymasAlatt(band, 0, y + 4, fel - 2, elado);
@@ -435,15 +445,40 @@ void SzamlaNyomtatvany::fejlec(Band& band) const
                         jobbra(8));
         y += egymasMellett(band, y, c * 4.5 / double(jarmu.size()), jarmu, stilus(8), 4) + 1;
     }
-    if (m_b.kell_keses_szoveg && !m_b.kesesi_szoveg.isEmpty()) {
-        TextStyle s = stilus(7);
+    const auto teljesSor = [&](const QString& sor, TextStyle s) {
+        if (sor.isEmpty())
+            return;
         s.wordWrap = true;
-        const double h = magassag(m_b.kesesi_szoveg, s, w, 4);
-        band.text(QRectF(0, y, w, h), m_b.kesesi_szoveg, s);
+        const double h = magassag(sor, s, w, 4);
+        band.text(QRectF(0, y, w, h), sor, s);
         y += h;
-    }
+    };
+    if (m_b.kell_keses_szoveg)
+        teljesSor(m_b.kesesi_szoveg, stilus(7));
+    // these layouts repeat the storno line on every page
+    if (fados || deviza)
+        teljesSor(stornoSor(), stilus(8, true));
     band.rule(y, 0.3);
     band.setHeight(y + 1);
+}
+
+QRectF SzamlaNyomtatvany::logoHelye(double cimVege, double cimkekEleje) const
+{
+    // the settings give the size in screen points, three times smaller than printed
+    const double px = 25.4 / 96 * 3;
+    double lw = m_b.ikon_x_meret > 0 ? m_b.ikon_x_meret * px : 30.0;
+    double lh = m_b.ikon_y_meret > 0 ? m_b.ikon_y_meret * px : 10.0;
+    // between the title and the copy labels; only a logo wider than that room is made
+    // smaller (keeping its proportions), so that it never covers them
+    const double bal = cimVege + 2;
+    const double jobb = cimkekEleje - 2;
+    if (lw > jobb - bal) {
+        const double arany = std::max(0.0, jobb - bal) / lw;
+        lw *= arany;
+        lh *= arany;
+    }
+    const double x = std::clamp(contentWidth() / 2 + 20 - lw / 2, bal, jobb - lw);
+    return QRectF(x, 0, lw, lh);
 }
 
 void SzamlaNyomtatvany::summary(Band& band, const platform::report::Totals&, const Context&) const
@@ -461,15 +496,17 @@ QStringList SzamlaNyomtatvany::zaroSzovegek() const
     const bool fados = m_valtozat == Valtozat::Fad;
     const bool deviza = m_valtozat == Valtozat::Deviza;
     QStringList szovegek;
-    // what each zero-rate code in the VAT summary means
-    if (!fados) {
+    // what each zero-rate code in the VAT summary means; the foreign-currency layout
+    // has no such legend
+    if (!fados && !deviza) {
         for (const AfaSor& s : afaOsszesito()) {
             if (s.szazalek == 0 && s.alap != 0)
                 szovegek << s.felirat + QStringLiteral(" = ")
                                 + m_nullkulcsJelentesek.value(s.felirat);
         }
     }
-    szovegek << stornoSor();
+    if (!fados && !deviza) // theirs stands in the page header
+        szovegek << stornoSor();
     // a foreign-currency invoice carries the Hungarian text only in Hungarian
     if (m_b.kell_szamlaszoveg && !fados && (!deviza || m_fej.nyelv == u"Magyar"))
         szovegek << m_b.altalanos_szoveg;

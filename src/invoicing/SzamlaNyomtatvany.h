@@ -84,7 +84,7 @@ public:
     /// "Adószám: ..." lines of the buyer by the foreign/Hungarian rule.
     QString vevoAdoszamSor() const;
     /// "Aktuális árfolyam: " and the forint lines (the sums of the per-rate forint amounts,
-    /// as the tax authority gets them); empty at rate 1.
+    /// as the tax authority gets them), on every foreign-currency invoice.
     QStringList forintSorok() const;
     /// Net, VAT and gross per VAT rate present, in rate order; the 0 % lines one row per
     /// zero-rate code, labelled with the code.
@@ -125,6 +125,9 @@ private:
     QString kulcsSzoveg(const SzamlaTetel& t) const;
     bool angol() const;
     void fejlec(platform::report::Band& band) const;
+    /// Where the logo stands: its size from the settings, between the end of the title and
+    /// the start of the copy labels.
+    QRectF logoHelye(double cimVege, double cimkekEleje) const;
     void osszesito(platform::report::Band& band) const;
     /// The texts below the VAT summary, in their order.
     QStringList zaroSzovegek() const;
@@ -171,7 +174,8 @@ public:
     bool nyomtatas(const SzamlaCsalad& csalad, qlonglong fejId, SzamlaNyomtatvany::Mod mod,
                    const Kuldes& kuldes, const QDateTime& most = QDateTime::currentDateTime());
 
-    /// The PDF's full path of an invoice number.
+    /// The PDF's file name (without ".pdf") and full path of an invoice number.
+    static QString pdfNev(const QString& kod, const SzamlaCsalad& csalad);
     QString pdfUtvonal(const QString& kod,
                        const SzamlaCsalad& csalad = SzamlaCsalad::belfoldi()) const;
 

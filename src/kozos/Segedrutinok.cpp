@@ -92,6 +92,18 @@ QString osszegBetuvelFillerrel(double osszeg)
            + QStringLiteral("/100");
 }
 
+QString fajlnevAdatbol(const QString& nev)
+{
+    QString tiszta = nev;
+    for (QChar& c : tiszta) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u'_';
+    }
+    if (tiszta.count(u'.') == tiszta.size())
+        tiszta.prepend(u'_');
+    return tiszta;
+}
+
 void fajlMasolas(const QString& forras, const QString& cel)
 {
     QFile be(forras);

@@ -30,6 +30,11 @@ QString osszegBetuvel(double osszeg);
 /// (102806.50 gives "...NYOLCSZÁZHAT  50/100", a whole amount "  00/100").
 QString osszegBetuvelFillerrel(double osszeg);
 
+/// A file or folder name made of stored data (an invoice number): a slash, a backslash or a
+/// control character becomes "_", and a name of dots only gets a leading "_", so the name
+/// always stays one entry of its own folder. An ordinary number comes back unchanged.
+QString fajlnevAdatbol(const QString& nev);
+
 /// Copies `forras` to `cel` (created or truncated) in blocks of 4096 bytes.
 /// Throws FajlHiba on a missing source, an unwritable target or a failed write.
 void fajlMasolas(const QString& forras, const QString& cel);

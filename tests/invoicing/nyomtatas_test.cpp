@@ -4,13 +4,17 @@
 #include "invoicing/SzamlaNyomtatvany.h"
 #include "invoicing/SzamlaTar.h"
 #include "platform/report/Export.h"
+#include "platform/report/TextMetrics.h"
 #include "kozos/Segedrutinok.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 // report_files.h repeats the fixture's PrintTo, so only its reader is declared here
 namespace reportfiles {
@@ -140,6 +144,21 @@ TEST_F(NyomtatasTeszt, ElsoNyomtatasIrjaAPdfetKesobbiCsakNaploz)
     EXPECT_TRUE(uzenetek.texts().isEmpty());
 }
 
+TEST_F(NyomtatasTeszt, VisszatoltottAdatSzamlaszamanakPdfjeASzamlakMappabanMarad)
+{
+    // a number with slashes can only come from a restored dump
+    db().exec(QStringLiteral("UPDATE mszkifej SET KOD = '../../../x' WHERE id = ?"), {fej.id});
+    db().exec(QStringLiteral("UPDATE mktet SET KOD = '../../../x'"));
+
+    ASSERT_TRUE(nyomtat());
+
+    const QDir szamlak(m_mappa.filePath(QStringLiteral("szamlak")));
+    EXPECT_EQ(szamlak.entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral(".._.._.._xBSZ.pdf")});
+    EXPECT_EQ(ertek(QStringLiteral("SELECT pdf_nev FROM pdf_naplo")),
+              QStringLiteral(".._.._.._xBSZ.pdf"));
+}
+
 TEST_F(NyomtatasTeszt, AfaOsszesitoMindenKulcsnakSortAdANullkulcsMagyarazattal)
 {
     const QString t = szoveg(*nyomtat(Mod::Elonezet));
@@ -199,6 +218,34 @@ TEST_F(NyomtatasTeszt, ValtozatokSzamlaszamaSztornoSoraEsVtszOszlopa)
         EXPECT_TRUE(t.contains(QString::fromUtf8(e.szam)));
         EXPECT_TRUE(t.contains(QStringLiteral("Megrendelés módja")));
     }
+}
+
+TEST_F(NyomtatasTeszt, RegiSztornoAStandardNyomtatasonIsPerSJellelAKetsorosonAhogyTarolt)
+{
+    struct Eset {
+        const char* tarolt;
+        bool ketsoros;
+        const char* sor;
+    };
+    // a storno saved while the column was ten wide holds the number without "/S"
+    for (const Eset& e : {Eset{"2024-00003", false, "a 2024-00003/S számla sztornója."},
+                          Eset{"2024-00003/S", false, "a 2024-00003/S számla sztornója."},
+                          Eset{"2024-00003", true, "a 2024-00003 számla sztornója."},
+                          Eset{"2024-00003/S", true, "a 2024-00003/S számla sztornója."}}) {
+        SCOPED_TRACE(e.tarolt);
+        db().exec(QStringLiteral("UPDATE mszkifej SET STORNO = ? WHERE id = ?"),
+                  {QString::fromUtf8(e.tarolt), fej.id});
+        b.ketsoros_szamla = e.ketsoros;
+
+        const QString t = szoveg(*nyomtat(Mod::Elonezet));
+
+        EXPECT_TRUE(t.contains(QStringLiteral("Ez a számla ") + QString::fromUtf8(e.sor)))
+            << e.ketsoros << "\n" << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("/S/S")));
+    }
+    // stored as it was: the paper only
+    EXPECT_EQ(ertek(QStringLiteral("SELECT STORNO FROM mszkifej WHERE id = ?"), {fej.id}),
+              QStringLiteral("2024-00003/S"));
 }
 
 TEST_F(NyomtatasTeszt, KulfoldiVevoEuAdoszamaSorban)
@@ -374,9 +421,10 @@ TEST_F(DevizasNyomtatasTeszt, ElsoNyomtatasDevPdfetIrDevSzamlakentNaplozvaPeldan
     EXPECT_TRUE(pdf.contains(QStringLiteral(
         "azaz EGYSZÁZHARMINCHÉT egész HATVANNÉGY század ( EUR )")));
     // the zero-rate line shows its own code as its rate and is in the summary row of that
-    // code, whose meaning is told below it
-    EXPECT_EQ(pdf.count(QStringLiteral("TAM")), 3) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("TAM = Tárgyi adómentes")));
+    // code; this layout tells no meaning of a code (and none in Hungarian on an English one)
+    EXPECT_EQ(pdf.count(QStringLiteral("TAM")), 2) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("Tárgyi adómentes")));
+    EXPECT_FALSE(pdf.contains(QStringLiteral(" = ")));
     EXPECT_FALSE(pdf.contains(QStringLiteral("AAM")));
     const auto sor = db().select(QStringLiteral("SELECT * FROM pdf_naplo"));
     ASSERT_EQ(sor.size(), 1);
@@ -433,15 +481,15 @@ TEST_F(DevizasNyomtatasTeszt, EladoVevoAdoszamBankEsOsszesitoFeliratai)
         EXPECT_FALSE(t.contains(QString::fromUtf8(angol))) << angol;
 }
 
-TEST_F(DevizasNyomtatasTeszt, EgyesArfolyamnalNincsForintSorEsArfolyam)
+TEST_F(DevizasNyomtatasTeszt, EgyesArfolyamnalIsForintSorokEsArfolyam)
 {
     mezo("ARFOLYAM", 1);
 
     const QString t = devSzoveg();
 
-    EXPECT_FALSE(t.contains(QStringLiteral("Aktuális árfolyam: "))) << t.toStdString();
-    EXPECT_FALSE(t.contains(QStringLiteral("( HUF )")));
-    EXPECT_TRUE(t.contains(QStringLiteral("137,64 ( EUR )")));
+    for (const char* resz : {"Aktuális árfolyam: 1,00 Ft", "alap 110,50 ( HUF )",
+                             "ÁFA 27,14 ( HUF )", "összesen 137,64 ( HUF )", "137,64 ( EUR )"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(resz))) << resz << "\n" << t.toStdString();
 }
 
 TEST_F(DevizasNyomtatasTeszt, SztornoMinuszSzavakkalEsSztornoSorral)
@@ -456,6 +504,108 @@ TEST_F(DevizasNyomtatasTeszt, SztornoMinuszSzavakkalEsSztornoSorral)
         << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral(
         "azaz MINUSZEGYSZÁZHUSZONHÉT egész MINUSZHATVANNÉGY század ( EUR )")));
+}
+
+TEST_F(DevizasNyomtatasTeszt, SztornoSorMindenOldalFejlecebenDevizasEsForditottAfasLapon)
+{
+    // enough lines for three pages
+    QList<invoicing::SzamlaTetel> sok;
+    for (int i = 0; i < 90; ++i)
+        sok << tetel("FEK", -1, 1, true);
+    invoicing::SzamlaTar fadTar(db(), SzamlaCsalad::fad());
+    invoicing::SzamlaFej f = fej;
+    f.kod = QStringLiteral("2024-00004");
+    f.kodHosszu = QStringLiteral("2024-00004/FAD");
+    f.storno = QStringLiteral("2024-00002/FAD");
+    f.id = fadTar.ujFej(f);
+    fadTar.tetelekIrasa(f, sok);
+    mezo("STORNO", QStringLiteral("2024-00003/DEV"));
+    devTar().tetelekIrasa(dev, sok);
+    struct Eset {
+        const SzamlaCsalad& csalad;
+        qlonglong id;
+        const char* sor;
+    };
+    for (const Eset& e : {Eset{SzamlaCsalad::devizas(), dev.id,
+                               "Ez a számla a 2024-00003/DEV számla sztornója."},
+                          Eset{SzamlaCsalad::fad(), f.id,
+                               "Ez a számla a 2024-00002/FAD számla sztornója."}}) {
+        SCOPED_TRACE(e.sor);
+
+        const auto d = SzamlaNyomtatas(db(), b).keszit(e.csalad, e.id, Mod::Elonezet);
+
+        ASSERT_TRUE(d);
+        ASSERT_GE(d->pageCount(), 3);
+        const QStringList lapok = szoveg(*d).split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(lapok.size(), d->pageCount());
+        for (const QString& lap : lapok)
+            EXPECT_EQ(lap.count(QString::fromUtf8(e.sor)), 1) << lap.toStdString();
+    }
+}
+
+TEST_F(DevizasNyomtatasTeszt, LogoABeallitottMeretbenCsakACimekKozeNemFeroKisebb)
+{
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::gray);
+    ASSERT_TRUE(kep.save(m_mappa.filePath(QStringLiteral("logo.jpg"))));
+    b.kell_logo = true;
+    invoicing::SzamlaTar fadTar(db(), SzamlaCsalad::fad());
+    invoicing::SzamlaFej f = fej;
+    f.kodHosszu = QStringLiteral("2024-00007/FAD");
+    f.id = fadTar.ujFej(f);
+    fadTar.tetelekIrasa(f, tetelek);
+    // the settings' size times three screen points: 25 gives 19.84 mm
+    const double px = 25.4 / 96 * 3;
+    struct Eset {
+        const SzamlaCsalad& csalad;
+        qlonglong id;
+        int x, y;
+        Mod mod;
+        bool teljes; // false: the title and the labels leave less room
+    };
+    for (const Eset& e :
+         {Eset{SzamlaCsalad::fad(), f.id, 25, 25, Mod::Nyomtatas, true},
+          Eset{SzamlaCsalad::fad(), f.id, 70, 30, Mod::Elonezet, true},
+          Eset{SzamlaCsalad::belfoldi(), fej.id, 25, 25, Mod::Elonezet, true},
+          Eset{SzamlaCsalad::belfoldi(), fej.id, 60, 10, Mod::Nyomtatas, true},
+          Eset{SzamlaCsalad::devizas(), dev.id, 25, 25, Mod::Nyomtatas, true},
+          Eset{SzamlaCsalad::devizas(), dev.id, 70, 30, Mod::Elonezet, false}}) {
+        SCOPED_TRACE(testing::Message() << e.x << " x " << e.y);
+        b.ikon_x_meret = e.x;
+        b.ikon_y_meret = e.y;
+
+        const auto d = SzamlaNyomtatas(db(), b).keszit(e.csalad, e.id, e.mod);
+
+        ASSERT_TRUE(d);
+        const platform::report::Element* logo = nullptr;
+        const platform::report::Band* fejlec = nullptr;
+        for (const auto& band : d->bands)
+            for (const auto& el : band.elements())
+                if (!logo && el.kind == platform::report::Element::Kind::Picture) {
+                    logo = &el;
+                    fejlec = &band;
+                }
+        ASSERT_TRUE(logo);
+        if (e.teljes) {
+            EXPECT_NEAR(logo->rect.width(), e.x * px, 0.01);
+            EXPECT_NEAR(logo->rect.height(), e.y * px, 0.01);
+        } else {
+            EXPECT_LT(logo->rect.width(), e.x * px - 1);
+            EXPECT_NEAR(logo->rect.width() / logo->rect.height(), double(e.x) / e.y, 0.01);
+        }
+        // no text of the header is drawn where the logo stands
+        for (const auto& el : fejlec->elements()) {
+            if (el.kind != platform::report::Element::Kind::Text || el.text.isEmpty())
+                continue;
+            const double szeles = platform::report::textWidth(el.text, el.style);
+            QRectF irt = el.rect;
+            if (el.style.alignment & Qt::AlignRight)
+                irt.setLeft(irt.right() - szeles);
+            else
+                irt.setWidth(std::min(irt.width(), szeles));
+            EXPECT_FALSE(irt.intersects(logo->rect)) << el.text.toStdString();
+        }
+    }
 }
 
 TEST_F(DevizasNyomtatasTeszt, LeporelloNelkulCsakAHitelesMasolatSzamaLatszik)
@@ -493,6 +643,34 @@ TEST_F(NyomtatasTeszt, PenztarbizonylatHaromPeldanyEgyOldalonSzavakkal)
     const QRegularExpression szavak(kozos::osszegBetuvel(3260) + QStringLiteral("\\s+00/100"));
     EXPECT_EQ(t.count(szavak), 3);
     EXPECT_FALSE(t.contains(QStringLiteral("Kiadási")));
+}
+
+TEST_F(NyomtatasTeszt, PenztarbizonylatSzavaiASzamlaFillerSzabalyaSzerint)
+{
+    struct Eset {
+        const char* fizmod;
+        double netto, afa;
+        const char* szavak; // the blanks before the fillér as pdftotext gives them
+    };
+    const Eset esetek[] = {
+        {"Átutalás", 80950, 21856.5, "EGYSZÁZKETTŐEZERNYOLCSZÁZHAT 50/100 forintot"},
+        {"Átutalás", 2700, 560, "HÁROMEZERKETTŐSZÁZHATVAN 00/100 forintot"},
+        // a cash total is rounded to 0 or 5 whole forints
+        {"Készpénz", 80950, 21856.5, "EGYSZÁZKETTŐEZERNYOLCSZÁZÖT 00/100 forintot"},
+    };
+    SzamlaNyomtatas ny(db(), b);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.szavak);
+        db().exec(QStringLiteral("UPDATE mszkifej SET FIZMOD = ?, SZAMLFT = ?, AFA_ERTEK = ? "
+                                 "WHERE id = ?"),
+                  {QString::fromUtf8(e.fizmod), e.netto, e.afa, fej.id});
+
+        const QString t =
+            szoveg(*ny.penztarbizonylat(invoicing::SzamlaCsalad::belfoldi(), fej.id))
+                .simplified();
+
+        EXPECT_EQ(t.count(QString::fromUtf8(e.szavak)), 3) << t.toStdString();
+    }
 }
 
 TEST_F(NyomtatasTeszt, LogoEsHatterkepCsakHaVanFajlHianyukNemAllitjaMegANyomtatast)
