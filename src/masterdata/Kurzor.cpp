@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/SqlText.h"
+#include "platform/text/ControlChars.h"
 
 #include <QSet>
 
@@ -44,6 +45,18 @@ QVariantMap elsoSor(const Result& r)
     for (int i = 0; i < r.columnCount(); ++i)
         out.insert(r.columns()[i], r.at(0, i));
     return out;
+}
+
+// A control character pasted into a field is never stored: it is invisible in the register
+// and would make every XML written from the row ill-formed.
+QVariantMap tisztaSzovegek(QVariantMap ertekek)
+{
+    for (auto it = ertekek.begin(); it != ertekek.end(); ++it) {
+        if (it.value().typeId() == QMetaType::QString)
+            it.value() = platform::withoutControlChars(it.value().toString(),
+                                                       platform::LineBreaks::Keep);
+    }
+    return ertekek;
 }
 
 } // namespace
@@ -416,8 +429,9 @@ void Kurzor::ellenorzottOszlopok(const QVariantMap& ertekek, bool* helyValtozhat
     }
 }
 
-qlonglong Kurzor::beszur(const QVariantMap& ertekek)
+qlonglong Kurzor::beszur(const QVariantMap& beirt)
 {
+    const QVariantMap ertekek = tisztaSzovegek(beirt);
     if (m_leiro.uresKodNemMentheto && !vanKulcs(ertekek, m_leiro.kodOszlop))
         throw platform::db::Error(QString::fromUtf8(kUresKod));
     bool helyValtozhat = false;
@@ -442,8 +456,9 @@ qlonglong Kurzor::beszur(const QVariantMap& ertekek)
     return kulcs;
 }
 
-void Kurzor::modosit(qlonglong kulcs, const QVariantMap& ertekek)
+void Kurzor::modosit(qlonglong kulcs, const QVariantMap& beirt)
 {
+    const QVariantMap ertekek = tisztaSzovegek(beirt);
     if (ertekek.isEmpty())
         return;
     if (const QString tilalom = modositasTilalom(kulcs, ertekek); !tilalom.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/ControlChars.h"
+
 #include <QString>
 
 namespace nav {
@@ -9,13 +11,7 @@ namespace nav {
 /// schema counts characters of the value) and the five XML entities escaped.
 inline QString exportSzoveg(const QString& s, qsizetype maxHossz = -1)
 {
-    QString tiszta;
-    tiszta.reserve(s.size());
-    for (const QChar c : s) {
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
-            tiszta += c;
-    }
-    tiszta = tiszta.trimmed();
+    QString tiszta = platform::withoutControlChars(s, platform::LineBreaks::Drop).trimmed();
     if (maxHossz >= 0 && tiszta.size() > maxHossz)
         tiszta = tiszta.left(maxHossz).trimmed();
     return tiszta.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;"));

@@ -4,6 +4,7 @@
 #include "masterdata/UnioTagsag.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/text/ControlChars.h"
 #include "platform/text/Numbers.h"
 #include "kozos/AfaKulcsSzabaly.h"
 #include "kozos/Beallitasok.h"
@@ -83,9 +84,17 @@ std::optional<Row> pontosSor(const Result& r, const QString& ertek)
     return std::nullopt;
 }
 
+// Stored text as both XML writers take it: a control character pasted into a name or an
+// address would make the file ill-formed, and the invoice could not be reported.
 QString szoveg(const Row& r, const char* oszlop)
 {
-    return r.text(QString::fromLatin1(oszlop));
+    return platform::withoutControlChars(r.text(QString::fromLatin1(oszlop)),
+                                         platform::LineBreaks::Keep);
+}
+
+QString szoveg(const QString& beallitas)
+{
+    return platform::withoutControlChars(beallitas, platform::LineBreaks::Keep);
 }
 
 double szam(const Row& r, const char* oszlop)
@@ -212,11 +221,12 @@ QString deviza(SzamlaAdatok& a, const Row& fej)
 
 void elado(SzamlaAdatok& a, const kozos::Beallitasok& b)
 {
-    a.eladoNev = nevKet(b.sajat_nev, b.sajat_nev2);
-    a.eladoAdoszam = b.sajat_adoszam.left(8).trimmed();
-    a.eladoEuAdoszam = b.sajat_euadoszam.left(10).trimmed();
-    a.eladoCim = {orszagVagyHu(b.sajat_orszagkod), b.sajat_irszam_varos.left(4).trimmed(),
-                  b.sajat_irszam_varos.mid(4, 80).trimmed(), b.sajat_cim.trimmed()};
+    a.eladoNev = nevKet(szoveg(b.sajat_nev), szoveg(b.sajat_nev2));
+    a.eladoAdoszam = szoveg(b.sajat_adoszam).left(8).trimmed();
+    a.eladoEuAdoszam = szoveg(b.sajat_euadoszam).left(10).trimmed();
+    const QString irszamVaros = szoveg(b.sajat_irszam_varos);
+    a.eladoCim = {orszagVagyHu(szoveg(b.sajat_orszagkod)), irszamVaros.left(4).trimmed(),
+                  irszamVaros.mid(4, 80).trimmed(), szoveg(b.sajat_cim).trimmed()};
 }
 
 void vevo(SzamlaAdatok& a, const Row& v, platform::db::Connection& db)
@@ -259,7 +269,7 @@ void tetelek(SzamlaAdatok& a, const Result& sorok, const QString& beallitott)
     kozos::SzamlaOsszegzes osszegzes(a.arfolyam);
     std::map<QString, double> nullasNetto; // the 0 % lines' net by their code
     for (const Row t : sorok) {
-        if (szoveg(t, "kod") != a.kod)
+        if (t.text(QStringLiteral("kod")) != a.kod)
             continue;
         SzamlaTetelAdat tetel;
         tetel.nev = szoveg(t, "nev").trimmed();
@@ -396,7 +406,7 @@ std::optional<SzamlaAdatok> SzamlaAdatOlvaso::olvas(const QString& kod, const QS
             hiba = QStringLiteral("A(z) %1 számú számla (%2) nem található.").arg(kod, fajta);
             return std::nullopt;
         }
-        const QString avkod = szoveg(*fej, "avkod");
+        const QString avkod = fej->text(QStringLiteral("avkod"));
         const Result vevok = m_db.select(QString::fromLatin1(kVevo), {avkod});
         const auto vevoSor = avkod.isEmpty() ? std::nullopt : pontosSor(vevok, avkod);
         if (!vevoSor) {
@@ -474,7 +484,7 @@ QString SzamlaAdatOlvaso::fizmodFordito(const QString& fizmod)
 
 QString SzamlaAdatOlvaso::xmlSzoveg(const QString& szoveg)
 {
-    QString s = szoveg.trimmed();
+    QString s = platform::withoutControlChars(szoveg, platform::LineBreaks::Keep).trimmed();
     s.replace(u'&', QLatin1String("&amp;"));
     s.replace(u'<', QLatin1String("&lt;"));
     s.replace(u'>', QLatin1String("&gt;"));

@@ -5,6 +5,7 @@
 #include "nav/SzamlaAdatXml.h"
 #include "nav/SzamlaAdatok.h"
 #include "kozos/Beallitasok.h"
+#include "kozos/Segedrutinok.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -48,7 +49,10 @@ SzamlaXmlMunka::SzamlaXmlMunka(platform::db::Connection& db, const kozos::Bealli
 QString SzamlaXmlMunka::munkaMappa(const QString& munkakonyvtar, const QString& kod,
                                    const QString& fajta)
 {
-    return QDir(munkakonyvtar).filePath(QStringLiteral("xml_most/") + kod + fajta) + u'/';
+    // the code may come from a restored dump: the folder stays one entry of "xml_most"
+    return QDir(munkakonyvtar).filePath(QStringLiteral("xml_most/")
+                                        + kozos::fajlnevAdatbol(kod + fajta))
+           + u'/';
 }
 
 QString SzamlaXmlMunka::munkaMappaLetrehozasa(const QString& munkakonyvtar, const QString& kod,

@@ -9,6 +9,7 @@
 #include "TorzsAblakTeszt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -392,6 +393,31 @@ TEST_F(RegisterAblakTest, the_insert_dialog_adds_a_make_and_x_or_an_empty_code_a
     const auto r = db.select("SELECT KOD, NEV FROM gyartok ORDER BY KOD");
     ASSERT_EQ(r.size(), 4);
     EXPECT_EQ(r.row(3).text("KOD") + ' ' + r.row(3).text("NEV"), "004 Fiat");
+}
+
+TEST_F(RegisterAblakTest, a_pasted_control_character_is_not_stored_by_the_insert_dialog)
+{
+    RegisterAblak& a = ablak(Torzs::Gyartok);
+    QString beillesztve;
+    QApplication::clipboard()->setText(QStringLiteral("Fi\x01" "at\x1f"));
+    modalValasz([&] {
+        modalValasz([&] {
+            auto* d = qobject_cast<KodlistaBevitel*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            QTest::keyClicks(d->Edkod, "004");
+            QTest::keyClick(d->Edkod, Qt::Key_Return);
+            QTest::keyClick(d->Ednev, Qt::Key_V, Qt::ControlModifier);
+            beillesztve = d->Ednev->text();
+            d->OK->click();
+        });
+        QTest::keyClick(a.racs(), Qt::Key_Insert);
+        a.kezelo()->megse->click();
+    });
+
+    a.megnyitas();
+
+    ASSERT_EQ(beillesztve, QStringLiteral("Fi\x01" "at\x1f"));
+    EXPECT_EQ(db.scalar("SELECT NEV FROM gyartok WHERE KOD = '004'").toString(), "Fiat");
 }
 
 // The insert dialog stands at the list's bottom left, wholly inside the list as it opens on

@@ -260,6 +260,32 @@ TEST_F(EpitoTest, the_builder_and_the_text_writer_agree_in_every_value)
     }
 }
 
+TEST_F(EpitoTest, control_characters_pasted_into_names_are_left_out_by_both_writers)
+{
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1, IRSZAM, VAROS, CIM, ORSZAGKOD, ADOSZAM) VALUES "
+            "('00020', ?, '6720', ?, ?, 'HU', '11223344-2-06')",
+            {QStringLiteral("Gyors\x01 Fuvar Kft.\x1f"), QStringLiteral("Sze\x0bged"),
+             QStringLiteral("Fő tér 1.\x02")});
+    b.sajat_nev = QStringLiteral("Minta\x08 Autójavító Kft.");
+    const quint32 sor = rogzit({"BSZ", "2026-00090", "00020", {{"Fék\x1b" "betét", 1, 1000,
+                                                                "Darab", 27}}});
+
+    const auto szoveg = szovegesen(sor);
+    const auto modell = epit(sor);
+
+    for (const auto* e : {&szoveg, &modell}) {
+        ASSERT_TRUE(e->ok) << e->hiba.toStdString();
+        EXPECT_EQ(e->mwork, "OK") << e->hibak.join('\n').toStdString();
+        const QString xml = QString::fromUtf8(e->xml);
+        for (const char* resz : {"Gyors Fuvar Kft.<", "Szeged<", "Fő tér 1.<", "Fékbetét<",
+                                 "Minta Autójavító Kft.<"})
+            EXPECT_TRUE(xml.contains(QString::fromUtf8(resz))) << resz;
+        for (const char16_t c : {u'\x01', u'\x02', u'\x08', u'\x0b', u'\x1b', u'\x1f'})
+            EXPECT_FALSE(xml.contains(QChar(c))) << int(c);
+    }
+    EXPECT_EQ(naplo(sor, "szamla_valid").toString(), "Valid");
+}
+
 TEST_F(EpitoTest, written_data_is_the_invoices_own_not_placeholders)
 {
     b.nullkulcs_ertelmezes = QStringLiteral("KBAET");

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -903,6 +904,31 @@ TEST_F(SzamlaXmlTest, the_work_files_are_readable_by_the_user_only_and_overwritt
     }
     EXPECT_TRUE(fajlTartalom(e.mappa + "szamla1.xml").contains("Átírt tétel"));
     EXPECT_EQ(QDir(e.mappa).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(SzamlaXmlTest, the_work_folder_of_any_stored_code_stays_inside_xml_most)
+{
+    const QString most = QDir(b.munkakonyvtar).filePath("xml_most");
+    struct Eset {
+        const char* kod;
+        const char* mappa; // under xml_most
+    };
+    for (const Eset& e : {Eset{"2026-00001", "2026-00001BSZ"}, Eset{"../../../x", ".._.._.._xBSZ"},
+                          Eset{"/etc/x", "_etc_xBSZ"}, Eset{"..\\..\\x", ".._.._xBSZ"},
+                          Eset{"..", "..BSZ"}}) {
+        SCOPED_TRACE(e.kod);
+
+        const QString mappa = nav::SzamlaXmlMunka::munkaMappaLetrehozasa(b.munkakonyvtar, e.kod,
+                                                                         "BSZ");
+
+        EXPECT_EQ(mappa, most + u'/' + e.mappa + u'/');
+        EXPECT_TRUE(QFileInfo(mappa).isDir());
+        EXPECT_EQ(QFileInfo(mappa).canonicalPath(), QFileInfo(most).canonicalFilePath());
+    }
+    // a code of dots alone never names xml_most itself or its parent
+    EXPECT_EQ(nav::SzamlaXmlMunka::munkaMappa(b.munkakonyvtar, "..", ""), most + "/_../");
+    EXPECT_EQ(QDir(b.munkakonyvtar).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"xml_most"});
 }
 
 TEST_F(SzamlaXmlTest, a_missing_log_row_stops_with_a_message)

@@ -350,6 +350,74 @@ TEST_F(ReportEngineTest, exports_hold_the_same_rows_as_the_report)
     EXPECT_EQ(xlsx, vart);
 }
 
+TEST_F(ReportEngineTest, csv_text_a_spreadsheet_would_run_gets_an_apostrophe_numbers_stay)
+{
+    struct Eset {
+        QVariant nev;   // the text column
+        const char* ki; // as the CSV holds it
+    };
+    const Eset esetek[] = {
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tadat", "'\tadat"},
+        {"\radat", "'\radat"},
+        {"-", "'-"},
+        {"Kovács = Kft", "Kovács = Kft"},
+        // numbers written as text stay numbers
+        {"-1 234,50", "-1 234,50"},
+        {"-12", "-12"},
+        {"+36", "+36"},
+        {QVariant(-5), "-5"},
+    };
+    std::vector<QVector<QVariant>> sorok;
+    for (const Eset& e : esetek)
+        sorok.push_back({"K", e.nev, "Cs1", QVariant(-1234.5)});
+    const Document doc =
+        prepare(m_lista, Result({"KOD", "NEV", "CSOPORT", "OSSZEG"}, std::move(sorok)), kMost);
+
+    ASSERT_TRUE(exportReport(doc, ExportFormat::Csv, fajl("k.csv")));
+
+    const QList<QStringList> csv = reportfiles::csvRows(fajl("k.csv"));
+    ASSERT_EQ(csv.size(), std::size(esetek) + 1);
+    for (size_t i = 0; i < std::size(esetek); ++i) {
+        EXPECT_EQ(csv[qsizetype(i) + 1][1], QString::fromUtf8(esetek[i].ki)) << i;
+        // an amount column keeps its negative number
+        EXPECT_EQ(csv[qsizetype(i) + 1][2], QStringLiteral("-1 234,50"));
+    }
+}
+
+TEST_F(ReportEngineTest, an_xlsx_cell_over_the_formats_limit_is_cut_with_a_visible_mark)
+{
+    const QString hosszu = QString(40000, u'a');
+    // a character of two UTF-16 units at the cut is never halved
+    const QString ketEgyseges = QString(kExcelCellLimit - 12, u'b') + QStringLiteral("😀😀")
+                                + QString(10, u'c');
+    std::vector<QVector<QVariant>> sorok = {{"K1", hosszu, "Cs1", QVariant(1.0)},
+                                            {"K2", ketEgyseges, "Cs1", QVariant(2.0)},
+                                            {"K3", "rövid", "Cs1", QVariant(3.0)}};
+    const Document doc =
+        prepare(m_lista, Result({"KOD", "NEV", "CSOPORT", "OSSZEG"}, std::move(sorok)), kMost);
+    QString hiba;
+
+    ASSERT_TRUE(exportReport(doc, ExportFormat::Xlsx, fajl("h.xlsx"), &hiba))
+        << hiba.toStdString();
+
+    const QList<QStringList> xlsx = reportfiles::xlsxRows(fajl("h.xlsx"));
+    ASSERT_EQ(xlsx.size(), 4);
+    const QString jel = QString::fromUtf8(kExcelCutMark);
+    for (int i : {1, 2}) {
+        const QString cella = xlsx[i].value(1);
+        EXPECT_TRUE(cella.endsWith(jel)) << i;
+        EXPECT_LE(cella.size(), kExcelCellLimit) << i;
+        EXPECT_GT(cella.size(), kExcelCellLimit - jel.size() - 2) << i;
+        EXPECT_FALSE(cella.chopped(jel.size()).back().isHighSurrogate()) << i;
+    }
+    EXPECT_TRUE(xlsx[1].value(1).startsWith(QString(1000, u'a')));
+    EXPECT_EQ(xlsx[3].value(1), QStringLiteral("rövid"));
+}
+
 TEST_F(ReportEngineTest, a_file_that_cannot_be_written_gives_a_message_and_leaves_nothing)
 {
     const Document doc = prepare(m_lista, tetelek(3), kMost);

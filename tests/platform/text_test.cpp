@@ -1,3 +1,4 @@
+#include "platform/text/ControlChars.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 
@@ -72,4 +73,34 @@ TEST(Dates, writes_and_reads_the_forced_format)
     EXPECT_EQ(platform::parseDate(QStringLiteral("2024.02.29.")), QDate(2024, 2, 29));
     EXPECT_EQ(platform::parseDate(QStringLiteral("2024.02.29")), QDate(2024, 2, 29));
     EXPECT_FALSE(platform::parseDate(QStringLiteral("2023.02.29.")).isValid());
+}
+
+TEST(ControlChars, drops_what_an_xml_file_cannot_hold_and_keeps_line_breaks_where_asked)
+{
+    using platform::LineBreaks;
+    struct Eset {
+        QString be;
+        QString megtartva; // LineBreaks::Keep
+        QString egySor;    // LineBreaks::Drop
+    };
+    const QString arc = QStringLiteral("😀");
+    const Eset esetek[] = {
+        {QStringLiteral("Kovács\x01 Kft.\x1f"), QStringLiteral("Kovács Kft."),
+         QStringLiteral("Kovács Kft.")},
+        {QStringLiteral("első\nmásodik\r\n\tbehúzva"), QStringLiteral("első\nmásodik\r\n\tbehúzva"),
+         QStringLiteral("elsőmásodikbehúzva")},
+        {QStringLiteral("a\x7f" "b"), QStringLiteral("a\x7f" "b"), QStringLiteral("ab")},
+        {QString(u'x') + QChar(0xfffe) + QChar(0xffff) + u'y', QStringLiteral("xy"),
+         QStringLiteral("xy")},
+        // an unpaired surrogate goes, a whole character of two units stays
+        {QString(QChar(0xd83d)) + u'z' + QChar(0xde00) + arc, QStringLiteral("z") + arc,
+         QStringLiteral("z") + arc},
+        {QString(QChar(0)) + QStringLiteral("ŐŰ"), QStringLiteral("ŐŰ"), QStringLiteral("ŐŰ")},
+    };
+    for (const Eset& e : esetek) {
+        EXPECT_EQ(platform::withoutControlChars(e.be, LineBreaks::Keep), e.megtartva)
+            << e.be.toStdString();
+        EXPECT_EQ(platform::withoutControlChars(e.be, LineBreaks::Drop), e.egySor)
+            << e.be.toStdString();
+    }
 }

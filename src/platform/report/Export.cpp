@@ -1,6 +1,7 @@
 #include "platform/report/Export.h"
 
 #include "platform/report/Renderer.h"
+#include "platform/text/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +38,23 @@ QString csvField(const QString& text)
     return u'"' + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + u'"';
 }
 
+/// A text cell as a spreadsheet may read it: one beginning with "=", "+", "-", "@", a tab or
+/// a carriage return would be taken for a formula, so it gets a leading apostrophe. A number
+/// (a negative amount too) stays a number.
+QString csvText(const Cell& cell)
+{
+    const QString& t = cell.text;
+    if (cell.numeric || t.isEmpty())
+        return t;
+    const QChar first = t.front();
+    const bool sign = first == u'-' || first == u'+';
+    if (sign && parseNumber(t)) // digits, blanks, a sign and a decimal sign only
+        return t;
+    if (sign || first == u'=' || first == u'@' || first == u'\t' || first == u'\r')
+        return u'\'' + t;
+    return t;
+}
+
 QByteArray csv(const Table& table)
 {
     QString out;
@@ -46,11 +64,14 @@ QByteArray csv(const Table& table)
             quoted << csvField(f);
         out += quoted.join(u',') + QLatin1String("\r\n");
     };
-    line(table.titles);
+    QStringList titles;
+    for (const QString& t : table.titles)
+        titles << csvText(Cell{t});
+    line(titles);
     for (const auto& row : table.rows) {
         QStringList fields;
         for (const Cell& c : row)
-            fields << c.text;
+            fields << csvText(c);
         line(fields);
     }
     return out.toUtf8();
@@ -111,7 +132,21 @@ QByteArray excelNumberFormat(const Cell& cell)
     return f;
 }
 
-/// Fills a new workbook at `file` with the table; returns libxlsxwriter's result.
+/// A text as a cell holds it: one longer than the format's limit is cut, and the cut is
+/// shown at its end, so no text is lost without a sign.
+QByteArray excelText(const QString& text)
+{
+    if (text.size() <= kExcelCellLimit)
+        return text.toUtf8();
+    const QString mark = QString::fromUtf8(kExcelCutMark);
+    qsizetype keep = kExcelCellLimit - mark.size();
+    if (text.at(keep - 1).isHighSurrogate()) // never half a character
+        --keep;
+    return (text.left(keep) + mark).toUtf8();
+}
+
+/// Fills a new workbook at `file` with the table; returns libxlsxwriter's result, the first
+/// cell it refused included.
 lxw_error fillWorkbook(const Table& table, const QByteArray& file)
 {
     lxw_workbook* book = workbook_new(file.constData());
@@ -121,9 +156,14 @@ lxw_error fillWorkbook(const Table& table, const QByteArray& file)
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     QHash<QByteArray, lxw_format*> numberFormats;
+    lxw_error error = LXW_NO_ERROR;
+    const auto check = [&error](lxw_error e) {
+        if (error == LXW_NO_ERROR)
+            error = e;
+    };
     for (int c = 0; c < table.titles.size(); ++c) {
-        worksheet_write_string(sheet, 0, lxw_col_t(c), table.titles[c].toUtf8().constData(),
-                               bold);
+        check(worksheet_write_string(sheet, 0, lxw_col_t(c),
+                                     excelText(table.titles[c]).constData(), bold));
     }
     lxw_row_t r = 1;
     for (const auto& row : table.rows) {
@@ -136,15 +176,16 @@ lxw_error fillWorkbook(const Table& table, const QByteArray& file)
                     format = workbook_add_format(book);
                     format_set_num_format(format, pattern.constData());
                 }
-                worksheet_write_number(sheet, r, lxw_col_t(c), cell.number, format);
+                check(worksheet_write_number(sheet, r, lxw_col_t(c), cell.number, format));
             } else if (!cell.text.isEmpty()) {
-                worksheet_write_string(sheet, r, lxw_col_t(c), cell.text.toUtf8().constData(),
-                                       nullptr);
+                check(worksheet_write_string(sheet, r, lxw_col_t(c),
+                                             excelText(cell.text).constData(), nullptr));
             }
         }
         ++r;
     }
-    return workbook_close(book);
+    const lxw_error closed = workbook_close(book);
+    return error != LXW_NO_ERROR ? error : closed;
 }
 
 bool writeXlsx(const Document& doc, const QString& path, QString* error)
