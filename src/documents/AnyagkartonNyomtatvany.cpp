@@ -22,7 +22,12 @@ constexpr size_t kBevetelOszlop = 6; // "Bevételezett készlet", then "Kiadott 
 
 const platform::report::TableStyle& tablaStilus()
 {
-    static const auto s = platform::report::TableStyle::of(8, 8.5);
+    static const auto s = [] {
+        auto t = platform::report::TableStyle::of(8, 8.5);
+        // a screen draws a word wider than the PDF does: a title still never breaks in it
+        t.slack = 1.2;
+        return t;
+    }();
     return s;
 }
 

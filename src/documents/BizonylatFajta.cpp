@@ -169,6 +169,7 @@ const BizonylatFajta& BizonylatFajta::szallitolevel()
         s.tetelDolgozo = true;
         s.tetelDatumFejbol = true;
         s.arazas = Arazas::KedvezmenyesEladasi;
+        s.alkatreszArNullaIs = true;
         s.fixTetelszam = 30;
         s.ujKeszletmozgato = false;
         s.fizetesiModok = {QStringLiteral("Készpénz"), QStringLiteral("Átutalás"),
@@ -237,6 +238,7 @@ const BizonylatFajta& BizonylatFajta::munkalap()
         s.tetelDolgozo = true;
         s.fejDolgozo = true;
         s.dolgozoNevreValaszt = false;
+        s.partnerFizmod = false;
         s.tetelDatumFejbol = true;
         s.munkaadatok = true;
         s.keszpenzKerekites = true;

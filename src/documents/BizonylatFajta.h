@@ -75,6 +75,12 @@ struct BizonylatFajta {
     bool tetelDatumFejbol = false;
     /// A picked customer's discount becomes the document's (quotes).
     bool kedvezmenyPartnertol = false;
+    /// A picked partner's payment mode shows in the editor's payment-mode box ("Átutalás"
+    /// also becomes the header's, with its due date); false: the pick sets only `AVKOD`.
+    bool partnerFizmod = true;
+    /// A picked part's sale price is taken even when it is 0 (delivery notes); false: a
+    /// price of 0 keeps the row's price (quotes; labour items in every kind).
+    bool alkatreszArNullaIs = false;
     /// The supplier's document number is checked for a duplicate (receipts).
     bool eredetEllenorzes = false;
     /// The editor shows the company logo "logo.jpg" of the working folder (receipts).

@@ -22,8 +22,9 @@ masterdata::Leiro fejLeiro(const BizonylatFajta& f)
     l.rendezesek.removeLast();
     l.irhatoOszlopok.clear();
     l.gepelesVisszaallitja = {1};
+    // The character that overfills the box is still looked up before the box is emptied.
     for (const QString& oszlop : f.gepelesOszlopok)
-        l.gepeles.append({oszlop, kGepelesHatar});
+        l.gepeles.append({oszlop, kGepelesHatar + 1});
     l.szamitottOszlopok
         << QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x') AS keszletbol")
         << QStringLiteral("COALESCE(t.SZAMLFT, 0) + COALESCE(t.AFA_ERTEK, 0) AS mindosszesen");
@@ -163,9 +164,10 @@ bool BizonylatLista::torles()
 
 QString BizonylatLista::gepeles(const QString& betuk, QChar karakter)
 {
-    // A box grown past its limit starts again.
+    // The text is looked up first; a box grown past its limit starts again even so.
     const QString szoveg = betuk + karakter.toUpper();
-    return szoveg.size() <= kGepelesHatar ? m_fejek.gepeles(szoveg).betuk : QString();
+    const QString talalt = m_fejek.gepeles(szoveg).betuk;
+    return szoveg.size() <= kGepelesHatar ? talalt : QString();
 }
 
 QString BizonylatLista::keresesSzamra(const QString& szoveg)

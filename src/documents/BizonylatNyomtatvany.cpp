@@ -150,7 +150,12 @@ double BizonylatNyomtatvany::adatsor(Band& band, double y, const QStringList& fe
 
 const TableStyle& BizonylatNyomtatvany::tablaStilus()
 {
-    static const TableStyle s = TableStyle::of(8, 8.5);
+    static const TableStyle s = [] {
+        TableStyle t = TableStyle::of(8, 8.5);
+        // a screen draws a word wider than the PDF does: a title still never breaks in it
+        t.slack = 1.2;
+        return t;
+    }();
     return s;
 }
 

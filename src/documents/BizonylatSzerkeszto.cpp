@@ -72,7 +72,8 @@ BizonylatSzerkeszto::BizonylatSzerkeszto(platform::db::Connection& db,
                                          const BizonylatFajta& fajta, QString adatmuvelet,
                                          BizonylatFej fej, QList<BizonylatTetel> tetelek)
     : m_db(db), m_b(beallitasok), m_fajta(fajta), m_muvelet(std::move(adatmuvelet)),
-      m_fej(std::move(fej)), m_tetelek(std::move(tetelek)), m_kezdoSorok(tartalom(m_tetelek))
+      m_fej(std::move(fej)), m_tetelek(std::move(tetelek)), m_fizmodDoboz(m_fej.fizmod),
+      m_kezdoSorok(tartalom(m_tetelek))
 {
     // The employee is the stored one until the user picks another.
     if (m_fajta.tetelDolgozo && !m_fajta.fejDolgozo) {
@@ -122,11 +123,20 @@ void BizonylatSzerkeszto::partnerValasztas(const QVariantMap& sor)
     }
     m_partner = sor;
     m_fej.avkod = szoveg(v, "KOD");
-    if (szoveg(v, "FIZMOD") == u"Átutalás") {
-        m_fej.fizmod = QStringLiteral("Átutalás");
+    if (!m_fajta.partnerFizmod)
+        return;
+    m_fizmodDoboz = szoveg(v, "FIZMOD");
+    if (m_fizmodDoboz == u"Átutalás") {
+        m_fej.fizmod = m_fizmodDoboz;
         if (m_fej.datum.isValid())
             m_fej.fizHat = m_fej.datum.addDays(qint64(szam(v, "ATUT_HAT")));
     }
+}
+
+void BizonylatSzerkeszto::fizmodValasztas(const QString& fizmod)
+{
+    m_fizmodDoboz = fizmod;
+    m_fej.fizmod = fizmod;
 }
 
 QString BizonylatSzerkeszto::dolgozoNev() const
@@ -178,13 +188,13 @@ bool BizonylatSzerkeszto::jarmuAdatokMegjegyzesbe()
 
 void BizonylatSzerkeszto::kelteBelepes()
 {
-    if (m_fej.keszpenzes())
+    if (m_fizmodDoboz == u"Készpénz")
         m_fej.datum = m_fej.teljDat;
 }
 
 void BizonylatSzerkeszto::hataridoBelepes()
 {
-    if (m_fej.keszpenzes())
+    if (m_fizmodDoboz == u"Készpénz")
         m_fej.fizHat = m_fej.teljDat;
 }
 
@@ -276,8 +286,9 @@ void BizonylatSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusVal
     case BizonylatFajta::Arazas::KedvezmenyesEladasi:
         t.kedvezmeny = m_fej.kedvezmeny;
         t.beszar = szam(v, "EGYSEGAR");
-        // A labour item without a sale price keeps the price typed before.
-        if (const double eladar = szam(v, "ELADAR"); eladar != 0)
+        // A sale price of 0 keeps the price typed before, except a delivery note's part.
+        if (const double eladar = szam(v, "ELADAR");
+            eladar != 0 || (t.anyag && m_fajta.alkatreszArNullaIs))
             t.egysegar = eladar * (100 - t.kedvezmeny) / 100;
         break;
     case BizonylatFajta::Arazas::Eladasi:
@@ -377,7 +388,8 @@ bool BizonylatSzerkeszto::ok(const QString& aktualisPartner)
         return false;
     }
     try {
-        m_fej = BizonylatMentes(m_db, m_b, m_fajta).mentes(m_muvelet, m_fej, m_tetelek);
+        m_fej = BizonylatMentes(m_db, m_b, m_fajta)
+                    .mentes(m_muvelet, m_fej, m_tetelek, m_fizmodDoboz == u"Készpénz");
     } catch (const kozos::SorszamozasHiba& e) {
         platform::ui::error(e.uzenet());
         return false;

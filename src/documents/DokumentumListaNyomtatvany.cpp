@@ -12,7 +12,12 @@ DokumentumListaNyomtatvany::DokumentumListaNyomtatvany(const kozos::Beallitasok&
 
 const platform::report::TableStyle& DokumentumListaNyomtatvany::tablaStilus()
 {
-    static const auto s = platform::report::TableStyle::of(kBetumeret, kBetumeret);
+    static const auto s = [] {
+        auto t = platform::report::TableStyle::of(kBetumeret, kBetumeret);
+        // a screen draws a word wider than the PDF does: a title still never breaks in it
+        t.slack = 1.2;
+        return t;
+    }();
     return s;
 }
 

@@ -18,7 +18,11 @@
 #include "documents/MunkalapListaNyomtatvany.h"
 #include "documents/SzallitoListaNyomtatvany.h"
 #include "platform/report/Export.h"
+#include "platform/report/TextMetrics.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -145,7 +149,7 @@ protected:
 
     /// Every page of the report, written to PDF as the preview saves it, holds each of its
     /// texts whole in its own box.
-    void egeszE(const Document& d, const char* nev)
+    void egeszE(const Document& d, const char* nev, bool oszlopos = true)
     {
         SCOPED_TRACE(nev);
         ASSERT_GT(d.pageCount(), 0);
@@ -153,8 +157,72 @@ protected:
         ASSERT_TRUE(platform::report::exportReport(d, platform::report::ExportFormat::Pdf, pdf));
         const auto oldalak = reportfiles::pdfWords(pdf);
         ASSERT_EQ(oldalak.size(), d.pageCount());
-        for (int i = 0; i < d.pageCount(); ++i)
+        for (int i = 0; i < d.pageCount(); ++i) {
             EXPECT_EQ(reportfiles::textsNotWhole(d, i, oldalak[i]), QStringList()) << i + 1;
+            EXPECT_EQ(toredezettFejlecek(d, i, oldalak[i]), QStringList()) << i + 1;
+        }
+        EXPECT_EQ(d.table.titles.isEmpty(), !oszlopos);
+        EXPECT_EQ(szeleseFejlecek(d), QStringList());
+    }
+
+    /// The column headings with a word wider than its column on a screen, a printer or the
+    /// PDF: a device of another resolution must not break a heading inside a word either.
+    static QStringList szeleseFejlecek(const Document& d)
+    {
+        static const QRegularExpression kozok(QStringLiteral("\\s+"));
+        QStringList hibak;
+        for (const auto& band : d.bands) {
+            for (const auto& e : band.elements()) {
+                if (e.kind != platform::report::Element::Kind::Text
+                    || !d.table.titles.contains(e.text))
+                    continue;
+                for (const int dpi : {72, 96, 150, 300, 600, 1200}) {
+                    QImage eszkoz(1, 1, QImage::Format_Mono);
+                    eszkoz.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+                    eszkoz.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+                    const QFontMetricsF m(platform::report::fontOf(e.style), &eszkoz);
+                    for (const QString& szo : e.text.split(kozok, Qt::SkipEmptyParts)) {
+                        const double mm = m.horizontalAdvance(szo) * 25.4 / dpi;
+                        if (mm > e.rect.width())
+                            hibak << QStringLiteral("\"%1\" at %2 dpi: %3 > %4 mm")
+                                         .arg(szo)
+                                         .arg(dpi)
+                                         .arg(mm, 0, 'f', 2)
+                                         .arg(e.rect.width(), 0, 'f', 2);
+                    }
+                }
+            }
+        }
+        hibak.removeDuplicates();
+        return hibak;
+    }
+
+    /// The column headings on a page with a word broken: a heading never breaks inside a
+    /// word, not even one wider than its column.
+    static QStringList toredezettFejlecek(const Document& d, int oldal,
+                                          const QList<reportfiles::PdfWord>& szavak)
+    {
+        static const QRegularExpression kozok(QStringLiteral("\\s+"));
+        QStringList hibak;
+        const QRectF terulet = d.setup.contentRect();
+        for (const auto& p : d.pages[size_t(oldal)].placements) {
+            for (const auto& e : d.bands[size_t(p.band)].elements()) {
+                if (e.kind != platform::report::Element::Kind::Text
+                    || !d.table.titles.contains(e.text))
+                    continue;
+                const QRectF doboz = e.rect.translated(terulet.left(), p.top);
+                QStringList olvasott;
+                for (const auto& w : szavak) {
+                    if (doboz.contains(w.box.center()))
+                        olvasott << w.text;
+                }
+                for (const QString& szo : e.text.split(kozok, Qt::SkipEmptyParts)) {
+                    if (!olvasott.contains(szo))
+                        hibak << QStringLiteral("\"%1\" is broken in \"%2\"").arg(szo, e.text);
+                }
+            }
+        }
+        return hibak;
     }
 
     static ListaSzuro marcius()
@@ -189,7 +257,7 @@ TEST_F(NyomtatvanyEgeszTest, every_document_form_shows_each_text_whole_in_its_bo
         const auto d = e.penztarjegy ? ny.penztarbizonylat(id, kMost) : ny.nyomtatvany(id, kMost);
 
         ASSERT_TRUE(d) << e.nev;
-        egeszE(*d, e.nev);
+        egeszE(*d, e.nev, !e.penztarjegy);
     }
 }
 

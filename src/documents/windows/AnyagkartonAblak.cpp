@@ -120,7 +120,9 @@ AnyagkartonAblak::AnyagkartonAblak(platform::db::Connection& db,
     also->addStretch(1);
     auto* nyomtat = new QPushButton(QStringLiteral("Karton nyomtatása"), this);
     auto* kilep = new QPushButton(QStringLiteral("Kilépés"), this);
+    // Enter in a filter field filters; it presses neither button.
     nyomtat->setAutoDefault(false);
+    kilep->setAutoDefault(false);
     also->addWidget(nyomtat);
     also->addWidget(kilep);
     fo->addLayout(also);

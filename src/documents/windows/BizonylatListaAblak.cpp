@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -252,6 +253,10 @@ QWidget* BizonylatListaAblak::gombsor()
     if ((m_fajta.fajta == BizonylatFajta::Fajta::Bevetelezes)) {
         QPushButton* t = ujGomb(QStringLiteral("Teljesítve"), &BizonylatListaAblak::teljesitveValtas);
         t->setToolTip(QStringLiteral("Átutalás beérkezett."));
+        // a press that ended off the button leaves no mark for the next one
+        connect(t, &QPushButton::released, this, [this] {
+            QTimer::singleShot(0, this, [this] { m_teljesitveGombra = false; });
+        });
         l->addWidget(t);
     }
     l->addWidget(ujGomb(m_fajta.ajanlatE() ? QStringLiteral("Nyomtatás") : QStringLiteral("Nyomtat"),

@@ -137,6 +137,8 @@ private:
     /// The header grid had the focus last (a button or the tab bar may have it now): keys
     /// that reach the window search as in the grid.
     bool m_racsAktiv = false;
+    /// The paid-date field was left for "Teljesítve": this press hides it, not shows it again.
+    bool m_teljesitveGombra = false;
     QByteArray m_alapAllapot[2];
 
     QTableView* m_fejRacs = nullptr;

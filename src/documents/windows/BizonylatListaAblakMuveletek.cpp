@@ -25,6 +25,8 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include <utility>
+
 namespace documents::windows {
 
 void BizonylatListaAblak::kapcsolas()
@@ -146,6 +148,8 @@ void BizonylatListaAblak::keszletJellegValtas()
 
 void BizonylatListaAblak::teljesitveValtas()
 {
+    if (std::exchange(m_teljesitveGombra, false))
+        return;
     if (m_teljesitve->isVisible()) {
         m_teljesitve->hide();
         return;
@@ -224,6 +228,9 @@ std::optional<BizonylatListaAblak::Valasztas> BizonylatListaAblak::valasz()
 bool BizonylatListaAblak::eventFilter(QObject* obj, QEvent* event)
 {
     if (obj == m_teljesitve && event->type() == QEvent::FocusOut) {
+        // The press of "Teljesítve" that took the focus hides the field; leaving stores it.
+        m_teljesitveGombra = m_teljesitve->isVisible()
+                             && QApplication::focusWidget() == gomb(QStringLiteral("Teljesítve"));
         teljesitveMentes();
         return false;
     }

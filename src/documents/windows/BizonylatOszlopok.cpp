@@ -160,6 +160,7 @@ BizonylatOszlopok kiadas(bool ajanlat)
         o.enterUtan.insert(QStringLiteral("KEDVEZMENY"), ide("CIKKSZAM", true));
         o.kezdoOszlopbol = ide("CIKKSZAM");
         o.cikkszamGepelheto = true;
+        o.zartbolBillentyuUtan = true;
         o.szerkeszto[2].szerkesztheto = true;
     } else {
         o.enterUtan.insert(QStringLiteral("EGYSEGAR"), ide("CIKKSZAM", true));
@@ -215,6 +216,7 @@ BizonylatOszlopok munkalap()
     o.enterUtan = {{QStringLiteral("KESZLET"), ide("EGYSEGAR")},
                    {QStringLiteral("EGYSEGAR"), ide("CIKKSZAM", true)}};
     o.kezdoOszlopbol = ide("NEV");
+    o.zartbolBillentyuUtan = true;
     o.valasztasUtan = QStringLiteral("NEV");
     o.nyitoOszlop = QStringLiteral("NEV");
     o.listaLap = QStringLiteral("Munkalapok");

@@ -29,6 +29,9 @@ struct BizonylatOszlopok {
     Lepes kezdoOszlopbol;
     /// The article code is typed into its cell (quotes); otherwise only the pick fills it.
     bool cikkszamGepelheto = false;
+    /// Any key that leaves the cursor in those first columns moves it on as well, not only
+    /// one that found it there (quotes, work sheets).
+    bool zartbolBillentyuUtan = false;
     /// The column a catalogue pick leaves selected.
     QString valasztasUtan;
     /// The column of the first row the editor opens on.

@@ -43,6 +43,12 @@ BizonylatSzerkesztoAblak::BizonylatSzerkesztoAblak(BizonylatSzerkeszto& szerkesz
     m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
         return tetelBillentyu(sor, oszlop, k);
     });
+    // One Enter takes a typed value and steps on, as in the invoice editors.
+    m_racs->setGepeltEnter(true);
+    m_racs->setDuplaKattintas(
+        [this](int sor, int oszlop) { return tetelDuplaKattintas(sor, oszlop); });
+    if (m_oszlopok.zartbolBillentyuUtan)
+        m_racs->setBillentyuUtan([this] { zartOszlopElhagyasa(); });
 
     auto* fo = new QVBoxLayout(this);
     fo->setSpacing(4);
@@ -203,14 +209,17 @@ QWidget* BizonylatSzerkesztoAblak::fejPanel()
     };
     const auto jarmuSor = [&](const QString& felirat) {
         m_rendszam = kattinthato(doboz);
+        m_rendszam->setObjectName(QStringLiteral("RENDSZAM"));
         QPushButton* gomb = ujGomb(QStringLiteral(">>>"), doboz);
         connect(gomb, &QPushButton::clicked, this, &BizonylatSzerkesztoAblak::jarmuValasztas);
         sor(felirat, m_rendszam, gomb);
     };
     m_fizmod = new QComboBox(doboz);
+    m_fizmod->setObjectName(QStringLiteral("FIZMOD"));
     m_fizmod->addItems(m_fajta.fizetesiModok);
     m_datum = new kozos::windows::DatumMezo(doboz);
     m_rendmod = new QLineEdit(doboz);
+    m_rendmod->setObjectName(QStringLiteral("RENDMOD"));
     if (munkalap) {
         jarmuSor(QStringLiteral("Rendszám"));
         sor(QStringLiteral("Dátum"), m_datum);
@@ -259,6 +268,7 @@ QWidget* BizonylatSzerkesztoAblak::fejPanel()
             m_telj);
         sor(m_oszlopok.keltFelirat, m_datum);
         m_fizhat = new kozos::windows::DatumMezo(doboz);
+        m_fizhat->setObjectName(QStringLiteral("FIZ_HAT"));
         sor(QStringLiteral("Fizetési határidő:"), m_fizhat);
     }
     int r = (n + 1) / 2;
@@ -280,6 +290,17 @@ QWidget* BizonylatSzerkesztoAblak::fejPanel()
         ++r;
     }
     g->setRowStretch(r, 1);
+    // Enter moves on in every field of a work sheet's header, the pickers' fields too.
+    if (munkalap) {
+        for (QWidget* w : {static_cast<QWidget*>(m_rendszam), static_cast<QWidget*>(m_dolgozoKod),
+                           static_cast<QWidget*>(m_dolgozoNev), static_cast<QWidget*>(m_szoveg)})
+            mezoFigyeles(w);
+        mezoFigyeles(m_partnerNev);
+        for (const auto& [oszlop, mezo] : m_partnerMezok) {
+            if (mezo->focusPolicy() != Qt::NoFocus)
+                mezoFigyeles(mezo);
+        }
+    }
     for (QWidget* w : {static_cast<QWidget*>(m_rendmod), static_cast<QWidget*>(m_fizmod),
                        static_cast<QWidget*>(m_telj), static_cast<QWidget*>(m_datum),
                        static_cast<QWidget*>(m_fizhat), static_cast<QWidget*>(m_km),
@@ -346,7 +367,11 @@ void BizonylatSzerkesztoAblak::kapcsolas()
         if (e)
             connect(e, &QLineEdit::textEdited, this, &BizonylatSzerkesztoAblak::fejAtvetel);
     }
-    connect(m_fizmod, &QComboBox::currentTextChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);
+    // The box follows a picked partner without changing the header; a choice in it does.
+    connect(m_fizmod, &QComboBox::currentTextChanged, this, [this](const QString& fizmod) {
+        if (!m_mutatas)
+            m_sz.fizmodValasztas(fizmod);
+    });
     for (kozos::windows::DatumMezo* d : {m_telj, m_datum, m_fizhat}) {
         if (d)
             connect(d, &QDateEdit::dateChanged, this, &BizonylatSzerkesztoAblak::fejAtvetel);

@@ -88,6 +88,9 @@ private:
     void kepCsatolas();
     void masolas(const BizonylatFajta& fajta);
     bool tetelBillentyu(int sor, int oszlop, const QKeyEvent& billentyu);
+    bool tetelDuplaKattintas(int sor, int oszlop);
+    int utolsoZartOszlop() const;
+    void zartOszlopElhagyasa();
     void tetelEnter(int sor, const QString& mezo);
     void cikkValasztas(int sor);
     void vtszValasztas(int sor);

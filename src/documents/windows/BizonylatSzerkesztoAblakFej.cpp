@@ -57,9 +57,10 @@ void BizonylatSzerkesztoAblak::fejMutatas()
     szovegMutatas(m_kod, f.kod);
     szovegMutatas(m_rendmod, f.rendmod);
     // A stored mode the kind no longer offers is kept, not replaced by the first one.
-    if (m_fizmod->findText(f.fizmod) < 0)
-        m_fizmod->addItem(f.fizmod);
-    m_fizmod->setCurrentText(f.fizmod);
+    const QString& fizmod = m_sz.fizmodDoboz();
+    if (m_fizmod->findText(fizmod) < 0)
+        m_fizmod->addItem(fizmod);
+    m_fizmod->setCurrentText(fizmod);
     datumMutatas(m_telj, f.teljDat);
     datumMutatas(m_datum, f.datum);
     datumMutatas(m_fizhat, f.fizHat);
@@ -90,7 +91,6 @@ void BizonylatSzerkesztoAblak::fejAtvetel()
     BizonylatFej& f = m_sz.fej();
     f.kod = szovegErtek(m_kod, f.kod);
     f.rendmod = szovegErtek(m_rendmod, f.rendmod);
-    f.fizmod = m_fizmod->currentText();
     f.teljDat = datumErtek(m_telj, f.teljDat);
     f.datum = datumErtek(m_datum, f.datum);
     f.fizHat = datumErtek(m_fizhat, f.fizHat);
@@ -256,13 +256,23 @@ bool BizonylatSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
         else if (obj == m_dolgozoNev && m_valasztok.dolgozo)
             m_valasztok.dolgozo(m_sz.dolgozo()); // shown only: its answer is not taken
     }
+    // Leaving the due date, as Enter there does, goes to the items.
+    if (obj && obj == m_fizhat && event->type() == QEvent::FocusOut) {
+        const auto ok = static_cast<QFocusEvent*>(event)->reason();
+        if (ok == Qt::TabFocusReason || ok == Qt::BacktabFocusReason
+            || ok == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (isActiveWindow())
+                    m_racs->setFocus(Qt::OtherFocusReason);
+            });
+    }
     if (obj && (obj == m_datum || obj == m_fizhat) && !m_fajta.munkalapE()
         && event->type() == QEvent::FocusIn) {
         fejAtvetel();
         obj == m_datum ? m_sz.kelteBelepes() : m_sz.hataridoBelepes();
         fejMutatas();
     }
-    if (event->type() == QEvent::KeyPress && obj != m_partnerNev) {
+    if (event->type() == QEvent::KeyPress && (obj != m_partnerNev || m_fajta.munkalapE())) {
         const int k = static_cast<QKeyEvent*>(event)->key();
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_figyeltek.contains(figyelt)) {
             fejEnter(obj);

@@ -13,9 +13,7 @@ bool BizonylatSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEve
 {
     const bool enter = kozos::windows::enterBillentyu(k);
     const bool karakter = !k.text().isEmpty() && k.text()[0].isPrint();
-    const int cikkszam = m_racs->modell()->oszlop(QStringLiteral("CIKKSZAM"));
-    // The columns before the first one typed into only take the cursor on.
-    const int utolsoZart = m_oszlopok.cikkszamGepelheto ? cikkszam - 1 : cikkszam;
+    const int utolsoZart = utolsoZartOszlop();
     if (!enter && !(karakter && oszlop <= utolsoZart))
         return false;
     if (enter) {
@@ -28,6 +26,30 @@ bool BizonylatSzerkesztoAblak::tetelBillentyu(int sor, int oszlop, const QKeyEve
         const BizonylatOszlopok::Lepes& l = m_oszlopok.kezdoOszlopbol;
         kijeloles(m_racs->sor() + (l.kovetkezoSor ? 1 : 0), l.cel);
     }
+    return true;
+}
+
+// The columns before the first one typed into only take the cursor on.
+int BizonylatSzerkesztoAblak::utolsoZartOszlop() const
+{
+    const int cikkszam = m_racs->modell()->oszlop(QStringLiteral("CIKKSZAM"));
+    return m_oszlopok.cikkszamGepelheto ? cikkszam - 1 : cikkszam;
+}
+
+void BizonylatSzerkesztoAblak::zartOszlopElhagyasa()
+{
+    if (m_racs->oszlop() <= utolsoZartOszlop())
+        kijeloles(m_racs->sor(), m_oszlopok.kezdoOszlopbol.cel);
+}
+
+// Only the article code answers a double click: with the catalogue, as Enter there does.
+bool BizonylatSzerkesztoAblak::tetelDuplaKattintas(int sor, int oszlop)
+{
+    if (oszlop != m_racs->modell()->oszlop(QStringLiteral("CIKKSZAM")))
+        return false;
+    m_sz.osszesites();
+    cikkValasztas(sor);
+    tetelekFrissitese();
     return true;
 }
 

@@ -80,12 +80,13 @@ void TetelRacs::kijeloles(int sor, int oszlop)
 
 void TetelRacs::keyPressEvent(QKeyEvent* event)
 {
-    if (state() != QAbstractItemView::EditingState && m_billentyu && currentIndex().isValid()
-        && m_billentyu(sor(), oszlop(), *event)) {
+    const bool racson = state() != QAbstractItemView::EditingState;
+    if (racson && m_billentyu && currentIndex().isValid() && m_billentyu(sor(), oszlop(), *event))
         event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
+    else
+        QTableView::keyPressEvent(event);
+    if (racson && m_billentyuUtan && state() != QAbstractItemView::EditingState)
+        m_billentyuUtan();
 }
 
 void TetelRacs::commitData(QWidget* editor)
@@ -108,12 +109,18 @@ void TetelRacs::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     m_atveve = false;
     const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     m_billentyu(sor(), oszlop(), enter);
+    if (m_billentyuUtan && state() != QAbstractItemView::EditingState)
+        m_billentyuUtan();
 }
 
 void TetelRacs::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex i = indexAt(event->position().toPoint());
-    if (i.isValid() && m_billentyu) {
+    if (i.isValid() && m_duplaKattintas) {
+        setCurrentIndex(i);
+        if (m_duplaKattintas(i.row(), i.column()))
+            return;
+    } else if (i.isValid() && m_billentyu) {
         setCurrentIndex(i);
         const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         if (m_billentyu(i.row(), i.column(), enter))

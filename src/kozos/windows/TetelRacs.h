@@ -26,6 +26,16 @@ public:
     /// The Enter that takes a typed value also arrives as Enter: one Enter, the value and
     /// the step after it. Off: the value is taken and a second Enter steps on.
     void setGepeltEnter(bool be) { m_gepeltEnter = be; }
+    /// A double click on cell (`sor`, `oszlop`); true when the editor handled it. Unset: a
+    /// double click arrives as Enter.
+    void setDuplaKattintas(std::function<bool(int sor, int oszlop)> kattintas)
+    {
+        m_duplaKattintas = std::move(kattintas);
+    }
+    /// Runs after every key the grid received while no cell was being edited, and after the
+    /// Enter that took a typed value, once the key was handled (by the editor or by the
+    /// grid's own move).
+    void setBillentyuUtan(std::function<void()> utan) { m_billentyuUtan = std::move(utan); }
 
     int sor() const;
     int oszlop() const;
@@ -43,6 +53,8 @@ protected:
 private:
     TetelModell* m_modell;
     Billentyu m_billentyu;
+    std::function<bool(int, int)> m_duplaKattintas;
+    std::function<void()> m_billentyuUtan;
     bool m_gepeltEnter = false;
     bool m_atveve = false; ///< the last cell editor's value was taken
 };

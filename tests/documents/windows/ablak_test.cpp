@@ -20,7 +20,9 @@
 #include "support/ModalValasz.h"
 
 #include <QAction>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -51,7 +54,7 @@ void enter(QWidget* w)
     QTest::keyClick(w, Qt::Key_Return);
 }
 
-// Types a value into the selected cell of the item grid and confirms it with Enter.
+// Types a value into the selected cell of the item grid and confirms it with one Enter.
 void cellaGepeles(kozos::windows::TetelRacs* racs, const QString& szoveg)
 {
     // The first key opens the cell's editor, the rest go into it.
@@ -143,10 +146,8 @@ TEST_F(AblakTest, receipt_entered_through_the_windows_is_numbered_stored_and_rai
         enter(racs);
         ASSERT_EQ(racs->oszlop(), racs->modell()->oszlop(QStringLiteral("KESZLET")));
         cellaGepeles(racs, QStringLiteral("4"));
-        enter(racs);
         ASSERT_EQ(racs->oszlop(), racs->modell()->oszlop(QStringLiteral("EGYSEGAR")));
         cellaGepeles(racs, QStringLiteral("1000,5"));
-        enter(racs);
         EXPECT_EQ(racs->sor(), 1);
         EXPECT_EQ(sz->brutto()->text(), platform::formatNumber(4002 * 1.27, 2, true));
         QTest::mouseClick(sz->gomb(QStringLiteral("&OK")), Qt::LeftButton);
@@ -488,7 +489,6 @@ TEST_F(AblakTest, quote_grid_walks_from_the_pick_through_price_to_discount_and_r
     enter(racs);
     ASSERT_EQ(racs->oszlop(), oszlop("KEDVEZMENY"));
     cellaGepeles(racs, QStringLiteral("25"));
-    enter(racs);
 
     EXPECT_EQ(logika.tetelek()[0].egysegar, 1500);
     EXPECT_EQ(std::make_pair(racs->sor(), racs->oszlop()), std::make_pair(1, oszlop("CIKKSZAM")));
@@ -1176,4 +1176,422 @@ TEST_F(AblakTest, a_picked_item_name_longer_than_the_editor_holds_is_cut_and_the
 
     EXPECT_EQ(logika.tetelek().value(0).nev, hosszu.left(50));
     EXPECT_TRUE(logika.ok()) << uzenetek.texts().join(u'|').toStdString();
+}
+
+TEST_F(AblakTest, every_editors_grid_takes_a_typed_value_and_steps_on_with_one_enter)
+{
+    struct Eset {
+        const Fajta* fajta;
+        const char* arUtan; ///< where the price's Enter leaves the cursor
+        int sor;
+    };
+    for (const Eset& e : {Eset{&Fajta::bevetelezes(), "CIKKSZAM", 1},
+                          Eset{&Fajta::szallitolevel(), "CIKKSZAM", 1},
+                          Eset{&Fajta::ajanlat(), "KEDVEZMENY", 0},
+                          Eset{&Fajta::munkalap(), "NEV", 1}}) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString());
+        BizonylatSzerkeszto logika(db(), b, *e.fajta,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                   mentett(*e.fajta), {});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        sz.show();
+        QApplication::setActiveWindow(&sz);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+        auto* racs = sz.racs();
+        const auto oszlop = [racs](const char* mezo) {
+            return racs->modell()->oszlop(QString::fromLatin1(mezo));
+        };
+        racs->setFocus();
+        racs->kijeloles(0, oszlop("CIKKSZAM"));
+        enter(racs);
+        ASSERT_EQ(racs->oszlop(), oszlop(e.fajta->munkalapE() ? "NEV" : "KESZLET"));
+        racs->kijeloles(0, oszlop("KESZLET"));
+
+        cellaGepeles(racs, QStringLiteral("4"));
+        const int mennyisegUtan = racs->oszlop();
+        cellaGepeles(racs, QStringLiteral("1000,5"));
+
+        EXPECT_EQ(mennyisegUtan, oszlop("EGYSEGAR"));
+        EXPECT_EQ(std::make_pair(racs->sor(), racs->oszlop()),
+                  std::make_pair(e.sor, oszlop(e.arUtan)));
+        EXPECT_EQ(logika.tetelek()[0].keszlet, 4);
+        EXPECT_EQ(logika.tetelek()[0].egysegar, 1000.5);
+        EXPECT_EQ(sz.brutto()->text(), platform::formatNumber(4002 * 1.27, 2, true));
+        EXPECT_EQ(uzenetek.texts(), QStringList());
+        db().exec(QStringLiteral("DELETE FROM %1").arg(e.fajta->fejTabla));
+    }
+}
+
+TEST_F(AblakTest, a_double_click_picks_in_the_article_column_and_does_nothing_elsewhere)
+{
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        BizonylatSzerkeszto logika(db(), b, *f,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                   mentett(*f), {tetel("SZURO", 3, 50, true)});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        sz.show();
+        auto* racs = sz.racs();
+        const auto dupla = [racs](int sor, const char* mezo) {
+            const int o = racs->modell()->oszlop(QString::fromLatin1(mezo));
+            const QRect cella = racs->visualRect(racs->model()->index(sor, o));
+            QTest::mouseDClick(racs->viewport(), Qt::LeftButton, {}, cella.center());
+            return o;
+        };
+
+        const int keszlet = dupla(0, "KESZLET");
+        const auto keszletUtan = std::make_pair(racs->sor(), racs->oszlop());
+        dupla(0, "CIKKSZAM");
+
+        EXPECT_EQ(keszletUtan, std::make_pair(0, keszlet));
+        EXPECT_EQ(logika.tetelek()[0].cikkszam, QStringLiteral("OLAJ"));
+        EXPECT_EQ(logika.tetelek()[0].keszlet, 1);
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+    }
+}
+
+TEST_F(AblakTest, keys_never_leave_the_cursor_where_nothing_is_typed_in_quotes_and_work_sheets)
+{
+    struct Eset {
+        const Fajta* fajta;
+        const char* honnan;
+        Qt::Key billentyu;
+        Qt::KeyboardModifiers modositok;
+        const char* hova;
+    };
+    const Eset esetek[] = {
+        {&Fajta::ajanlat(), "CIKKSZAM", Qt::Key_Left, Qt::NoModifier, "CIKKSZAM"},
+        {&Fajta::ajanlat(), "NEV", Qt::Key_Home, Qt::NoModifier, "CIKKSZAM"},
+        {&Fajta::ajanlat(), "NEV", Qt::Key_Left, Qt::NoModifier, "CIKKSZAM"},
+        {&Fajta::munkalap(), "NEV", Qt::Key_Left, Qt::NoModifier, "NEV"},
+        {&Fajta::munkalap(), "ITJ", Qt::Key_Home, Qt::NoModifier, "NEV"},
+        {&Fajta::munkalap(), "NEV", Qt::Key_Backtab, Qt::ShiftModifier, "NEV"},
+        {&Fajta::munkalap(), "NEVUGRATO", Qt::Key_Down, Qt::NoModifier, "NEVUGRATO"},
+        // elsewhere a key keeps its own move
+        {&Fajta::bevetelezes(), "NEV", Qt::Key_Left, Qt::NoModifier, "CIKKSZAM"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString() + " " + e.honnan);
+        BizonylatSzerkeszto logika(db(), b, *e.fajta,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                   mentett(*e.fajta), {});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        sz.show();
+        QApplication::setActiveWindow(&sz);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+        auto* racs = sz.racs();
+        racs->setFocus();
+        racs->kijeloles(0, racs->modell()->oszlop(QString::fromLatin1(e.honnan)));
+
+        QTest::keyClick(racs, e.billentyu, e.modositok);
+
+        EXPECT_EQ(racs->oszlop(), racs->modell()->oszlop(QString::fromLatin1(e.hova)));
+        EXPECT_EQ(valasztasok, 0);
+        db().exec(QStringLiteral("DELETE FROM %1").arg(e.fajta->fejTabla));
+    }
+}
+
+TEST_F(AblakTest, a_picked_partners_payment_mode_shows_in_the_box_the_header_follows_only_transfer)
+{
+    db().exec(QStringLiteral("INSERT INTO eladok (KOD, NEV1, FIZMOD, ATUT_HAT) VALUES "
+                             "('E0003', 'Kártyás Kft.', 'Bankkártya', 30)"));
+    db().exec(QStringLiteral("INSERT INTO ugyfelek (KOD, NEV1, FIZMOD, ATUT_HAT) VALUES "
+                             "('00003', 'Kártyás Bt.', 'Bankkártya', 30)"));
+    struct Eset {
+        const Fajta* fajta;
+        const char* partner;
+        const char* doboz;
+        const char* fizmod; ///< the header's, also as stored
+        QDate fizHat;
+    };
+    const QDate nap(2024, 3, 5);
+    const Eset esetek[] = {
+        {&Fajta::bevetelezes(), "E0001", "Átutalás", "Átutalás", nap.addDays(15)},
+        {&Fajta::bevetelezes(), "E0003", "Bankkártya", "Készpénz", nap},
+        {&Fajta::szallitolevel(), "00001", "Átutalás", "Átutalás", nap.addDays(8)},
+        {&Fajta::szallitolevel(), "00003", "Bankkártya", "Készpénz", nap},
+        {&Fajta::ajanlat(), "00003", "Bankkártya", "Készpénz", nap},
+        // a work sheet takes only the customer's code
+        {&Fajta::munkalap(), "00001", "Készpénz", "Készpénz", nap},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString() + " " + e.partner);
+        BizonylatFej fej = mentett(*e.fajta);
+        db().exec(QStringLiteral("UPDATE %1 SET TELJESITVE = NULL").arg(e.fajta->fejTabla));
+        fej.teljesitve = QDate();
+        partnerKod = QString::fromLatin1(e.partner);
+        BizonylatSzerkeszto logika(db(), b, *e.fajta,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        sz.show();
+        QApplication::setActiveWindow(&sz);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+        auto* doboz = sz.findChild<QComboBox*>(QStringLiteral("FIZMOD"));
+        ASSERT_NE(doboz, nullptr);
+
+        valasztasok = 0;
+        sz.partnerNev()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return valasztasok == 1; }));
+        ASSERT_EQ(logika.fej().avkod, partnerKod);
+
+        EXPECT_EQ(doboz->currentText(), QString::fromUtf8(e.doboz));
+        EXPECT_EQ(logika.fej().fizmod, QString::fromUtf8(e.fizmod));
+        EXPECT_EQ(logika.fej().fizHat, e.fizHat);
+        QTest::mouseClick(sz.gomb(QStringLiteral("&OK")), Qt::LeftButton);
+        EXPECT_EQ(uzenetek.texts(), QStringList());
+        EXPECT_EQ(ertek(QStringLiteral("SELECT FIZMOD FROM %1").arg(e.fajta->fejTabla)).toString(),
+                  QString::fromUtf8(e.fizmod));
+        if (e.fajta->fejOszlop(QStringLiteral("TELJESITVE"))) {
+            // paid at once only when the box reads cash
+            EXPECT_TRUE(ertek(QStringLiteral("SELECT TELJESITVE FROM %1").arg(e.fajta->fejTabla))
+                            .isNull());
+        }
+        db().exec(QStringLiteral("DELETE FROM %1").arg(e.fajta->fejTabla));
+    }
+}
+
+TEST_F(AblakTest, leaving_the_due_date_by_tab_or_a_click_goes_to_the_item_grid)
+{
+    for (const Fajta* f : {&Fajta::bevetelezes(), &Fajta::szallitolevel(), &Fajta::ajanlat()}) {
+        for (const bool kattintas : {false, true}) {
+            SCOPED_TRACE(f->fejTabla.toStdString() + (kattintas ? " click" : " tab"));
+            BizonylatSzerkeszto logika(db(), b, *f,
+                                       QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                       mentett(*f), {});
+            BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+            sz.show();
+            QApplication::setActiveWindow(&sz);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+            auto* hatarido = sz.findChild<QDateEdit*>(QStringLiteral("FIZ_HAT"));
+            ASSERT_NE(hatarido, nullptr);
+            hatarido->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(hatarido->hasFocus());
+
+            if (kattintas)
+                QTest::mouseClick(sz.findChild<QLineEdit*>(QStringLiteral("RENDMOD")),
+                                  Qt::LeftButton);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sz.racs()->hasFocus(); }));
+            db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+        }
+    }
+}
+
+TEST_F(AblakTest, enter_moves_on_from_every_field_of_a_work_sheets_header)
+{
+    BizonylatSzerkeszto logika(db(), b, Fajta::munkalap(),
+                               QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                               mentett(Fajta::munkalap()), {});
+    BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+    sz.show();
+    QApplication::setActiveWindow(&sz);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+    valasztasok = 0;
+    QStringList allva;
+    for (QWidget* mezo :
+         {static_cast<QWidget*>(sz.findChild<QLineEdit*>(QStringLiteral("RENDSZAM"))),
+          static_cast<QWidget*>(sz.dolgozoKodMezo()), static_cast<QWidget*>(sz.dolgozoNevMezo()),
+          static_cast<QWidget*>(sz.findChild<QLineEdit*>(QStringLiteral("POTL_FT"))),
+          static_cast<QWidget*>(sz.findChild<QComboBox*>(QStringLiteral("FIZMOD"))),
+          static_cast<QWidget*>(sz.findChild<QPlainTextEdit*>())}) {
+        ASSERT_NE(mezo, nullptr);
+        mezo->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(mezo->hasFocus()) << mezo->metaObject()->className();
+
+        enter(mezo);
+
+        if (mezo->hasFocus())
+            allva << mezo->objectName() + u':' + QString::fromLatin1(mezo->metaObject()->className());
+    }
+    EXPECT_EQ(allva, QStringList());
+    EXPECT_EQ(logika.fej().hibaleiras.contains(u'\n'), false);
+    EXPECT_TRUE(sz.isVisible());
+    EXPECT_EQ(valasztasok, 0);
+}
+
+TEST_F(AblakTest, a_part_without_a_sale_price_prices_a_delivery_note_row_0_a_quote_keeps_it)
+{
+    db().exec(QStringLiteral("UPDATE cikktorzs SET ELADAR = 0 WHERE KOD = 'OLAJ'"));
+    struct Eset {
+        const Fajta* fajta;
+        double ar;
+    };
+    for (const Eset& e : {Eset{&Fajta::szallitolevel(), 0}, Eset{&Fajta::ajanlat(), 2500}}) {
+        SCOPED_TRACE(e.fajta->fejTabla.toStdString());
+        BizonylatSzerkeszto logika(db(), b, *e.fajta,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas),
+                                   mentett(*e.fajta), {tetel("SZURO", 1, 2500, true, 100)});
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        sz.show();
+        QApplication::setActiveWindow(&sz);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+        auto* racs = sz.racs();
+        racs->setFocus();
+        racs->kijeloles(0, racs->modell()->oszlop(QStringLiteral("CIKKSZAM")));
+
+        enter(racs);
+
+        EXPECT_EQ(logika.tetelek()[0].cikkszam, QStringLiteral("OLAJ"));
+        EXPECT_EQ(logika.tetelek()[0].egysegar, e.ar);
+        EXPECT_EQ(sz.brutto()->text(), platform::formatNumber(e.ar * 1.27, 2, true));
+        db().exec(QStringLiteral("DELETE FROM %1").arg(e.fajta->fejTabla));
+    }
+}
+
+TEST_F(AblakTest, teljesitve_pressed_again_hides_the_date_field_and_leaving_it_stores_the_date)
+{
+    mentett(Fajta::bevetelezes());
+    db().exec(QStringLiteral("UPDATE kulbefej SET TELJESITVE = NULL"));
+    auto a = lista(Fajta::bevetelezes());
+    QApplication::setActiveWindow(a.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+    QPushButton* gomb = a->gomb(QStringLiteral("Teljesítve"));
+
+    QTest::mouseClick(gomb, Qt::LeftButton);
+    ASSERT_TRUE(a->teljesitveMezo()->isVisible());
+    ASSERT_TRUE(a->teljesitveMezo()->hasFocus());
+    a->teljesitveMezo()->setDate(QDate(2024, 4, 2));
+    QTest::mouseClick(gomb, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const bool rejtve = !a->teljesitveMezo()->isVisible();
+    QTest::mouseClick(gomb, Qt::LeftButton);
+
+    EXPECT_TRUE(rejtve);
+    EXPECT_EQ(ertek(QStringLiteral("SELECT TELJESITVE FROM kulbefej")).toDate(), QDate(2024, 4, 2));
+    // the next press shows it again
+    EXPECT_TRUE(a->teljesitveMezo()->isVisible());
+}
+
+TEST_F(AblakTest, typing_a_whole_number_into_a_document_list_finds_it_before_the_box_empties)
+{
+    b.mlap_auto_azonosito = true;
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        if (!f->szamlalo.isEmpty())
+            db().exec(QStringLiteral("UPDATE `system` SET %1 = '00009'").arg(f->szamlalo));
+        for (int i = 10; i <= 21; ++i) {
+            BizonylatFej fej = ujFej(*f);
+            fej.kod = QStringLiteral("2024-000%1").arg(i);
+            mentes(*f, QString::fromLatin1(BizonylatSzerkeszto::kUj), fej, {});
+        }
+        auto a = lista(*f);
+        a->lista().fejek().elso();
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+        a->fejRacs()->setFocus();
+
+        QTest::keyClicks(a->fejRacs(), QStringLiteral("2024-000"));
+        const QString nyolc = a->betuk()->text();
+        QTest::keyClicks(a->fejRacs(), QStringLiteral("2"));
+
+        EXPECT_EQ(nyolc, QStringLiteral("2024-000"));
+        EXPECT_EQ(a->lista().fejek().kod(), QStringLiteral("2024-00020"));
+        EXPECT_EQ(a->betuk()->text(), QString());
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+    }
+}
+
+namespace {
+
+// The fields of a window a user can type into or press Enter in (not the grids' cell
+// editors, not the inner line edits of spin and combo boxes).
+QList<QWidget*> mezok(QWidget* ablak)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : ablak->findChildren<QWidget*>()) {
+        const bool mezo = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                          || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        QWidget* szulo = w->parentWidget();
+        if (!mezo || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus
+            || qobject_cast<QAbstractSpinBox*>(szulo) || qobject_cast<QComboBox*>(szulo)
+            || (szulo && qobject_cast<QAbstractItemView*>(szulo->parentWidget())))
+            continue;
+        out << w;
+    }
+    return out;
+}
+
+// The push buttons that Enter in a field would press.
+QStringList alapGombok(QWidget* ablak)
+{
+    QStringList out;
+    for (const QPushButton* g : ablak->findChildren<QPushButton*>()) {
+        if (g->autoDefault() || g->isDefault())
+            out << g->text();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(AblakTest, enter_in_any_field_of_a_document_window_presses_no_button_and_loses_nothing)
+{
+    partnerKod.clear(); // a partner field entered opens its picker, which is cancelled
+    for (const Fajta* f : fajtak()) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        const BizonylatFej fej = mentett(*f, {tetel("OLAJ", 2, 100, true)});
+        uzenetek.clear();
+        // an editor opened by an Enter is closed rather than waited for
+        QTimer vedo;
+        QObject::connect(&vedo, &QTimer::timeout, [] {
+            if (auto* sz = szerkesztoAblak()) {
+                ADD_FAILURE() << "an editor opened";
+                sz->reject();
+            }
+        });
+        vedo.start(500);
+        auto a = lista(*f);
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+        EXPECT_EQ(alapGombok(a.get()), QStringList());
+        const QList<QWidget*> listaMezok = mezok(a.get());
+        EXPECT_GT(listaMezok.size(), 2);
+        for (QWidget* w : listaMezok) {
+            w->setFocus();
+            enter(w);
+            EXPECT_TRUE(a->isVisible()) << w->objectName().toStdString();
+        }
+        EXPECT_EQ(a->fejRacs()->model()->rowCount(), 1);
+        vedo.stop();
+
+        BizonylatSzerkeszto logika(db(), b, *f,
+                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej,
+                                   tar(*f).tetelek(fej.kod));
+        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
+        sz.show();
+        QApplication::setActiveWindow(&sz);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
+        EXPECT_EQ(alapGombok(&sz), QStringList());
+        QStringList elveszett;
+        for (QWidget* w : mezok(&sz)) {
+            const QString nev = w->objectName() + u':' + w->metaObject()->className();
+            w->setFocus();
+            QCoreApplication::processEvents();
+            auto* e = qobject_cast<QLineEdit*>(w);
+            auto* p = qobject_cast<QPlainTextEdit*>(w);
+            const bool gepelheto = (e && !e->isReadOnly()) || p;
+            if (gepelheto)
+                QTest::keyClicks(w, QStringLiteral("7"));
+            const QString gepelt = e ? e->text() : p ? p->toPlainText() : QString();
+
+            enter(w);
+            QCoreApplication::processEvents();
+
+            EXPECT_TRUE(sz.isVisible()) << nev.toStdString();
+            EXPECT_EQ(sz.result(), 0) << nev.toStdString();
+            // (a remark takes the Enter as a new line)
+            if (gepelheto && !(e ? e->text() : p->toPlainText()).startsWith(gepelt))
+                elveszett << nev;
+        }
+        EXPECT_EQ(elveszett, QStringList());
+        EXPECT_EQ(uzenetek.texts(), QStringList());
+        // nothing was saved
+        EXPECT_EQ(ertek(QStringLiteral("SELECT RENDMOD FROM %1").arg(f->fejTabla)).toString(),
+                  fej.rendmod);
+        sz.reject();
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->tetelTabla));
+    }
 }

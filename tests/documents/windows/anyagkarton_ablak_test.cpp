@@ -3,8 +3,11 @@
 #include "documents/windows/AnyagkartonAblak.h"
 #include "platform/ui/ColumnFilterBar.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 using documents::windows::AnyagkartonAblak;
@@ -96,4 +99,30 @@ TEST_F(AnyagkartonAblakTest, the_filter_bar_narrows_the_movements_and_the_filter
     EXPECT_EQ(ablak.szurok()->findChild<QLineEdit*>("szuro_allomany")->text(), QString());
     // the totals stay those of the whole card
     EXPECT_EQ(ablak.bevetelMezo()->text(), QStringLiteral("14"));
+}
+
+TEST_F(AnyagkartonAblakTest, enter_in_a_filter_field_filters_and_leaves_the_card_open)
+{
+    bizonylat("B1", "2024-03-01", true, 10, 90);
+    bizonylat("S1", "2024-03-02", true, 2, 230);
+    AnyagkartonAblak ablak(db(), b, QStringLiteral("OLAJ"));
+    ablak.show();
+    QApplication::setActiveWindow(&ablak);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    QStringList alapok;
+    for (const QPushButton* g : ablak.findChildren<QPushButton*>()) {
+        if (g->autoDefault() || g->isDefault())
+            alapok << g->text();
+    }
+    QLineEdit* e = ablak.szurok()->findChild<QLineEdit*>(QStringLiteral("szuro_allomany"));
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("bev"));
+
+    QTest::keyClick(e, Qt::Key_Return);
+
+    EXPECT_EQ(alapok, QStringList());
+    EXPECT_TRUE(ablak.isVisible());
+    EXPECT_EQ(ablak.result(), 0);
+    EXPECT_EQ(ablak.racs()->model()->rowCount(), 1);
 }
