@@ -144,6 +144,8 @@ kozos::AdozoValasz AdozoLekerdezes::kerdez(const QString& n)
         QStringLiteral("queryTaxpayer"), QStringLiteral("QT"), QStringLiteral("queryTaxpayer.xml"),
         [&](QDomDocument& doc) { NavKeres::szoveg(doc, {3}, n); },
         mappa + QStringLiteral("queryTaxpayer_%1.xml").arg(n), m_kb.adozoIdokorlatMs);
+    if (cs.nemXml) // an answer came: its file is kept, though it cannot be read
+        NavOnlineKliens::irFajl(valaszFajl(m_b.munkakonyvtar, n), QByteArray(kBom) + cs.valasz);
     if (!cs.ok)
         return sikertelen(cs.hiba);
     const QByteArray fajl = QByteArray(kBom) + cs.valasz;

@@ -112,6 +112,7 @@ NavCsere NavOnlineKliens::csere(const QString& muvelet, const QString& betuk,
     }
     cs.olvasott = NavValasz::olvas(m_valasz);
     if (!cs.olvasott) {
+        cs.nemXml = true;
         cs.hiba = nemXml(muvelet);
         return cs;
     }

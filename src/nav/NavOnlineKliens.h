@@ -47,6 +47,7 @@ struct NavCsere {
     bool ok = false;      ///< a well-formed reply with an HTTP 2xx status
     QByteArray valasz;    ///< the reply (or error body), reformatted
     std::optional<NavValasz> olvasott;
+    bool nemXml = false;  ///< a 2xx answer that is not XML: its reply file is still written
     QString hiba;         ///< why it is not ok, as a message for the user
 };
 

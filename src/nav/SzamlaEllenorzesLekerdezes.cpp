@@ -46,6 +46,9 @@ std::optional<bool> SzamlaEllenorzesLekerdezes::lekerdez()
             },
             m.mappa + QStringLiteral("queryInvoiceCheck.xml"),
             m_kliens.kliensBeallitasok().lekerdezesIdokorlatMs);
+        if (cs.nemXml)
+            NavOnlineKliens::irFajl(m.mappa + QStringLiteral("queryInvoiceCheck_reply.xml"),
+                                    cs.valasz);
         if (!cs.ok) {
             m_hiba = cs.hiba;
             return std::nullopt;

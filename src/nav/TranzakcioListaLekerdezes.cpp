@@ -73,6 +73,8 @@ std::optional<QList<NavTranzakcio>> TranzakcioListaLekerdezes::lekerdez(const QD
                 },
                 mappa + QStringLiteral("queryTransactionList.xml"),
                 m_kliens.kliensBeallitasok().lekerdezesIdokorlatMs);
+            if (cs.nemXml)
+                NavOnlineKliens::irFajl(most + QLatin1String(kValaszFajl), cs.valasz);
             if (!cs.ok) {
                 m_hiba = cs.hiba;
                 return std::nullopt;

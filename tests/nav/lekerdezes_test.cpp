@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 using A = kozos::AdozoValasz::Allapot;
@@ -137,12 +139,13 @@ TEST_F(NavLekerdezesTest, a_failed_taxpayer_query_says_so_and_is_not_taken_for_u
         const char* nev;
         FakeNavValasz::Mod mod;
         const char* szoveg;
+        bool valaszFajl = false; // an answer that is not XML is still kept
     };
     using M = FakeNavValasz::Mod;
     for (const Eset& e : {Eset{"HTTP 500", M::HttpHiba, "HTTP 500"},
                           Eset{"időtúllépés", M::NemValaszol, "nem válaszolt"},
-                          Eset{"nem XML", M::NemXml, "nem értelmezhető XML"},
-                          Eset{"bontott kapcsolat", M::Bont, "Nem sikerült kapcsolódni"}}) {
+                          Eset{"bontott kapcsolat", M::Bont, "Nem sikerült kapcsolódni"},
+                          Eset{"nem XML", M::NemXml, "nem értelmezhető XML", true}}) {
         fake.kovetkezo("queryTaxpayer", {e.mod, 500, {}, {}});
 
         const kozos::AdozoValasz v = adozo("12345676");
@@ -152,7 +155,7 @@ TEST_F(NavLekerdezesTest, a_failed_taxpayer_query_says_so_and_is_not_taken_for_u
         EXPECT_TRUE(v.uzenet.startsWith("Az adószám ellenőrzése a NAV-nál nem sikerült"))
             << v.uzenet.toStdString();
         EXPECT_TRUE(v.uzenet.contains(e.szoveg)) << v.uzenet.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(valaszFajl("12345676"))) << e.nev;
+        EXPECT_EQ(QFileInfo::exists(valaszFajl("12345676")), e.valaszFajl) << e.nev;
         EXPECT_FALSE(b.nav_csendes) << e.nev;
     }
     EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join('|').toStdString();
@@ -260,4 +263,35 @@ TEST_F(NavLekerdezesTest, a_failed_invoice_check_is_no_answer)
     EXPECT_FALSE(ellenorzes.queryInvoiceCheckSeged());
     ASSERT_EQ(uzenetek.texts().size(), 1);
     EXPECT_TRUE(uzenetek.texts()[0].contains("nem válaszolt"));
+}
+
+// A 200 answer that is not XML fails the query, but its reply file is written as the answer
+// came, as every reply is.
+TEST_F(NavLekerdezesTest, a_query_reply_that_is_not_xml_is_kept_in_its_reply_file)
+{
+    ervenyesSzamla("2026-00001");
+    nav::NavOnlineKliens kliens(db, b, kliensBeallitas());
+    kliens.aktualisSor(naploSor("2026-00001/BSZ"));
+    struct Eset {
+        const char* muvelet;
+        const char* fajl;
+        std::function<bool()> futtat;
+    };
+    const QDate ma = QDate::currentDate();
+    const Eset esetek[] = {
+        {"queryInvoiceCheck", "xml_most/2026-00001BSZ/queryInvoiceCheck_reply.xml",
+         [&] { return nav::SzamlaEllenorzesLekerdezes(kliens).lekerdez().has_value(); }},
+        {"queryTransactionList", "xml_most/queryTransactionList_reply.xml",
+         [&] {
+             const auto [tol, ig] = nav::TranzakcioListaLekerdezes::napok(ma, ma);
+             return nav::TranzakcioListaLekerdezes(kliens).lekerdez(tol, ig).has_value();
+         }},
+    };
+    for (const Eset& e : esetek) {
+        fake.kovetkezo(e.muvelet, {FakeNavValasz::Mod::NemXml, 200, "<html>Proxy", {}});
+
+        EXPECT_FALSE(e.futtat()) << e.muvelet;
+
+        EXPECT_EQ(fajl(munka.filePath(e.fajl)), "<html>Proxy") << e.muvelet;
+    }
 }
