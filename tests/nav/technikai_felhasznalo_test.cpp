@@ -266,4 +266,43 @@ TEST_F(TechnikaiFelhasznaloTest, a_refusal_in_a_normal_answer_and_a_lost_server_
     EXPECT_EQ(memo(w.get()), "OK");
 }
 
+// Enter ends a value: it neither saves, nor tests, nor closes, and keeps what was typed.
+TEST_F(TechnikaiFelhasznaloTest, enter_in_every_field_saves_sends_and_closes_nothing)
+{
+    nav::TechnikaiFelhasznalo(db, kliensBeallitas().kulcsFajl)
+        .ment({"tarolt", "Tarolt-kozos::Jelszo", "tarolt-alairo", "TaroltCsereKulc"});
+    const QString tarolva = tarolt().first().text("techn_user_password");
+    const auto w = ablak();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const nav::Hitelesito h = helyes();
+    const QList<QPair<const char*, QString>> gepeles{{"Ed_tecnikai_felh", h.login},
+                                                   {"Ed_tech_felh_jelszo", h.jelszo},
+                                                   {"Ed_xml_cserekulcs", h.csereKulcs},
+                                                   {"Ed_xml_alairo_kulcs", h.alairoKulcs},
+                                                   {"ed_softwareid", {}},
+                                                   {"ed_vevoadoszam", {}}};
+
+    for (const auto& [nev, ertek] : gepeles) {
+        QLineEdit* e = mezo(w.get(), nev);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, ertek);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    QTest::keyClick(w->findChild<QPlainTextEdit*>("m_tokenexchange"), Qt::Key_Return);
+
+    EXPECT_TRUE(w->isVisible());
+    const nav::Hitelesito latott = mezok(w.get());
+    EXPECT_EQ(latott.login, h.login);
+    EXPECT_EQ(latott.jelszo, h.jelszo);
+    EXPECT_EQ(latott.csereKulcs, h.csereKulcs);
+    EXPECT_EQ(latott.alairoKulcs, h.alairoKulcs);
+    EXPECT_TRUE(fake.keresek().isEmpty());
+    ASSERT_EQ(tarolt().size(), 1);
+    EXPECT_EQ(tarolt().first().text("techn_user_name"), "tarolt");
+    EXPECT_EQ(tarolt().first().text("techn_user_password"), tarolva);
+    EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join('|').toStdString();
+}
+
 } // namespace
