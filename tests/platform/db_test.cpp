@@ -5,6 +5,9 @@
 #include "support/TestDatabase.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,40 @@ TEST_F(ConnectionTest, a_failed_statement_reports_the_server_error_and_the_conne
         EXPECT_EQ(e.code(), 1146u);
     }
     EXPECT_EQ(db.scalar("SELECT 1 + 1").toInt(), 2);
+}
+
+TEST_F(ConnectionTest, the_server_reads_and_writes_no_file_outside_its_own_folders)
+{
+    QTemporaryDir kulso;
+    const QString titok = kulso.filePath("titok.txt");
+    {
+        QFile f(titok);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TITOK");
+    }
+    const QString ki = kulso.filePath("ki.txt");
+    const QString hely = kulso.filePath("tabla");
+    ASSERT_TRUE(QDir().mkpath(hely));
+
+    EXPECT_TRUE(db.scalar("SELECT LOAD_FILE(?)", {titok}).isNull());
+    for (const QString& sql :
+         {"SELECT 1 INTO OUTFILE '" + ki + "'", "SELECT 1 INTO DUMPFILE '" + ki + "'",
+          "LOAD DATA INFILE '" + titok + "' INTO TABLE proba (nev)",
+          "LOAD DATA LOCAL INFILE '" + titok + "' INTO TABLE proba (nev)"})
+        EXPECT_THROW(db.exec(sql), platform::db::Error) << sql.toStdString();
+    for (const char* motor : {"MyISAM", "InnoDB", "Aria"}) {
+        SCOPED_TRACE(motor);
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS kint"));
+        db.exec(QStringLiteral("CREATE TABLE kint (a int) ENGINE=%1 DATA DIRECTORY='%2' "
+                               "INDEX DIRECTORY='%2'")
+                    .arg(motor, hely));
+        db.exec("INSERT INTO kint VALUES (1)");
+        EXPECT_EQ(db.scalar("SELECT a FROM kint").toInt(), 1);
+    }
+
+    EXPECT_FALSE(QFile::exists(ki));
+    EXPECT_EQ(QDir(hely).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM proba").toInt(), 0);
 }
 
 TEST_F(ConnectionTest, the_table_model_shows_chosen_columns)

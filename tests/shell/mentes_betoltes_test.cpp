@@ -147,6 +147,10 @@ TEST_F(MentesBetoltesTest, a_failed_restore_leaves_every_table_as_it_was_and_say
         EXPECT_EQ(adatbazis_allapot(db), elotte);
         EXPECT_EQ(db.currentDatabase(), t.name());
         EXPECT_TRUE(adatbazisok(db, t.name() + "_").isEmpty());
+        // nothing of the archive stays behind
+        EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{});
     }
     EXPECT_EQ(db.scalar("SELECT @@GLOBAL.max_connections"), kapcsolatok);
     EXPECT_EQ(db.scalar("SELECT @@GLOBAL.sql_mode"), mod);
@@ -192,9 +196,10 @@ TEST_F(MentesBetoltesTest, only_the_dump_is_extracted_from_an_archive_with_more_
         "Betöltés sikeresen befejeződött.1 adatfile, a  3 adatfile-ből.\r"));
     EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Eredeti Éva");
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM orszagok WHERE kod = 'XX'").toInt(), 0);
+    // the dump is removed once it was read
     EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
-                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList{"mydump1.sql"});
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 TEST_F(MentesBetoltesTest, missing_file_or_pattern_is_an_unknown_backup)

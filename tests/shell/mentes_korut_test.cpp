@@ -107,15 +107,16 @@ TEST_F(MentesKorutTest, large_tables_are_read_page_by_page_and_written_in_severa
             "REPEAT('ű', 70), n / 7e0 FROM s");
     const auto mentett = adatbazis_allapot(db);
     const QString zip = mentes("A210826_1530_kolvrx300.zip");
+    QFile dump(MentesNevek::dumpFajl(mappa.path()));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QByteArray szkript = dump.readAll();
     db.exec("DELETE FROM mktet WHERE id % 3 = 0");
 
     AdatbazisBetoltes(db, b).beolvasas(zip);
 
     EXPECT_EQ(adatbazis_allapot(db), mentett);
-    QFile dump(MentesNevek::dumpFajl(mappa.path()));
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     int insertek = 0;
-    for (const QByteArray& ut : dump.readAll().split('\n')) {
+    for (const QByteArray& ut : szkript.split('\n')) {
         if (!ut.startsWith("INSERT INTO `mktet`"))
             continue;
         ++insertek;
