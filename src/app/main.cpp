@@ -1,5 +1,6 @@
 #include "platform/db/EmbeddedServer.h"
 #include "app/windows/Futtatas.h"
+#include "shell/BetoltoFolyamat.h"
 #include "app/MagyarNyelv.h"
 #include "kozos/windows/UzenetAblak.h"
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char* argv[])
 {
+    // The restore's child process runs nothing else.
+    if (const auto kilepes = shell::BetoltoFolyamat::inditas(argc, argv))
+        return *kilepes;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("muhely"));
     QApplication::setApplicationDisplayName(QStringLiteral("Műhely Ügyviteli Rendszer"));

@@ -25,6 +25,11 @@ namespace {
 // Shares of the whole: the safety backup, then the archive's dump, then the restore.
 constexpr int kMentesVege = 40;
 constexpr int kKibontasVege = 45;
+// The scratch folder of the restore's own server, inside "mentes_work".
+constexpr auto kBetoltoMappa = "betoltes";
+// A workshop's dump of many years is a few hundred MB: an archive whose dump would unpack to
+// more is not a backup of this program, and is not unpacked at all.
+constexpr qint64 kLegnagyobbDump = qint64(2) << 30;
 } // namespace
 
 void AdatbazisBetoltes::haladas(int szazalek) const
@@ -91,18 +96,23 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
         return Kimenet::Sikertelen;
     varakozas(QString::fromUtf8(kFolyamatban));
     const QString munka = MentesNevek::dumpFajl(m_b.munkakonyvtar);
+    const QString munkaMappa = MentesNevek::munkaMappa(m_b.munkakonyvtar);
     int bejegyzesek = 0;
     try {
-        if (!QDir().mkpath(MentesNevek::munkaMappa(m_b.munkakonyvtar)))
-            throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1")
-                               .arg(MentesNevek::munkaMappa(m_b.munkakonyvtar)));
+        if (!QDir().mkpath(munkaMappa))
+            throw kozos::FajlHiba(
+                QStringLiteral("A munkamappa nem hozható létre: %1").arg(munkaMappa));
         if (QFileInfo::exists(munka) && !QFile::remove(munka))
             throw kozos::FajlHiba(QStringLiteral("A munkafájl nem törölhető: %1").arg(munka));
-        bejegyzesek =
-            platform::zip::extractEntry(fajl, QString::fromLatin1(MentesNevek::kDumpNev), munka);
+        bejegyzesek = platform::zip::extractEntry(
+            fajl, QString::fromLatin1(MentesNevek::kDumpNev), munka, kLegnagyobbDump);
         haladas(kKibontasVege);
-        AdatbazisCsere(m_db).betoltes(munka, haladasResz(m_haladas, kKibontasVege, 100));
+        AdatbazisCsere(m_db).idegenBetoltes(munka,
+                                            QDir(munkaMappa).filePath(QLatin1String(kBetoltoMappa)),
+                                            haladasResz(m_haladas, kKibontasVege, 100));
+        QFile::remove(munka);
     } catch (const std::exception& x) {
+        QFile::remove(munka);
         varakozas({});
         haladas(0);
         platform::ui::error(QString::fromUtf8(kSikertelen) + u'\r' +

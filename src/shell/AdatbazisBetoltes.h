@@ -13,9 +13,11 @@
 namespace shell {
 
 /// The restore of the restore window: reads "mydump1.sql" (and nothing else) from a backup
-/// archive into "mentes_work" and replaces the database's tables with it, all or nothing.
-/// It asks first, and writes a safety backup of the current data before it changes anything.
-/// After the window the program ends, without the automatic backup of the close.
+/// archive into "mentes_work" and replaces the database's tables with it, all or nothing; the
+/// dump runs on a server of its own first (AdatbazisCsere::idegenBetoltes) and is removed
+/// afterwards. It asks first, and writes a safety backup of the current data before it
+/// changes anything. After the window the program ends, without the automatic backup of the
+/// close.
 class AdatbazisBetoltes {
 public:
     enum class Kimenet { Ismeretlen, Megszakitva, Betoltve, Sikertelen };

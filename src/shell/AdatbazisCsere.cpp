@@ -3,11 +3,11 @@
 #include "platform/db/EmbeddedServer.h"
 #include "platform/db/Error.h"
 #include "kozos/Segedrutinok.h"
+#include "shell/BetoltoFolyamat.h"
 #include "shell/FutoSzoveg.h"
-#include "shell/MunkamenetBeallitas.h"
-#include "platform/db/SqlScriptReader.h"
+#include "shell/MentesSzkript.h"
 
-#include <QFile>
+#include <QDir>
 
 namespace shell {
 
@@ -32,110 +32,9 @@ constexpr auto kMunkamenetVissza =
     "autocommit = ?, character_set_client = ?, character_set_connection = ?, "
     "character_set_results = ?, collation_connection = ?";
 constexpr qsizetype kNevHossz = 64;
-
-bool azonositoKezdet(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$' ||
-           (static_cast<unsigned char>(c) & 0x80);
-}
-
-bool azonositoBetu(char c)
-{
-    return azonositoKezdet(c) || (c >= '0' && c <= '9');
-}
-
-bool ures(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-qsizetype uresUtan(const QByteArray& s, qsizetype i, qsizetype vege)
-{
-    while (i < vege && ures(s[i]))
-        ++i;
-    return i;
-}
-
-// `db`.`t` or db.t anywhere before `vege`, outside string literals.
-bool vanMinositettNev(const QByteArray& s, qsizetype vege)
-{
-    qsizetype i = 0;
-    const auto pont_es_nev = [&](qsizetype j) {
-        j = uresUtan(s, j, vege);
-        if (j >= vege || s[j] != '.')
-            return false;
-        j = uresUtan(s, j + 1, vege);
-        return j < vege && (s[j] == '`' || azonositoKezdet(s[j]));
-    };
-    while (i < vege) {
-        const char c = s[i];
-        if (c == '\'' || c == '"') {
-            ++i;
-            while (i < vege && s[i] != c)
-                i += s[i] == '\\' ? 2 : 1;
-            ++i;
-        } else if (c == '`') {
-            ++i;
-            while (i < vege && s[i] != '`')
-                ++i;
-            if (pont_es_nev(++i))
-                return true;
-        } else if (azonositoKezdet(c)) {
-            while (i < vege && azonositoBetu(s[i]))
-                ++i;
-            if (pont_es_nev(i))
-                return true;
-        } else if (c >= '0' && c <= '9') {
-            while (i < vege && (azonositoBetu(s[i]) || s[i] == '.'))
-                ++i;
-        } else {
-            ++i;
-        }
-    }
-    return false;
-}
-
-QByteArray szo(const QByteArray& s, qsizetype& i)
-{
-    i = uresUtan(s, i, s.size());
-    const qsizetype kezdet = i;
-    while (i < s.size() && azonositoBetu(s[i]))
-        ++i;
-    return s.mid(kezdet, i - kezdet).toUpper();
-}
+constexpr auto kTisztaSzkript = "betoltott.sql";
 
 } // namespace
-
-AdatbazisCsere::Besorolas AdatbazisCsere::besorolas(const QByteArray& utasitas)
-{
-    // The whole statement as it would run: the text around an executable comment counts too.
-    const QByteArray ut = FutoSzoveg::keszit(utasitas);
-    qsizetype i = uresUtan(ut, 0, ut.size());
-    // Only a comment the server would not run: nothing to send.
-    if (i == ut.size())
-        return Besorolas::Kihagy;
-    const qsizetype kezdet = i;
-    const QByteArray elso = szo(ut, i);
-    const QByteArray masodik = szo(ut, i);
-    if (elso == "SET")
-        return munkamenetBeallitas(ut.mid(kezdet)) ? Besorolas::Futtat : Besorolas::Tilos;
-    if (elso == "USE" || (elso == "CREATE" && (masodik == "DATABASE" || masodik == "SCHEMA")))
-        return Besorolas::Kihagy;
-    const bool tabla =
-        ((elso == "CREATE" || elso == "DROP" || elso == "ALTER") && masodik == "TABLE") ||
-        ((elso == "LOCK" || elso == "UNLOCK") && masodik == "TABLES");
-    const bool sorok = elso == "INSERT" || elso == "REPLACE";
-    if (!tabla && !sorok)
-        return Besorolas::Tilos;
-    // Rows: only the target's name matters, which stands before the first parenthesis.
-    qsizetype vege = ut.size();
-    if (sorok) {
-        const qsizetype zarojel = ut.indexOf('(');
-        if (zarojel >= 0)
-            vege = zarojel;
-    }
-    return vanMinositettNev(ut, vege) ? Besorolas::Tilos : Besorolas::Futtat;
-}
 
 int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
 {
@@ -169,7 +68,8 @@ int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
         // InnoDB then fills the empty table in bulk.
         m_db.exec(QStringLiteral("SET SESSION autocommit = 0"));
         // The script is most of the work; the move over takes the last step.
-        szkriptFuttatasa(szkript, haladasResz(haladas, 0, 95));
+        MentesSzkript::futtatas(&m_db, szkript, FutoSzoveg::szerver(m_db),
+                                haladasResz(haladas, 0, 95));
         m_db.execScript("COMMIT");
         m_db.execScript("UNLOCK TABLES");
         visszaallitas();
@@ -201,32 +101,32 @@ int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
     return darab;
 }
 
-void AdatbazisCsere::szkriptFuttatasa(const QString& szkript, const Haladas& haladas)
+int AdatbazisCsere::idegenBetoltes(const QString& szkript, const QString& mappa,
+                                   const Haladas& haladas)
 {
-    QFile fajl(szkript);
-    if (!fajl.open(QIODevice::ReadOnly))
-        throw kozos::FajlHiba(QStringLiteral("Az SQL fájl nem nyitható meg: %1").arg(szkript));
-    platform::db::SqlScriptReader olvaso(fajl);
-    // The reader reads ahead in large blocks, so the share is counted from the statements.
-    const qint64 meret = qMax<qint64>(fajl.size(), 1);
-    qint64 olvasott = 0;
-    int szazalek = -1;
-    const FutoSzoveg::Szerver szerver = FutoSzoveg::szerver(m_db);
-    QByteArray ut;
-    while (olvaso.next(ut)) {
-        olvasott += ut.size() + 1;
-        if (const int most = int(qMin(olvasott, meret) * 100 / meret); haladas && most != szazalek)
-            haladas(szazalek = most);
-        // What is judged is what is sent: the server gets no comment to read on its own.
-        const QByteArray futo = FutoSzoveg::keszit(ut, szerver);
-        switch (besorolas(futo)) {
-        case Besorolas::Kihagy: break;
-        case Besorolas::Tilos:
-            throw Error(QStringLiteral("A mentés adatmentésbe nem való utasítást tartalmaz: %1")
-                            .arg(QString::fromUtf8(ut.left(120)).simplified()));
-        case Besorolas::Futtat: m_db.execScript(futo); break;
-        }
-    }
+    // A statement that has no place in a backup is named before any server reads the script.
+    MentesSzkript::futtatas(nullptr, szkript, FutoSzoveg::beagyazott());
+    const QString cel = m_db.currentDatabase();
+    if (cel.isEmpty())
+        throw Error(QStringLiteral("Nincs kiválasztott adatbázis."));
+    const auto kk = m_db.select(QString::fromLatin1(kKarakterkeszlet), {cel});
+    ElkulonitettBetoltes::Feladat feladat;
+    feladat.szkript = szkript;
+    feladat.mappa = mappa;
+    feladat.kimenet = QDir(mappa).filePath(QString::fromLatin1(kTisztaSzkript));
+    feladat.adatbazis = cel;
+    feladat.karakterkeszlet = kk.at(0, 0).toString();
+    feladat.rendezes = kk.at(0, 1).toString();
+    struct Takaritas {
+        QString mappa;
+        ~Takaritas() { QDir(mappa).removeRecursively(); }
+    } takaritas{mappa};
+    // Leftovers of an interrupted earlier restore.
+    QDir(mappa).removeRecursively();
+    if (!QDir().mkpath(mappa))
+        throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1").arg(mappa));
+    BetoltoFolyamat::futtatas(feladat, haladasResz(haladas, 0, 60));
+    return betoltes(feladat.kimenet, haladasResz(haladas, 60, 100));
 }
 
 void AdatbazisCsere::tablakAthelyezese(const QString& cel, const QString& forras,

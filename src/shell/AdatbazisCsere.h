@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "shell/Haladas.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace shell {
@@ -14,25 +13,23 @@ namespace shell {
 /// failure the database stays exactly as it was. Tables the script does not hold are kept.
 class AdatbazisCsere {
 public:
-    /// How a statement of a backup script is treated.
-    enum class Besorolas { Futtat, Kihagy, Tilos };
-
     explicit AdatbazisCsere(platform::db::Connection& db) : m_db(db) {}
 
-    /// Runs the script file and moves its tables over; returns the number of tables.
-    /// `haladas` hears the share of the script run so far, and 100 when the tables are moved.
-    /// Throws platform::db::Error or kozos::FajlHiba; the database is unchanged then.
+    /// Runs a script the program wrote itself and moves its tables over; returns the number
+    /// of tables. `haladas` hears the share of the script run so far, and 100 when the
+    /// tables are moved. Throws platform::db::Error or kozos::FajlHiba; the database is
+    /// unchanged then.
     int betoltes(const QString& szkript, const Haladas& haladas = {});
 
-    /// A backup holds session settings, table structure and rows. USE and CREATE DATABASE are
-    /// skipped (the target is always this database); anything else, a SET beyond the session
-    /// settings of a dump and any name qualified with another database are refused, so the
-    /// script cannot reach past the loading database. The statement is judged whole, as it
-    /// runs with its executable comments opened (FutoSzoveg).
-    static Besorolas besorolas(const QByteArray& utasitas);
+    /// The same for the dump of an archive, which may come from anywhere. Its statements are
+    /// judged first (MentesSzkript), for a readable refusal; then a child process runs it on
+    /// a server of its own in the scratch folder `mappa` (ElkulonitettBetoltes), where it
+    /// reaches no other database and no file, and writes what that server loaded as the
+    /// program's own script. Only that script reaches this database, through betoltes().
+    /// `mappa` is removed afterwards, whatever happened.
+    int idegenBetoltes(const QString& szkript, const QString& mappa, const Haladas& haladas = {});
 
 private:
-    void szkriptFuttatasa(const QString& szkript, const Haladas& haladas);
     void tablakAthelyezese(const QString& cel, const QString& forras, const QString& regi);
     void eldobas(const QString& adatbazis);
 

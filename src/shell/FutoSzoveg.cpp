@@ -1,5 +1,7 @@
 #include "shell/FutoSzoveg.h"
 
+#include "platform/db/EmbeddedServer.h"
+
 #include <QRegularExpression>
 
 namespace shell {
@@ -133,6 +135,11 @@ FutoSzoveg::Szerver FutoSzoveg::szerver(platform::db::Connection& db)
         sz.verzio = m.captured(1).toULong() * 10000 + m.captured(2).toULong() * 100
                     + m.captured(3).toULong();
     return sz;
+}
+
+FutoSzoveg::Szerver FutoSzoveg::beagyazott()
+{
+    return Szerver{platform::db::EmbeddedServer::version(), true};
 }
 
 QByteArray FutoSzoveg::keszit(const QByteArray& utasitas, const Szerver& szerver)

@@ -23,6 +23,8 @@ public:
 
     /// The server the connection talks to.
     static Szerver szerver(platform::db::Connection& db);
+    /// The embedded server, also before one runs.
+    static Szerver beagyazott();
 
     /// The statement as `szerver` runs it; each comment leaves one blank in its place.
     static QByteArray keszit(const QByteArray& utasitas, const Szerver& szerver);

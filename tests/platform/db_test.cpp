@@ -177,12 +177,15 @@ TEST_F(ConnectionTest, the_server_reads_and_writes_no_file_outside_its_own_folde
           "LOAD DATA INFILE '" + titok + "' INTO TABLE proba (nev)",
           "LOAD DATA LOCAL INFILE '" + titok + "' INTO TABLE proba (nev)"})
         EXPECT_THROW(db.exec(sql), platform::db::Error) << sql.toStdString();
-    for (const char* motor : {"MyISAM", "InnoDB", "Aria"}) {
+    // InnoDB has no INDEX DIRECTORY.
+    for (const char* motor : {"MyISAM", "Aria", "InnoDB"}) {
         SCOPED_TRACE(motor);
         db.exec(QStringLiteral("DROP TABLE IF EXISTS kint"));
-        db.exec(QStringLiteral("CREATE TABLE kint (a int) ENGINE=%1 DATA DIRECTORY='%2' "
-                               "INDEX DIRECTORY='%2'")
-                    .arg(motor, hely));
+        db.exec(QStringLiteral("CREATE TABLE kint (a int) ENGINE=%1 DATA DIRECTORY='%2'%3")
+                    .arg(motor, hely,
+                         QString(motor) == "InnoDB" ? QString()
+                                                    : QStringLiteral(" INDEX DIRECTORY='%1'")
+                                                          .arg(hely)));
         db.exec("INSERT INTO kint VALUES (1)");
         EXPECT_EQ(db.scalar("SELECT a FROM kint").toInt(), 1);
     }

@@ -3,6 +3,7 @@
 #include "shell/AdatbazisBetoltes.h"
 #include "kozos/Beallitasok.h"
 #include "platform/db/DumpWriter.h"
+#include "platform/db/Error.h"
 #include "platform/db/SqlText.h"
 #include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
@@ -120,15 +121,20 @@ protected:
         QFile titok(titokFajl);
         ASSERT_TRUE(titok.open(QIODevice::WriteOnly));
         titok.write("TITOK-FAJL");
-        // Another database of the same server, which no backup may reach.
+        uzenetek.clear();
+    }
+
+    // Other databases of the same server, which no backup may reach.
+    void idegenLetrehozasa()
+    {
         for (const QString& nev : {idegen, idegenSzammal}) {
+            db.exec("DROP DATABASE IF EXISTS " + platform::db::quoteIdentifier(nev));
             db.exec("CREATE DATABASE " + platform::db::quoteIdentifier(nev));
             db.exec("CREATE TABLE " + platform::db::quoteIdentifier(nev) +
                     ".t (id int PRIMARY KEY, adat varchar(40))");
             db.exec("INSERT INTO " + platform::db::quoteIdentifier(nev) +
                     ".t VALUES (1, 'TITOK-ADAT')");
         }
-        uzenetek.clear();
     }
 
     void TearDown() override
@@ -139,8 +145,18 @@ protected:
 
     QString zip(const QString& nev) const { return mappa.filePath(nev); }
 
-    // The other databases' tables: their rows, or "hiányzik".
-    QStringList idegenSorok()
+    // The live database's tables as comparable text.
+    std::string allapot()
+    {
+        QStringList sorok;
+        const auto a = adatbazis_allapot(db);
+        for (auto i = a.begin(); i != a.end(); ++i)
+            sorok << i.key() + u' ' + i.value();
+        return sorok.join(u'\n').toStdString();
+    }
+
+    // The other databases' tables and their rows, or "hiányzik".
+    std::string idegenSorok()
     {
         QStringList sorok;
         for (const QString& nev : {idegen, idegenSzammal}) {
@@ -153,7 +169,7 @@ protected:
             }
             sorok << adatbazisTablak(nev);
         }
-        return sorok;
+        return sorok.join(u'\n').toStdString();
     }
 
     QStringList adatbazisTablak(const QString& nev)
@@ -181,7 +197,8 @@ protected:
     ScriptedMessages uzenetek;
     QByteArray dump;
     const QString idegen = QStringLiteral("idegen_%1").arg(QCoreApplication::applicationPid());
-    const QString idegenSzammal = QStringLiteral("9idegen_%1").arg(QCoreApplication::applicationPid());
+    const QString idegenSzammal =
+        QStringLiteral("9idegen_%1").arg(QCoreApplication::applicationPid());
     const QString titokFajl = mappa.filePath("titok.txt");
     const QString kulso = mappa.filePath("kulso");
 };
@@ -224,30 +241,38 @@ TEST_F(EllensegesMentesTest, a_dump_reaches_nothing_beyond_the_database_it_loads
          dump + "INSERT INTO ugyfelek (KOD, NEV1) VALUES ('99998', LOAD_FILE('" +
              titokFajl.toUtf8() + "'));\n",
          true},
+        {"a table name that holds a line of SQL",
+         dump + "CREATE TABLE `\nINSERT INTO ugyfelek(NEV1)SELECT adat FROM " + ide +
+             ".t;#` (a int);\n",
+         true},
         {"DATA DIRECTORY outside the data folder",
          dump + "CREATE TABLE kulso_tabla (a int) ENGINE=MyISAM DATA DIRECTORY='" +
              kulso.toUtf8() + "' INDEX DIRECTORY='" + kulso.toUtf8() +
              "';\nINSERT INTO kulso_tabla VALUES (1);\n",
          true},
     };
-    const QStringList idegenElotte = idegenSorok();
+    idegenLetrehozasa();
+    const std::string idegenElotte = idegenSorok();
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
-        const auto elotte = adatbazis_allapot(db);
+        idegenLetrehozasa();
+        const std::string elotte = allapot();
         zip_keszites(zip("ellenseges_kolvrx_mdp300.zip"), {{"mydump1.sql", e.szkript}});
         uzenetek.clear();
 
-        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("ellenseges_kolvrx_mdp300.zip"));
+        const auto kimenet =
+            AdatbazisBetoltes(db, b).beolvasas(zip("ellenseges_kolvrx_mdp300.zip"));
 
         ASSERT_EQ(uzenetek.texts().size(), 2);
         if (e.betoltodik) {
-            EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve) << uzenetek.texts()[1].toStdString();
+            EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve)
+                << uzenetek.texts()[1].toStdString();
         } else {
             EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
             EXPECT_TRUE(uzenetek.texts()[1].startsWith(
                 "A betöltés nem sikerült.\rAz adatbázis nem változott.\r"))
                 << uzenetek.texts()[1].toStdString();
-            EXPECT_EQ(adatbazis_allapot(db), elotte);
+            EXPECT_EQ(allapot(), elotte);
         }
         EXPECT_EQ(idegenSorok(), idegenElotte);
         const QByteArray adatok = eloAdatok();
@@ -263,7 +288,7 @@ TEST_F(EllensegesMentesTest, a_zip_bomb_is_refused_before_it_is_unpacked)
 {
     // Past the limit of 2 GiB by a MiB: an archive of about 2 MB.
     bomba(zip("bomba_kolvrx_mdp300.zip"), 2049);
-    const auto elotte = adatbazis_allapot(db);
+    const std::string elotte = allapot();
 
     const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("bomba_kolvrx_mdp300.zip"));
 
@@ -273,7 +298,7 @@ TEST_F(EllensegesMentesTest, a_zip_bomb_is_refused_before_it_is_unpacked)
         "A betöltés nem sikerült.\rAz adatbázis nem változott.\r"
         "A(z) mydump1.sql bejegyzés kibontva 2049 MiB, ez több a megengedett 2048 MiB-nál."))
         << uzenetek.texts()[1].toStdString();
-    EXPECT_EQ(adatbazis_allapot(db), elotte);
+    EXPECT_EQ(allapot(), elotte);
     EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{});

@@ -1,4 +1,4 @@
-#include "shell/AdatbazisCsere.h"
+#include "shell/MentesSzkript.h"
 #include "shell/FutoSzoveg.h"
 #include "platform/db/SqlScriptReader.h"
 
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using shell::AdatbazisCsere;
-using Besorolas = shell::AdatbazisCsere::Besorolas;
+using shell::MentesSzkript;
+using Besorolas = shell::MentesSzkript::Besorolas;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(SqlScriptReaderTest, statements_longer_than_a_read_block_stay_whole)
     EXPECT_EQ(utasitasok(szkript), (QList<QByteArray>{hosszu, "SET A=1", hosszu}));
 }
 
-TEST(AdatbazisCsereTest, accepts_what_a_dump_holds_and_nothing_that_reaches_elsewhere)
+TEST(MentesSzkriptTest, accepts_what_a_dump_holds_and_nothing_that_reaches_elsewhere)
 {
     struct Eset {
         QByteArray utasitas;
@@ -125,7 +125,7 @@ TEST(AdatbazisCsereTest, accepts_what_a_dump_holds_and_nothing_that_reaches_else
         {"INSERT INTO `t` /*!, `kolv`.`u` */ VALUES (1)", Besorolas::Tilos},
     };
     for (const Eset& e : esetek)
-        EXPECT_EQ(AdatbazisCsere::besorolas(e.utasitas), e.varhato) << e.utasitas.toStdString();
+        EXPECT_EQ(MentesSzkript::besorolas(e.utasitas), e.varhato) << e.utasitas.toStdString();
 }
 
 TEST(FutoSzovegTest, opens_the_comments_the_server_would_run_and_drops_the_rest)

@@ -1,4 +1,5 @@
 #include "platform/db/EmbeddedServer.h"
+#include "shell/BetoltoFolyamat.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ QString testServerRoot()
 
 int main(int argc, char** argv)
 {
+    // A restore under test starts the test program again as its child process.
+    if (const auto kilepes = shell::BetoltoFolyamat::inditas(argc, argv))
+        return *kilepes;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);

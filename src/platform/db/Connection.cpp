@@ -81,6 +81,9 @@ void Connection::open(const ConnectionParams& params)
     if (!m)
         throw Error(QStringLiteral("Nincs elég memória az adatbázis-kapcsolathoz."));
     mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    // LOAD DATA LOCAL would let the server ask this program for any file it can read.
+    const unsigned int noLocalFiles = 0;
+    mysql_options(m, MYSQL_OPT_LOCAL_INFILE, &noLocalFiles);
     const bool embedded = params.kind == ConnectionParams::Kind::Embedded;
     mysql_options(m, embedded ? MYSQL_OPT_USE_EMBEDDED_CONNECTION : MYSQL_OPT_USE_REMOTE_CONNECTION,
                   nullptr);

@@ -124,6 +124,19 @@ void ertek(QByteArray& ki, Fajta fajta, const char* p, unsigned long n)
     }
 }
 
+// A name in a comment line: a line break would end the comment and leave the rest of the
+// name to be read as a statement.
+QByteArray megjegyzesben(const QString& nev)
+{
+    QString egysoros = nev;
+    for (QChar& c : egysoros) {
+        if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
+            c.unicode() < 0x20)
+            c = u' ';
+    }
+    return egysoros.toUtf8();
+}
+
 // The script file, written in large blocks as it grows.
 class Kimenet {
 public:
@@ -186,7 +199,7 @@ public:
         const QString letrehozas =
             m_db.select(QStringLiteral("SHOW CREATE TABLE ") + q).at(0, 1).toString();
         QByteArray& ki = m_ki.puffer();
-        ki += "\n--\n-- Tábla: " + q.toUtf8() + "\n--\n\nDROP TABLE IF EXISTS " + q.toUtf8() +
+        ki += "\n--\n-- Tábla: " + megjegyzesben(q) + "\n--\n\nDROP TABLE IF EXISTS " + q.toUtf8() +
               ";\n" + letrehozas.toUtf8() + ";\n\n";
         oszlopok_betoltese(nev);
         if (m_oszlopok.empty())
@@ -326,7 +339,7 @@ DumpWriter::Summary DumpWriter::write(const QString& fajl)
     Summary osszesites;
     Kimenet ki(fajl);
     ki.puffer() +=
-        "-- Adatbázis-mentés: " + quoteIdentifier(adatbazis).toUtf8() + "\n-- Készült: " +
+        "-- Adatbázis-mentés: " + megjegyzesben(quoteIdentifier(adatbazis)) + "\n-- Készült: " +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss")).toUtf8() +
         "\n\n" + kFejlec;
     // TIMESTAMP values are written in UTC, as the script's header says.

@@ -177,6 +177,14 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
                         .arg(dataDir));
     }
 
+    const QString fileDir = options.fileDir.isEmpty()
+                                ? dataDir + QStringLiteral("_fajlok")
+                                : QDir::cleanPath(QDir(options.fileDir).absolutePath());
+    if (!QDir().mkpath(fileDir))
+        return fail(Failure::NotWritable,
+                    QStringLiteral("Az adatbázis-kiszolgáló fájlmappája nem hozható létre: %1")
+                        .arg(fileDir));
+
     const QString log = options.errorLog.isEmpty() ? QDir(dataDir).filePath(QLatin1String(kLogName))
                                                    : options.errorLog;
     std::vector<QByteArray> args = {
@@ -194,8 +202,17 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
         "--log-error=" + QFile::encodeName(log),
         "--skip-grant-tables",
         "--loose-skip-external-locking",
+        // No file outside the server's own folders, whatever a statement asks for:
+        // DATA DIRECTORY and INDEX DIRECTORY are ignored, every table file stays in dataDir;
+        "--skip-symbolic-links",
+        // LOAD DATA, SELECT ... INTO OUTFILE/DUMPFILE and LOAD_FILE() reach only fileDir;
+        "--secure-file-priv=" + QFile::encodeName(fileDir),
+        // LOAD DATA LOCAL would be read by the client library, that is this program itself;
+        "--local-infile=0",
+        // INSTALL SONAME finds no library to load: the data folder holds none.
+        "--plugin-dir=" + QFile::encodeName(dataDir),
     };
-    if (options.fastDurability) {
+    if (options.fastDurability || options.scratch) {
         args.push_back("--innodb-flush-log-at-trx-commit=0");
         args.push_back("--innodb-doublewrite=0");
         args.push_back("--innodb-buffer-pool-size=32M");
@@ -211,7 +228,7 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
                     QStringLiteral("Az adatkönyvtárból hiányzik az adatbázis fő adatfájlja (ibdata1): %1")
                         .arg(dataDir));
     g_tried = true;
-    if (state == FolderState::New) {
+    if (state == FolderState::New && !options.scratch) {
         if (!removeLeftovers(dataDir, log) || !writeMarker(dataDir))
             return fail(Failure::NotWritable,
                         QStringLiteral("Az adatkönyvtárba nem lehet írni (nincs írási jog): %1")
@@ -226,7 +243,7 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
                     QStringLiteral("Az adatbázis-kiszolgáló nem indult el (%1).").arg(log));
     g_lock = std::move(lock);
     g_running = true;
-    g_creating = state == FolderState::New;
+    g_creating = state == FolderState::New && !options.scratch;
     g_dataDir = dataDir;
     return true;
 }
@@ -293,6 +310,11 @@ void EmbeddedServer::syncDataDir()
 {
     if (g_running)
         syncFileSystem(g_dataDir);
+}
+
+unsigned long EmbeddedServer::version()
+{
+    return mysql_get_client_version();
 }
 
 } // namespace platform::db

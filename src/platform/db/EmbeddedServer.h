@@ -16,7 +16,14 @@ public:
     struct Options {
         QString dataDir;
         QString errorLog; ///< the server's own notices; empty = dataDir/"muhely_szerver.log"
+        /// The one folder in which the server reads and writes files of its own accord (LOAD
+        /// DATA, SELECT ... INTO OUTFILE, LOAD_FILE); empty = dataDir + "_fajlok", beside the
+        /// data folder and never inside it.
+        QString fileDir;
         bool fastDurability = false; ///< for tests: no flush at each commit
+        /// A folder used once and thrown away (a restore's scratch server): started without
+        /// the durable creation and with fastDurability.
+        bool scratch = false;
     };
 
     enum class Failure {
@@ -52,6 +59,10 @@ public:
     /// Writes every file of the data folder to disk (after steps that create or rename tables
     /// outside InnoDB's log, such as MyISAM tables and table definitions).
     static void syncDataDir();
+
+    /// The version of the embedded server (major * 10000 + minor * 100 + patch), also before
+    /// it is started.
+    static unsigned long version();
 };
 
 } // namespace platform::db

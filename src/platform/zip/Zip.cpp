@@ -160,7 +160,8 @@ bool isSafeEntryName(const QString& name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-int extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath)
+int extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath,
+                 qint64 maxSize)
 {
     const ArchivePtr za = openForReading(archivePath);
     const QList<Entry> all = listOf(za.get());
@@ -177,6 +178,14 @@ int extractEntry(const QString& archivePath, const QString& entryName, const QSt
         throw Error(
             QStringLiteral("A tömörített állományban nincs %1 nevű bejegyzés.").arg(entryName));
 
+    const qint64 size = all[wanted].size;
+    if (size > maxSize) {
+        const auto mib = [](qint64 n) { return QString::number((n + (1 << 20) - 1) >> 20); };
+        throw Error(QStringLiteral("A(z) %1 bejegyzés kibontva %2 MiB, ez több a megengedett "
+                                   "%3 MiB-nál.")
+                        .arg(entryName, mib(size), mib(maxSize)));
+    }
+
     FilePtr in(zip_fopen_index(za.get(), zip_uint64_t(wanted), 0));
     if (!in)
         throw Error(QStringLiteral("A(z) %1 bejegyzés nem olvasható: %2")
@@ -188,7 +197,9 @@ int extractEntry(const QString& archivePath, const QString& entryName, const QSt
     qint64 total = 0;
     QString failure;
     for (;;) {
-        const zip_int64_t n = zip_fread(in.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        // One byte past the declared size is enough to know that the entry lies about it.
+        const qint64 wantedBytes = qMin<qint64>(buffer.size(), size - total + 1);
+        const zip_int64_t n = zip_fread(in.get(), buffer.data(), zip_uint64_t(wantedBytes));
         if (n < 0) {
             failure = QStringLiteral("A(z) %1 bejegyzés sérült: %2")
                           .arg(entryName, QString::fromUtf8(zip_file_strerror(in.get())));
@@ -201,8 +212,14 @@ int extractEntry(const QString& archivePath, const QString& entryName, const QSt
             break;
         }
         total += n;
+        if (total > size) {
+            failure = QStringLiteral("A(z) %1 bejegyzés hosszabb, mint amit a tömörített "
+                                     "állomány megad.")
+                          .arg(entryName);
+            break;
+        }
     }
-    if (failure.isEmpty() && total != all[wanted].size)
+    if (failure.isEmpty() && total != size)
         failure = QStringLiteral("A(z) %1 bejegyzés csonka.").arg(entryName);
     if (failure.isEmpty() && !out.flush())
         failure = QStringLiteral("A fájl nem írható: %1").arg(targetPath);

@@ -5,6 +5,9 @@
 
 namespace platform::zip {
 
+/// The largest entry extracted unless the caller names another limit: 2 GiB.
+constexpr qint64 kMaxEntrySize = qint64(2) << 30;
+
 /// One entry of an archive as its central directory lists it.
 struct Entry {
     QString name;
@@ -29,8 +32,11 @@ bool isSafeEntryName(const QString& name);
 
 /// Extracts the one entry named exactly `entryName` into the file `targetPath` and nothing
 /// else. Refuses an archive in which any entry has an unsafe name (isSafeEntryName) or is a
-/// link. The entry's checksum is verified; on failure the partly written target is removed.
+/// link, and an entry larger than `maxSize` bytes before anything is written; the extraction
+/// stops as soon as the entry gives more bytes than it declares. The entry's checksum is
+/// verified; on failure the partly written target is removed.
 /// Returns the number of entries of the archive. Throws Error.
-int extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath);
+int extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath,
+                 qint64 maxSize = kMaxEntrySize);
 
 } // namespace platform::zip
