@@ -45,7 +45,8 @@ void le32(QByteArray& b, quint32 v)
 
 // An archive whose one entry "mydump1.sql" inflates to `darab` MiB of ";\n": each MiB is the
 // same run of deflate blocks, so a few MB of archive stand for gigabytes, as in a zip bomb.
-void bomba(const QString& utvonal, quint32 darab)
+// Its headers give the entry's size as `bevallott` bytes (0: the true size).
+void bomba(const QString& utvonal, quint32 darab, quint32 bevallott = 0)
 {
     const QByteArray mib = QByteArray(";\n").repeated(1 << 19);
     z_stream z{};
@@ -64,7 +65,7 @@ void bomba(const QString& utvonal, quint32 darab)
     uLong crc = 0;
     for (quint32 i = 0; i < darab; ++i)
         crc = crc32_combine(crc, egy, mib.size());
-    const quint32 meret = darab << 20;
+    const quint32 meret = bevallott != 0 ? bevallott : darab << 20;
     const QByteArray nev = "mydump1.sql";
     const auto fej = [&](QByteArray& b) {
         le16(b, 20);
@@ -286,20 +287,37 @@ TEST_F(EllensegesMentesTest, a_dump_reaches_nothing_beyond_the_database_it_loads
 
 TEST_F(EllensegesMentesTest, a_zip_bomb_is_refused_before_it_is_unpacked)
 {
-    // Past the limit of 2 GiB by a MiB: an archive of about 2 MB.
-    bomba(zip("bomba_kolvrx_mdp300.zip"), 2049);
+    // Past the limit of 2 GiB by a MiB: archives of about 2 MB.
+    struct Eset {
+        const char* nev;
+        quint32 bevallott;
+        const char* uzenet;
+    };
+    const QList<Eset> esetek = {
+        {"the headers tell the size",
+         0,
+         "A(z) mydump1.sql bejegyzés kibontva 2049 MiB, ez több a megengedett 2048 MiB-nál."},
+        {"the headers understate it",
+         1000,
+         "A(z) mydump1.sql bejegyzés hosszabb, mint amit a tömörített állomány megad."},
+    };
     const std::string elotte = allapot();
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        bomba(zip("bomba_kolvrx_mdp300.zip"), 2049, e.bevallott);
+        uzenetek.clear();
 
-    const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("bomba_kolvrx_mdp300.zip"));
+        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("bomba_kolvrx_mdp300.zip"));
 
-    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
-    ASSERT_EQ(uzenetek.texts().size(), 2);
-    EXPECT_TRUE(uzenetek.texts()[1].startsWith(
-        "A betöltés nem sikerült.\rAz adatbázis nem változott.\r"
-        "A(z) mydump1.sql bejegyzés kibontva 2049 MiB, ez több a megengedett 2048 MiB-nál."))
-        << uzenetek.texts()[1].toStdString();
-    EXPECT_EQ(allapot(), elotte);
-    EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{});
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+        ASSERT_EQ(uzenetek.texts().size(), 2);
+        EXPECT_TRUE(uzenetek.texts()[1].startsWith(
+            QStringLiteral("A betöltés nem sikerült.\rAz adatbázis nem változott.\r") +
+            QString::fromUtf8(e.uzenet)))
+            << uzenetek.texts()[1].toStdString();
+        EXPECT_EQ(allapot(), elotte);
+        EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{});
+    }
 }
