@@ -99,14 +99,18 @@ void SzamlaNavMuveletek::nemLezarhato(const SzamlaFej& fej, const QString& szo, 
 
 void SzamlaNavMuveletek::eredmeny(const SzamlaFej& fej, const QString& szo, Mod mod)
 {
-    if (szo.startsWith(u"Rendben")) {
+    // a repaired duplicate keeps "Rendben sk": a later query must not report it sent again
+    const bool rendben = mod == Mod::Statusz ? szo == QLatin1String(kRendben)
+                                             : szo.startsWith(QLatin1String(kRendben));
+    if (rendben) {
         lezarvaBekuldve(fej);
         if (mod == Mod::Statusz)
             platform::ui::info(QString::fromUtf8(kRendbenBefejezodott));
-        else if (m_nav.befejezodott)
-            m_nav.befejezodott();
         else
-            platform::ui::info(QString::fromUtf8(kBefejezodott));
+            platform::ui::show({platform::ui::MessageKind::Information,
+                                QString::fromUtf8(kBefejezodott),
+                                QString::fromUtf8(kProgramUzenet), platform::ui::Answer::Yes,
+                                QString::fromLatin1(kRendben)});
         return;
     }
     // An unfinished status was written by the status query itself; the scheduler ends it.

@@ -13,15 +13,13 @@
 namespace invoicing {
 
 /// How the invoice windows reach the tax authority: the main window's submission service,
-/// the status query of one log row, the please-wait window and the "done" box.
+/// the status query of one log row and the please-wait window.
 struct NavKapcsolat {
     /// Reports invoice `kod` of kind `fajta`; the result word ("" when refused or offline).
     std::function<QString(const QString& kod, const QString& fajta)> bekuldes;
     /// Queries the status of the report on a row of `nav_online_szamlak` and records it.
     std::function<bool(quint32 naploId)> statuszLekerdezes;
     kozos::Varakozas varakozas;
-    /// The confirmation "Az elektronikus beküldés befejeződött." (empty: a message box).
-    std::function<void()> befejezodott;
 
     /// The status query of the Online Invoice client on the program's own settings.
     static std::function<bool(quint32)> alapStatuszLekerdezes(platform::db::Connection& db,
@@ -35,6 +33,8 @@ class SzamlaNavMuveletek {
 public:
     static constexpr auto kLezarasKerdes = "Biztos hogy a számla lezárható ?";
     static constexpr auto kBefejezodott = "Az elektronikus beküldés befejeződött.";
+    static constexpr auto kProgramUzenet = "Program üzenet";
+    static constexpr auto kRendben = "Rendben";
     static constexpr auto kBekuldveOk = "Beküldve,OK";
 
     SzamlaNavMuveletek(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
@@ -46,7 +46,8 @@ public:
     /// The user's own decision to report an invoice: refused when too early or already
     /// sent; closed only on a result beginning with "Rendben".
     void sajatDontesuBekuldes(qlonglong id);
-    /// "Számla NAV státuszának lekérdezése".
+    /// "Számla NAV státuszának lekérdezése": closes the invoice only on the result word
+    /// "Rendben" itself, not on one that merely begins with it ("Rendben sk" of a repair).
     void statuszLekerdezes(qlonglong id);
     /// "Kétszeres beküldés ( elutasitva ) elemzése, esetleges korrekciója".
     void duplaBekuldesJavitas(qlonglong id);

@@ -117,6 +117,11 @@ TEST_F(NavTest, closing_a_reported_invoice_acts_on_each_result_word)
         if (e.uzenet)
             varas << QString::fromUtf8(e.uzenet);
         EXPECT_EQ(uzenetek.texts(), varas);
+        // the box after a reported closing is "Program üzenet" with its one button "Rendben"
+        const platform::ui::Message& utolso = uzenetek.shown().last();
+        const bool rendben = *e.lezarva != 0;
+        EXPECT_EQ(utolso.title, rendben ? QStringLiteral("Program üzenet") : QString());
+        EXPECT_EQ(utolso.button, rendben ? QStringLiteral("Rendben") : QString());
     }
 }
 
@@ -238,6 +243,38 @@ TEST_F(NavTest, status_query_closes_on_rendben_records_a_refusal_and_names_a_mis
                            QStringLiteral("Elutasítva\r\rhiba oka")}));
     EXPECT_EQ(varakozas.count(QStringLiteral("Beküldött számla státuszának lekérdezése...")), 3);
     EXPECT_EQ(varakozas.last(), QString());
+}
+
+// A repaired duplicate keeps "Rendben sk" in its log row: a later query whose answer changed
+// nothing must not report it sent again, with a new time of sending.
+TEST_F(NavTest, status_query_counts_only_the_word_rendben_itself)
+{
+    struct Eset {
+        const char* szo;
+        bool bekuldve; // reported as sent now
+    };
+    for (const Eset e : {Eset{"Rendben", true}, Eset{"Rendben sk", false},
+                         Eset{"Rendben,OK", false}}) {
+        SCOPED_TRACE(e.szo);
+        const SzamlaFej f = szamla(QDate(2024, 3, 5));
+        tar().mezokIras(f.id, {{QStringLiteral("NAV_STATUS"), QStringLiteral("Rendben,OK")},
+                               {QStringLiteral("LEZARVA"), QStringLiteral("L")}});
+        naplo(f.kod + QStringLiteral("/BSZ"), QStringLiteral("Rendben sk"), QStringLiteral("T1"),
+              {});
+        szo = QString::fromUtf8(e.szo);
+        uzenetek.clear();
+
+        muveletek().statuszLekerdezes(f.id);
+
+        EXPECT_EQ(most(f).lezarva, QStringLiteral("L"));
+        EXPECT_EQ(most(f).navStatus,
+                  e.bekuldve ? QStringLiteral("Beküldve,OK") : QStringLiteral("Rendben,OK"));
+        EXPECT_EQ(most(f).sikerBek.isEmpty(), !e.bekuldve);
+        EXPECT_EQ(uzenetek.texts(),
+                  e.bekuldve ? QStringList{QStringLiteral("Az elektronikus beküldés rendben "
+                                                        "befejeződött.")}
+                           : QStringList());
+    }
 }
 
 TEST_F(NavTest, duplicate_repair_closes_only_an_invoice_refused_as_already_sent)

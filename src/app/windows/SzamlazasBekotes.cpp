@@ -11,7 +11,6 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
 #include "kozos/windows/VarakozasAblak.h"
-#include "platform/ui/Messages.h"
 
 #include <QApplication>
 
@@ -126,11 +125,6 @@ invoicing::NavKapcsolat navKapcsolat(Fooldal& f)
         d->show();
         d->allapot(szoveg);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    n.befejezodott = [] {
-        platform::ui::show({platform::ui::MessageKind::Information,
-                            QStringLiteral("Az elektronikus beküldés befejeződött."),
-                            QStringLiteral("Program üzenet")});
     };
     return n;
 }

@@ -16,24 +16,21 @@ void uzenetablakokTelepitese(QWidget* szulo)
         const QString title = m.title.isEmpty() ? QApplication::applicationDisplayName() : m.title;
         using platform::ui::Answer;
         using platform::ui::MessageKind;
-        switch (m.kind) {
-        case MessageKind::Question:
+        if (m.kind == MessageKind::Question)
             return QMessageBox::question(p, title, text, QMessageBox::Yes | QMessageBox::No,
                                          m.defaultAnswer == Answer::No ? QMessageBox::No
                                                                        : QMessageBox::Yes)
                            == QMessageBox::Yes
                        ? Answer::Yes
                        : Answer::No;
-        case MessageKind::Warning:
-            QMessageBox::warning(p, title, text);
-            break;
-        case MessageKind::Error:
-            QMessageBox::critical(p, title, text);
-            break;
-        case MessageKind::Information:
-            QMessageBox::information(p, title, text);
-            break;
-        }
+        const auto ikon = m.kind == MessageKind::Information ? QMessageBox::Information
+                          : m.kind == MessageKind::Warning   ? QMessageBox::Warning
+                                                             : QMessageBox::Critical;
+        QMessageBox doboz(ikon, title, text,
+                          m.button.isEmpty() ? QMessageBox::Ok : QMessageBox::NoButton, p);
+        if (!m.button.isEmpty())
+            doboz.addButton(m.button, QMessageBox::AcceptRole);
+        doboz.exec();
         return Answer::Ok;
     });
 }

@@ -15,6 +15,8 @@ struct Message {
     QString title;
     /// The button a question answers with on Enter.
     Answer defaultAnswer = Answer::Yes;
+    /// The caption of the only button of a message that is no question (empty: "OK").
+    QString button = {};
 };
 
 /// Shows a message box (or asks a yes/no question) through the installed handler.
