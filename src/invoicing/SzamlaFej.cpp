@@ -3,6 +3,8 @@
 #include "platform/db/Result.h"
 #include "platform/text/Numbers.h"
 
+#include <QRegularExpression>
+
 namespace invoicing {
 
 const QStringList& SzamlaFej::reszletesCimOszlopok()
@@ -72,6 +74,12 @@ bool SzamlaFej::forintos() const
     const QString d = devizakod.trimmed();
     return d.isEmpty() || d.compare(u"HUF", Qt::CaseInsensitive) == 0
            || d.compare(u"Ft", Qt::CaseInsensitive) == 0;
+}
+
+bool SzamlaFej::isoDevizakod() const
+{
+    static const QRegularExpression harom(QStringLiteral("^[A-Z]{3}$"));
+    return harom.match(devizakod.trimmed().toUpper()).hasMatch();
 }
 
 } // namespace invoicing

@@ -64,6 +64,8 @@ struct SzamlaFej {
     double afaErtekFt() const { return kozos::SzamlaOsszegzes::forint(afaErtek, arfolyam); }
     /// Kept in forints: "HUF" or "Ft" (or no currency at all).
     bool forintos() const;
+    /// The currency code is three letters, the only codes the tax authority takes.
+    bool isoDevizakod() const;
 
     /// Closed: no modification ("L", or "V" of older data).
     bool lezart() const { return lezarva == u"L" || lezarva == u"V"; }

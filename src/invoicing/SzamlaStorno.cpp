@@ -11,8 +11,10 @@ namespace invoicing {
 
 namespace {
 
-// Exact match: a prefix would take the storno of "…/DEV/2" for that of "…/DEV".
-constexpr auto kKorabbiSztorno = "SELECT KOD FROM %1 WHERE STORNO = ? ORDER BY id LIMIT 1";
+// Exact match: a prefix would take the storno of "…/DEV/2" for that of "…/DEV". A storno
+// saved while `STORNO` was 10 wide holds the bare number.
+constexpr auto kKorabbiSztorno =
+    "SELECT KOD FROM %1 WHERE STORNO = ? OR STORNO = ? ORDER BY id LIMIT 1";
 constexpr auto kDevizaIras = "UPDATE %1 SET DEVIZAKOD = ?, ARFOLYAM = ? WHERE id = ?";
 constexpr auto kFejDatum = "UPDATE %1 SET DATUM = ? WHERE id = ?";
 constexpr auto kTetelDatum = "UPDATE %1 SET DATUM = ? WHERE KOD = ? AND KOD = BINARY ?";
@@ -40,7 +42,7 @@ QString SzamlaStorno::akadalyok(const SzamlaFej& eredeti)
         out += QString::fromUtf8(kNemLezart) + u'\r';
     const QVariant korabbi =
         m_db.scalar(QString::fromLatin1(kKorabbiSztorno).arg(tabla(m_csalad.fejTabla)),
-                    {nyomtatottSzam(eredeti, m_csalad)});
+                    {nyomtatottSzam(eredeti, m_csalad), eredeti.kod.trimmed()});
     if (korabbi.isValid() && !korabbi.isNull())
         out += QString::fromUtf8(kMarSztornozott) + korabbi.toString()
                + QString::fromUtf8(kMarSztornozottVege) + u'\r';
@@ -48,6 +50,9 @@ QString SzamlaStorno::akadalyok(const SzamlaFej& eredeti)
         kozos::Szolgaltatasok(m_db, m_b).navSzamlaStatusz(m_csalad.naploKulcs(eredeti.kod));
     if (statusz != u"Rendben" && statusz != u"Nincs")
         out += QString::fromUtf8(kRendezetlen) + u'\r' + statusz + u'\r';
+    // the storno keeps this code, and its OK would refuse it after the dialog
+    if (m_csalad.sztornoDevizaMarad && !eredeti.forintos() && !eredeti.isoDevizakod())
+        out += QString::fromUtf8(kNemIsoDeviza).arg(eredeti.devizakod.trimmed()) + u'\r';
     return out;
 }
 
@@ -121,6 +126,10 @@ std::optional<SzamlaFej> SzamlaStorno::mentes(const Sztornozas& s, const QDate& 
         return datumModositas(s.fej, datum);
     SzamlaFej fej = s.fej;
     fej.datum = datum;
+    // where the editor's OK gives no date warnings, the storno gives its own
+    if (!m_csalad.keltEllenorzes)
+        kozos::Szolgaltatasok(m_db, m_b).szamlaKelteEll(
+            QString::fromLatin1(SzamlaSzerkeszto::kModositas), datum);
     SzamlaSzerkeszto szerkeszto(m_db, m_b, m_csalad,
                                 QString::fromLatin1(SzamlaSzerkeszto::kStorno), fej, s.tetelek);
     try {

@@ -24,6 +24,9 @@ public:
     static constexpr auto kMarSztornozott = "Ez a számla már sztornózott a ";
     static constexpr auto kMarSztornozottVege = " bizonylattal.";
     static constexpr auto kRendezetlen = "Rendezetlen NAV státuszú a sztornózandó számla. ";
+    static constexpr auto kNemIsoDeviza =
+        "A számla devizakódja (\"%1\") nem három betű (például EUR, USD, CHF). Az adóhatóság "
+        "csak ilyen devizakódot fogad el, ezért a sztornó számla nem menthető.";
 
     /// What the storno dialog shows and the save writes.
     struct Sztornozas {
@@ -44,7 +47,9 @@ public:
     /// stored without one by an older version, its `KOD` with the family's suffix.
     static QString nyomtatottSzam(const SzamlaFej& eredeti, const SzamlaCsalad& csalad);
 
-    /// Every reason the invoice cannot be stornoed, each followed by "\r"; empty when none.
+    /// Every reason the invoice cannot be stornoed, each followed by "\r"; empty when none. A
+    /// storno of an older invoice whose currency code the tax authority does not take ("$",
+    /// "&") is refused here, before the dialog, rather than by the OK after it.
     QString akadalyok(const SzamlaFej& eredeti);
 
     /// The storno of `eredeti`, dated `ma`; nothing (all refusals shown in one message)

@@ -77,7 +77,7 @@ const QList<Potlas>& potlasok()
 // Columns older databases hold narrower than the texts written into them now: the supplier
 // category "BK Belföldi cég,válalkozás" has 26 characters; a foreign postcode up to the 10
 // characters the tax authority takes ("80331", "1234 AB"), in the registers and in the copies
-// every invoice and document header keeps.
+// every invoice and document header keeps; the payment mode "Halaszt.Kp." 11 of a header's 15.
 struct Szelesites {
     const char* tabla;
     const char* oszlop;
@@ -92,7 +92,11 @@ constexpr Szelesites kSzelesitesek[] = {
     {"mszkifej_fafa", "avirszam", 10}, {"mszkifej_fafa", "r_irszam", 10},
     {"elolegfej", "AVIRSZAM", 10},     {"elolegfej", "R_IRSZAM", 10},
     {"kulbefej", "AVIRSZAM", 10},      {"szallkifej", "AVIRSZAM", 10},
-    {"ajanfej", "AVIRSZAM", 10},       {"munkalapfej", "AVIRSZAM", 10}};
+    {"ajanfej", "AVIRSZAM", 10},       {"munkalapfej", "AVIRSZAM", 10},
+    {"mszkifej", "FIZMOD", 15},        {"mszkifej_valuta", "FIZMOD", 15},
+    {"mszkifej_fafa", "fizmod", 15},   {"elolegfej", "FIZMOD", 15},
+    {"kulbefej", "FIZMOD", 15},        {"szallkifej", "FIZMOD", 15},
+    {"ajanfej", "FIZMOD", 15},         {"munkalapfej", "FIZMOD", 15}};
 
 constexpr auto kOszlopHossz =
     "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "

@@ -295,4 +295,39 @@ TEST_F(ListaTest, whole_header_table_goes_into_a_spreadsheet)
     EXPECT_TRUE(f.read(2) == "PK");
 }
 
+// A database made while a header's `FIZMOD` was 10 wide refuses "Halaszt.Kp." (11): the
+// upgrade widens it to 15 in every header table that holds it, and the invoice saves.
+TEST_F(ListaTest, the_upgrade_widens_the_payment_mode_of_an_older_database)
+{
+    const QStringList tablak = {QStringLiteral("mszkifej"),  QStringLiteral("mszkifej_valuta"),
+                                QStringLiteral("mszkifej_fafa"), QStringLiteral("elolegfej"),
+                                QStringLiteral("kulbefej"),  QStringLiteral("szallkifej"),
+                                QStringLiteral("ajanfej"),   QStringLiteral("munkalapfej")};
+    const auto szelesseg = [this](const QString& tabla) {
+        return ertek(QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM "
+                                    "information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                    "AND TABLE_NAME = ? AND COLUMN_NAME = 'FIZMOD'"),
+                     {tabla})
+            .toInt();
+    };
+    for (const QString& t : tablak)
+        db().exec(QStringLiteral("ALTER TABLE `%1` MODIFY FIZMOD varchar(10) DEFAULT NULL").arg(t));
+    const auto mentes = [this] {
+        auto sz = lista.uj(QDate(2024, 3, 5));
+        sz->fej().avkod = QStringLiteral("00002");
+        sz->fej().fizmod = QStringLiteral("Halaszt.Kp.");
+        return sz->ok() ? std::optional<SzamlaFej>(sz->fej()) : std::nullopt;
+    };
+    ASSERT_FALSE(mentes());
+
+    EXPECT_TRUE(shell::SemaFrissites(db()).frissites());
+
+    for (const QString& t : tablak)
+        EXPECT_EQ(szelesseg(t), 15) << t.toStdString();
+    uzenetek.clear();
+    const auto f = mentes();
+    ASSERT_TRUE(f) << uzenetek.texts().join(u'|').toStdString();
+    EXPECT_EQ(tar().fej(f->id)->fizmod, QStringLiteral("Halaszt.Kp."));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SztornoAblak.h"
 #include "kozos/windows/DatumMezo.h"
+#include "platform/text/Dates.h"
 #include "platform/ui/LayoutStore.h"
 #include "support/ModalValasz.h"
 
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace invoicing;
 using invoicing::windows::SzamlaListaAblak;
@@ -436,10 +438,16 @@ TEST_F(SztornoTest, list_window_storno_button_and_the_storno_modification)
     modalValasz([&] {
         SztornoAblak* d = sztornoAblak();
         ASSERT_NE(d, nullptr);
+        // Enter in the item grid confirms nothing
+        d->tetelRacs()->setFocus();
+        QTest::keyClick(d->tetelRacs(), Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(fejek(), 1);
+        d->datumMezo()->setFocus();
         d->datumMezo()->setDatum(kSztornoNap);
         QTest::keyClick(d->datumMezo(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), d->okGomb());
-        QTest::mouseClick(d->okGomb(), Qt::LeftButton);
+        QTest::keyClick(d->okGomb(), Qt::Key_Return);
     });
     QTest::mouseClick(ablak.gomb(QStringLiteral("Sztornó    ")), Qt::LeftButton);
 
@@ -467,6 +475,142 @@ TEST_F(SztornoTest, list_window_storno_button_and_the_storno_modification)
     EXPECT_EQ(tar().fej(storno->id)->datum, uj);
     EXPECT_EQ(tar().fej(storno->id)->szamlft, storno->szamlft);
     EXPECT_EQ(szamlalo(), QStringLiteral("00043"));
+    platform::ui::LayoutStore::setFile({});
+}
+
+// A storno saved while `STORNO` was 10 wide holds the cancelled invoice's bare number: the
+// invoice is stornoed already, in every family; a storno of another number is no obstacle.
+TEST_F(SztornoTest, a_storno_stored_without_the_suffix_of_the_number_is_found)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00010', FAD_KOD = '00020'"));
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        const SzamlaFej eredeti = lezartSzamla(false, c);
+        const QString fejTabla = QStringLiteral("`%1`").arg(c->fejTabla);
+        const QString masik = eredeti.kod.left(9) + QStringLiteral("9");
+        db().exec(QStringLiteral("INSERT INTO %1 (KOD, STORNO) VALUES ('2023-00077', ?)")
+                      .arg(fejTabla),
+                  {masik});
+        ASSERT_EQ(SzamlaStorno(db(), b, *c).akadalyok(eredeti), QString());
+        db().exec(QStringLiteral("INSERT INTO %1 (KOD, STORNO) VALUES ('2023-00078', ?)")
+                      .arg(fejTabla),
+                  {eredeti.kod});
+        const int fejekElotte =
+            ertek(QStringLiteral("SELECT COUNT(*) FROM %1").arg(fejTabla)).toInt();
+        uzenetek.clear();
+
+        EXPECT_FALSE(SzamlaStorno(db(), b, *c).sztorno(eredeti, kSztornoNap));
+
+        EXPECT_EQ(uzenetek.texts(),
+                  QStringList{QStringLiteral("Ez a számla már sztornózott a 2023-00078 "
+                                             "bizonylattal.\r")});
+        EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM %1").arg(fejTabla)).toInt(),
+                  fejekElotte);
+    }
+}
+
+// A foreign-currency storno keeps the invoice's currency, and the authority takes only a
+// three-letter code: an older invoice in "$" or "&" is refused, with why, before the dialog
+// rather than by its OK after it.
+TEST_F(SztornoTest, a_currency_code_the_authority_refuses_stops_the_storno_before_the_dialog)
+{
+    QTemporaryDir mappa;
+    platform::ui::LayoutStore::setFile(mappa.filePath(QStringLiteral("ablakok.ini")));
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00010'"));
+    const SzamlaCsalad& c = SzamlaCsalad::devizas();
+    struct Eset {
+        const char* deviza;
+        bool parbeszed;
+    };
+    for (const Eset e : {Eset{"$", false}, Eset{"&", false}, Eset{"usd", true},
+                         Eset{"Ft", true}}) {
+        SCOPED_TRACE(e.deviza);
+        const SzamlaFej eredeti = lezartSzamla(false, &c);
+        db().exec(QStringLiteral("UPDATE mszkifej_valuta SET DEVIZAKOD = ?, ARFOLYAM = ? "
+                                 "WHERE id = ?"),
+                  {QString::fromLatin1(e.deviza), e.deviza[0] == 'F' ? 1 : 400, eredeti.id});
+        const int fejekElotte = ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej_valuta")).toInt();
+        const QString szamlaloElotte = szamlalo("devkod");
+        SzamlaListaAblak ablak(db(), b, c, {}, {});
+        ablak.show();
+        ASSERT_TRUE(ablak.lista().fejek().ugrasKulcsra(eredeti.id));
+        uzenetek.clear();
+        bool megnyilt = false;
+        QTimer figyelo;
+        QObject::connect(&figyelo, &QTimer::timeout, [&megnyilt] {
+            if (auto* d = qobject_cast<SztornoAblak*>(QApplication::activeModalWidget())) {
+                megnyilt = true;
+                d->reject();
+            }
+        });
+        figyelo.start(20);
+
+        QTest::mouseClick(ablak.gomb(QStringLiteral("Sztornó    ")), Qt::LeftButton);
+
+        EXPECT_EQ(megnyilt, e.parbeszed);
+        EXPECT_EQ(uzenetek.texts(),
+                  e.parbeszed ? QStringList()
+                              : QStringList{QStringLiteral("A számla devizakódja (\"")
+                                            + QString::fromLatin1(e.deviza)
+                                            + QStringLiteral("\") nem három betű (például EUR, "
+                                                             "USD, CHF). Az adóhatóság csak ilyen "
+                                                             "devizakódot fogad el, ezért a "
+                                                             "sztornó számla nem menthető.\r")});
+        EXPECT_EQ(ertek(QStringLiteral("SELECT COUNT(*) FROM mszkifej_valuta")).toInt(),
+                  fejekElotte);
+        EXPECT_EQ(szamlalo("devkod"), szamlaloElotte);
+    }
+    platform::ui::LayoutStore::setFile({});
+}
+
+// The reverse-charge editor's OK gives no date warnings; its storno warns as the others do,
+// by "MOD" on the storno date against the last invoice's date.
+TEST_F(SztornoTest, a_reverse_charge_storno_dated_before_the_last_invoice_warns)
+{
+    QTemporaryDir mappa;
+    platform::ui::LayoutStore::setFile(mappa.filePath(QStringLiteral("ablakok.ini")));
+    db().exec(QStringLiteral("UPDATE `system` SET FAD_KOD = '00020'"));
+    const SzamlaCsalad& c = SzamlaCsalad::fad();
+    const SzamlaFej elso = lezartSzamla(false, &c);
+    const SzamlaFej masodik = lezartSzamla(false, &c);
+    SzamlaFej utolso = helyettesito();
+    utolso.avkod = QStringLiteral("00001");
+    utolso.datum = QDate(2024, 3, 15);
+    SzamlaMentes(db(), b, c).mentes(QStringLiteral("INS"), utolso, {});
+    SzamlaListaAblak ablak(db(), b, c, {}, {});
+    ablak.show();
+    struct Eset {
+        SzamlaFej szamla;
+        QDate nap;
+        bool figyelmeztet;
+    };
+    for (const Eset& e : {Eset{elso, QDate(2024, 3, 10), true},
+                          Eset{masodik, QDate(2024, 3, 16), false}}) {
+        SCOPED_TRACE(e.nap.toString().toStdString());
+        ASSERT_TRUE(ablak.lista().fejek().ugrasKulcsra(e.szamla.id));
+        uzenetek.clear();
+        modalValasz([&] {
+            auto* d = qobject_cast<SztornoAblak*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->datumMezo()->setDatum(e.nap);
+            QTest::mouseClick(d->okGomb(), Qt::LeftButton);
+        });
+
+        QTest::mouseClick(ablak.gomb(QStringLiteral("Sztornó    ")), Qt::LeftButton);
+
+        const auto storno = ablak.lista().aktualis();
+        ASSERT_TRUE(storno);
+        EXPECT_EQ(storno->storno, e.szamla.kodHosszu);
+        EXPECT_EQ(storno->datum, e.nap);
+        const QString figyelmeztetes =
+            QStringLiteral("Számlával keltével kapcsolatos észrevétel: \rSzámla kelte adat nem "
+                           "az előző és következő számla dátum tartományában van.\r\r")
+            + platform::dateText(e.nap) + QStringLiteral(" -> ( 2024.03.15. - ")
+            + platform::dateText(QDate::currentDate()) + QStringLiteral(" )");
+        EXPECT_EQ(uzenetek.texts(),
+                  e.figyelmeztet ? QStringList{figyelmeztetes} : QStringList());
+    }
     platform::ui::LayoutStore::setFile({});
 }
 

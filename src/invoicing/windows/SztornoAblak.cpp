@@ -114,7 +114,11 @@ SztornoAblak::SztornoAblak(const SzamlaStorno::Sztornozas& s, QWidget* parent) :
     auto* gombok = new QHBoxLayout;
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_megszakitas = new QPushButton(QStringLiteral("Megszakitás"), this);
-    m_megszakitas->installEventFilter(this);
+    // Enter acts on the focused button only: elsewhere it would confirm the storno
+    for (QPushButton* g : {m_ok, m_megszakitas}) {
+        g->setAutoDefault(false);
+        g->installEventFilter(this);
+    }
     gombok->addStretch(1);
     gombok->addWidget(m_ok);
     gombok->addWidget(m_megszakitas);
@@ -172,6 +176,10 @@ bool SztornoAblak::eventFilter(QObject* obj, QEvent* event)
         }
         if (obj == m_datum && k == Qt::Key_Escape) {
             m_megszakitas->setFocus();
+            return true;
+        }
+        if ((obj == m_ok || obj == m_megszakitas) && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            static_cast<QPushButton*>(obj)->click();
             return true;
         }
     }
