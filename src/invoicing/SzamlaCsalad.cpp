@@ -6,6 +6,7 @@ namespace invoicing {
 
 using M = SzamlaCsalad::MenuMuvelet;
 using Kerdes = SzamlaCsalad::Kerdes;
+using LapozoNyilak = SzamlaCsalad::LapozoNyilak;
 
 QString SzamlaCsalad::kodHosszu(const QString& kod, const QString& telephely_kod) const
 {
@@ -185,6 +186,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
             "Kiállitott deviza alapú számlák számlaszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Deviza alapú számla karbantartása");
         s.ablakKulcs = QStringLiteral("DevizasSzamlaListaAblak");
+        s.lapozoNyilak = LapozoNyilak::Hatastalanok;
         return s;
     }();
     return c;
@@ -289,6 +291,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.listaCim = QStringLiteral("Forditott ÁFA -s számlák sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("FAD számla tételeinek karbantartó ablaka");
         s.ablakKulcs = QStringLiteral("FadSzamlaListaAblak");
+        s.lapozoNyilak = LapozoNyilak::Nincsenek;
         return s;
     }();
     return c;

@@ -214,6 +214,10 @@ struct SzamlaCsalad {
     QString keszletGomb = QStringLiteral("R/x");
     /// The list window's position, size and grid layouts are kept between uses.
     bool elrendezesMegmarad = true;
+    /// The list's paging arrows (first, previous, page back, page forward, last): they move
+    /// the list, they are there without an action, or there are none.
+    enum class LapozoNyilak { Lapoznak, Hatastalanok, Nincsenek };
+    LapozoNyilak lapozoNyilak = LapozoNyilak::Lapoznak;
 
     // a storno
     /// A stock-moving invoice's parts come back into stock with its storno.

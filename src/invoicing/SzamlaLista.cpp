@@ -3,6 +3,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/ui/Messages.h"
 #include "invoicing/SzamlaKeszlet.h"
+#include "invoicing/SzamlaListaModell.h"
 #include "invoicing/SzamlaNavMuveletek.h"
 #include "invoicing/SzamlaTar.h"
 #include "kozos/BizonylatSorszamozas.h"
@@ -47,6 +48,7 @@ masterdata::Leiro fejLeiro(const SzamlaCsalad& c)
         l.gepeles << masterdata::GepelesiLepes{QStringLiteral("RENDSZAM"), kGepelesHatar}
                   << masterdata::GepelesiLepes{QStringLiteral("AVNEV"), kGepelesHatar};
     l.kezdoSzuroOszlop = QStringLiteral("AVNEV");
+    l.szamitottOszlopok = SzamlaListaModell::szuroOszlopok(c);
     l.laptetel = 10;
     return l;
 }

@@ -13,20 +13,55 @@ namespace {
 
 using F = ListaOszlop::Fajta;
 
+// An amount as the grid shows it: two decimals after a comma, thousands apart by a blank.
+QString osszegSql(const QString& kifejezes)
+{
+    return QStringLiteral("REPLACE(REPLACE(FORMAT(%1, 2), ',', ' '), '.', ',')").arg(kifejezes);
+}
+
+// The text a stored field shows as, for the column filters (empty: as stored).
+QString mezoSql(const QString& nev, F fajta)
+{
+    const QString o = QStringLiteral("t.`%1`").arg(nev);
+    switch (fajta) {
+    case F::Osszeg:
+        return osszegSql(o);
+    case F::Datum:
+        return QStringLiteral("DATE_FORMAT(%1, '%Y.%m.%d.')").arg(o);
+    case F::Szam:
+        return QStringLiteral("REPLACE(%1, '.', ',')").arg(o);
+    case F::Szoveg:
+        break;
+    }
+    return {};
+}
+
 ListaOszlop mezo(const char* nev, const char* cim, F fajta = F::Szoveg, int szelesseg = 80)
 {
-    return {QString::fromLatin1(nev), QString::fromUtf8(cim), fajta, szelesseg, {}};
+    const QString n = QString::fromLatin1(nev);
+    return {n, QString::fromUtf8(cim), fajta, szelesseg, {}, mezoSql(n, fajta)};
 }
+
+// The gross with the cash rounding to 0 or 5 forints of a "Ké…" payment mode.
+constexpr auto kMindosszesenSql =
+    "IF(BINARY t.FIZMOD LIKE 'Ké%', SIGN(@s) * (ROUND(ABS(@s)) - MOD(ROUND(ABS(@s)), 10) + "
+    "CASE WHEN MOD(ROUND(ABS(@s)), 10) BETWEEN 3 AND 7 THEN 5 "
+    "WHEN MOD(ROUND(ABS(@s)), 10) >= 8 THEN 10 ELSE 0 END), @s)";
 
 ListaOszlop mindosszesen(const char* cim)
 {
+    const QString sql = QString::fromUtf8(kMindosszesenSql)
+                            .replace(QStringLiteral("@s"),
+                                     QStringLiteral("(COALESCE(t.SZAMLFT, 0) + "
+                                                    "COALESCE(t.AFA_ERTEK, 0))"));
     return {QStringLiteral("mindosszesen"), QString::fromUtf8(cim), F::Osszeg, 110,
             [](const platform::db::Row& s) {
                 return QVariant(SzamlaSzamitas::mindosszesen(
                     platform::asNumber(s.value(QStringLiteral("SZAMLFT"))),
                     platform::asNumber(s.value(QStringLiteral("AFA_ERTEK"))),
                     s.text(QStringLiteral("FIZMOD"))));
-            }};
+            },
+            osszegSql(sql)};
 }
 
 ListaOszlop keszletbol()
@@ -35,19 +70,24 @@ ListaOszlop keszletbol()
             [](const platform::db::Row& s) {
                 return QVariant(SzamlaSzamitas::keszletbol(
                     platform::asFlag(s.value(QStringLiteral("EGYEDIVEVO")))));
-            }};
+            },
+            QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x')")};
 }
 
 // An amount of the currency in forints (a header without a rate is in forints).
 ListaOszlop forintban(const char* nev, const char* oszlop, const char* cim)
 {
     const QString o = QString::fromLatin1(oszlop);
+    const QString sql = QStringLiteral("ROUND(ROUND(COALESCE(t.`%1`, 0), 2) * "
+                                       "IF(t.ARFOLYAM > 0, t.ARFOLYAM, 1), 2)")
+                            .arg(o);
     return {QString::fromLatin1(nev), QString::fromUtf8(cim), F::Osszeg, 100,
             [o](const platform::db::Row& s) {
                 const double arfolyam = platform::asNumber(s.value(QStringLiteral("ARFOLYAM")));
                 return QVariant(kozos::SzamlaOsszegzes::forint(platform::asNumber(s.value(o)),
                                                                arfolyam > 0 ? arfolyam : 1));
-            }};
+            },
+            osszegSql(sql)};
 }
 
 } // namespace
@@ -71,7 +111,7 @@ QList<ListaOszlop> SzamlaListaModell::szamlazasOszlopok(const SzamlaCsalad& c)
                 keszletbol(), mezo("NEV", "tip", F::Szoveg, 40),
                 mezo("online_bekuldendo", "B", F::Szoveg, 24),
                 mezo("szamla_valid", "Form.ell", F::Szoveg, 60),
-                mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120),
+                mezo("NAV_STATUS", "nav_status", F::Szoveg, 120),
                 mezo("STORNO", "Stornózva", F::Szoveg, 110)};
     return {mezo("KOD", "Számlasz.", F::Szoveg, 90), mezo("RENDSZAM", "Rendsz.", F::Szoveg, 80),
             mezo("AVKOD", "Vevő ", F::Szoveg, 50), mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
@@ -111,7 +151,7 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
             mezo("TELJ_DAT", "Kiáll.dátuma", F::Datum, 85),
             mezo("FIZ_HAT", "Fiz.határidő", F::Datum, 85),
             mezo("TELJESITVE", "Átutalva", F::Datum, 85), mezo("LEZARVA", "Z", F::Szoveg, 24),
-            mezo("POTL_FT", "pl", F::Szam, 30), mezo("PENZTARSSZ", "Pénztárbiz.", F::Szoveg, 90)};
+            mezo("POTL_FT", "pl", F::Szam, 30), mezo("PENZTARSSZ", "PENZTARSSZ", F::Szoveg, 90)};
 }
 
 QList<ListaOszlop> SzamlaListaModell::navOszlopok(const SzamlaCsalad&)
@@ -147,6 +187,21 @@ QList<ListaOszlop> SzamlaListaModell::tetelOszlopok(const SzamlaCsalad& c)
             mezo("EGYSEGAR", "Egységár (Ft)", F::Osszeg, 90),
             mezo("sor_ertek", "Értek (Ft)", F::Osszeg, 100),
             mezo("MEGJEGYZ1", "Megjegyzés", F::Szoveg, 160)};
+}
+
+QStringList SzamlaListaModell::szuroOszlopok(const SzamlaCsalad& c)
+{
+    QStringList out;
+    QStringList nevek;
+    for (const auto& lap : {szamlazasOszlopok(c), penzugyiOszlopok(c), navOszlopok(c)}) {
+        for (const ListaOszlop& o : lap) {
+            if (o.szuroSql.isEmpty() || nevek.contains(o.szuroNev()))
+                continue;
+            nevek << o.szuroNev();
+            out << o.szuroSql + QStringLiteral(" AS ") + o.szuroNev();
+        }
+    }
+    return out;
 }
 
 SzamlaListaModell::SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszlop> oszlopok,

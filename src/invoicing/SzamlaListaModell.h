@@ -24,6 +24,14 @@ struct ListaOszlop {
     Fajta fajta = Fajta::Szoveg;
     int szelesseg = 80;
     std::function<QVariant(const platform::db::Row&)> szamitott; ///< empty: the stored field
+    /// The text the grid shows, as SQL over the header row `t`, for the column filter (empty:
+    /// the stored field as it is).
+    QString szuroSql = {};
+    /// The name the header cursor filters the column by.
+    QString szuroNev() const
+    {
+        return szuroSql.isEmpty() ? mezo : QStringLiteral("szuro_") + mezo;
+    }
 };
 
 /// The headers of an invoice list as a grid model: the rows of the header cursor's view,
@@ -44,6 +52,9 @@ public:
     /// The current invoice's lines below the pages, captioned as the family's amounts are
     /// kept (forints or the invoice's currency).
     static QList<ListaOszlop> tetelOszlopok(const SzamlaCsalad& c = SzamlaCsalad::belfoldi());
+    /// The filter texts of the three pages' columns as computed columns of the header
+    /// cursor ("expression AS name"), so that a filter finds what the grid shows.
+    static QStringList szuroOszlopok(const SzamlaCsalad& c);
 
     const QList<ListaOszlop>& oszlopok() const { return m_oszlopok; }
     /// The value of a cell before formatting (numbers as numbers).

@@ -10,11 +10,16 @@
 #include "support/CsonkaFelirat.h"
 #include "platform/zip/Zip.h"
 #include "invoicing/SzamlaLista.h"
+#include "invoicing/SzamlaListaModell.h"
 #include "invoicing/SzamlaMentes.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/windows/TetelModell.h"
+#include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/TetelRacs.h"
+#include "kozos/windows/UzenetAblak.h"
+#include "platform/ui/ColumnFilterBar.h"
+#include "support/ModalValasz.h"
 #include "shell/SemaFrissites.h"
 #include "masterdata/Torzsek.h"
 #include "masterdata/windows/RegisterAblak.h"
@@ -29,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -36,6 +42,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -805,6 +812,299 @@ TEST_F(AblakTest, the_reverse_charge_list_keeps_no_layout_between_uses)
 
     EXPECT_EQ(a.racs(SzamlaListaAblak::Penzugyi)->columnWidth(1), eredeti);
     EXPECT_NE(a.size(), QSize(900, 500));
+}
+
+// The edit of a grid's filter bar over the column showing `mezo`.
+QLineEdit* szuro(SzamlaListaAblak& a, SzamlaListaAblak::Lap lap, const char* mezo)
+{
+    const auto* m = qobject_cast<SzamlaListaModell*>(a.racs(lap)->model());
+    for (int i = 0; m && i < m->oszlopok().size(); ++i) {
+        if (m->oszlopok()[i].mezo == QLatin1String(mezo))
+            return a.szurok(lap)->edit(i);
+    }
+    return nullptr;
+}
+
+// Types a filter into its edit and presses Enter, as the user does.
+void szures(QLineEdit* e, const QString& szoveg)
+{
+    e->setFocus();
+    e->selectAll();
+    if (szoveg.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    // QTest types only ASCII: an accented letter goes as the text of its key event
+    for (QChar c : szoveg)
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+TEST_F(AblakTest, column_filters_narrow_the_three_grids_by_the_text_they_show)
+{
+    const SzamlaFej kp = szamla(QDate(2024, 3, 5), "00002");
+    const SzamlaFej at = szamla(QDate(2024, 3, 12), "00001");
+    db().exec(QStringLiteral("UPDATE mszkifej SET SZAMLFT = 4700, AFA_ERTEK = 1269, "
+                             "FIZMOD = IF(id = ?, 'Készpénz', 'Átutalás')"),
+              {kp.id});
+    auto a = ablak();
+    using L = SzamlaListaAblak;
+    struct Eset {
+        L::Lap lap;
+        const char* mezo;
+        const char* szoveg;
+        QList<qlonglong> marad;
+    };
+    const Eset esetek[] = {
+        {L::Szamlazas, "AVNEV", "szabó", {kp.id}},
+        {L::Szamlazas, "DATUM", "2024.03.12", {at.id}},
+        // the cash invoice's gross as shown, rounded to 0 or 5 forints
+        {L::Szamlazas, "mindosszesen", "5 970,00", {kp.id}},
+        {L::Penzugyi, "FIZMOD", "átut", {at.id}},
+        {L::Nav, "szamlft_ft", "4 700,00", {kp.id, at.id}},
+        {L::Nav, "AVNEV", "nincs ilyen", {}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mezo);
+        QLineEdit* edit = szuro(*a, e.lap, e.mezo);
+        ASSERT_NE(edit, nullptr);
+
+        szures(edit, QString::fromUtf8(e.szoveg));
+
+        QList<qlonglong> marad(a->lista().fejek().kulcsok().begin(),
+                               a->lista().fejek().kulcsok().end());
+        EXPECT_EQ(marad, e.marad);
+        for (L::Lap lap : {L::Szamlazas, L::Penzugyi, L::Nav})
+            EXPECT_EQ(a->racs(lap)->model()->rowCount(), e.marad.size());
+        // each bar shows a filter the others set on the same column
+        for (L::Lap lap : {L::Szamlazas, L::Penzugyi, L::Nav}) {
+            if (QLineEdit* masik = szuro(*a, lap, e.mezo)) {
+                EXPECT_EQ(masik->text(), QString::fromUtf8(e.szoveg));
+            }
+        }
+        szures(edit, {});
+        EXPECT_EQ(a->racs(L::Szamlazas)->model()->rowCount(), 2);
+    }
+    // the line grid's filter keeps the lines that show the text
+    ASSERT_TRUE(a->lista().fejek().ugrasKulcsra(kp.id));
+    ASSERT_EQ(a->tetelRacs()->model()->rowCount(), 1);
+    szures(a->tetelSzurok()->edit(3), QStringLiteral("nincs"));
+    EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 0);
+    szures(a->tetelSzurok()->edit(3), QStringLiteral("olaj"));
+    EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 1);
+}
+
+// Before every operation that starts the item editor the filters of the four grids are
+// emptied and the list's filtering is off, so the invoice the editor saves is in view.
+TEST_F(AblakTest, every_operation_that_starts_the_editor_first_resets_the_filters)
+{
+    vevoKod.clear();
+    const SzamlaFej nyitott = szamla(QDate(2024, 3, 5), "00002");
+    szamla(QDate(2024, 3, 6), "00001");
+    auto a = ablak();
+    using L = SzamlaListaAblak;
+    struct Eset {
+        const char* gomb;
+        bool szerkeszto; // the editor opens (the storno of an open invoice is refused)
+    };
+    for (const Eset e : {Eset{"Új", true}, Eset{"Új másolva", true}, Eset{"Javít", true},
+                         Eset{"Sztornó    ", false}}) {
+        SCOPED_TRACE(e.gomb);
+        ASSERT_TRUE(a->lista().fejek().ugrasKulcsra(nyitott.id));
+        szures(szuro(*a, L::Szamlazas, "AVNEV"), QStringLiteral("szabó"));
+        szures(a->tetelSzurok()->edit(3), QStringLiteral("nincs"));
+        ASSERT_EQ(a->racs(L::Penzugyi)->model()->rowCount(), 1);
+        int sorokNyitaskor = -1;
+        QStringList szurokNyitaskor;
+        if (e.szerkeszto)
+            amikorNyitva([&] {
+                sorokNyitaskor = a->racs(L::Penzugyi)->model()->rowCount();
+                for (L::Lap lap : {L::Szamlazas, L::Penzugyi, L::Nav})
+                    for (QLineEdit* ed : a->szurok(lap)->findChildren<QLineEdit*>())
+                        szurokNyitaskor << ed->text();
+                for (QLineEdit* ed : a->tetelSzurok()->findChildren<QLineEdit*>())
+                    szurokNyitaskor << ed->text();
+                SzamlaSzerkesztoAblak* sz = szerkesztoAblak();
+                ASSERT_NE(sz, nullptr);
+                sz->reject();
+            });
+
+        QTest::mouseClick(a->gomb(QString::fromUtf8(e.gomb)), Qt::LeftButton);
+
+        if (e.szerkeszto) {
+            EXPECT_GE(sorokNyitaskor, 2);
+            szurokNyitaskor.removeAll(QString());
+            EXPECT_EQ(szurokNyitaskor, QStringList());
+        }
+        EXPECT_TRUE(a->lista().fejek().oszlopSzurok().isEmpty());
+        EXPECT_EQ(szuro(*a, L::Szamlazas, "AVNEV")->text(), QString());
+        EXPECT_EQ(a->tetelSzurok()->edit(3)->text(), QString());
+        EXPECT_EQ(a->racs(L::Szamlazas)->model()->rowCount(), fejek());
+    }
+}
+
+TEST_F(AblakTest, each_activation_shows_the_first_page_and_focuses_the_main_list)
+{
+    vevoKod.clear();
+    szamla(QDate(2024, 3, 5));
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+        QTableView* fo = a.racs(SzamlaListaAblak::Szamlazas);
+        // back from another window
+        a.lapok()->setCurrentIndex(SzamlaListaAblak::Nav);
+        a.betuk()->setFocus();
+        QWidget masik;
+        masik.show();
+        masik.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&masik));
+        a.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+
+        EXPECT_EQ(a.lapok()->currentIndex(), SzamlaListaAblak::Szamlazas);
+        EXPECT_EQ(QApplication::focusWidget(), fo);
+
+        // back from the editor
+        a.lapok()->setCurrentIndex(SzamlaListaAblak::Penzugyi);
+        a.racs(SzamlaListaAblak::Penzugyi)->setFocus();
+        amikorNyitva([] {
+            SzamlaSzerkesztoAblak* sz = szerkesztoAblak();
+            ASSERT_NE(sz, nullptr);
+            sz->reject();
+        });
+        QTest::mouseClick(a.gomb(QStringLiteral("Új")), Qt::LeftButton);
+
+        EXPECT_EQ(a.lapok()->currentIndex(), SzamlaListaAblak::Szamlazas);
+        EXPECT_EQ(a.focusWidget(), fo);
+    }
+}
+
+// The paging arrows move the domestic list; the foreign-currency list has them without an
+// action, and the reverse-charge list has none.
+TEST_F(AblakTest, paging_arrows_act_only_where_the_family_gives_them_an_action)
+{
+    struct Eset {
+        const SzamlaCsalad* c;
+        int elsoUtan; // the current row after "|<"; -1: no arrows
+    };
+    const Eset esetek[] = {{&SzamlaCsalad::belfoldi(), 0}, {&SzamlaCsalad::devizas(), 2},
+                           {&SzamlaCsalad::fad(), -1}};
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00000', FAD_KOD = '00000'"));
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.c->fajta.toStdString());
+        for (int nap = 1; nap <= 3; ++nap)
+            csaladSzamla(*e.c, QDate(2024, 3, nap));
+        SzamlaListaAblak a(db(), b, *e.c, valasztok(), nav());
+        a.show();
+        a.lista().fejek().utolso();
+        ASSERT_EQ(a.lista().fejek().index(), 2);
+
+        for (const char* nyil : {"|<", "<", "<<", ">>", ">|"})
+            EXPECT_EQ(a.gomb(QString::fromLatin1(nyil)) != nullptr, e.elsoUtan >= 0) << nyil;
+        if (e.elsoUtan < 0)
+            continue;
+        QTest::mouseClick(a.gomb(QStringLiteral("|<")), Qt::LeftButton);
+
+        EXPECT_EQ(a.lista().fejek().index(), e.elsoUtan);
+    }
+}
+
+// The domestic finance page: a date field of the paid date, stored when it is left; the
+// others have only the date edit behind their button. No page has an "Átutalva:" label.
+TEST_F(AblakTest, the_finance_page_shows_the_paid_date_as_each_family_gives_it)
+{
+    const SzamlaFej f = szamla(QDate(2024, 3, 5));
+    tar().mezokIras(f.id, {{QStringLiteral("TELJESITVE"), QDate(2024, 3, 7)}});
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        bool atutalva = false;
+        for (QLabel* l : a.findChildren<QLabel*>())
+            atutalva |= l->text().startsWith(u"Átutalva");
+        EXPECT_FALSE(atutalva);
+        EXPECT_EQ(a.teljesitveMezo() != nullptr, !c->fizetesDatumValasztas);
+        EXPECT_EQ(a.fizetesDatum() != nullptr, c->fizetesDatumValasztas);
+    }
+    auto a = ablak();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+    a->lapok()->setCurrentIndex(SzamlaListaAblak::Penzugyi);
+    ASSERT_TRUE(a->lista().fejek().ugrasKulcsra(f.id));
+    kozos::windows::DatumMezo* mezo = a->teljesitveMezo();
+    EXPECT_EQ(mezo->datum(), QDate(2024, 3, 7));
+    mezo->setFocus();
+    ASSERT_TRUE(mezo->hasFocus());
+    mezo->selectAll();
+    QTest::keyClicks(mezo, QStringLiteral("2024.03.09."));
+    QTest::keyClick(mezo, Qt::Key_Return);
+
+    EXPECT_EQ(tar().fej(f.id)->teljesitve, QDate(2024, 3, 9));
+    EXPECT_EQ(a->racs(SzamlaListaAblak::Penzugyi)->model()->index(0, 7).data().toString(),
+              QStringLiteral("2024.03.09."));
+}
+
+// The help page says what the family's own type-ahead searches and its own column letters.
+TEST_F(AblakTest, the_help_page_describes_the_familys_own_search_and_columns)
+{
+    struct Eset {
+        const SzamlaCsalad* c;
+        QStringList van;
+        QStringList nincs;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(),
+         {QStringLiteral("a számlaszám, a rendszám, majd a vevő neve szerint"),
+          QStringLiteral("P a nyomtatások száma"), QStringLiteral("Form.ell a számla")},
+         {QStringLiteral("Dev a számla")}},
+        {&SzamlaCsalad::devizas(),
+         {QStringLiteral("a számlaszám eleje szerint"), QStringLiteral("Dev a számla devizaneme"),
+          QStringLiteral("p a nyomtatások száma")},
+         {QStringLiteral("rendszám"), QStringLiteral("Form.ell"), QStringLiteral("B a NAV")}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.c->fajta.toStdString());
+        SzamlaListaAblak a(db(), b, *e.c, valasztok(), nav());
+        auto* sugo = qobject_cast<QTextBrowser*>(a.lapok()->widget(SzamlaListaAblak::Segitseg));
+        ASSERT_NE(sugo, nullptr);
+        const QString szoveg = sugo->toPlainText();
+        for (const QString& t : e.van)
+            EXPECT_TRUE(szoveg.contains(t)) << t.toStdString();
+        for (const QString& t : e.nincs)
+            EXPECT_FALSE(szoveg.contains(t)) << t.toStdString();
+    }
+}
+
+// The box after a reported closing, as the program shows it: "Program üzenet", "Rendben".
+TEST_F(AblakTest, the_box_after_a_reported_closing_has_the_button_rendben)
+{
+    const SzamlaFej f = szamla(QDate(2024, 3, 5), "00001");
+    bekuldesEredmeny = QStringLiteral("Rendben");
+    auto a = ablak();
+    ASSERT_TRUE(a->lista().fejek().ugrasKulcsra(f.id));
+    kozos::uzenetablakokTelepitese(a.get());
+    const auto valodi = platform::ui::setMessageHandler({});
+    platform::ui::setMessageHandler([valodi](const platform::ui::Message& m) {
+        return m.kind == platform::ui::MessageKind::Question ? Answer::Yes : valodi(m);
+    });
+    QStringList gombok;
+    QString cim;
+    modalValasz([&] {
+        auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(doboz, nullptr);
+        cim = doboz->windowTitle();
+        for (QAbstractButton* g : doboz->buttons())
+            gombok << g->text();
+        doboz->buttons().first()->click();
+    });
+
+    QTest::mouseClick(a->gomb(QStringLiteral("Lezárás")), Qt::LeftButton);
+
+    EXPECT_EQ(bekuldesek, QStringList{f.kod});
+    EXPECT_EQ(cim, QStringLiteral("Program üzenet"));
+    EXPECT_EQ(gombok, QStringList{QStringLiteral("Rendben")});
+    EXPECT_EQ(tar().fej(f.id)->lezarva, QStringLiteral("L"));
 }
 
 TEST(SzamlaMenuTest, the_sales_menu_opens_the_invoice_list_with_the_scheduler_paused)

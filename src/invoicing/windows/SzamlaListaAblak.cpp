@@ -5,6 +5,8 @@
 #include "kozos/windows/KeresoKeret.h"
 #include "kozos/windows/RacsBetumeret.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/ColumnFilterModel.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridMenu.h"
 #include "platform/ui/ReportPreview.h"
@@ -54,7 +56,7 @@ SzamlaListaAblak::SzamlaListaAblak(platform::db::Connection& db, kozos::Beallita
     m_lapok->addTab(navLap(), QStringLiteral("Adóhatóság adatszolgáltatás státusz ablak"));
     if (m_csalad.sugoLap) {
         auto* sugo = new QTextBrowser(m_lapok);
-        sugo->setHtml(szamlaListaSugo());
+        sugo->setHtml(szamlaListaSugo(m_csalad));
         m_lapok->addTab(sugo, QStringLiteral("Segítség"));
     }
     if (m_csalad.tetelLapCim.isEmpty()) {
@@ -77,7 +79,14 @@ SzamlaListaAblak::SzamlaListaAblak(platform::db::Connection& db, kozos::Beallita
     aktualisValtozott();
 }
 
-SzamlaListaAblak::~SzamlaListaAblak() = default;
+SzamlaListaAblak::~SzamlaListaAblak()
+{
+    // the dialog hides after this class is gone: a date edit left then must not store
+    for (QObject* mezo : {static_cast<QObject*>(m_teljesitve), static_cast<QObject*>(m_fizetve)}) {
+        if (mezo)
+            mezo->disconnect(this);
+    }
+}
 
 void SzamlaListaAblak::megnyitas(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
                                  const SzamlaCsalad& csalad, SzamlaValasztok valasztok,
@@ -143,7 +152,7 @@ QWidget* SzamlaListaAblak::szamlazasLap()
     // The fixed column of the main list in red, as the users know it.
     m_racsok[Szamlazas]->verticalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView { color: red; }"));
-    l->addWidget(m_racsok[Szamlazas], 1);
+    szurosRacs(Szamlazas, lap, l);
     auto* sor = new QHBoxLayout;
     m_megjegyzes = new QPlainTextEdit(lap);
     m_megjegyzes->setObjectName(QStringLiteral("megjegyzes"));
@@ -186,13 +195,15 @@ QWidget* SzamlaListaAblak::penzugyiLap()
     m_modellek[Penzugyi] = new SzamlaListaModell(
         m_lista.fejek(), SzamlaListaModell::penzugyiOszlopok(m_lista.csalad()), this);
     m_racsok[Penzugyi] = ujRacs(m_modellek[Penzugyi]);
-    l->addWidget(m_racsok[Penzugyi], 1);
+    szurosRacs(Penzugyi, lap, l);
     auto* sor = new QHBoxLayout;
-    sor->addWidget(new QLabel(QStringLiteral("Átutalva:"), lap));
-    m_teljesitve = new QLineEdit(lap);
-    m_teljesitve->setReadOnly(true);
-    m_teljesitve->setMaximumWidth(120);
-    sor->addWidget(m_teljesitve);
+    if (!m_csalad.fizetesDatumValasztas) {
+        m_teljesitve = new kozos::windows::DatumMezo(lap);
+        m_teljesitve->setObjectName(QStringLiteral("teljesitve"));
+        connect(m_teljesitve, &QDateEdit::editingFinished, this,
+                &SzamlaListaAblak::teljesitveBeiras);
+        sor->addWidget(m_teljesitve);
+    }
     QPushButton* fizetes = ujGomb(m_csalad.fizetesGomb, lap, &SzamlaListaAblak::fizetve);
     sor->addWidget(fizetes);
     if (m_csalad.fizetesDatumValasztas) {
@@ -217,7 +228,7 @@ QWidget* SzamlaListaAblak::navLap()
     m_modellek[Nav] = new SzamlaListaModell(
         m_lista.fejek(), SzamlaListaModell::navOszlopok(m_lista.csalad()), this);
     m_racsok[Nav] = ujRacs(m_modellek[Nav]);
-    l->addWidget(m_racsok[Nav], 1);
+    szurosRacs(Nav, lap, l);
     // Two rows: in one the three long captions made the window wider than a 1280 screen.
     auto* sor = new QGridLayout;
     sor->addWidget(ujGomb(QString::fromUtf8(kSajatDontes), lap,
@@ -247,15 +258,29 @@ QWidget* SzamlaListaAblak::tetelLap()
             o.mezo, o.cim, (szam ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, formazo};
     }
     m_tetelek->setColumns(oszlopok);
+    m_tetelSzuro = new platform::ui::ColumnFilterModel(this);
+    m_tetelSzuro->setSourceModel(m_tetelek);
     m_tetelRacs = new QTableView(lap);
-    m_tetelRacs->setModel(m_tetelek);
+    m_tetelRacs->setModel(m_tetelSzuro);
     m_tetelRacs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tetelRacs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tetelRacs->verticalHeader()->hide();
     const auto tetelOszlopok = SzamlaListaModell::tetelOszlopok(m_csalad);
-    for (int i = 0; i < tetelOszlopok.size(); ++i)
+    QStringList feliratok;
+    QStringList mezok;
+    for (int i = 0; i < tetelOszlopok.size(); ++i) {
         m_tetelRacs->setColumnWidth(i, tetelOszlopok[i].szelesseg);
-    l->addWidget(m_tetelRacs, 1);
+        feliratok << tetelOszlopok[i].cim;
+        mezok << tetelOszlopok[i].mezo;
+    }
+    m_tetelSzurok = new platform::ui::ColumnFilterBar(m_tetelRacs, feliratok, mezok, lap);
+    connect(m_tetelSzurok, &platform::ui::ColumnFilterBar::filterEdited, m_tetelSzuro,
+            &platform::ui::ColumnFilterModel::setColumnFilter);
+    auto* racs = new QVBoxLayout;
+    racs->setSpacing(1);
+    racs->addWidget(m_tetelSzurok);
+    racs->addWidget(m_tetelRacs, 1);
+    l->addLayout(racs, 1);
     auto* gombok = new QVBoxLayout;
     gombok->addWidget(ujGomb(m_csalad.keszletGomb, lap, &SzamlaListaAblak::keszletJellegValtas));
     m_kenyszerGomb = ujGomb(QStringLiteral("Kényszerített számlanyomtatás"), lap,
@@ -315,19 +340,23 @@ QWidget* SzamlaListaAblak::gombsor()
     m_betukKeret = kereso.keret;
     m_betuk = kereso.betuk;
     l->addWidget(m_betukKeret);
+    using Nyilak = SzamlaCsalad::LapozoNyilak;
     const QList<QPair<const char*, void (masterdata::Kurzor::*)()>> lapozas = {
         {"|<", &masterdata::Kurzor::elso},      {"<", &masterdata::Kurzor::elozo},
         {"<<", &masterdata::Kurzor::lapVissza}, {">>", &masterdata::Kurzor::lapElore},
         {">|", &masterdata::Kurzor::utolso}};
     for (const auto& [felirat, lepes] : lapozas) {
+        if (m_csalad.lapozoNyilak == Nyilak::Nincsenek)
+            break;
         auto* g = ujGomb(QString::fromLatin1(felirat), sav, nullptr);
         g->setEnabled(true);
         g->setMaximumWidth(32);
-        connect(g, &QPushButton::clicked, this, [this, lepes = lepes] {
-            (m_lista.fejek().*lepes)();
-            if (QTableView* r = aktivRacs())
-                r->setFocus();
-        });
+        if (m_csalad.lapozoNyilak == Nyilak::Lapoznak)
+            connect(g, &QPushButton::clicked, this, [this, lepes = lepes] {
+                (m_lista.fejek().*lepes)();
+                if (QTableView* r = aktivRacs())
+                    r->setFocus();
+            });
         l->addWidget(g);
     }
     l->addWidget(ujGomb(m_csalad.alapGomb, sav, &SzamlaListaAblak::alapElrendezes));
@@ -410,6 +439,27 @@ QPushButton* SzamlaListaAblak::gomb(const QString& felirat) const
 QTableView* SzamlaListaAblak::racs(Lap lap) const
 {
     return lap < Segitseg ? m_racsok[lap] : nullptr;
+}
+
+platform::ui::ColumnFilterBar* SzamlaListaAblak::szurok(Lap lap) const
+{
+    return lap < Segitseg ? m_szurok[lap] : nullptr;
+}
+
+void SzamlaListaAblak::szurosRacs(Lap lap, QWidget* szulo, QVBoxLayout* l)
+{
+    QStringList feliratok;
+    QStringList mezok;
+    for (const ListaOszlop& o : m_modellek[lap]->oszlopok()) {
+        feliratok << o.cim;
+        mezok << o.mezo;
+    }
+    m_szurok[lap] = new platform::ui::ColumnFilterBar(m_racsok[lap], feliratok, mezok, szulo);
+    connect(m_szurok[lap], &platform::ui::ColumnFilterBar::filterEdited, this,
+            [this, lap](int oszlop, const QString& szoveg) { oszlopSzures(lap, oszlop, szoveg); });
+    l->setSpacing(1);
+    l->addWidget(m_szurok[lap]);
+    l->addWidget(m_racsok[lap], 1);
 }
 
 } // namespace invoicing::windows

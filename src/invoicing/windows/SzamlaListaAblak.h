@@ -25,8 +25,11 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace platform::ui {
+class ColumnFilterBar;
+class ColumnFilterModel;
 class FocusFrame;
 }
 
@@ -34,7 +37,8 @@ namespace invoicing::windows {
 
 /// The list window of one invoice family ("Kiállitott számlák ..."): the headers in number
 /// order on three pages (invoicing, finance, tax authority) with the current invoice's lines
-/// below, and every operation of an invoice's life. The rows are read page by page.
+/// below, and every operation of an invoice's life. The rows are read page by page. Every
+/// grid has its column filters; every operation that starts the item editor resets them.
 class SzamlaListaAblak : public QDialog {
     Q_OBJECT
 public:
@@ -70,6 +74,10 @@ public:
     QTabWidget* lapok() const { return m_lapok; }
     QTableView* racs(Lap lap) const;
     QTableView* tetelRacs() const { return m_tetelRacs; }
+    /// The filter bar over a page's grid (the three show one list, so each shows the filters
+    /// of all), and over the line grid.
+    platform::ui::ColumnFilterBar* szurok(Lap lap) const;
+    platform::ui::ColumnFilterBar* tetelSzurok() const { return m_tetelSzurok; }
     QLineEdit* betuk() const { return m_betuk; }
     platform::ui::FocusFrame* betukKeret() const { return m_betukKeret; }
     /// The invoice note under the main list, and its post button where the family has one.
@@ -100,6 +108,9 @@ public:
     /// Leaving the paid-date edit: closed, its date stored.
     void fizetesDatumBeiras();
     kozos::windows::DatumMezo* fizetesDatum() const { return m_fizetve; }
+    /// The finance page's field of the paid date where the family has no date edit behind
+    /// its button; leaving it stores the date typed.
+    kozos::windows::DatumMezo* teljesitveMezo() const { return m_teljesitve; }
     void nyomtatas(int peldany);
     void kenyszeritettNyomtatas();
     /// "Előnézet": the invoice's print layout in the preview, nothing written or counted.
@@ -116,6 +127,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
 
@@ -126,6 +138,11 @@ private:
     QWidget* tetelLap();
     QWidget* gombsor();
     QTableView* ujRacs(SzamlaListaModell* modell);
+    void szurosRacs(Lap lap, QWidget* szulo, QVBoxLayout* l);
+    void oszlopSzures(Lap lap, int oszlop, const QString& szoveg);
+    void szurokKi();
+    void aktivalas();
+    void teljesitveBeiras();
     QPushButton* ujGomb(const QString& felirat, QWidget* szulo, void (SzamlaListaAblak::*muvelet)());
     void popupMenu();
     void kapcsolas();
@@ -152,6 +169,9 @@ private:
 
     QTabWidget* m_lapok = nullptr;
     QTableView* m_racsok[3] = {};
+    platform::ui::ColumnFilterBar* m_szurok[3] = {};
+    platform::ui::ColumnFilterBar* m_tetelSzurok = nullptr;
+    platform::ui::ColumnFilterModel* m_tetelSzuro = nullptr;
     SzamlaListaModell* m_modellek[3] = {};
     QTableView* m_tetelRacs = nullptr;
     platform::db::TableModel* m_tetelek = nullptr;
@@ -159,7 +179,7 @@ private:
     QToolButton* m_megjegyzesGomb = nullptr;
     platform::ui::FocusFrame* m_betukKeret = nullptr;
     QCheckBox* m_potlNkell = nullptr;
-    QLineEdit* m_teljesitve = nullptr;
+    kozos::windows::DatumMezo* m_teljesitve = nullptr;
     kozos::windows::DatumMezo* m_fizetve = nullptr;
     QLineEdit* m_betuk = nullptr;
     QMenu* m_menu = nullptr;

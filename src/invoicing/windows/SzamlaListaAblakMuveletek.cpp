@@ -26,20 +26,25 @@ void SzamlaListaAblak::szerkesztes(std::unique_ptr<SzamlaSzerkeszto> szerkeszto)
     }
     m_lista.szerkesztesUtan(*szerkeszto);
     aktualisValtozott();
+    // as the window's activation does, whether or not the window system reports one
+    aktivalas();
 }
 
 void SzamlaListaAblak::uj()
 {
+    szurokKi();
     szerkesztes(m_lista.uj());
 }
 
 void SzamlaListaAblak::ujMasolva()
 {
+    szurokKi();
     szerkesztes(m_lista.ujMasolva());
 }
 
 void SzamlaListaAblak::javitas()
 {
+    szurokKi();
     if (const auto fej = m_lista.aktualis(); fej && SzamlaStorno::modosithatoSztorno(*fej)) {
         sztornoModositas(*fej);
         return;
@@ -49,6 +54,7 @@ void SzamlaListaAblak::javitas()
 
 void SzamlaListaAblak::sztorno()
 {
+    szurokKi();
     const auto fej = m_lista.aktualis();
     if (!fej)
         return;

@@ -1,9 +1,13 @@
-// The grids of the invoice list window: following the current invoice, the keys of the
-// lists and the search box, fonts, and the saved window and column layouts.
+// The grids of the invoice list window: following the current invoice, the column filters,
+// the keys of the lists and the search box, activation, and the saved window and column
+// layouts.
 #include "invoicing/windows/SzamlaListaAblak.h"
 
 #include "platform/text/Dates.h"
+#include "kozos/windows/DatumMezo.h"
 #include "kozos/windows/Kozepre.h"
+#include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/ColumnFilterModel.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -63,8 +67,43 @@ void SzamlaListaAblak::aktualisValtozott()
     m_megjegyzes->setReadOnly(!irhato);
     if (m_megjegyzesGomb)
         m_megjegyzesGomb->setEnabled(irhato);
-    m_teljesitve->setText(
-        platform::dateText(m_lista.fejek().ertek(QStringLiteral("TELJESITVE")).toDate()));
+    if (m_teljesitve)
+        m_teljesitve->setDatum(m_lista.fejek().ertek(QStringLiteral("TELJESITVE")).toDate());
+}
+
+// The three grids show one list: a filter set in one holds in all, and each bar shows it.
+void SzamlaListaAblak::oszlopSzures(Lap lap, int oszlop, const QString& szoveg)
+{
+    const QString nev = m_modellek[lap]->oszlopok()[oszlop].szuroNev();
+    masterdata::Kurzor& fejek = m_lista.fejek();
+    if (fejek.oszlopSzurok().value(nev.toLower()) != szoveg)
+        fejek.oszlopSzuro(nev, szoveg);
+    for (int l = 0; l < 3; ++l) {
+        const QList<ListaOszlop>& oszlopok = m_modellek[l]->oszlopok();
+        for (int i = 0; i < oszlopok.size(); ++i) {
+            if (oszlopok[i].szuroNev() == nev && m_szurok[l]->edit(i)->text() != szoveg)
+                m_szurok[l]->edit(i)->setText(szoveg);
+        }
+    }
+}
+
+// Before the item editor: the invoice it saves must not vanish behind a filter.
+void SzamlaListaAblak::szurokKi()
+{
+    for (platform::ui::ColumnFilterBar* sav : m_szurok)
+        sav->clearAll();
+    m_lista.fejek().oszlopSzurokKi();
+    m_tetelSzurok->clearAll();
+    m_tetelSzuro->clearColumnFilters();
+}
+
+void SzamlaListaAblak::teljesitveBeiras()
+{
+    const QDate nap = m_teljesitve->datum();
+    if (!nap.isValid() || nap == m_lista.fejek().ertek(QStringLiteral("TELJESITVE")).toDate())
+        return;
+    m_lista.fizetve(nap);
+    aktualisValtozott();
 }
 
 QTableView* SzamlaListaAblak::aktivRacs() const
@@ -130,9 +169,22 @@ void SzamlaListaAblak::showEvent(QShowEvent* event)
     else
         elrendezes().feliratokhoz();
     QDialog::showEvent(event);
+    aktivalas();
+    aktualisValtozott();
+}
+
+// Back from the editor, a message or another window: the first page, the main list.
+void SzamlaListaAblak::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        aktivalas();
+}
+
+void SzamlaListaAblak::aktivalas()
+{
     m_lapok->setCurrentIndex(Szamlazas);
     m_racsok[Szamlazas]->setFocus();
-    aktualisValtozott();
 }
 
 void SzamlaListaAblak::hideEvent(QHideEvent* event)
