@@ -328,6 +328,12 @@ QString Kurzor::szuroFelirat() const
 
 void Kurzor::szur(const QString& toredek)
 {
+    if (m_leiro.szuroSzabaly == SzuroSzabaly::TaroltJelzo) {
+        // The marks are written whatever the view shows: the filter is off while they are.
+        Params p;
+        const QString sql = m_nezet.jelzokIrasa(toredek, p);
+        m_db.exec(sql, p);
+    }
     // The upper-case rule trims the fragment: blanks alone look for nothing.
     const bool nincs = m_leiro.szuroSzabaly == SzuroSzabaly::NagybetusTartalmazas
                            ? toredek.trimmed().isEmpty()

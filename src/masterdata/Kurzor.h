@@ -86,7 +86,8 @@ public:
     bool szuroFeliratbol(const QString& felirat);
     QString szuroFelirat() const;
     /// Keeps the rows whose filter column contains the fragment by the descriptor's rule;
-    /// an empty fragment switches the filter off. Moves to the first row. A row saved
+    /// an empty fragment switches the filter off (the stored-flag rule marks every row of
+    /// the table first, an empty fragment clearing the marks). Moves to the first row. A row saved
     /// through this cursor stays in view, whatever the filters say, until a filter (the
     /// fragment or a column filter) is set again, so a picker answers with the row the user
     /// saved even when the filter would hide it.

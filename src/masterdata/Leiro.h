@@ -18,7 +18,9 @@ class Kurzor;
 enum class SzuroSzabaly {
     KisbetusTartalmazas,  ///< lower-cased fragment in the lower-cased value
     NagybetusTartalmazas, ///< upper-cased, trimmed fragment in the upper-cased value
-    PontosTartalmazas,    ///< the fragment as typed, case included, in the value
+    /// Every row of the table gets `SZURO` := the fragment as typed, case included, occurs
+    /// in the value (an empty fragment clears them all); the view keeps the marked rows.
+    TaroltJelzo,
 };
 
 /// One entry of the filter's column list: the caption shown and the column it names.

@@ -8,6 +8,8 @@ using platform::db::Params;
 
 namespace {
 
+constexpr auto kJelzo = "SZURO";
+
 QString where(const QString& feltetel)
 {
     return feltetel.isEmpty() ? QString() : QStringLiteral(" WHERE ") + feltetel;
@@ -107,11 +109,21 @@ QString Nezet::szuroFeltetel(Params& p) const
     case SzuroSzabaly::NagybetusTartalmazas:
         p.push_back(toredek.trimmed().toUpper());
         return es(out, QStringLiteral("LOCATE(BINARY ?, UPPER(%1)) > 0").arg(o));
-    case SzuroSzabaly::PontosTartalmazas:
-        p.push_back(toredek);
-        return es(out, QStringLiteral("LOCATE(BINARY ?, %1) > 0").arg(o));
+    case SzuroSzabaly::TaroltJelzo:
+        return es(out, oszlop(QString::fromLatin1(kJelzo)) + QStringLiteral(" <> 0"));
     }
     return out;
+}
+
+QString Nezet::jelzokIrasa(const QString& toredekParam, Params& p) const
+{
+    const QString jelzo = oszlop(QString::fromLatin1(kJelzo));
+    if (toredekParam.isEmpty() || !vanOszlop(szuroOszlop))
+        return QStringLiteral("UPDATE %1 t SET %2 = 0").arg(tabla(), jelzo);
+    p.push_back(toredekParam);
+    // A NULL value contains nothing.
+    return QStringLiteral("UPDATE %1 t SET %2 = COALESCE(LOCATE(BINARY ?, %3) > 0, 0)")
+        .arg(tabla(), jelzo, oszlop(szuroOszlop));
 }
 
 QString Nezet::sorrend() const

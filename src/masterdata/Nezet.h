@@ -47,6 +47,9 @@ public:
     QString elsoKulcs(const QString& oszlopNev, const QString& muvelet, const QVariant& ertek,
                       platform::db::Params& p) const;
     QString utolsoKod(bool csakNezet, platform::db::Params& p) const;
+    /// The stored-flag rule: `SZURO` of every row of the table set to whether the fragment
+    /// occurs in the filter column, exact case (an empty fragment clears every mark).
+    QString jelzokIrasa(const QString& toredek, platform::db::Params& p) const;
 
 private:
     QString feltetel(platform::db::Params& p, bool szuroval = true) const;

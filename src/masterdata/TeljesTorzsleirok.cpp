@@ -135,7 +135,8 @@ Leiro ugyfelekLeiro()
               {QStringLiteral("ATUT_HAT"), u8("Á.H."), 40, kJobbra},
               {QStringLiteral("KEDVEZMENY"), u8("K.%"), 40, kJobbra},
               {QStringLiteral("ADOSZAM"), u8("Adószám"), 110},
-              {QStringLiteral("nav_kategoria"), u8("NAV kategória"), 170}};
+              // no caption of its own: the column's name heads it
+              {QStringLiteral("nav_kategoria"), QStringLiteral("nav_kategoria"), 170}};
     mezok(l, {{"KOD", "ssz"},
               {"NEV1", "Cég neve"},
               {"NEV2", "Alárendelt név információ"},
@@ -229,7 +230,7 @@ Leiro autokLeiro()
     l.szuroMezok = {{u8("Cégh neve"), QStringLiteral("NEV")},
                     {u8("Sorszám"), QStringLiteral("KOD")},
                     {u8("Információ"), QStringLiteral("INFORMACIO")}};
-    l.szuroSzabaly = SzuroSzabaly::PontosTartalmazas;
+    l.szuroSzabaly = SzuroSzabaly::TaroltJelzo;
     l.szamitottOszlopok = {QStringLiteral("(SELECT u.NEV1 FROM ugyfelek u WHERE u.KOD = "
                                           "t.TULAJKOD ORDER BY u.id LIMIT 1) AS vevonev")};
     l.racs = {{QStringLiteral("KOD"), u8("Rendszám"), 80},

@@ -137,7 +137,7 @@ Leiro itjsztj()
     l.szuroMezok = {{QStringLiteral("ITJSZJ"), QStringLiteral("KOD")},
                     {QStringLiteral("Név"), QStringLiteral("NEV")},
                     {QStringLiteral("Információ"), QStringLiteral("INFORMACIO")}};
-    l.szuroSzabaly = SzuroSzabaly::PontosTartalmazas;
+    l.szuroSzabaly = SzuroSzabaly::TaroltJelzo;
     return l;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/Torzsek.h"
+#include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/RegisterAblak.h"
 #include "masterdata/windows/Torzsablakok.h"
 #include "support/ScriptedMessages.h"
@@ -8,6 +9,8 @@
 #include "TorzsAdatok.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLayout>
 #include <QPushButton>
 #include <QStringList>
@@ -68,4 +71,13 @@ inline QStringList kepernyonKivul(QWidget& w, const QList<QPushButton*>& gombok)
             hibak << g->text();
     }
     return hibak;
+}
+
+/// Chooses the filter column as the user does: the column list takes the focus, shows the
+/// caption and is left for the filter box, which is when the column is taken.
+inline void szuroOszlop(masterdata::windows::KezeloOszlop* k, const QString& felirat)
+{
+    k->msturomezonev->setFocus();
+    k->msturomezonev->setCurrentText(felirat);
+    k->mszuro->setFocus();
 }

@@ -11,6 +11,9 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <utility>
 
 using namespace masterdata;
 using namespace masterdata::windows;
@@ -162,4 +165,68 @@ TEST_F(AdozoEllenorzesTest, the_windows_ask_once_the_query_is_given_and_show_the
     EXPECT_EQ(kerdezett.last(), "HU12345676");
     ASSERT_EQ(uzenetek.texts().size(), 2);
     EXPECT_TRUE(uzenetek.texts()[1].endsWith("HTTP 500"));
+}
+
+// The customer dialog's two query buttons save the row as it was typed and ask: no address
+// warning and none of OK's defaults, so "Mégse" afterwards leaves none of them behind either
+// (a new customer goes again, a stored one keeps what the query wrote).
+TEST_F(AdozoEllenorzesTest, the_customer_dialogs_query_buttons_save_as_typed_without_oks_rules)
+{
+    // The columns OK fills in when empty ("-": empty).
+    const QString kAlapertekek = "COALESCE(NULLIF(ORSZAGKOD, ''), '-'), "
+                                 "COALESCE(NULLIF(FIZMOD, ''), '-'), "
+                                 "COALESCE(NULLIF(KEDVEZMENY, ''), '-')";
+    struct Eset {
+        const char* nev;
+        bool uj;
+        const char* gomb;
+        const char* kerdezett;
+    } esetek[] = {
+        {"new, tax number", true, "BitBtn_adoszam_navell", "12345676-2-13"},
+        {"new, group number", true, "BitBtn_csop_adoszam_navell", "17781234-5-44"},
+        {"stored, tax number", false, "BitBtn_adoszam_navell", "12345676-2-13"},
+        {"stored, group number", false, "BitBtn_csop_adoszam_navell", "17781234-5-44"},
+    };
+    ablakok->adozoLekerdezo(lekerdezo());
+    auto& ugyfelek = static_cast<PartnerAblak&>(ablak(Torzs::Ugyfelek));
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        db.exec("UPDATE ugyfelek SET NEV1 = 'Zeta Kft', ORSZAGKOD = 'HU', FIZMOD = NULL, "
+                "KEDVEZMENY = NULL, informacio_nav = ''");
+        uzenetek.clear();
+        kerdezett.clear();
+        QString kozben;
+        modalValasz([&] {
+            auto* d = static_cast<UgyfelBevitel*>(QApplication::activeModalWidget());
+            for (const auto& [oszlop, ertek] :
+                 {std::pair{"NEV1", "Beta Kft"}, {"ADOSZAM", "12345676-2-13"},
+                  {"csoportos_adoszam", "17781234-5-44"}, {"ORSZAGKOD", ""}}) {
+                auto* mezo = qobject_cast<QLineEdit*>(d->szerkeszto(oszlop));
+                mezo->clear();
+                QTest::keyClicks(mezo, ertek);
+            }
+            d->findChild<QPushButton*>(e.gomb)->click();
+            kozben = db.scalar(QStringLiteral("SELECT CONCAT_WS('|', NEV1, %1, informacio_nav) "
+                                              "FROM ugyfelek WHERE NEV1 = 'Beta Kft'")
+                                   .arg(kAlapertekek))
+                         .toString();
+            d->megseGomb()->click();
+        });
+        ugyfelek.kurzor().keresPontosan("KOD", "00001");
+
+        if (e.uj)
+            ugyfelek.uj();
+        else
+            ugyfelek.javitas();
+
+        EXPECT_EQ(kozben, "Beta Kft|-|-|-| 2019-12-31 ZETA KFT");
+        EXPECT_EQ(kerdezett, QStringList{e.kerdezett});
+        EXPECT_EQ(uzenetek.texts(), QStringList{"Az adószám érvényes."});
+        const QString utana =
+            db.scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', KOD, NEV1, %1) "
+                                     "ORDER BY KOD) FROM ugyfelek")
+                          .arg(kAlapertekek))
+                .toString();
+        EXPECT_EQ(utana, e.uj ? "00001|Zeta Kft|HU|-|-" : "00001|Beta Kft|-|-|-");
+    }
 }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace masterdata;
 using namespace masterdata::windows;
@@ -617,7 +620,7 @@ TEST_F(KatalogusAblakTest, leaving_a_column_of_the_spreadsheet_parts_grid_clears
             racs->setCurrentIndex(racs->model()->index(0, 0));
             QApplication::processEvents();
             KezeloOszlop* anyag = k().kezelo();
-            anyag->msturomezonev->setCurrentText("Sorszám");
+            szuroOszlop(anyag, "Sorszám");
             anyag->mszuro->setText("012");
             QTest::keyClick(anyag->mszuro, Qt::Key_Return);
             m()->mmszuro()->setText("csere");
@@ -665,5 +668,46 @@ TEST_F(KatalogusAblakTest, leaving_a_column_of_the_spreadsheet_parts_grid_clears
 
         const char* vart = e.torolve ? "||||3|3|" : "012|csere|0|0|3|3|";
         EXPECT_TRUE(allapot.startsWith(vart)) << qPrintable(allapot);
+    }
+}
+
+// Esc closes the catalogue with "xxx" wherever the focus is: the grid menu's "Kilépés
+// érvénytelen adattal" belongs to the whole window, as the full registers' menus do.
+TEST_F(KatalogusAblakTest, esc_anywhere_in_the_catalogue_closes_it_cancelled)
+{
+    struct Eset {
+        const char* nev;
+        std::function<QWidget*()> hol;
+    } esetek[] = {
+        {"betuk", [&]() -> QWidget* { return k().kezelo()->betuk; }},
+        {"mszuro", [&]() -> QWidget* { return k().kezelo()->mszuro; }},
+        {"msturomezonev", [&]() -> QWidget* { return k().kezelo()->msturomezonev; }},
+        {"mbetuk", [&]() -> QWidget* { return m()->mbetuk(); }},
+        {"mmszuro", [&]() -> QWidget* { return m()->mmszuro(); }},
+        {"Új", [&]() -> QWidget* { return k().kezelo()->uj; }},
+        {"Kilépés", [&]() -> QWidget* { return k().kilepes(); }},
+        {"Adott anyag munkái", [&]() -> QWidget* { return m()->kotesGomb(); }},
+        {"DBMemo1", [&]() -> QWidget* { return k().DBMemo1(); }},
+        {"parts grid", [&]() -> QWidget* { return k().racs(); }},
+        {"labour grid", [&]() -> QWidget* { return m()->DBGrid2(); }},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        bool nyitva = true;
+        modalValasz([&] {
+            QWidget* w = e.hol();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            nyitva = k().isVisible();
+            if (nyitva)
+                k().kezelo()->megse->click();
+        });
+
+        const KatalogusValasz v = k().valasztas();
+
+        EXPECT_FALSE(nyitva);
+        EXPECT_FALSE(v.valasz.elfogadva);
+        EXPECT_EQ(v.valasz.betuk, "xxx");
+        EXPECT_EQ(sor.szoveg(), "->Számla ->");
     }
 }

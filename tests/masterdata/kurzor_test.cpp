@@ -198,8 +198,57 @@ TEST_F(KurzorTest, the_fragment_filter_follows_each_registers_rule)
         EXPECT_EQ(k.darab(), e.kodok.size());
         EXPECT_EQ(k.index(), e.kodok.isEmpty() ? -1 : 0);
     }
-    // Nothing was written: the stored filter marks stay as they were.
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM itjsztj WHERE SZURO IS NOT NULL").toInt(), 0);
+}
+
+// VTSZ codes and vehicles keep their filter in the tables' SZURO column: every row is
+// marked, the view shows the marked rows, and an empty fragment clears every mark.
+TEST_F(KurzorTest, the_stored_flag_filter_marks_every_row_and_an_empty_fragment_clears_them)
+{
+    tolt(db, "itjsztj", {{"8708", "Alkatrész"}, {"8421", "szűrő"}, {"8421.23", "Olajszűrő"},
+                         {"9999", "Szűrő"}});
+    db.exec("INSERT INTO itjsztj (KOD, SZURO) VALUES ('0000', 1)");
+    db.exec("INSERT INTO auto (KOD, NEV, INFORMACIO) VALUES ('ABC123', 'Astra', 'olajcsere'), "
+            "('XYZ999', 'Corsa', NULL), ('KLM456', 'A4', 'Olajcsere')");
+    const auto jelek = [this](const char* tabla) {
+        QStringList out;
+        for (const auto sor : db.select(QStringLiteral("SELECT KOD, SZURO FROM %1 ORDER BY KOD")
+                                            .arg(QLatin1String(tabla))))
+            out << sor.text("KOD") + '=' + sor.text("SZURO");
+        return out;
+    };
+    struct Eset {
+        Torzs torzs;
+        const char* tabla;
+        const char* felirat;
+        const char* toredek;
+        QStringList kodok;
+        QStringList jelek;
+    } esetek[] = {
+        {Torzs::Itjsztj, "itjsztj", "Név", "szűrő", {"8421", "8421.23"},
+         {"0000=0", "8421=1", "8421.23=1", "8708=0", "9999=0"}},
+        // 8708 is out of the view the filter before left: it is marked all the same.
+        {Torzs::Itjsztj, "itjsztj", "ITJSZJ", "8", {"8421", "8421.23", "8708"},
+         {"0000=0", "8421=1", "8421.23=1", "8708=1", "9999=0"}},
+        {Torzs::Itjsztj, "itjsztj", "Név", "", {"0000", "8421", "8421.23", "8708", "9999"},
+         {"0000=0", "8421=0", "8421.23=0", "8708=0", "9999=0"}},
+        {Torzs::Autok, "auto", "Információ", "olaj", {"ABC123"},
+         {"ABC123=1", "KLM456=0", "XYZ999=0"}},
+        {Torzs::Autok, "auto", "Sorszám", "Z", {"XYZ999"}, {"ABC123=0", "KLM456=0", "XYZ999=1"}},
+    };
+    // One cursor per table, so that each filter is set over the view the one before left.
+    Kurzor vtsz(db, masterdata::torzsLeiro(Torzs::Itjsztj));
+    Kurzor autok(db, masterdata::torzsLeiro(Torzs::Autok));
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.toredek);
+        Kurzor& k = e.torzs == Torzs::Autok ? autok : vtsz;
+        ASSERT_TRUE(k.szuroFeliratbol(QString::fromUtf8(e.felirat)));
+
+        k.szur(QString::fromUtf8(e.toredek));
+
+        EXPECT_EQ(nezet(k), e.kodok);
+        EXPECT_EQ(k.szurt(), *e.toredek != 0);
+        EXPECT_EQ(jelek(e.tabla), e.jelek);
+    }
 }
 
 TEST_F(KurzorTest, filter_captions_map_to_columns_and_an_empty_fragment_switches_it_off)

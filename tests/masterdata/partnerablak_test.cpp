@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -902,7 +903,7 @@ TEST_F(PartnerAblakTest, a_picker_answers_with_the_row_just_saved_even_when_its_
         RegisterAblak& a = ablak(e.torzs);
         QString okElott;
         const QString valasz = e.hivo([&] {
-            a.kezelo()->msturomezonev->setCurrentText(e.felirat);
+            szuroOszlop(a.kezelo(), e.felirat);
             QTest::keyClicks(a.kezelo()->mszuro, e.toredek);
             QTest::keyClick(a.kezelo()->mszuro, Qt::Key_Return);
             e.felvitel(a);
@@ -914,5 +915,30 @@ TEST_F(PartnerAblakTest, a_picker_answers_with_the_row_just_saved_even_when_its_
 
         EXPECT_EQ(valasz, QString::fromUtf8(e.vart));
         EXPECT_EQ(okElott, QString::fromUtf8(e.toredek) + '/' + QString::number(e.sorokOkElott));
+    }
+}
+
+// A full register keeps the page it was left on for its next opening, and its grid takes
+// the focus there.
+TEST_F(PartnerAblakTest, a_full_register_opens_again_on_the_page_it_was_left_on)
+{
+    for (const Torzs t : {Torzs::Ugyfelek, Torzs::Eladok, Torzs::Autok, Torzs::Cikktorzs}) {
+        RegisterAblak& a = ablak(t);
+        SCOPED_TRACE(a.objectName().toStdString());
+        QStringList nyitaskor;
+        for (const int lap : {1, 0, -1}) {
+            modalValasz([&] {
+                nyitaskor << QString::number(a.lapok()->currentIndex()) + ':'
+                                 + a.focusWidget()->objectName();
+                if (lap >= 0) {
+                    QTabBar* fulek = a.lapok()->tabBar();
+                    QTest::mouseClick(fulek, Qt::LeftButton, {}, fulek->tabRect(lap).center());
+                }
+                a.kezelo()->ok->click();
+            });
+            a.megnyitas();
+        }
+
+        EXPECT_EQ(nyitaskor, (QStringList{"0:racs", "1:rDBGrid1", "0:racs"}));
     }
 }

@@ -649,11 +649,11 @@ TEST_F(RegisterAblakTest, the_filter_works_from_its_controls_and_activation_clea
     int szurve = 0;
     int szurveKod = 0;
     modalValasz([&] {
-        a.kezelo()->msturomezonev->setCurrentText("Név");
+        szuroOszlop(a.kezelo(), "Név");
         QTest::keyClicks(a.kezelo()->mszuro, " SZEG ");
         QTest::keyClick(a.kezelo()->mszuro, Qt::Key_Return);
         szurve = a.racs()->model()->rowCount();
-        a.kezelo()->msturomezonev->setCurrentText("IR.szám");
+        szuroOszlop(a.kezelo(), "IR.szám");
         QTest::keyClick(a.kezelo()->mszuro, Qt::Key_Return);
         szurveKod = a.racs()->model()->rowCount();
         a.kezelo()->ok->click();
@@ -761,4 +761,40 @@ TEST_F(RegisterAblakTest, a_built_in_vat_key_keeps_its_code_and_the_settings_key
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM afakulcsok WHERE kod IN ('AAX', 'SAJ', 'MASIK')")
                   .toInt(),
               0);
+}
+
+// The column list is read when it is left; Enter in the filter box of the VTSZ codes marks
+// every row in SZURO and shows the marked ones, and an empty fragment clears every mark.
+TEST_F(RegisterAblakTest, the_filter_column_is_taken_on_leaving_its_list_and_vtsz_marks_rows)
+{
+    RegisterAblak& a = ablak(Torzs::Itjsztj);
+    db.exec("UPDATE itjsztj SET SZURO = 1");
+    QStringList lepesek;
+    const auto allapot = [&] {
+        lepesek << a.kurzor().szuroOszlop() + '/'
+                       + QString::number(a.racs()->model()->rowCount()) + '/'
+                       + db.scalar("SELECT GROUP_CONCAT(CONCAT(KOD, '=', SZURO) ORDER BY KOD) "
+                                   "FROM itjsztj")
+                             .toString();
+    };
+    modalValasz([&] {
+        KezeloOszlop* k = a.kezelo();
+        k->msturomezonev->setFocus();
+        k->msturomezonev->setCurrentText("ITJSZJ");
+        allapot();
+        QTest::keyClick(k->msturomezonev, Qt::Key_Tab);
+        allapot();
+        QTest::keyClicks(k->mszuro, "87");
+        QTest::keyClick(k->mszuro, Qt::Key_Return);
+        allapot();
+        k->mszuro->clear();
+        QTest::keyClick(k->mszuro, Qt::Key_Return);
+        allapot();
+        k->ok->click();
+    });
+
+    a.megnyitas();
+
+    EXPECT_EQ(lepesek, (QStringList{"NEV/2/8421=1,8708=1", "KOD/2/8421=1,8708=1",
+                                    "KOD/1/8421=0,8708=1", "KOD/2/8421=0,8708=0"}));
 }

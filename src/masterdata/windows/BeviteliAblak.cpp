@@ -95,6 +95,9 @@ QWidget* BeviteliAblak::mezo(QFormLayout* urlap, const BeviteliMezo& mezo, QWidg
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->addItems(mezo.lista);
+        // Enter after a completed entry would only take the completion; it moves on too.
+        c->installEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
         w = c;
         break;
     }
@@ -236,8 +239,16 @@ bool BeviteliAblak::kiolvas()
 
 bool BeviteliAblak::mentes()
 {
-    if (!kiolvas() || !mentesElott(*m_sor))
-        return false;
+    return kiolvas() && mentesElott(*m_sor) && tarolas();
+}
+
+bool BeviteliAblak::mentesSzabalyokNelkul()
+{
+    return kiolvas() && tarolas();
+}
+
+bool BeviteliAblak::tarolas()
+{
     betolt();
     if (const QString hiba = m_sor->hiba(); !hiba.isEmpty()) {
         platform::ui::warning(hiba);
@@ -276,6 +287,19 @@ void BeviteliAblak::megnyitaskor()
             return;
         }
     }
+}
+
+bool BeviteliAblak::eventFilter(QObject* obj, QEvent* event)
+{
+    const bool lista = qobject_cast<QComboBox*>(obj) || qobject_cast<QComboBox*>(obj->parent());
+    if (event->type() == QEvent::KeyPress && lista) {
+        const int kulcs = static_cast<QKeyEvent*>(event)->key();
+        if (kulcs == Qt::Key_Return || kulcs == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, event);
 }
 
 void BeviteliAblak::keyPressEvent(QKeyEvent* event)

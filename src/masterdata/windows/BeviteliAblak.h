@@ -67,6 +67,9 @@ public:
     /// Reads, checks and saves the row (OK does this, so do the checks that need the row in
     /// the table); false with the reason shown when it cannot be saved.
     bool mentes();
+    /// Reads, checks and saves the row as it was typed, without the register's OK rules
+    /// (the checks that need the row in the table while the dialog stays open).
+    bool mentesSzabalyokNelkul();
 
 protected:
     using Fajta = BeviteliMezo::Fajta;
@@ -88,6 +91,7 @@ protected:
     SorSzerkesztes& sor() const { return *m_sor; }
     const QString& muvelet() const { return m_muvelet; }
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
     struct Elem {
@@ -95,6 +99,8 @@ private:
         QWidget* szerkeszto;
     };
     const Elem* elem(const QString& oszlop) const;
+    /// Shows the row read, checks it and saves it.
+    bool tarolas();
     QString felirat(const QString& oszlop) const;
     void okKattintas();
 

@@ -50,7 +50,7 @@ EladoBevitel::EladoBevitel(const Leiro& leiro, Valaszto varosok, QWidget* parent
     mezo(u, {QStringLiteral("INFORMACIO"), Fajta::Memo});
     oszlopok->addWidget(alap);
 
-    auto* ado = new QGroupBox(u8("Adószám"), this);
+    auto* ado = new QGroupBox(this);
     auto* a = new QFormLayout(ado);
     // Its long captions go above their fields rather than widen the dialog past the screen.
     a->setRowWrapPolicy(QFormLayout::WrapLongRows);

@@ -4,6 +4,7 @@
 #include "platform/ui/FocusFrame.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,8 +116,8 @@ void KezeloOszlop::kapcsolas()
 {
     if (mszuro) {
         msturomezonev->setCurrentText(m_kurzor.szuroFelirat());
-        connect(msturomezonev, &QComboBox::currentTextChanged, this,
-                [this](const QString& f) { m_kurzor.szuroFeliratbol(f); });
+        // The column is taken when the list is left, as the filter box is then reached.
+        msturomezonev->installEventFilter(this);
         connect(mszuro, &QLineEdit::returnPressed, this, [this] { m_kurzor.szur(mszuro->text()); });
     }
     for (int i = 0; i < rendGombok.size(); ++i) {
@@ -136,6 +137,13 @@ void KezeloOszlop::kapcsolas()
             emit racsraFokusz();
         });
     }
+}
+
+bool KezeloOszlop::eventFilter(QObject* obj, QEvent* event)
+{
+    if (obj == msturomezonev && event->type() == QEvent::FocusOut)
+        m_kurzor.szuroFeliratbol(msturomezonev->currentText());
+    return QWidget::eventFilter(obj, event);
 }
 
 void KezeloOszlop::rendGombokFrissitese()

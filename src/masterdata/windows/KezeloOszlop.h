@@ -53,6 +53,9 @@ signals:
     /// A control has done its work; the grid takes the focus back.
     void racsraFokusz();
 
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
 private:
     void kapcsolas();
 

@@ -183,9 +183,11 @@ void RegisterAblak::parancsok()
     for (const RacsMenuPont& p : m_leiro.racsMenu) {
         auto e = platform::ui::GridMenuEntry::fromText(p.felirat, p.billentyu,
                                                         menuParancs(p.parancs));
-        // Plain Enter and Esc stay with the grids' key handling, which also closes.
-        e.keysShownOnly = p.parancs == RacsParancs::KilepesKoddal
-                          || p.parancs == RacsParancs::KilepesErvenytelen;
+        // The code lists' plain Enter and Esc stay with their grid's key handling, which also
+        // closes; a menu attached to the whole window takes them wherever the focus is.
+        e.keysShownOnly = m_leiro.csalad == Csalad::Kodlista
+                          && (p.parancs == RacsParancs::KilepesKoddal
+                              || p.parancs == RacsParancs::KilepesErvenytelen);
         pontok << e;
     }
     const QList<QWidget*> hatokor = m_leiro.csalad == Csalad::Kodlista
@@ -287,15 +289,14 @@ void RegisterAblak::aktivalas(bool megnyitaskor)
                          || (m_leiro.csalad == Csalad::Kodlista && megnyitaskor);
     if (betukre && !betuk().isEmpty())
         m_kurzor.keres(m_kurzor.leiro().kodOszlop, betuk());
-    if (m_lapok && megnyitaskor)
-        m_lapok->setCurrentIndex(0);
     m_kezelo->rendGombokFrissitese();
-    if (m_xls && m_lapok->currentIndex() == 1) {
-        m_xls->racs()->setFocus();
-    } else {
+    // The page left showing stays; its grid takes the focus (a help page has none).
+    if (!m_lapok || m_lapok->currentIndex() == 0) {
         m_racs->setFocus();
         if (m_leiro.ablakGepeles)
             aktiv_dbgrid = QStringLiteral("dbgrid1");
+    } else if (auto* racs = m_lapok->currentWidget()->findChild<QAbstractItemView*>()) {
+        racs->setFocus();
     }
 }
 

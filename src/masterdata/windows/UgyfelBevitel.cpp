@@ -92,7 +92,7 @@ QWidget* UgyfelBevitel::alapadatok()
 
 QWidget* UgyfelBevitel::cimelemek()
 {
-    auto* doboz = new QGroupBox(u8("Cím elemei ( NAV )"), this);
+    auto* doboz = new QGroupBox(this);
     // Two columns of parts and the buttons side by side: one column made the dialog taller
     // than a 720-line screen.
     auto* u = new QVBoxLayout(doboz);
@@ -120,7 +120,7 @@ QWidget* UgyfelBevitel::cimelemek()
 
 QWidget* UgyfelBevitel::adoPanel()
 {
-    auto* doboz = new QGroupBox(u8("Adószámok"), this);
+    auto* doboz = new QGroupBox(this);
     auto* u = new QFormLayout(doboz);
     auto* eu = gomb(QStringLiteral(">"), u8("HU + az adószám első nyolc jegye"));
     auto* orszag = gomb(QStringLiteral(">"), u8("Ország választása"));
@@ -153,15 +153,22 @@ void UgyfelBevitel::megnyitaskor()
     szerkeszto(QStringLiteral("NEV1"))->setFocus();
 }
 
+// The tax authority refuses an invoice to a customer without a name, so no such customer
+// is stored, whichever button saves it.
+bool UgyfelBevitel::vanNev()
+{
+    if (!szoveg(QStringLiteral("NEV1")).trimmed().isEmpty())
+        return true;
+    platform::ui::warning(u8("Az ügyfél neve nem lehet üres: név nélküli vevőnek "
+                             "kiállított számlát a NAV visszautasítja."));
+    szerkeszto(QStringLiteral("NEV1"))->setFocus();
+    return false;
+}
+
 bool UgyfelBevitel::mentesElott(SorSzerkesztes& sor)
 {
-    // The tax authority refuses an invoice to a customer without a name.
-    if (sor.szoveg(QStringLiteral("NEV1")).trimmed().isEmpty()) {
-        platform::ui::warning(u8("Az ügyfél neve nem lehet üres: név nélküli vevőnek "
-                                 "kiállított számlát a NAV visszautasítja."));
-        szerkeszto(QStringLiteral("NEV1"))->setFocus();
+    if (!vanNev())
         return false;
-    }
     if (const QString hiba = ellenorzoJegyHiba(sor.szoveg(QStringLiteral("ADOSZAM")));
         !hiba.isEmpty())
         platform::ui::warning(hiba);
@@ -247,11 +254,12 @@ void UgyfelBevitel::setAdozoLekerdezo(kozos::AdozoLekerdezo lekerdezo)
     m_adozo = std::move(lekerdezo);
 }
 
-// The answer is written on the stored row, so the row is saved first; a new customer saved
-// here is removed again if the dialog is then cancelled.
+// The answer is written on the stored row, so the row is saved first, as typed: OK's
+// defaults and address warning belong to OK. A new customer saved here is removed again if
+// the dialog is then cancelled.
 void UgyfelBevitel::adozoEllenorzes(bool csoportos)
 {
-    if (!mentes())
+    if (!vanNev() || !mentesSzabalyokNelkul())
         return;
     adozoLekerdezes(this, sor().kurzor(), Partner::Vevo, m_adozo, sor().kulcs(), csoportos);
     sor().ujraolvas();

@@ -45,6 +45,8 @@ private:
     QWidget* cimelemek();
     QWidget* adoPanel();
     void unioJeloles();
+    /// False, with the reason shown, while the name is empty.
+    bool vanNev();
 
     Valasztok m_valasztok;
     kozos::AdozoLekerdezo m_adozo;
