@@ -942,3 +942,63 @@ TEST_F(PartnerAblakTest, a_full_register_opens_again_on_the_page_it_was_left_on)
         EXPECT_EQ(nyitaskor, (QStringList{"0:racs", "1:rDBGrid1", "0:racs"}));
     }
 }
+
+// Esc on a button after the grid had the focus closes the window as Esc in the grid does:
+// accepted, on the current row; from a text field it does nothing.
+TEST_F(PartnerAblakTest, esc_after_the_grid_closes_accepted_from_a_button_not_from_a_field)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    struct Eset {
+        const char* nev;
+        std::function<QWidget*()> hol;
+        bool bezar;
+    } esetek[] = {
+        {"order button", [&]() -> QWidget* { return a.kezelo()->sorszam; }, true},
+        {"Listázás", [&]() -> QWidget* { return a.findChild<QPushButton*>("listazas"); }, true},
+        {"filter box", [&]() -> QWidget* { return a.kezelo()->mszuro; }, false},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        a.kurzor().keresPontosan("KOD", "00002");
+        bool nyitva = true;
+        modalValasz([&] {
+            QWidget* w = e.hol();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            nyitva = a.isVisible();
+            if (nyitva)
+                a.kezelo()->megse->click();
+        });
+
+        const Valasz v = a.valaszt();
+
+        EXPECT_EQ(nyitva, !e.bezar);
+        EXPECT_EQ(v.elfogadva, e.bezar);
+        if (e.bezar)
+            EXPECT_EQ(v.kod, "00002");
+    }
+}
+
+// The registers' type-ahead looks every key up before it lets a text go: a long name typed
+// key by key stays in the search box while rows begin with it, and only a text that no row
+// begins with is emptied (with the cue "nincs").
+TEST_F(PartnerAblakTest, a_long_search_text_is_looked_up_key_by_key_before_any_is_dropped)
+{
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00003', 'Nagy Bt'), "
+            "('00004', 'Nagy Janos es Tarsa Kft')");
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    b.kell_hang = true;
+    QStringList lepesek;
+    modalValasz([&] {
+        QTest::keyClicks(a.racs(), "nagy janos es tarsa");
+        lepesek << a.betuk() + '=' + a.kurzor().kod();
+        QTest::keyClick(a.racs(), 'x');
+        lepesek << a.betuk() + '=' + a.kurzor().kod();
+        a.kezelo()->megse->click();
+    });
+
+    a.megnyitas();
+
+    EXPECT_EQ(lepesek, (QStringList{"nagy janos es tarsa=00004", "=00004"}));
+    EXPECT_EQ(hangok, QStringList{"nincs"});
+}

@@ -434,14 +434,18 @@ bool RegisterAblak::racsBillentyu(QAbstractItemView*, const QKeyEvent* k)
 
 void RegisterAblak::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the focused button; Esc outside the grid does nothing.
+    // Enter presses the focused button. Esc no control took closes as in the grid while
+    // the grid had the focus last (a button or the tab bar since); otherwise nothing.
     if (enter(event)) {
         if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
             b->click();
         return;
     }
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape) {
+        if (aktiv_dbgrid == u"dbgrid1")
+            racsBillentyu(m_racs, event);
         return;
+    }
     // A key no control of the window took: the search goes on as in the grid.
     const QString szoveg = event->text();
     if (aktiv_dbgrid == u"dbgrid1" && !szoveg.isEmpty() && szoveg[0].isPrint()
