@@ -974,8 +974,9 @@ TEST_F(PartnerAblakTest, esc_after_the_grid_closes_accepted_from_a_button_not_fr
 
         EXPECT_EQ(nyitva, !e.bezar);
         EXPECT_EQ(v.elfogadva, e.bezar);
-        if (e.bezar)
+        if (e.bezar) {
             EXPECT_EQ(v.kod, "00002");
+        }
     }
 }
 
