@@ -82,7 +82,8 @@ const SzamlaCsalad& SzamlaCsalad::belfoldi()
         s.enterLepesek = {{QStringLiteral("ijtugrato"), {QStringLiteral("ITJ")}},
                           {QStringLiteral("KESZLET"), {QStringLiteral("EGYSEGAR")}},
                           {QStringLiteral("EGYSEGAR"), {QStringLiteral("CIKKSZAM")}}};
-        s.valasztasUtan = {QStringLiteral("KESZLET")};
+        // a cancelled pick too goes on to the quantity
+        s.valasztasUtan = s.elvetveUtan = {QStringLiteral("KESZLET")};
         s.listaCim = QStringLiteral("Kiállitott számlák számlaszám szerint nővekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Számla karbantartása");
         s.ablakKulcs = QStringLiteral("SzamlaListaAblak");
@@ -133,6 +134,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
                           QStringLiteral("Az eladott anyagok csökentik a raktárkészletet."),
                           {}};
         s.fizmodFigyelmeztetes = false;
+        s.vevoFizmodHianyaban = QStringLiteral("Készpénz");
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
         s.keresesCsakKodra = true;
@@ -242,6 +244,8 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.szerkesztoMenuHatastalan = {QStringLiteral("&Pénzügyi adatok megadása"),
                                       QStringLiteral("Számla&tételek felvitele")};
         s.keszpenzTeljesitesElhagyasa = true;
+        s.keszpenzDatumBelepes = false;
+        s.fejMegjegyzes = false;
         // only Enter acts; price and discount go on to the next line (or the barcode box)
         s.enterLepesek = {{QStringLiteral("SZAZALEK1"), {QStringLiteral("ssz"), true}},
                           {QStringLiteral("LISTAAR"), {QStringLiteral("ssz"), true}},

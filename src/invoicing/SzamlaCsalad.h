@@ -96,9 +96,11 @@ struct SzamlaCsalad {
     QStringList fizmodValasztek() const { return fizmodok.isEmpty() ? mindenFizmod() : fizmodok; }
     /// Every payment mode an invoice may name.
     static const QStringList& mindenFizmod();
-    /// A customer without a payment mode leaves it empty and the OK warns; otherwise
-    /// "Készpénz" is taken.
+    /// The OK warns about an empty payment mode.
     bool fizmodFigyelmeztetes = true;
+    /// The payment mode a picked customer without one gives the invoice (empty: the
+    /// customer's own, empty, mode).
+    QString vevoFizmodHianyaban;
     /// A picked customer's discount becomes the invoice's discount.
     bool vevoKedvezmeny = true;
     /// A labour item comes with its norm time as quantity (otherwise 1).
@@ -142,6 +144,10 @@ struct SzamlaCsalad {
     QString nettoFelirat = QStringLiteral("ÁFA alap: ");
     /// Leaving the delivery date of a cash invoice sets the issue and due dates to it.
     bool keszpenzTeljesitesElhagyasa = false;
+    /// Entering the issue or the due date of a cash invoice shows the delivery date in it.
+    bool keszpenzDatumBelepes = true;
+    /// The editor's header shows the invoice's note (`MEGJEGYZES`).
+    bool fejMegjegyzes = true;
 
     /// A step of the line grid's cursor: to a field's cell (empty: the cursor stays), on the
     /// same or the next line.

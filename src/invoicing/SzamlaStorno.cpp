@@ -111,8 +111,15 @@ SzamlaStorno::Sztornozas SzamlaStorno::modositas(const SzamlaFej& sztornoBizonyl
     s.modositas = true;
     s.eredeti = sztornoBizonylat;
     s.fej = sztornoBizonylat;
+    // shown negated, as the amounts of the invoice it cancels; only the date is written back
+    s.fej.szamlft = -sztornoBizonylat.szamlft;
+    s.fej.afaErtek = -sztornoBizonylat.afaErtek;
+    s.fej.bruttoErt = -sztornoBizonylat.bruttoErt;
     s.eredetiTetelek = SzamlaTar(m_db, m_csalad).tetelek(sztornoBizonylat.kod);
-    s.tetelek = s.eredetiTetelek;
+    for (SzamlaTetel t : s.eredetiTetelek) {
+        t.keszlet = -t.keszlet;
+        s.tetelek << t;
+    }
     s.datum = sztornoBizonylat.datum;
     s.vevo = SzamlaSzerkeszto(m_db, m_b, m_csalad,
                               QString::fromLatin1(SzamlaSzerkeszto::kModositas), s.fej, {})

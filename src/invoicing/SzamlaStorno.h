@@ -33,8 +33,10 @@ public:
         bool modositas = false;     ///< the date of an existing storno document
         SzamlaFej eredeti;          ///< the invoice cancelled (or the storno document itself)
         QList<SzamlaTetel> eredetiTetelek; ///< its lines as stored
-        SzamlaFej fej;              ///< the storno header: amounts negated, not yet numbered
-        QList<SzamlaTetel> tetelek; ///< the lines with their quantities negated
+        /// The storno header, not yet numbered, with the amounts of `eredeti` negated (a
+        /// modified storno document's own thus positive); the lines likewise.
+        SzamlaFej fej;
+        QList<SzamlaTetel> tetelek;
         QVariantMap vevo;           ///< the customer's register row
         QDate datum;                ///< the storno date offered
     };

@@ -132,8 +132,8 @@ void SzamlaSzerkeszto::vevoValasztas(const QVariantMap& sor)
     m_vevo = sor;
     m_fej.avkod = szoveg(sor, "KOD");
     m_fej.fizmod = szoveg(sor, "FIZMOD");
-    if (m_fej.fizmod.isEmpty() && !m_csalad.fizmodFigyelmeztetes)
-        m_fej.fizmod = QStringLiteral("Készpénz");
+    if (m_fej.fizmod.isEmpty())
+        m_fej.fizmod = m_csalad.vevoFizmodHianyaban;
     if (!m_fej.datum.isValid())
         m_fej.datum = m_fej.teljDat = m_fej.fizHat = QDate::currentDate();
     const QString kedvezmeny =
@@ -243,13 +243,13 @@ QString SzamlaSzerkeszto::dolgozoNev() const
 
 void SzamlaSzerkeszto::kelteBelepes()
 {
-    if (m_fej.fizmod == u"Készpénz")
+    if (m_csalad.keszpenzDatumBelepes && m_fej.fizmod == u"Készpénz")
         m_fej.datum = m_fej.teljDat;
 }
 
 void SzamlaSzerkeszto::hataridoBelepes()
 {
-    if (m_fej.fizmod == u"Készpénz")
+    if (m_csalad.keszpenzDatumBelepes && m_fej.fizmod == u"Készpénz")
         m_fej.fizHat = m_fej.teljDat;
 }
 
@@ -286,7 +286,13 @@ bool SzamlaSzerkeszto::tetelValasztas(int sor, const masterdata::KatalogusValasz
             platform::ui::warning(QString::fromUtf8(kCsakAnyag));
             return false;
         }
-        anyagBeallitas(m_tetelek[sor], v);
+        SzamlaTetel& t = m_tetelek[sor];
+        anyagBeallitas(t, v);
+        // the part's notes fill the line's empty ones (a scanned part brings none)
+        if (t.megjegyzes.isEmpty())
+            t.megjegyzes = szoveg(v, "MEGJEGYZ1");
+        if (t.megjegyz1.isEmpty())
+            t.megjegyz1 = szoveg(v, "MEGJEGYZ2");
         osszesites();
         return true;
     }
@@ -329,10 +335,8 @@ void SzamlaSzerkeszto::anyagBeallitas(SzamlaTetel& t, const QVariantMap& v)
     t.szazalek1 = kategoria.size() == 1 && kategoria[0] >= u'A' && kategoria[0] <= u'H'
                       ? platform::asNumber(mezo(m_vevo, QStringLiteral("KAT_") + kategoria))
                       : 0;
-    if (t.megjegyzes.isEmpty())
-        t.megjegyzes = szoveg(v, "MEGJEGYZ1");
-    if (t.megjegyz1.isEmpty())
-        t.megjegyz1 = szoveg(v, "MEGJEGYZ2");
+    // a part sold at 0 is 0 on the line too, whatever the line held before
+    t.egysegar = t.listaar;
     forditottArazas(t);
 }
 
@@ -365,7 +369,6 @@ bool SzamlaSzerkeszto::vonalkodBevitel(int sor, const QString& kod)
     anyagBeallitas(t, v);
     // a scanned part takes the invoice's discount, not the category's
     t.szazalek1 = m_fej.kedvezmeny;
-    t.egysegar = t.listaar;
     forditottArazas(t);
     osszesites();
     return true;
@@ -654,8 +657,12 @@ bool SzamlaSzerkeszto::tetelMezoBeallitas(int sor, const QString& mezoNev, const
     if (cel == &t.afa && m_csalad.tetelNullkulcs)
         t.rakkod = t.afa == 0 ? m_b.nullkulcs_ertelmezes : QString();
     // the net always follows from the list price kept on the line: Enter again changes nothing
-    if (m_csalad.forditottAfa && (cel == &t.szazalek1 || cel == &t.listaar))
+    if (m_csalad.forditottAfa && (cel == &t.szazalek1 || cel == &t.listaar)) {
+        // a typed list price of 0 is a price of 0, not the line's earlier one
+        if (cel == &t.listaar)
+            t.egysegar = t.listaar;
         forditottArazas(t);
+    }
     osszesites();
     return true;
 }

@@ -119,9 +119,10 @@ TEST_F(CsaladAblakTest, barcode_box_fills_the_current_row_and_row_clearing_empti
     EXPECT_TRUE(uzenetek.contains(QStringLiteral("Ismeretlen vonalkód")));
     EXPECT_EQ(sz->tetelek()[0].nev, QString());
 
-    QPushButton* torles = gomb(&ablak, QStringLiteral("Tételsor törlése"));
-    ASSERT_TRUE(torles);
-    torles->click();
+    ablak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    ablak.racs()->setFocus();
+    QTest::keyClick(ablak.racs(), Qt::Key_Delete); // "Tételsor törlése"
     EXPECT_DOUBLE_EQ(sz->tetelek()[0].keszlet, 0);
     EXPECT_DOUBLE_EQ(sz->fej().szamlft, 0);
 }
@@ -569,8 +570,8 @@ TEST_F(CsaladAblakTest, each_family_editor_offers_its_own_pop_up_entries_and_net
           "Számla&tételek felvitele", "Vissza mentés nélkül"},
          "ÁFA alap:"},
         {&SzamlaCsalad::fad(),
-         {"&Vevő  megadása", "Kilépés a tételfelvitelből", "&Pénzügyi adatok megadása",
-          "Számla&tételek felvitele", "Vissza mentés nélkül"},
+         {"Tételsor törlése", "&Vevő  megadása", "Kilépés a tételfelvitelből",
+          "&Pénzügyi adatok megadása", "Számla&tételek felvitele", "Vissza mentés nélkül"},
          "ÁFA alap: "},
     };
     for (const Eset& e : esetek) {

@@ -3,10 +3,12 @@
 #include "SzamlaTesztAlap.h"
 
 #include "invoicing/SzamlaLista.h"
+#include "invoicing/SzamlaNyomtatvany.h"
 #include "invoicing/SzamlaSzerkeszto.h"
 #include "nav/SemaValidalo.h"
 #include "nav/SzamlaAdatXml.h"
 #include "shell/SemaFrissites.h"
+#include "support/NyomtatottSzoveg.h"
 
 using namespace invoicing;
 
@@ -131,6 +133,118 @@ TEST_F(FadTest, a_labour_pick_is_refused_and_leaves_the_line_alone)
     EXPECT_TRUE(uzenetek.contains(QString::fromUtf8(SzamlaSzerkeszto::kCsakAnyag)));
     EXPECT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("ABLAK"));
     EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 500);
+}
+
+// Only this family prices a line from the part picked onto it also when its sale price is 0;
+// the others keep the line's price then. A typed list price of 0 is a price of 0 too.
+TEST_F(FadTest, a_part_sold_at_zero_picked_onto_a_filled_line_makes_it_free_only_here)
+{
+    db().exec(QStringLiteral(
+        "INSERT INTO cikktorzs (KOD, NEV, AFA, KESZLET, ELADAR, EGYSEGAR, MEGYSEG, TIPUS) "
+        "VALUES ('INGYEN', 'Ajándék', '27', 5, 0, 50, 'db', 'C')"));
+    struct Eset {
+        const SzamlaCsalad* cs;
+        double ar; ///< the line's unit price after the second pick
+    };
+    const Eset esetek[] = {{&fad(), 0}, {&SzamlaCsalad::belfoldi(), 1800},
+                           {&SzamlaCsalad::devizas(), 2000}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = SzamlaLista(db(), b, *e.cs).uj(QDate(2024, 3, 5));
+        sz->vevoValasztas(vevoSor("00001"));
+        sz->fej().arfolyam = 1;
+        sz->kitoltes();
+        ASSERT_TRUE(sz->tetelValasztas(0, katalogus("FEK")));
+        ASSERT_NE(sz->tetelek()[0].egysegar, 0);
+
+        ASSERT_TRUE(sz->tetelValasztas(0, katalogus("INGYEN")));
+
+        EXPECT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("INGYEN"));
+        EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, e.ar);
+        sz->megszakitas();
+    }
+
+    auto sz = uj();
+    sz->tetelValasztas(0, katalogus("FEK"));
+    ASSERT_TRUE(beir(*sz, "LISTAAR", "0"));
+    EXPECT_DOUBLE_EQ(sz->tetelek()[0].egysegar, 0);
+    sz->tetelValasztas(1, katalogus("FEK"));
+    sz->tetelValasztas(1, katalogus("INGYEN"));
+
+    ASSERT_TRUE(sz->ok());
+
+    for (const SzamlaTetel& t : fadTar().tetelek(sz->fej().kod))
+        EXPECT_DOUBLE_EQ(t.egysegar, 0) << t.cikkszam.toStdString();
+    EXPECT_DOUBLE_EQ(fadTar().fej(sz->fej().id)->szamlft, 0);
+}
+
+// A scan fills the fields the barcode entry names; the notes are not among them.
+TEST_F(FadTest, a_scanned_part_brings_no_notes_and_a_picked_one_fills_the_empty_ones)
+{
+    auto sz = uj();
+    sz->tetelek()[2].megjegyzes = QStringLiteral("saját");
+
+    ASSERT_TRUE(sz->vonalkodBevitel(0, QStringLiteral("5901234")));
+    ASSERT_TRUE(sz->tetelValasztas(1, katalogus("FEK")));
+    ASSERT_TRUE(sz->tetelValasztas(2, katalogus("FEK")));
+
+    const auto megjegyzesek = [&sz](int sor) {
+        return QStringList{sz->tetelek()[sor].megjegyzes, sz->tetelek()[sor].megjegyz1};
+    };
+    EXPECT_EQ(megjegyzesek(0), (QStringList{QString(), QString()}));
+    EXPECT_EQ(megjegyzesek(1), (QStringList{QStringLiteral("első"), QStringLiteral("hátsó")}));
+    EXPECT_EQ(megjegyzesek(2), (QStringList{QStringLiteral("saját"), QStringLiteral("hátsó")}));
+    EXPECT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("FEK"));
+}
+
+// A customer without a payment mode: the reverse-charge invoice takes the customer's mode as
+// it is (empty), the foreign-currency one "Készpénz", the domestic one keeps it empty and its
+// OK says so. An empty mode is printed blank and reported as "OTHER".
+TEST_F(FadTest, a_customer_without_a_payment_mode_gives_the_mode_the_family_says)
+{
+    jelenthetoElado();
+    db().exec(QStringLiteral(
+        "INSERT INTO ugyfelek (KOD, NEV1, CIM, IRSZAM, VAROS, R_CIMNEV, FIZMOD, ADOSZAM, "
+        "R_IRSZAM, R_VAROS, R_HAZSZAM, ORSZAGKOD) VALUES ('00003', 'Mód Nélküli Kft.', "
+        "'Fő utca 3.', '6000', 'Kecskemét', 'Fő', NULL, '12345676-2-13', '6000', 'Kecskemét', "
+        "'3', 'HU')"));
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
+    struct Eset {
+        const SzamlaCsalad* cs;
+        const char* fizmod;
+        bool figyelmeztet; ///< the OK names the missing mode
+    };
+    const Eset esetek[] = {{&fad(), "", false},
+                           {&SzamlaCsalad::devizas(), "Készpénz", false},
+                           {&SzamlaCsalad::belfoldi(), "", true}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        auto sz = SzamlaLista(db(), b, *e.cs).uj(QDate(2024, 3, 5));
+        sz->fej().arfolyam = e.cs->deviza ? 400 : 1;
+
+        sz->vevoValasztas(vevoSor("00003"));
+
+        EXPECT_EQ(sz->fej().fizmod, QString::fromUtf8(e.fizmod));
+        sz->kitoltes();
+        ASSERT_TRUE(sz->tetelValasztas(0, katalogus("FEK")));
+        uzenetek.clear();
+        ASSERT_TRUE(sz->ok()) << uzenetek.texts().join(u'|').toStdString();
+        EXPECT_EQ(uzenetek.contains(QString::fromUtf8(SzamlaSzerkeszto::kNincsFizmod)),
+                  e.figyelmeztet);
+        EXPECT_EQ(SzamlaTar(db(), *e.cs).fej(sz->fej().id)->fizmod, QString::fromUtf8(e.fizmod));
+    }
+
+    const SzamlaFej f = *fadTar().fej(
+        ertek(QStringLiteral("SELECT MAX(id) FROM mszkifej_fafa")).toLongLong());
+    const auto adat = nav::SzamlaAdatXml(db(), b).epit(f.kod, QStringLiteral("FAD"));
+    ASSERT_TRUE(adat.ok) << adat.hiba.toStdString();
+    EXPECT_TRUE(nav::SemaValidalo().validal(adat.xml, QStringLiteral(MUHELY_NAV_SCHEMAS)).ervenyes);
+    EXPECT_TRUE(adat.xml.contains("<paymentMethod>OTHER</paymentMethod>")) << adat.xml.toStdString();
+    const auto nyomat = SzamlaNyomtatas(db(), b).keszit(fad(), f.id, SzamlaNyomtatvany::Mod::Elonezet);
+    ASSERT_TRUE(nyomat);
+    const QStringList szovegek = nyomtatott::szovegek(*nyomat);
+    EXPECT_TRUE(szovegek.contains(f.kodHosszu)) << szovegek.join(u'|').toStdString();
+    EXPECT_FALSE(szovegek.contains(QStringLiteral("Készpénz")));
 }
 
 TEST_F(FadTest, barcode_takes_the_whole_code_first_then_the_first_code_beginning_with_it)

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -337,6 +338,50 @@ TEST_F(SztornoTest, modifying_a_storno_document_changes_only_its_date)
     EXPECT_EQ(szamlalo(), QStringLiteral("00043"));
     EXPECT_EQ(keszlet("OLAJ"), 10);
     EXPECT_EQ(fejek(), 2);
+}
+
+// "Javít" on a storno document shows its amounts negated, so as the invoice it cancels had
+// them; the forint lines of a foreign-currency one too. Nothing stored changes.
+TEST_F(SztornoTest, a_modified_storno_shows_its_amounts_negated)
+{
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00010'"));
+    struct Eset {
+        const SzamlaCsalad* cs;
+        QStringList osszegek;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(), {"4 700,00", "1 269,00", "5 969,00 [HUF]"}},
+        {&SzamlaCsalad::devizas(),
+         {"4 700,00", "1 269,00", "5 969,00 [EUR]", "1 880 000,00", "507 600,00",
+          "2 387 600,00 [HUF]"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString());
+        SzamlaTar t(db(), *e.cs);
+        const SzamlaFej eredeti = lezartSzamla(true, e.cs);
+        db().exec(QStringLiteral("UPDATE `%1` SET DEVIZAKOD = ?, ARFOLYAM = ? WHERE id = ?")
+                      .arg(e.cs->fejTabla),
+                  {e.cs->deviza ? QStringLiteral("EUR") : QStringLiteral("HUF"),
+                   e.cs->deviza ? 400 : 1, eredeti.id});
+        const auto storno = sztornozas(*t.fej(eredeti.id), e.cs);
+        ASSERT_TRUE(storno) << uzenetek.texts().join(u'|').toStdString();
+        const SzamlaFej tarolt = *t.fej(storno->id);
+        ASSERT_DOUBLE_EQ(tarolt.szamlft, -4700);
+
+        SztornoAblak ablak(SzamlaStorno(db(), b, *e.cs).modositas(tarolt));
+
+        QStringList mezok;
+        for (QLineEdit* m : ablak.findChildren<QLineEdit*>())
+            mezok << m->text();
+        for (const QString& o : e.osszegek)
+            EXPECT_TRUE(mezok.contains(o)) << o.toStdString() << " / "
+                                           << mezok.join(u'|').toStdString();
+        for (const QString& m : mezok)
+            EXPECT_FALSE(m.startsWith(u'-')) << m.toStdString();
+        // the lines as stored
+        EXPECT_EQ(ablak.tetelRacs()->item(0, 5)->text(), QStringLiteral("-2,00"));
+        EXPECT_EQ(t.fejMezok(*t.fej(storno->id)), t.fejMezok(tarolt));
+    }
 }
 
 TEST_F(SztornoTest, a_storno_date_change_reaches_the_lines_only_where_the_family_says_so)

@@ -26,13 +26,18 @@ RegiszterValaszto visszaalloValaszto(Fooldal& f, Torzs torzs, Nyitas nyitas)
     };
 }
 
-std::optional<masterdata::KatalogusValasz> katalogusValasztas(Fooldal& f, const QString& kod,
-                                                              bool munka)
+masterdata::KatalogusValasz katalogusValasz(Fooldal& f, const QString& kod, bool munka)
 {
     masterdata::windows::KatalogusAblak& k = f.torzsablakok().katalogus();
     if (!kod.isEmpty())
         (munka ? k.munkak() : k.kurzor()).keres(QStringLiteral("KOD"), kod);
-    masterdata::KatalogusValasz v = k.valasztas();
+    return k.valasztas();
+}
+
+std::optional<masterdata::KatalogusValasz> katalogusValasztas(Fooldal& f, const QString& kod,
+                                                              bool munka)
+{
+    masterdata::KatalogusValasz v = katalogusValasz(f, kod, munka);
     if (!v.valasz.elfogadva || v.valasz.betuk == QLatin1String(masterdata::Valasz::kMegszakitva))
         return std::nullopt;
     return v;

@@ -23,6 +23,10 @@ RegiszterValaszto visszaalloValaszto(Fooldal& f, masterdata::Torzs torzs,
                                      masterdata::windows::Nyitas nyitas
                                      = masterdata::windows::Nyitas::PontosKod);
 
+/// The catalogue as a picker standing on `kod` in its parts (or labour) table: its answer,
+/// a cancelled one included, with the page it came from.
+masterdata::KatalogusValasz katalogusValasz(Fooldal& f, const QString& kod, bool munka);
+
 /// The catalogue as a picker of parts (or labour) standing on `kod`; nothing when cancelled.
 std::optional<masterdata::KatalogusValasz> katalogusValasztas(Fooldal& f, const QString& kod = {},
                                                               bool munka = false);

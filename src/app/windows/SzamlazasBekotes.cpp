@@ -11,6 +11,7 @@
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
 #include "kozos/windows/VarakozasAblak.h"
+#include "masterdata/windows/KatalogusAblak.h"
 
 #include <QApplication>
 
@@ -89,7 +90,9 @@ void listakBekotese(Fooldal& f)
     });
 }
 
-invoicing::windows::SzamlaValasztok valasztok(Fooldal& f)
+} // namespace
+
+invoicing::windows::SzamlaValasztok szamlaValasztok(Fooldal& f)
 {
     masterdata::windows::Torzsablakok& ablakok = f.torzsablakok();
     const auto valaszto = [&ablakok](Torzs t, Nyitas nyitas) {
@@ -101,12 +104,19 @@ invoicing::windows::SzamlaValasztok valasztok(Fooldal& f)
     s.vtsz = valaszto(Torzs::Itjsztj, Nyitas::KodEleje);
     s.dolgozo = valaszto(Torzs::Dolgozok, Nyitas::KodEleje);
     s.szamlaszoveg = valaszto(Torzs::Szamlaszovegek, Nyitas::KodEleje);
+    // The editors go on by the page the user left, also when nothing was taken; the search
+    // box is emptied either way.
     s.katalogus = [&f](const QString& kod, bool munka) {
-        return katalogusValasztas(f, kod, munka);
+        masterdata::KatalogusValasz v = katalogusValasz(f, kod, munka);
+        if (!v.valasz.elfogadva)
+            f.torzsablakok().katalogus().setBetuk({});
+        return std::optional<masterdata::KatalogusValasz>(std::move(v));
     };
     s.dolgozokMutatasa = [&ablakok] { ablakok.ablak(Torzs::Dolgozok).megnyitas(); };
     return s;
 }
+
+namespace {
 
 invoicing::NavKapcsolat navKapcsolat(Fooldal& f)
 {
@@ -140,7 +150,7 @@ void szamlazasBekotese(Fooldal& f)
     for (const auto& [kulcs, csalad] : csaladok) {
         f.bekot(kulcs, [&f, csalad] {
             f.utemezoSzunettel([&f, csalad] {
-                invoicing::windows::SzamlaValasztok s = valasztok(f);
+                invoicing::windows::SzamlaValasztok s = szamlaValasztok(f);
                 // Only the domestic invoice copies documents and lists one customer's invoices.
                 if (csalad == &invoicing::SzamlaCsalad::belfoldi()) {
                     s.bizonylat = [&f](SzamlaBizonylatMasolas::Forras forras) {

@@ -107,6 +107,9 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
     fo->addWidget(m_racs, 1);
     fo->addWidget(alsoSav());
     kapcsolas();
+    // Enter in a field never presses a button: the dialog has no default button
+    for (QPushButton* gomb : findChildren<QPushButton*>())
+        gomb->setAutoDefault(false);
     // Tab out of the due date goes where its Enter goes
     setTabOrder(m_fizhat, m_sz.vonalkodOlvaso() ? static_cast<QWidget*>(m_vonalkod) : m_racs);
     fejMutatas();
@@ -238,8 +241,12 @@ QWidget* SzamlaSzerkesztoAblak::fejPanel()
     sor(cimek.tipus, m_tipus);
     sor(QStringLiteral("Dolgozó"), m_uikod, m_dolgozoGomb);
     sor(QStringLiteral("Dolgozó neve"), m_dolgozoNev);
-    g->addWidget(new QLabel(QStringLiteral("Megjegyzés"), doboz), s, 0);
+    auto* megjegyzes = new QLabel(QStringLiteral("Megjegyzés"), doboz);
+    g->addWidget(megjegyzes, s, 0);
     g->addWidget(m_megjegyzes, s++, 1, 1, 5);
+    // a family without the note keeps the stored one as it is
+    megjegyzes->setVisible(m_sz.csalad().fejMegjegyzes);
+    m_megjegyzes->setVisible(m_sz.csalad().fejMegjegyzes);
     g->addWidget(m_szoveg, s, 1);
     g->addWidget(m_autoAdatok, s, 4, 1, 2);
     m_szoveg->setVisible(m_sz.csalad().szamlaszovegValasztas);

@@ -164,7 +164,6 @@ private:
     QLabel* m_afaFt = nullptr;
     // reverse charge
     QLineEdit* m_vonalkod = nullptr;
-    QPushButton* m_sorTorles = nullptr;
     QLabel* m_kiallito = nullptr;
     QLineEdit* m_rendmod2 = nullptr;
     QComboBox* m_fizmod2 = nullptr;

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace invoicing::windows {
@@ -59,11 +58,8 @@ QWidget* SzamlaSzerkesztoAblak::csaladPanel()
         m_vonalkod = new QLineEdit(doboz);
         m_vonalkod->setPlaceholderText(QStringLiteral("Vonalkód keresése"));
         m_vonalkod->setMaximumWidth(200);
-        m_sorTorles = new QPushButton(QStringLiteral("Tételsor törlése"), doboz);
-        m_sorTorles->setAutoDefault(false);
         l->addWidget(new QLabel(QStringLiteral("Vonalkód keresése"), doboz));
         l->addWidget(m_vonalkod);
-        l->addWidget(m_sorTorles);
         l->addStretch(1);
     }
     return doboz;
@@ -171,11 +167,13 @@ void SzamlaSzerkesztoAblak::csaladKapcsolas()
         });
         connect(m_vonalkod, &QLineEdit::returnPressed, this,
                 &SzamlaSzerkesztoAblak::vonalkodBevitel);
-        connect(m_sorTorles, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::sorTorles);
-        auto* torles = new QAction(QStringLiteral("Tételsor törlése"), m_racs);
+        // an entry of the pop-up menu; its Del acts on the grid only (not in a cell editor
+        // or a field, where Del deletes a character)
+        auto* torles = new QAction(QStringLiteral("Tételsor törlése"), this);
         torles->setShortcut(QKeySequence(Qt::Key_Delete));
-        torles->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        torles->setShortcutContext(Qt::WidgetShortcut);
         connect(torles, &QAction::triggered, this, &SzamlaSzerkesztoAblak::sorTorles);
+        addAction(torles);
         m_racs->addAction(torles);
     }
 }

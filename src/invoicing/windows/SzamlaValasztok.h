@@ -23,7 +23,8 @@ struct SzamlaValasztok {
     Valaszto vtsz;
     Valaszto dolgozo;
     Valaszto szamlaszoveg;
-    /// The catalogue on `kod` in its parts (`munka` false) or labour table.
+    /// The catalogue on `kod` in its parts (`munka` false) or labour table. It answers also
+    /// a cancelled pick (`valasz.elfogadva` false) with the page the user left it on.
     std::function<std::optional<masterdata::KatalogusValasz>(const QString& kod, bool munka)>
         katalogus;
     /// Shows the employee register; takes nothing from it.
