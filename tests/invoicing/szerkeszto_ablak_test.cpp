@@ -245,11 +245,17 @@ TEST_F(SzerkesztoAblakTest, the_reverse_charge_pop_up_menu_clears_a_line_also_wi
     QTimer::singleShot(50, &ablak, [&menu] {
         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(m);
+        QAction* torles = nullptr;
         for (QAction* a : m->actions()) {
             menu << a->text() + u'|' + a->shortcut().toString();
             if (a->text() == QStringLiteral("Tételsor törlése"))
-                m->setActiveAction(a);
+                torles = a;
         }
+        if (!torles) {
+            m->close();
+            return;
+        }
+        m->setActiveAction(torles);
         QTest::keyClick(m, Qt::Key_Return);
     });
     const QPoint hely = racs->visualRect(racs->model()->index(0, 3)).center();
