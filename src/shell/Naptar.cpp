@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <numeric>
@@ -22,30 +23,31 @@ constexpr auto kNevsorrend = "SELECT id FROM naptar1 ORDER BY NEV, KOD, id";
 constexpr auto kNevIrasa = "UPDATE naptar1 SET NEV = ? WHERE id = ?";
 constexpr auto kInformacioIrasa = "UPDATE naptar1 SET INFORMACIO = ? WHERE id = ?";
 constexpr auto kSorokSzama = "SELECT COUNT(*) FROM naptar1";
+// An empty fragment marks no day (LOCATE would find it at the start of every text).
+constexpr auto kSzuroIrasa =
+    "UPDATE naptar1 SET SZURO = (? <> '' AND LOCATE(BINARY ?, COALESCE(%1, '')) > 0)";
+constexpr auto kSzurtNapok = "SELECT id FROM naptar1 WHERE SZURO <> 0";
 constexpr auto kKezdoSorok = ":/sql/naptar1.sql";
 
 struct Felirat {
     const char* szoveg;
     Naptar::Oszlop oszlop;
+    const char* oszlopnev; // the column of `naptar1` the filter looks in
 };
 
 const Felirat kFeliratok[] = {
-    {"Dátum", Naptar::Oszlop::Kod},
-    {"Névnap", Naptar::Oszlop::Nev},
-    {"Információ", Naptar::Oszlop::Informacio},
+    {"Dátum", Naptar::Oszlop::Kod, "KOD"},
+    {"Névnap", Naptar::Oszlop::Nev, "NEV"},
+    {"Információ", Naptar::Oszlop::Informacio, "INFORMACIO"},
 };
 
-const QString& oszlopSzovege(const Naptar::Nap& nap, Naptar::Oszlop oszlop)
+QString oszlopnev(Naptar::Oszlop oszlop)
 {
-    switch (oszlop) {
-    case Naptar::Oszlop::Kod:
-        return nap.kod;
-    case Naptar::Oszlop::Nev:
-        return nap.nev;
-    case Naptar::Oszlop::Informacio:
-        break;
+    for (const Felirat& f : kFeliratok) {
+        if (f.oszlop == oszlop)
+            return QString::fromLatin1(f.oszlopnev);
     }
-    return nap.informacio;
+    return QStringLiteral("NEV");
 }
 
 } // namespace
@@ -127,13 +129,16 @@ int Naptar::kereses(const QString& szoveg) const
 
 void Naptar::szures(const QString& toredek, Oszlop oszlop)
 {
-    if (toredek.isEmpty()) {
-        szuresKi();
+    szuresKi();
+    m_db.exec(QString::fromLatin1(kSzuroIrasa).arg(oszlopnev(oszlop)), {toredek, toredek});
+    if (toredek.isEmpty())
         return;
-    }
+    QSet<qlonglong> jelolt;
+    for (const auto row : m_db.select(QString::fromLatin1(kSzurtNapok)))
+        jelolt.insert(row.value("id").toLongLong());
     m_lathato.clear();
     for (int i = 0; i < m_napok.size(); ++i) {
-        if (oszlopSzovege(m_napok[i], oszlop).contains(toredek, Qt::CaseSensitive))
+        if (jelolt.contains(m_napok[i].id))
             m_lathato.append(i);
     }
     m_szurt = true;

@@ -10,7 +10,7 @@
 namespace shell {
 
 /// The calendar's days (`naptar1`): every day key with its name days and note, the weekday of
-/// a day in a chosen year, the type-ahead search, the fragment filter (held in memory), the
+/// a day in a chosen year, the type-ahead search, the fragment filter (marked in `SZURO`), the
 /// writing of names and notes, and the active year chosen for the run.
 class Naptar {
 public:
@@ -55,8 +55,9 @@ public:
     /// ignoring case. The row in view, or -1 when nothing matches.
     int kereses(const QString& szoveg) const;
 
-    /// Keeps in view the days whose column contains `toredek` (exact case); an empty
-    /// fragment switches the filter off.
+    /// Marks in `SZURO` of every day whether its column contains `toredek` (exact case; an
+    /// empty fragment marks none) and keeps the marked days in view; an empty fragment
+    /// switches the filter off.
     void szures(const QString& toredek, Oszlop oszlop);
     void szuresKi();
     bool szurt() const { return m_szurt; }

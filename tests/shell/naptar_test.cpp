@@ -1,6 +1,7 @@
 #include "kozos/Beallitasok.h"
 #include "shell/Naptar.h"
 #include "shell/windows/NaptarAblak.h"
+#include "support/EnterProba.h"
 #include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -146,6 +148,7 @@ TEST_F(NaptarTest, type_ahead_tries_the_key_then_the_name_in_name_order)
 TEST_F(NaptarTest, fragment_filter_keeps_the_days_whose_column_contains_the_fragment)
 {
     napok(db, kMinta);
+    db.exec("UPDATE naptar1 SET SZURO = 1 WHERE KOD = '11.11'"); // left by an earlier filter
     naptar.betoltes();
     struct Eset {
         const char* toredek;
@@ -165,6 +168,15 @@ TEST_F(NaptarTest, fragment_filter_keeps_the_days_whose_column_contains_the_frag
         naptar.szures(QString::fromUtf8(e.toredek), e.oszlop);
         EXPECT_EQ(kodok(naptar), e.kodok) << e.toredek;
         EXPECT_EQ(naptar.szurt(), !QString::fromUtf8(e.toredek).isEmpty()) << e.toredek;
+        // Every day carries its mark in `SZURO`; an empty fragment marks none.
+        const QStringList jelolt = e.toredek[0] ? e.kodok : QStringList{};
+        QStringList tarolt;
+        for (const auto sor : db.select("SELECT KOD, SZURO FROM naptar1 ORDER BY KOD")) {
+            EXPECT_FALSE(sor.isNull("SZURO")) << sor.text("KOD").toStdString();
+            if (sor.value("SZURO").toInt() != 0)
+                tarolt << sor.text("KOD");
+        }
+        EXPECT_EQ(tarolt, jelolt) << e.toredek;
     }
 
     Naptar::Oszlop oszlop = Naptar::Oszlop::Nev;
@@ -354,21 +366,76 @@ TEST_F(NaptarAblakTest, typing_in_the_grid_searches_by_key_then_by_name_else_sou
 TEST_F(NaptarAblakTest, the_fragment_filter_shows_the_matching_days_and_an_empty_one_all)
 {
     w.show();
+    QApplication::setActiveWindow(&w); // leaving a box needs an active window
+    const auto szuro = [this](const QString& toredek) {
+        w.mszuro()->setFocus();
+        w.mszuro()->setText(toredek);
+        QTest::keyClick(w.mszuro(), Qt::Key_Return);
+    };
 
-    w.msturomezonev()->setCurrentText("Névnap");
-    w.mszuro()->setText("Anna");
-    QTest::keyClick(w.mszuro(), Qt::Key_Return);
+    szuro("Anna");
     EXPECT_EQ(latottKodok(), (QStringList{"07.01", "07.26"}));
 
+    // The column chosen counts once its box is left.
+    w.msturomezonev()->setFocus();
     w.msturomezonev()->setCurrentText("Dátum");
-    w.mszuro()->setText("12.");
-    QTest::keyClick(w.mszuro(), Qt::Key_Return);
+    szuro("12.");
     EXPECT_EQ(latottKodok().size(), 31);
     EXPECT_EQ(w.aktualisKod(), "12.01");
+    EXPECT_EQ(t.db().scalar("SELECT COUNT(*) FROM naptar1 WHERE SZURO <> 0").toInt(), 31);
 
-    w.mszuro()->clear();
-    QTest::keyClick(w.mszuro(), Qt::Key_Return);
+    szuro("");
     EXPECT_EQ(latottKodok().size(), 366);
+    EXPECT_EQ(t.db().scalar("SELECT COUNT(*) FROM naptar1 WHERE SZURO <> 0").toInt(), 0);
+}
+
+TEST_F(NaptarAblakTest, the_name_correction_is_written_only_onto_the_day_it_was_opened_on)
+{
+    w.show();
+    const auto kattint = [this](const char* gomb) {
+        for (auto* g : w.findChildren<QPushButton*>())
+            if (g->text() == gomb)
+                QTest::mouseClick(g, Qt::LeftButton);
+    };
+    const auto nev = [this](const char* kod) {
+        return t.db().scalar("SELECT NEV FROM naptar1 WHERE KOD = ?", {QString(kod)}).toString();
+    };
+    w.napraAll("03.15");
+    kattint("Név Javítása");
+    ASSERT_TRUE(w.nevpanel()->isVisible());
+    w.nevmezo()->setText("Kristóf, Zoltán");
+
+    // Moving away saves the correction on its own day and closes the panel.
+    kattint(">");
+    EXPECT_EQ(w.aktualisKod(), "03.16");
+    EXPECT_FALSE(w.nevpanel()->isVisible());
+    QTest::keyClick(w.nevmezo(), Qt::Key_Return);
+
+    EXPECT_EQ(nev("03.15"), "Kristóf, Zoltán");
+    EXPECT_EQ(nev("03.16"), "Henrietta");
+    EXPECT_EQ(napOszlop("03.15", 1), "Kristóf, Zoltán");
+
+    // Enter after the row moved under the open panel by a key.
+    kattint("Név Javítása");
+    w.nevmezo()->setText("Henrietta, Szerviznap");
+    QTest::keyClick(w.racs(), Qt::Key_Down);
+    EXPECT_EQ(nev("03.16"), "Henrietta, Szerviznap");
+    EXPECT_EQ(nev("03.17"), "Gertrúd, Patrik");
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(NaptarAblakTest, enter_in_a_field_keeps_the_window_and_what_was_typed)
+{
+    w.show();
+
+    // Enter in the grid is the window's OK, in the search box the search (which empties a
+    // text that finds no day).
+    const QStringList hibak = enterMindenMezoben(
+        &w, [this](QWidget* mezo) { return mezo == w.racs() || mezo == w.betuk(); });
+
+    EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(b.aktiv_ev, "2021");
 }
 
 TEST_F(NaptarAblakTest, ok_answered_no_keeps_the_year_and_the_window_open)

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -138,6 +139,7 @@ void NaptarAblak::feluletetEpit()
 void NaptarAblak::esemenyekBekotese()
 {
     m_grid->installEventFilter(this);
+    m_msturomezonev->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, &NaptarAblak::nevJavitasa);
     auto* modositas = new QAction(QStringLiteral("Névnapok,események módósitása"), m_grid);
     connect(modositas, &QAction::triggered, this, &NaptarAblak::nevJavitasa);
@@ -145,15 +147,15 @@ void NaptarAblak::esemenyekBekotese()
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         jegyzetMentese();
         jegyzetMutatasa();
+        // A name being corrected belongs to its own day: moving away saves it there.
+        if (m_nev_id != 0 && nevMentese())
+            nevpanelZarasa();
     });
     connect(m_betuk, &QLineEdit::returnPressed, this, [this] {
         m_grid->setFocus();
         tipusKereses(m_betuk->text());
     });
     connect(m_cmbaktev, &QComboBox::currentTextChanged, m_modell, &NaptarModell::evBeallitasa);
-    connect(m_msturomezonev, &QComboBox::currentTextChanged, this, [this](const QString& f) {
-        Naptar::oszlopFelirathoz(f, &m_mszuromezonev);
-    });
     connect(m_mszuro, &QLineEdit::returnPressed, this, &NaptarAblak::mszuroEnter);
     connect(m_nev, &QLineEdit::returnPressed, this, &NaptarAblak::nevEnter);
 }
@@ -194,7 +196,7 @@ void NaptarAblak::megjelenitesElott()
         m_naptar.szuresKi();
         nezetFrissitese();
     }
-    m_nevpanel->hide();
+    nevpanelZarasa();
     m_grid->setFocus();
     if (!m_betuk->text().isEmpty())
         napraAll(m_betuk->text());
@@ -216,6 +218,13 @@ void NaptarAblak::evekFeltoltese()
 
 bool NaptarAblak::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_msturomezonev && event->type() == QEvent::FocusOut) {
+        // The column is taken when the box is left; its own list and a switch between
+        // windows are not leaving it.
+        const auto ok = static_cast<QFocusEvent*>(event)->reason();
+        if (ok != Qt::PopupFocusReason && ok != Qt::ActiveWindowFocusReason)
+            Naptar::oszlopFelirathoz(m_msturomezonev->currentText(), &m_mszuromezonev);
+    }
     if (watched != m_grid || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -253,8 +262,14 @@ void NaptarAblak::tipusKereses(const QString& szoveg)
 void NaptarAblak::mszuroEnter()
 {
     jegyzetMentese();
+    if (m_nev_id != 0 && nevMentese())
+        nevpanelZarasa();
     const QString kod = aktualisKod();
-    m_naptar.szures(m_mszuro->text(), m_mszuromezonev);
+    try {
+        m_naptar.szures(m_mszuro->text(), m_mszuromezonev);
+    } catch (const platform::db::Error& e) {
+        platform::ui::error(e.message());
+    }
     nezetFrissitese();
     const int sor = m_naptar.kodHelye(kod);
     sorraAll(sor >= 0 ? sor : 0);
@@ -266,7 +281,9 @@ void NaptarAblak::aktivEvValasztasa()
     if (!m_naptar.aktivEvBeallitasa(m_cmbaktev->currentText()))
         return;
     jegyzetMentese();
-    m_nevpanel->hide();
+    if (!nevMentese())
+        return;
+    nevpanelZarasa();
     m_betuk->setText(aktualisKod());
     accept();
 }
@@ -274,7 +291,8 @@ void NaptarAblak::aktivEvValasztasa()
 void NaptarAblak::reject()
 {
     jegyzetMentese();
-    m_nevpanel->hide();
+    nevMentese();
+    nevpanelZarasa();
     m_betuk->setText(QStringLiteral("xxx"));
     QDialog::reject();
 }
@@ -284,6 +302,9 @@ void NaptarAblak::nevJavitasa()
     const int sor = aktualisSor();
     if (sor < 0)
         return;
+    if (!nevMentese())
+        return;
+    m_nev_id = m_naptar.nap(sor).id;
     m_nevkod->setText(m_naptar.nap(sor).kod);
     m_nev->setText(m_naptar.nap(sor).nev);
     m_nevpanel->show();
@@ -293,22 +314,37 @@ void NaptarAblak::nevJavitasa()
 
 void NaptarAblak::nevEnter()
 {
-    const int sor = aktualisSor();
-    if (sor < 0)
+    if (!nevMentese())
         return;
+    nevpanelZarasa();
+    m_grid->setFocus();
+}
+
+void NaptarAblak::nevpanelZarasa()
+{
+    m_nev_id = 0;
+    m_nevpanel->hide();
+}
+
+bool NaptarAblak::nevMentese()
+{
+    if (m_nev_id == 0)
+        return true;
     try {
-        const QString hiba = m_naptar.nevJavitasa(m_naptar.nap(sor).id, m_nev->text());
+        const QString hiba = m_naptar.nevJavitasa(m_nev_id, m_nev->text());
         if (!hiba.isEmpty()) {
             platform::ui::warning(hiba);
-            return;
+            return false;
         }
     } catch (const platform::db::Error& e) {
         platform::ui::error(e.message());
-        return;
+        return false;
     }
-    m_modell->sorValtozott(sor);
-    m_nevpanel->hide();
-    m_grid->setFocus();
+    for (int sor = 0; sor < m_naptar.sorokSzama(); ++sor) {
+        if (m_naptar.nap(sor).id == m_nev_id)
+            m_modell->sorValtozott(sor);
+    }
+    return true;
 }
 
 void NaptarAblak::lepes(int sorok)

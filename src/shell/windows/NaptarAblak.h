@@ -69,6 +69,9 @@ private:
     void tipusKereses(const QString& szoveg);
     void mszuroEnter();
     void nevEnter();
+    /// Writes the name of the panel onto the day it was opened on; false (shown) when not.
+    bool nevMentese();
+    void nevpanelZarasa();
     void lepes(int sorok);
     void sorraAll(int sor);
     int aktualisSor() const;
@@ -82,6 +85,7 @@ private:
     Hang m_hang;
     Naptar::Oszlop m_mszuromezonev = Naptar::Oszlop::Nev;
     qlonglong m_jegyzet_id = 0;
+    qlonglong m_nev_id = 0; ///< the day the name-edit panel was opened on
 
     static constexpr int laptetel = 7;
 
