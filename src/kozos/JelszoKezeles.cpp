@@ -12,8 +12,9 @@ constexpr auto kVedelem =
 
 void JelszoKezeles::vedelem(bool be)
 {
-    m_b.tarolt_jelszo = be ? Jelszo::hashKeszit(m_kezdeti) : QString();
-    m_db.exec(QString::fromLatin1(kVedelem), {be, m_b.tarolt_jelszo});
+    const QString tarolt = be ? Jelszo::hashKeszit(m_kezdeti) : QString();
+    m_db.exec(QString::fromLatin1(kVedelem), {be, tarolt});
+    m_b.tarolt_jelszo = tarolt;
     // A new password accepted before the switch must not come back with the save.
     m_fuggo_hash.reset();
     platform::ui::info(be ? QStringLiteral(" A jelszós védelem kiélesitve. ")

@@ -28,6 +28,8 @@ constexpr auto kDemoSor =
     "'00000', '00000', 80, 80, 80, 300, 80, 80, 0, 0, "
     "'00000', '00000', 'BSZ', 'ESZ', 'AJA', 'DEV', '27', 'AKK', 1, 0)";
 
+// The live counters stay as `FAD_KOD` does: the cash voucher counters `BEV_SSZ` and `KIAD_SSZ`
+// put back to "00000" would give the vouchers of the year their used numbers again.
 constexpr auto kAlapbaAllitas =
     "UPDATE `system` SET AKK_TAM = 'AKK', AKTEV = ?, ALAIRAS = 'Kiállító', KELLLOGO = 0, "
     "KELLKESES = 0, KELLSOUND = 0, KELLJELSZO = 0, LEPORELLO = 0, KISADOZO = 0, "
@@ -38,8 +40,7 @@ constexpr auto kAlapbaAllitas =
     "AJANL_KOD = 'AJA', DEVIZ_KOD = 'DEV', ALAP_AFA = '27', R_CIMNEV = CIM, ikon_x_h = 25, "
     "ikon_y_h = 25, KELL_SZIGO = 1, GRAF_SZAML = 1, V_OLVASO = 1, bsz_tsz = 80, fad_tsz = 80, "
     "aja_tsz = 80, elo_tsz = 80, szl_tsz = 80, gysz_tsz = 300, NULLKULCS = 'AKK', "
-    "BEV_SSZ = '00000', KIAD_SSZ = '00000', KPSORSZAM = '00000', ATUTSORSZ = '00000', "
-    "IKTATOSZAM = 0, NYITOERTEK = 0 WHERE id = ?";
+    "KPSORSZAM = '00000', ATUTSORSZ = '00000', IKTATOSZAM = 0, NYITOERTEK = 0 WHERE id = ?";
 
 } // namespace
 

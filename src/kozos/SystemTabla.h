@@ -14,7 +14,8 @@ public:
     /// Empties `system` and writes the demonstration row (the year of `ma` in `AKTEV`).
     void systemTablaDemoadatfeltoltes(const QDate& ma = QDate::currentDate());
 
-    /// Resets the option columns of the first row; company data and counters stay.
+    /// Resets the option columns of the first row; company data, the document counters and
+    /// the cash voucher counters stay.
     void systemTablaAlabaAllitas(const QDate& ma = QDate::currentDate());
 
 private:

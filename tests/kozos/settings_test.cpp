@@ -131,11 +131,12 @@ TEST_F(SettingsTest, the_reset_writes_the_defaults_and_leaves_company_data_and_c
         {"R_CIMNEV", "Fő utca 1"}, {"ikon_x_h", 25}, {"ikon_y_h", 25}, {"KELL_SZIGO", 1},
         {"GRAF_SZAML", 1}, {"V_OLVASO", 1}, {"bsz_tsz", 80}, {"fad_tsz", 80}, {"aja_tsz", 80},
         {"elo_tsz", 80}, {"szl_tsz", 80}, {"gysz_tsz", 300}, {"NULLKULCS", "AKK"},
-        {"BEV_SSZ", "00000"}, {"KIAD_SSZ", "00000"}, {"KPSORSZAM", "00000"},
-        {"ATUTSORSZ", "00000"}, {"IKTATOSZAM", 0}, {"NYITOERTEK", 0},
-        // untouched: company data and the document counters, the reverse-charge one included
+        {"KPSORSZAM", "00000"}, {"ATUTSORSZ", "00000"}, {"IKTATOSZAM", 0}, {"NYITOERTEK", 0},
+        // untouched: company data, the document counters (the reverse-charge one included)
+        // and the cash voucher counters, whose numbers the vouchers of the year carry
         {"TULAJDONOS", "Saját Bt"}, {"ADOSZAM", "11111111-1-11"}, {"FAD_KOD", "00042"},
-        {"elakod", "00017"}, {"bevkod", "00003"}, {"devkod", "00004"}});
+        {"elakod", "00017"}, {"bevkod", "00003"}, {"devkod", "00004"}, {"BEV_SSZ", "00007"},
+        {"KIAD_SSZ", "00008"}});
 }
 
 TEST_F(SettingsTest, an_empty_system_plus_gives_the_print_system_default_and_every_switch_off)

@@ -1,7 +1,9 @@
 #include "kozos/BeallitasBetolto.h"
+#include "kozos/BizonylatSorszamozas.h"
 #include "kozos/Jelszo.h"
 #include "shell/Regisztracio.h"
 #include "shell/windows/BeallitasAblak.h"
+#include "support/EnterProba.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -274,6 +276,55 @@ TEST_F(RegistrationDialogTest, clicking_the_sound_and_password_buttons_writes_at
                                              " A jelszós védelem törölve. "}));
 }
 
+TEST_F(RegistrationDialogTest, a_click_on_the_option_already_chosen_changes_nothing)
+{
+    dialog.show();
+    QTest::mouseClick(elem<QRadioButton>("jelszo_be"), Qt::LeftButton);
+    QTest::mouseClick(elem<QRadioButton>("hang_be"), Qt::LeftButton);
+    elem<QLineEdit>("regi_jelszo")->setText(kKezdeti);
+    elem<QLineEdit>("uj_jelszo")->setText("új-jelszó");
+    elem<QLineEdit>("uj_jelszo_ujra")->setText("új-jelszó");
+    QTest::mouseClick(elem<QPushButton>("jelszo_ervenyesitese"), Qt::LeftButton);
+    ASSERT_TRUE(messages.contains("Az uj jelszó elfogadva."));
+    messages.clear();
+
+    QTest::mouseClick(elem<QRadioButton>("jelszo_be"), Qt::LeftButton);
+    QTest::mouseClick(elem<QRadioButton>("hang_be"), Qt::LeftButton);
+    QTest::mouseClick(elem<QPushButton>("mentes"), Qt::LeftButton);
+
+    EXPECT_TRUE(kozos::Jelszo::egyezik("új-jelszó", system("JELSZO").toString()));
+    EXPECT_EQ(system("KELLJELSZO").toInt(), 1);
+    EXPECT_EQ(system("KELLSOUND").toInt(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{"Köszönjük hogy használja a programot."});
+}
+
+TEST_F(RegistrationDialogTest, enter_in_any_field_neither_saves_nor_closes_and_keeps_the_text)
+{
+    dialog.show();
+    QTest::mouseClick(elem<QRadioButton>("jelszo_be"), Qt::LeftButton); // opens its fields
+    const auto sorok = [this] {
+        QStringList out;
+        for (const char* tabla : {"`system`", "system_plus"}) {
+            const auto r = db.select(QString("SELECT * FROM %1").arg(tabla));
+            for (int s = 0; s < r.size(); ++s)
+                for (int i = 0; i < r.columnCount(); ++i)
+                    out << r.columns()[i] + '=' + r.at(s, i).toString();
+        }
+        return out;
+    };
+    const QStringList elotte = sorok();
+    messages.clear();
+
+    const QStringList hibak = enterMindenMezoben(&dialog);
+
+    EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(sorok(), elotte);
+    EXPECT_FALSE(messages.contains("Köszönjük hogy használja a programot."));
+    EXPECT_EQ(elem<QLineEdit>("TULAJDONOS")->text(), "E7");
+}
+
 TEST_F(RegistrationDialogTest, a_refused_password_change_and_a_cancel_leave_the_row_unchanged)
 {
     dialog.show();
@@ -317,16 +368,34 @@ TEST_F(RegistrationDialogTest, the_save_button_writes_the_fields_and_closes)
 TEST_F(RegistrationDialogTest, the_reset_button_writes_the_defaults_and_shows_them)
 {
     db.exec("UPDATE `system` SET peldanysz = 9, FAD_KOD = '00012'");
+    b.aktiv_ev = "2026";
+    {
+        // Two cash invoices and a cash receipt took their vouchers.
+        platform::db::Transaction tx(db);
+        kozos::BizonylatSorszamozas sorszamozas(db);
+        ASSERT_EQ(sorszamozas.kovetkezoSzam("KIAD_SSZ", b.aktiv_ev), "2026-00001");
+        ASSERT_EQ(sorszamozas.kovetkezoSzam("KIAD_SSZ", b.aktiv_ev), "2026-00002");
+        ASSERT_EQ(sorszamozas.kovetkezoSzam("BEV_SSZ", b.aktiv_ev), "2026-00001");
+        tx.commit();
+    }
     dialog.show();
     elem<QLineEdit>("TULAJDONOS")->setText("Mentett Kft");
 
     QTest::mouseClick(elem<QPushButton>("alapba_allitas"), Qt::LeftButton);
+    QTest::mouseClick(elem<QPushButton>("mentes"), Qt::LeftButton);
 
     EXPECT_EQ(system("peldanysz").toInt(), 3);
     EXPECT_EQ(system("FAD_KOD").toString(), "00012");
     EXPECT_EQ(elem<QLineEdit>("FAD_KOD")->text(), "00012");
+    // The next vouchers follow the ones given, never repeat them.
+    {
+        platform::db::Transaction tx(db);
+        kozos::BizonylatSorszamozas sorszamozas(db);
+        EXPECT_EQ(sorszamozas.kovetkezoSzam("KIAD_SSZ", b.aktiv_ev), "2026-00003");
+        EXPECT_EQ(sorszamozas.kovetkezoSzam("BEV_SSZ", b.aktiv_ev), "2026-00002");
+    }
     EXPECT_EQ(elem<QSpinBox>("peldanysz")->value(), 3);
-    EXPECT_EQ(messages.texts(), QStringList{"Alapértelmezések beállítása megtörtént."});
+    EXPECT_EQ(messages.texts().first(), "Alapértelmezések beállítása megtörtént.");
 }
 
 TEST_F(RegistrationDialogTest, number_fields_show_a_decimal_comma_and_read_either_separator)

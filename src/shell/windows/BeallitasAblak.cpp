@@ -1,12 +1,13 @@
 #include "shell/windows/BeallitasAblak.h"
 
 #include "platform/db/Error.h"
+#include "kozos/windows/Alapgomb.h"
 #include "platform/ui/Messages.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,20 +52,25 @@ BeallitasAblak::BeallitasAblak(platform::db::Connection& db, kozos::Beallitasok&
     m_lapok->addTab(mezosLap(RegisztracioLap::Online), QStringLiteral("Online beállítás"));
     m_lapok->addTab(mezosLap(RegisztracioLap::Munkalap), QStringLiteral("Munkalap szövegek"));
 
-    auto* gombok = new QDialogButtonBox(this);
-    auto* ment = gombok->addButton(QStringLiteral("Kilépés a módosítás elmentésével"),
-                                   QDialogButtonBox::AcceptRole);
-    auto* elvet = gombok->addButton(QStringLiteral("Kilépés módositás átvezetése nélkül"),
-                                    QDialogButtonBox::RejectRole);
-    auto* alap = gombok->addButton(QStringLiteral("Alapba állitás"), QDialogButtonBox::ResetRole);
+    // Plain buttons: a button box would make the saving one the default, so Enter in any
+    // field would save everything and end the program.
+    auto* ment = new QPushButton(QStringLiteral("Kilépés a módosítás elmentésével"), this);
+    auto* elvet = new QPushButton(QStringLiteral("Kilépés módositás átvezetése nélkül"), this);
+    auto* alap = new QPushButton(QStringLiteral("Alapba állitás"), this);
     ment->setObjectName(QStringLiteral("mentes"));
     elvet->setObjectName(QStringLiteral("elvetes"));
     alap->setObjectName(QStringLiteral("alapba_allitas"));
+    auto* gombok = new QHBoxLayout;
+    gombok->addWidget(alap);
+    gombok->addStretch(1);
+    gombok->addWidget(ment);
+    gombok->addWidget(elvet);
 
     auto* fo = new QVBoxLayout(this);
     fo->addWidget(m_lapok, 1);
-    fo->addWidget(gombok);
+    fo->addLayout(gombok);
     resize(1020, 660);
+    kozos::alapgombBeallitasa(this);
 
     connect(ment, &QPushButton::clicked, this, &BeallitasAblak::mentes);
     connect(elvet, &QPushButton::clicked, this, &QDialog::reject);
@@ -80,19 +86,31 @@ void BeallitasAblak::betoltes()
     m_hang_ki->setChecked(!m_b.kell_hang);
     m_jelszo_be->setChecked(m_b.kell_jelszo);
     m_jelszo_ki->setChecked(!m_b.kell_jelszo);
+    m_jelszo_valasztva = m_b.kell_jelszo;
     jelszomezokEngedelyezese(m_b.kell_jelszo);
     hangokFrissitese();
 }
 
 void BeallitasAblak::hangjelzesValasztas(bool be)
 {
-    futtat([&] { m_logika.hangjelzesek(be); });
+    // A click on the option already chosen changes nothing.
+    if (be == m_b.kell_hang)
+        return;
+    if (!futtat([&] { m_logika.hangjelzesek(be); }))
+        (m_b.kell_hang ? m_hang_be : m_hang_ki)->setChecked(true);
 }
 
 void BeallitasAblak::jelszovedelemValasztas(bool be)
 {
+    // Choosing the lock again would put back the initial password over one just accepted.
+    if (be == m_jelszo_valasztva)
+        return;
+    if (!futtat([&] { m_logika.jelszo().vedelem(be); })) {
+        (m_jelszo_valasztva ? m_jelszo_be : m_jelszo_ki)->setChecked(true);
+        return;
+    }
+    m_jelszo_valasztva = be;
     jelszomezokEngedelyezese(be);
-    futtat([&] { m_logika.jelszo().vedelem(be); });
 }
 
 void BeallitasAblak::jelszomezokEngedelyezese(bool be)

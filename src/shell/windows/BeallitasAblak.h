@@ -73,6 +73,7 @@ private:
     Regisztracio m_logika;
     MezoSzerkesztok m_mezok;
     AfakulcsValaszto m_afakulcs_valaszto;
+    bool m_jelszo_valasztva = false; ///< the password option in force
 
     QTabWidget* m_lapok = nullptr;
     QLabel* m_logo = nullptr;
