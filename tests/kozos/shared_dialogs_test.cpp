@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QWindow>
 #include <QDateEdit>
+
+#include "support/EnterProba.h"
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -177,6 +179,41 @@ TEST(PleaseWaitTest, stands_on_top_of_the_window_that_started_the_work_each_time
 
     EXPECT_EQ(dolgozom.windowHandle()->transientParent(), fo.windowHandle());
     dolgozom.hide();
+}
+
+TEST_F(DateRangeDialogTest, enter_in_a_date_keeps_the_dialog_open_for_the_other_date)
+{
+    dialog.show();
+    auto* tol = dialog.findChild<QDateEdit*>("Datumtol");
+    auto* ig = dialog.findChild<QDateEdit*>("Datumig");
+    ASSERT_NE(tol, nullptr);
+    QApplication::setActiveWindow(&dialog);
+    tol->setFocus(); // leaving the year box sets its whole year
+    tol->setDate(QDate(2024, 3, 1));
+
+    QTest::keyClick(tol, Qt::Key_Return);
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    ig->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(dialog.Datumtol(), QDate(2024, 3, 1));
+    const QStringList hibak = enterMindenMezoben(&dialog);
+    EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(AboutBoxTest, closes_with_its_button_or_esc_and_enter_presses_nothing)
+{
+    kozos::Beallitasok b;
+    app::Nevjegy doboz(b);
+    doboz.show();
+
+    QTest::keyClick(&doboz, Qt::Key_Return);
+    EXPECT_TRUE(doboz.isVisible());
+
+    QTest::keyClick(&doboz, Qt::Key_Escape);
+    EXPECT_EQ(doboz.result(), QDialog::Rejected);
+    EXPECT_FALSE(doboz.isVisible());
 }
 
 TEST(AboutBoxTest, shows_the_program_and_closes_with_ok_with_or_without_its_picture)

@@ -1,6 +1,7 @@
 #include "app/windows/Nevjegy.h"
 
 #include "kozos/ListaNyomtatvany.h"
+#include "kozos/windows/Alapgomb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,9 +51,9 @@ Nevjegy::Nevjegy(const kozos::Beallitasok& b, QWidget* parent) : QDialog(parent)
     racs->addWidget(koszonet, sor++, 0, 1, 2);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
     racs->addWidget(ok, sor, 0, 1, 2, Qt::AlignCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    kozos::alapgombBeallitasa(this);
 }
 
 } // namespace app

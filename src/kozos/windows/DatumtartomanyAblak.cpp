@@ -1,5 +1,6 @@
 #include "kozos/windows/DatumtartomanyAblak.h"
 
+#include "kozos/windows/Alapgomb.h"
 #include "kozos/windows/DatumMezo.h"
 #include "platform/text/Dates.h"
 
@@ -62,7 +63,6 @@ DatumtartomanyAblak::DatumtartomanyAblak(QWidget* parent) : QDialog(parent)
                        this);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Év"), m_ev);
@@ -80,6 +80,8 @@ DatumtartomanyAblak::DatumtartomanyAblak(QWidget* parent) : QDialog(parent)
     connect(m_honapok, &QComboBox::activated, this, &DatumtartomanyAblak::honapValasztas);
     connect(m_negyedev, &QComboBox::activated, this, &DatumtartomanyAblak::negyedevValasztas);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter in a date must not start the report before the other date is set.
+    alapgombBeallitasa(this);
     maiEv();
 }
 
