@@ -3,14 +3,21 @@
 namespace kozos {
 
 namespace {
-// The first condition uses the index; the second makes the match exact (case, accents, blanks).
-constexpr auto kHangfajl =
-    "SELECT HANGFILE FROM hang WHERE KOD = ? AND KOD = BINARY ? ORDER BY id LIMIT 1";
+constexpr auto kHangok = "SELECT KOD, HANGFILE FROM hang ORDER BY id";
 } // namespace
 
 QString Hangjelzes::hangfajl(const QString& dallam)
 {
-    return m_db.scalar(QString::fromLatin1(kHangfajl), {dallam, dallam}).toString().trimmed();
+    // The lookup of the program's other searches: the first cue, in table order, whose name
+    // begins with `dallam`, ignoring case; none found leaves the first row.
+    const auto sorok = m_db.select(QString::fromLatin1(kHangok));
+    if (sorok.empty())
+        return {};
+    for (const auto sor : sorok) {
+        if (sor.text(QStringLiteral("KOD")).startsWith(dallam, Qt::CaseInsensitive))
+            return sor.text(QStringLiteral("HANGFILE")).trimmed();
+    }
+    return sorok.first().text(QStringLiteral("HANGFILE")).trimmed();
 }
 
 void Hangjelzes::hang(const QString& dallam)

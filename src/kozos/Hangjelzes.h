@@ -14,10 +14,11 @@ public:
     Hangjelzes(platform::db::Connection& db, platform::sound::Player& lejatszo)
         : m_db(db), m_lejatszo(lejatszo) {}
 
-    /// Plays the file of the cue named exactly `dallam`; an unknown cue plays nothing.
+    /// Plays the file of the cue `dallam` (see `hangfajl`); an empty file name plays nothing.
     void hang(const QString& dallam);
 
-    /// The file stored for the cue named exactly `dallam` ("" when there is none).
+    /// The file of the first cue, in table order, whose name begins with `dallam` (case
+    /// ignored); when none does, the first row's file; "" for an empty table.
     QString hangfajl(const QString& dallam);
 
 private:

@@ -316,19 +316,44 @@ TEST_F(ServicesTest, online_conf_in_the_working_directory_selects_production)
     EXPECT_TRUE(sz.navKornyezetEles());
 }
 
-TEST_F(ServicesTest, a_sound_cue_plays_the_file_stored_for_exactly_that_name)
+TEST_F(ServicesTest, a_sound_cue_is_found_by_its_beginning_ignoring_case_else_the_first_row)
 {
     FelvevoLejatszo lejatszo;
     kozos::Hangjelzes hangok(db, lejatszo);
     db.exec("DELETE FROM hang"); // the initial rows, without files, give way to these
     db.exec("INSERT INTO hang (KOD, NEV, HANGFILE) VALUES ('üdv', 'Indulás', 'hangok/udv.wav'), "
-            "('vége', 'Kilépés', 'hangok/vege.wav'), ('enter', 'Mentés', ''), "
-            "('nincs', 'Nincs', NULL)");
+            "('vége', 'Kilépés', 'hangok/vege.wav'), ('vég2', 'Másik', 'hangok/veg2.wav'), "
+            "('enter', 'Mentés', ''), ('nincs', 'Nincs', NULL), "
+            "('bezar', 'Bezárás', ' hangok/bezar.wav ')");
+    struct Eset {
+        const char* dallam;
+        QStringList lejatszott;
+    };
+    const Eset esetek[] = {
+        {"vége", {"hangok/vege.wav"}},
+        {"VÉGE", {"hangok/vege.wav"}},
+        {"vé", {"hangok/vege.wav"}}, // the first in table order that begins so
+        {"VÉG2", {"hangok/veg2.wav"}},
+        {"Bez", {"hangok/bezar.wav"}},
+        {"ismeretlen", {"hangok/udv.wav"}}, // not found: the first row's file
+        {"vége vége", {"hangok/udv.wav"}},
+        {"vege", {"hangok/udv.wav"}}, // accents count
+        {"", {"hangok/udv.wav"}},
+        {"enter", {}}, // found, without a file
+        {"nincs", {}},
+    };
+    for (const Eset& e : esetek) {
+        lejatszo.lejatszott.clear();
 
-    for (const char* cue : {"üdv", "vége", "ÜDV", "udv", "v", "", "enter", "nincs", "bezar"})
-        hangok.hang(QString::fromUtf8(cue));
+        hangok.hang(QString::fromUtf8(e.dallam));
 
-    EXPECT_EQ(lejatszo.lejatszott, (QStringList{"hangok/udv.wav", "hangok/vege.wav"}));
+        EXPECT_EQ(lejatszo.lejatszott, e.lejatszott) << e.dallam;
+    }
+
+    db.exec("DELETE FROM hang");
+    lejatszo.lejatszott.clear();
+    hangok.hang("üdv");
+    EXPECT_TRUE(lejatszo.lejatszott.isEmpty());
 }
 
 TEST(SoundPlayerTest, playing_is_silent_and_harmless_without_a_file_or_an_audio_device)
