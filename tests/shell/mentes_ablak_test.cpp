@@ -4,12 +4,14 @@
 #include "shell/windows/VisszatoltesAblak.h"
 #include "shell/windows/MentesAblak.h"
 #include "shell/windows/MentesFedoSav.h"
+#include "support/EnterProba.h"
 #include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -128,6 +130,55 @@ TEST_F(MentesAblakTest, the_name_shown_is_the_file_written_when_the_minute_turns
     EXPECT_EQ(mutatott, "m260302_1529_kolvrx_mdp300.zip");
     EXPECT_EQ(QDir(shell::MentesNevek::mentesMappa(b.munkakonyvtar)).entryList(QDir::Files),
               QStringList{mutatott});
+}
+
+TEST_F(MentesAblakTest, a_failed_backup_says_so_and_closes_the_window)
+{
+    // A file where the chosen folder should be: the archive cannot be written.
+    const QString nemMappa = mappa.filePath("fajl");
+    QFile f(nemMappa);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    shell::MentesAblak ablak(db, b);
+    ablak.setMappavalaszto([&] { return nemMappa; });
+    ablak.show();
+
+    QTest::mouseClick(gomb(&ablak, "Mentés választott helyre"), Qt::LeftButton);
+    QTest::mouseClick(gomb(&ablak, "Mentés indítása"), Qt::LeftButton);
+
+    EXPECT_EQ(uzenetek.texts(), QStringList{"Mentés nem sikerült."});
+    EXPECT_FALSE(ablak.isVisible());
+    EXPECT_EQ(ablak.result(), QDialog::Rejected);
+    EXPECT_EQ(ablak.sav()->mero()->value(), 0);
+}
+
+TEST_F(MentesAblakTest, a_name_that_cannot_be_a_file_is_said_and_can_be_corrected)
+{
+    shell::MentesAblak ablak(db, b);
+    ablak.show();
+    ablak.mentesnev()->setText("m/rossz.zip");
+
+    QTest::mouseClick(gomb(&ablak, "Mentés indítása"), Qt::LeftButton);
+
+    EXPECT_EQ(uzenetek.texts(), QStringList{"Hibás mentési azonosító: m/rossz.zip"});
+    EXPECT_TRUE(ablak.isVisible());
+    EXPECT_EQ(ablak.mentesnev()->text(), "m/rossz.zip");
+}
+
+TEST_F(MentesAblakTest, enter_in_the_name_box_neither_writes_nor_closes)
+{
+    shell::MentesAblak ablak(db, b);
+    ablak.show();
+
+    const QStringList hibak = enterMindenMezoben(&ablak);
+
+    EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
+    EXPECT_EQ(ablak.mentesnev()->text(), "E7");
+    EXPECT_EQ(ablak.Edceldrv()->text(), "");
+    EXPECT_TRUE(uzenetek.texts().isEmpty());
+    EXPECT_TRUE(QDir(shell::MentesNevek::mentesMappa(b.munkakonyvtar))
+                    .entryList(QDir::Files)
+                    .isEmpty());
 }
 
 TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_must_end)

@@ -3,6 +3,8 @@
 #include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
 #include "shell/windows/MentesFedoSav.h"
+#include "kozos/windows/Alapgomb.h"
+#include "platform/ui/Messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,6 +56,8 @@ MentesAblak::MentesAblak(platform::db::Connection& db, kozos::Beallitasok& b,
     connect(valasztott, &QPushButton::clicked, this, &MentesAblak::mentesValasztottHelyre);
     connect(inditas, &QPushButton::clicked, this, &MentesAblak::mentesInditasa);
     connect(kilepes, &QPushButton::clicked, this, &MentesAblak::reject);
+    // Enter in the name box must not press "Mentés HDD-re", the first button.
+    kozos::alapgombBeallitasa(this);
 
     m_valaszto = [this] {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Mentési hely tallózó"),
@@ -103,15 +107,20 @@ void MentesAblak::mentesValasztottHelyre()
 void MentesAblak::mentesInditasa()
 {
     nevRogzitese();
+    // A name that cannot be a file is said and can be corrected: nothing has run yet.
+    if (!MentesNevek::ervenyesFajlnev(m_mentesnev->text())) {
+        platform::ui::warning(QString::fromUtf8(MentesFuttatas::kHibasNev) + m_mentesnev->text());
+        return;
+    }
     MentesFuttatas mentes(m_db, m_b, m_varakozas);
     mentes.setHaladas([this](int szazalek) { m_sav->allas(szazalek); });
     const auto eredmeny =
         mentes.futtatas(m_mentesnev->text(), QDir::fromNativeSeparators(m_Edceldrv->text()));
+    // Either way the outcome has been shown and the window closes.
     if (!eredmeny.sikeres)
         m_sav->mero()->setValue(0); // nothing was written
     m_sav->leengedes();
-    if (eredmeny.sikeres)
-        accept();
+    done(eredmeny.sikeres ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void MentesAblak::reject()

@@ -40,8 +40,8 @@ public:
     void mentesHddRe();
     /// "Mentés választott helyre": a folder from the chooser.
     void mentesValasztottHelyre();
-    /// "Mentés indítása": the backup run into the folder shown (or "mentes"); closes the window
-    /// when the archive was written.
+    /// "Mentés indítása": the backup run into the folder shown (or "mentes"); shows the outcome
+    /// and closes the window, also when the archive could not be written.
     void mentesInditasa();
 
 protected:
