@@ -57,7 +57,7 @@ constexpr auto kCikkek = "SELECT id, KOD, NEV FROM cikktorzs ORDER BY id";
 constexpr auto kKeszlet =
     "UPDATE cikktorzs SET KESZLET = ?, OKESZLET = ?, ERTEK = ?, OERTEK = ? WHERE id = ?";
 
-constexpr auto kNyitoCikkek = "SELECT KOD, NEV, AFA, KESZLET, ITJSZTJ, BESZAR, EGYSEGAR, MEGYSEG "
+constexpr auto kNyitoCikkek = "SELECT KOD, NEV, AFA, KESZLET, ERTEK, ITJSZTJ, BESZAR, EGYSEGAR, MEGYSEG "
                               "FROM cikktorzs ORDER BY NEV, id";
 constexpr auto kBevetelezesSzamlalo = "bevkod";
 constexpr auto kNemMozgat = "UPDATE %1 SET EGYEDIVEVO = 0";
@@ -152,9 +152,15 @@ QString KeszletSzamitas::nyitokeszlet(const QDate& ma)
         const double keszlet = platform::asNumber(cikk.value(QStringLiteral("KESZLET")));
         if (keszlet == 0)
             continue;
+        // The receipt adds its quantity at its price: the price of a piece of the value the
+        // article holds, so a later recomputation gives the same value (the average cost
+        // `EGYSEGAR` may differ from it); a row without a value keeps the average cost.
+        const QVariant ertek = cikk.value(QStringLiteral("ERTEK"));
+        const QVariant ar = ertek.isNull() ? cikk.value(QStringLiteral("EGYSEGAR"))
+                                           : QVariant(platform::asNumber(ertek) / keszlet);
         m_db.exec(QString::fromLatin1(kNyitoTetel),
                   {ma, kod, QString::fromLatin1(kNyitoVevo), cikk.value(QStringLiteral("ITJSZTJ")),
-                   cikk.value(QStringLiteral("BESZAR")), cikk.value(QStringLiteral("EGYSEGAR")),
+                   cikk.value(QStringLiteral("BESZAR")), ar,
                    cikk.text(QStringLiteral("AFA")).trimmed().toInt(), keszlet,
                    cikk.value(QStringLiteral("MEGYSEG")), cikk.value(QStringLiteral("NEV")),
                    cikk.value(QStringLiteral("KOD"))});

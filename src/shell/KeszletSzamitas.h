@@ -26,7 +26,8 @@ public:
     void ujraszamolas();
 
     /// Stops every document from counting for the stock and writes one stock-moving receipt
-    /// "Nyitókészlet" dated `ma` with an item per part in stock, numbered by the receipt
+    /// "Nyitókészlet" dated `ma` with an item per part in stock (its price the value of a
+    /// piece, so the recomputation keeps stock and value), numbered by the receipt
     /// counter `bevkod` in the same transaction. Returns the receipt's number. Throws
     /// KarbantartasHiba (nothing written) on a part whose VAT rate is not a number or a
     /// receipt counter that cannot give a number.

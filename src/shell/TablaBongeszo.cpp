@@ -101,6 +101,7 @@ void TablaBongeszo::bezaras()
     m_kulcsok.clear();
     m_beszurtak.clear();
     m_olvasott = 0;
+    m_fuggo = -1;
     m_vege = true;
     endResetModel();
 }
@@ -128,6 +129,7 @@ void TablaBongeszo::frissites()
     m_kulcsok.clear();
     m_beszurtak.clear();
     m_olvasott = 0;
+    m_fuggo = -1;
     m_vege = !nyitva();
     if (!m_vege) {
         try {
@@ -244,7 +246,7 @@ QVariant TablaBongeszo::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return section + 1;
+        return section == m_fuggo ? QVariant(QStringLiteral("*")) : QVariant(section + 1);
     return section < m_oszlopok.size() ? QVariant(m_oszlopok[section]) : QVariant();
 }
 
@@ -293,6 +295,8 @@ bool TablaBongeszo::setData(const QModelIndex& index, const QVariant& value, int
     if (value.toString() == data(index, Qt::EditRole).toString())
         return true;
     const QVariant uj = tarolando(oszlop, value);
+    if (sor == m_fuggo)
+        return fuggoBeszurasa(oszlop, uj);
     platform::db::Params kulcs = kulcsErtekek(m_sorok[size_t(sor)]);
     platform::db::Params parameterek{uj};
     parameterek.insert(parameterek.end(), kulcs.begin(), kulcs.end());
@@ -318,31 +322,64 @@ int TablaBongeszo::ujSor()
 {
     if (!nyitva() || !m_automatikus)
         return -1;
+    if (m_fuggo >= 0)
+        return m_fuggo;
+    // Only the row's first written cell stores it: a row left untouched leaves nothing behind.
+    const int sor = rowCount();
+    beginInsertRows({}, sor, sor);
+    m_sorok.push_back(QVector<QVariant>(columnCount()));
+    m_fuggo = sor;
+    endInsertRows();
+    return sor;
+}
+
+bool TablaBongeszo::fuggoBeszurasa(int oszlop, const QVariant& uj)
+{
+    const int sor = m_fuggo;
     try {
-        m_db.exec(QStringLiteral("INSERT INTO %1 () VALUES ()").arg(quoteIdentifier(m_tabla)));
-        const platform::db::Params kulcs{QVariant(qulonglong(m_db.lastInsertId()))};
+        m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                      .arg(quoteIdentifier(m_tabla), quoteIdentifier(m_oszlopok[oszlop])),
+                  {uj});
+        const platform::db::Params kulcs{oszlop == m_kulcs.first()
+                                             ? uj
+                                             : QVariant(qulonglong(m_db.lastInsertId()))};
         const auto r = m_db.select(QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 1")
                                        .arg(quoteIdentifier(m_tabla), kulcsFeltetel()),
                                    kulcs);
         if (r.empty())
-            return -1;
-        const int sor = rowCount();
-        beginInsertRows({}, sor, sor);
-        m_sorok.push_back(r.values(0));
-        m_kulcsok.insert(kulcsSzoveg(r.values(0)));
-        m_beszurtak.insert(kulcsSzoveg(r.values(0)));
-        endInsertRows();
-        return sor;
+            return false;
+        m_sorok[size_t(sor)] = r.values(0);
     } catch (const platform::db::Error& e) {
         platform::ui::error(e.message());
-        return -1;
+        return false;
     }
+    m_fuggo = -1;
+    m_kulcsok.insert(kulcsSzoveg(m_sorok[size_t(sor)]));
+    m_beszurtak.insert(kulcsSzoveg(m_sorok[size_t(sor)]));
+    emit dataChanged(index(sor, 0), index(sor, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, sor, sor);
+    return true;
+}
+
+void TablaBongeszo::fuggoElvetese()
+{
+    if (m_fuggo < 0)
+        return;
+    const int sor = m_fuggo;
+    beginRemoveRows({}, sor, sor);
+    m_sorok.erase(m_sorok.begin() + sor);
+    m_fuggo = -1;
+    endRemoveRows();
 }
 
 bool TablaBongeszo::sorTorlese(int sor)
 {
     if (!szerkesztheto() || sor < 0 || sor >= rowCount())
         return false;
+    if (sor == m_fuggo) {
+        fuggoElvetese();
+        return true;
+    }
     try {
         m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 LIMIT 1")
                       .arg(quoteIdentifier(m_tabla), kulcsFeltetel()),
@@ -358,6 +395,8 @@ bool TablaBongeszo::sorTorlese(int sor)
     m_kulcsok.remove(kulcs);
     beginRemoveRows({}, sor, sor);
     m_sorok.erase(m_sorok.begin() + sor);
+    if (m_fuggo > sor)
+        --m_fuggo;
     endRemoveRows();
     return true;
 }

@@ -45,8 +45,14 @@ public:
 
     /// Reads the rows again from the first page.
     void frissites();
-    /// Appends an empty row; returns its index, or -1 when it failed (the failure is shown).
+    /// Appends an empty row that stores nothing until its first cell is written (then it is
+    /// inserted with that value); returns its index, or -1 when rows cannot be added. A second
+    /// call while such a row waits returns that row.
     int ujSor();
+    /// The empty row `ujSor` added and no cell was written into yet, or -1.
+    int fuggoSor() const { return m_fuggo; }
+    /// Drops that row, when there is one (nothing was stored for it).
+    void fuggoElvetese();
     /// Deletes a row from the table; false when it failed (the failure is shown).
     bool sorTorlese(int sor);
 
@@ -67,6 +73,7 @@ private:
     platform::db::Params kulcsErtekek(const QVector<QVariant>& sor) const;
     QString kulcsSzoveg(const QVector<QVariant>& sor) const;
     bool sorUjraolvasasa(int sor, const platform::db::Params& kulcs);
+    bool fuggoBeszurasa(int oszlop, const QVariant& uj);
     QVariant tarolando(int oszlop, const QVariant& ertek) const;
     /// The next page, without the rows already shown.
     std::vector<QVector<QVariant>> lapOlvasas();
@@ -82,6 +89,7 @@ private:
     QSet<QString> m_kulcsok;   ///< keys of the rows shown
     QSet<QString> m_beszurtak; ///< keys of the rows added here
     int m_olvasott = 0;        ///< rows read from the pages so far
+    int m_fuggo = -1;          ///< the added row not stored yet
     bool m_vege = true;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/TablaBongeszo.h"
 #include "shell/windows/TablaBongeszoAblak.h"
 #include "kozos/windows/UzenetAblak.h"
+#include "support/EnterProba.h"
 #include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -173,15 +174,68 @@ TEST_F(DatabaseDesktopTest, edited_cells_are_written_by_the_rows_key)
     EXPECT_EQ(modell().index(1, szam).data().toString(), "2");
 }
 
+TEST_F(DatabaseDesktopTest, an_added_row_is_stored_by_its_first_written_cell_and_never_empty)
+{
+    megnyit("ugyfelek");
+    const int nev = int(modell().oszlopok().indexOf("NEV1"));
+
+    // Left untouched: nothing stored, and the row goes.
+    kattint("+");
+    EXPECT_EQ(modell().rowCount(), 4);
+    EXPECT_EQ(ablak.racs()->currentIndex().row(), 3);
+    QTest::keyClick(ablak.racs(), Qt::Key_Up);
+    EXPECT_EQ(modell().rowCount(), 3);
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "3");
+
+    // Typed into: the cell the user wrote stores the row, once.
+    kattint("+");
+    kattint("+");
+    ASSERT_EQ(modell().rowCount(), 4);
+    ablak.racs()->setCurrentIndex(modell().index(3, nev));
+    QTest::keyClick(ablak.racs(), Qt::Key_F2);
+    auto* szerkeszto = ablak.racs()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(szerkeszto, nullptr);
+    QTest::keyClicks(szerkeszto, "Negyedik");
+    QTest::keyClick(szerkeszto, Qt::Key_Return);
+    QApplication::processEvents(); // the grid writes the cell once the key is handled
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(NEV1 ORDER BY id) FROM ugyfelek"),
+              "Harmadik,Első,Második,Negyedik");
+    QTest::keyClick(ablak.racs(), Qt::Key_Up);
+    EXPECT_EQ(modell().rowCount(), 4);
+    EXPECT_EQ(oszlop("id").last(), ertek("SELECT MAX(id) FROM ugyfelek"));
+
+    // A new row left open when the window closes stores nothing either.
+    kattint("+");
+    kattint("Kilépés");
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "4");
+}
+
+TEST_F(DatabaseDesktopTest, enter_in_a_field_keeps_the_window_and_the_text)
+{
+    megnyit("ugyfelek");
+    const QString elotte = ertek("SELECT GROUP_CONCAT(CONCAT_WS('|', KOD, NEV1)) FROM ugyfelek");
+
+    // Enter in the name box opens the table named.
+    const QStringList hibak = enterMindenMezoben(
+        &ablak, [this](QWidget* mezo) { return mezo == ablak.nev(); });
+
+    EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
+    EXPECT_TRUE(ablak.isVisible());
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(CONCAT_WS('|', KOD, NEV1)) FROM ugyfelek"), elotte);
+}
+
 TEST_F(DatabaseDesktopTest, the_navigator_adds_and_deletes_rows)
 {
     megnyit("ugyfelek");
 
     kattint("+");
 
-    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "4");
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "3");
     EXPECT_EQ(modell().rowCount(), 4);
     EXPECT_EQ(ablak.racs()->currentIndex().row(), 3);
+    EXPECT_TRUE(modell().setData(modell().index(3, int(modell().oszlopok().indexOf("NEV1"))),
+                                 "Negyedik"));
+    EXPECT_EQ(ertek("SELECT COUNT(*) FROM ugyfelek"), "4");
 
     ablak.racs()->setCurrentIndex(modell().index(0, 0));
     uzenetek.answerNext(Answer::No);
@@ -190,8 +244,9 @@ TEST_F(DatabaseDesktopTest, the_navigator_adds_and_deletes_rows)
 
     kattint("-");
 
-    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(NEV1 ORDER BY id) FROM ugyfelek"), "Első,Második");
-    EXPECT_EQ(oszlop("NEV1"), (QStringList{"Első", "Második", ""}));
+    EXPECT_EQ(ertek("SELECT GROUP_CONCAT(NEV1 ORDER BY id) FROM ugyfelek"),
+              "Első,Második,Negyedik");
+    EXPECT_EQ(oszlop("NEV1"), (QStringList{"Első", "Második", "Negyedik"}));
     EXPECT_EQ(uzenetek.texts(), (QStringList{"Törli a kijelölt sort?", "Törli a kijelölt sort?"}));
     EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No);
 }
@@ -227,7 +282,10 @@ TEST_F(DatabaseDesktopTest, later_pages_show_every_row_once_after_changes)
 
     // A deleted row pulls the later pages up, an added one sorts before the page end.
     ASSERT_TRUE(modell().sorTorlese(10));
-    ASSERT_GE(modell().ujSor(), 0);
+    const int uj = modell().ujSor();
+    ASSERT_GE(uj, 0);
+    ASSERT_TRUE(modell().setData(modell().index(uj, int(modell().oszlopok().indexOf("KOD"))),
+                                 "99999"));
     kattint(">|");
 
     const QStringList idk = oszlop("id");

@@ -381,6 +381,29 @@ TEST_F(KarbantartasTest, opening_stock_becomes_the_only_stock_moving_receipt)
               (QStringList{"Z9=-2", "A1=5", "N0=0"}));
 }
 
+TEST_F(KarbantartasTest, the_recomputation_after_the_opening_stock_leaves_every_value_as_it_was)
+{
+    // The value of a piece differs from the average cost (120) the articles carry.
+    cikk("A1", "Ablaktörlő", 4);
+    cikk("B2", "Biztosíték", 3);
+    cikk("C3", "Csavar", -2);
+    cikk("D4", "Dugó", 0);
+    db.exec("UPDATE cikktorzs SET ERTEK = 400, OERTEK = 400 WHERE KOD = 'A1'");
+    db.exec("UPDATE cikktorzs SET ERTEK = 100, OERTEK = 100 WHERE KOD = 'B2'");
+    db.exec("UPDATE cikktorzs SET ERTEK = -230, OERTEK = -230 WHERE KOD = 'C3'");
+    db.exec("UPDATE cikktorzs SET ERTEK = 0, OERTEK = 0 WHERE KOD = 'D4'");
+    bizonylat("mszkifej", "mktet", "2021-00001", true, "A1", {2});
+    const QString allapot = "SELECT CONCAT_WS('|', KOD, KESZLET, OKESZLET, ROUND(ERTEK, 6), "
+                            "ROUND(OERTEK, 6)) FROM cikktorzs ORDER BY id";
+    const QStringList elotte = oszlop(allapot);
+    ASSERT_TRUE(elotte.first().startsWith("A1|4|4|400")) << elotte.first().toStdString();
+
+    EXPECT_TRUE(k.nyitoKeszlet(QDate(2021, 12, 31)));
+    EXPECT_TRUE(k.keszletEllenorzes());
+
+    EXPECT_EQ(oszlop(allapot), elotte);
+}
+
 TEST_F(KarbantartasTest, opening_stock_takes_its_number_from_the_receipt_counter)
 {
     const struct {

@@ -76,6 +76,13 @@ TablaBongeszoAblak::TablaBongeszoAblak(platform::db::Connection& db, QWidget* pa
     connect(m_nev, &QLineEdit::returnPressed, this, &TablaBongeszoAblak::megnyitas);
     connect(m_beallitas, &QPushButton::clicked, this, &TablaBongeszoAblak::beallitas);
     connect(m_kilepes, &QPushButton::clicked, this, &QDialog::accept);
+    // Leaving an added row that no cell was written into drops it; the row's first written
+    // cell has stored it already (the grid writes an open cell before the row changes).
+    connect(m_racs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& uj) {
+                if (m_modell->fuggoSor() >= 0 && uj.row() != m_modell->fuggoSor())
+                    m_modell->fuggoElvetese();
+            });
     m_megnyitas->setAutoDefault(false);
     m_beallitas->setAutoDefault(false);
     m_kilepes->setAutoDefault(false);
