@@ -30,7 +30,7 @@ void FooldalMuveletek::stilusMentes(const QString& nev)
 QString FooldalMuveletek::internetValtas()
 {
     m_b.internet_tiltva = !m_b.internet_tiltva;
-    m_b.internet_elerheto = kozos::InternetAllapot::lekerdez(m_b.internet_tiltva).kapcsolodva;
+    kozos::InternetAllapot::ellenorzes(m_b);
     return m_b.internet_tiltva ? QStringLiteral("Internet engedélyezése")
                                : QStringLiteral("Internet letíltása");
 }

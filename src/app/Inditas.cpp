@@ -85,7 +85,7 @@ void Inditas::beallitasokEsAllandok()
     m_b.nav_szoftver_azonosito = m_telepites.nav_szoftver_azonosito;
     m_b.nav_csendes = false;
     m_b.internet_tiltva = false;
-    m_b.internet_elerheto = kozos::InternetAllapot::lekerdez(m_b.internet_tiltva).kapcsolodva;
+    kozos::InternetAllapot::ellenorzes(m_b);
     m_b.mentes_termekkod = QStringLiteral("kolvrx");
     m_b.mentes_kiegeszites.clear();
     m_b.nav_teszt = !QFileInfo::exists(QDir(m_b.munkakonyvtar).filePath(QStringLiteral("online.conf")));

@@ -3,7 +3,11 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace kozos {
+
+struct InternetAllapot;
 
 /// The shared globals of the main window's unit: the settings loaded at start-up from
 /// `system`, `system1` and `system_plus`, the values fixed at start-up and the run-time flags.
@@ -123,6 +127,8 @@ struct Beallitasok {
     bool nav_csendes = false;
     bool internet_elerheto = false;
     bool internet_tiltva = false;
+    /// Told the outcome of every internet check (the main window's status line and icon).
+    std::function<void(const InternetAllapot&)> internet_figyelo;
 
     // hand-over slot between a list window and the dialog it opens, and the breadcrumb
     // piece of the operation just opened

@@ -1,5 +1,7 @@
 #include "kozos/InternetAllapot.h"
 
+#include "kozos/Beallitasok.h"
+
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 
@@ -26,7 +28,34 @@ bool vanAktivInterfesz(bool* vezetek_nelkuli)
     return false;
 }
 
+QString elotag()
+{
+    return QStringLiteral("Az internet hozzáférés jelenlegi státusa: ");
+}
+
+QString nincs()
+{
+    return QStringLiteral("Nincs internet elérés");
+}
+
 } // namespace
+
+InternetAllapot InternetAllapot::ellenorzes(Beallitasok& b, const std::function<bool()>& rendszer)
+{
+    b.internet_elerheto = false;
+    InternetAllapot a;
+    if (rendszer) {
+        const bool kapcsolodva = rendszer();
+        a.szoveg = elotag() + (kapcsolodva ? QStringLiteral("LAN ") : nincs());
+        a.kapcsolodva = kapcsolodva && !b.internet_tiltva;
+    } else {
+        a = lekerdez(b.internet_tiltva);
+    }
+    b.internet_elerheto = a.kapcsolodva;
+    if (b.internet_figyelo)
+        b.internet_figyelo(a);
+    return a;
+}
 
 InternetAllapot InternetAllapot::lekerdez(bool tiltva)
 {
@@ -44,11 +73,10 @@ InternetAllapot InternetAllapot::lekerdez(bool tiltva)
     } else {
         kapcsolodva = vanAktivInterfesz(&wifi);
     }
-    const QString elotag = QStringLiteral("Az internet hozzáférés jelenlegi státusa: ");
     if (kapcsolodva)
-        a.szoveg = elotag + (wifi ? QStringLiteral("WLAN ") : QStringLiteral("LAN "));
+        a.szoveg = elotag() + (wifi ? QStringLiteral("WLAN ") : QStringLiteral("LAN "));
     else
-        a.szoveg = elotag + QStringLiteral("Nincs internet elérés");
+        a.szoveg = elotag() + nincs();
     a.kapcsolodva = kapcsolodva && !tiltva;
     return a;
 }

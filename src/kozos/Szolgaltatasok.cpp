@@ -203,10 +203,7 @@ QString Szolgaltatasok::nullkulcsnevKereses(const QString& pnullkulcs)
 
 InternetAllapot Szolgaltatasok::internetnetCheck()
 {
-    m_b.internet_elerheto = false;
-    const InternetAllapot a = InternetAllapot::lekerdez(m_b.internet_tiltva);
-    m_b.internet_elerheto = a.kapcsolodva;
-    return a;
+    return InternetAllapot::ellenorzes(m_b);
 }
 
 QString Szolgaltatasok::idezojelVagas(const QString& smnev)

@@ -65,7 +65,8 @@ public:
     QString nullkulcsnevKereses(const QString& pnullkulcs);
 
     /// Asks the system about the network; sets `internet_elerheto` (false while the user
-    /// blocks the internet). The result's text is the main window's status line.
+    /// blocks the internet) and tells `internet_figyelo`. The result's text is the main
+    /// window's status line.
     InternetAllapot internetnetCheck();
 
     static QString idezojelVagas(const QString& smnev);

@@ -43,12 +43,7 @@ bool NavBekuldes::internetnetCheck()
 bool NavBekuldes::internetnetCheck(const BekuldesBeallitas& beallitas,
                                     kozos::Beallitasok& beallitasok)
 {
-    if (beallitas.internet)
-        beallitasok.internet_elerheto = beallitas.internet() && !beallitasok.internet_tiltva;
-    else
-        beallitasok.internet_elerheto =
-            kozos::InternetAllapot::lekerdez(beallitasok.internet_tiltva).kapcsolodva;
-    return beallitasok.internet_elerheto;
+    return kozos::InternetAllapot::ellenorzes(beallitasok, beallitas.internet).kapcsolodva;
 }
 
 bool NavBekuldes::elutasitva(const platform::db::Row& sor)

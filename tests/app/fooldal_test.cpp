@@ -3,8 +3,11 @@
 #include "app/windows/FooldalMenu.h"
 #include "app/windows/Fooldal.h"
 #include "documents/windows/BizonylatListaAblak.h"
+#include "nav/NavBekuldes.h"
+#include "nav/Utemezo.h"
 #include "nav/windows/NavDiagnosztikaAblak.h"
 #include "shell/windows/NaptarAblak.h"
+#include "support/EnterProba.h"
 #include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 
@@ -218,6 +221,54 @@ TEST_F(FooldalTest, graphics_style_and_internet_switches_are_saved_and_shown)
     EXPECT_TRUE(b.internet_tiltva);
     EXPECT_FALSE(b.internet_elerheto);
     EXPECT_EQ(m.internetValtas(), "Internet letíltása");
+}
+
+TEST_F(FooldalTest, the_internet_line_and_icon_follow_the_checks_of_the_submission_and_scheduler)
+{
+    auto& b = fooldal.beallitasok();
+    auto* szoveg = fooldal.findChild<QLabel*>("internet_allapot");
+    auto* ikon = fooldal.findChild<QLabel*>("internet_ikon");
+    ASSERT_NE(szoveg, nullptr);
+    ASSERT_NE(ikon, nullptr);
+    const auto kep = [this](QStyle::StandardPixmap p) {
+        return fooldal.style()->standardIcon(p).pixmap(16, 16).toImage();
+    };
+    nav::BekuldesBeallitas van;
+    van.internet = [] { return true; };
+    nav::BekuldesBeallitas nincs;
+    nincs.internet = [] { return false; };
+    fooldal.kapcsolat().exec(
+        "INSERT INTO nav_online_szamlak (szamlaszam) VALUES ('2026-00001/BSZ')");
+
+    // the submission's check, with the internet there
+    EXPECT_TRUE(nav::NavBekuldes::internetnetCheck(van, b));
+    EXPECT_EQ(szoveg->text(), "Az internet hozzáférés jelenlegi státusa: LAN ");
+    EXPECT_EQ(ikon->pixmap().toImage(), kep(QStyle::SP_DialogApplyButton));
+
+    // the scheduler's step finds none
+    EXPECT_TRUE(nav::Utemezo(fooldal.kapcsolat(), b, nincs).lepes());
+    EXPECT_FALSE(b.internet_elerheto);
+    EXPECT_EQ(szoveg->text(), "Az internet hozzáférés jelenlegi státusa: Nincs internet elérés");
+    EXPECT_EQ(ikon->pixmap().toImage(), kep(QStyle::SP_DialogCancelButton));
+
+    // blocked by the user: the kind of connection stays in the line, the icon says offline
+    b.internet_tiltva = true;
+    EXPECT_FALSE(nav::NavBekuldes::internetnetCheck(van, b));
+    EXPECT_EQ(szoveg->text(), "Az internet hozzáférés jelenlegi státusa: LAN ");
+    EXPECT_EQ(ikon->pixmap().toImage(), kep(QStyle::SP_DialogCancelButton));
+}
+
+TEST_F(FooldalTest, enter_in_the_main_windows_boxes_opens_nothing_and_ends_nothing)
+{
+    fooldal.show();
+    const QString stilus = fooldal.beallitasok().stilus_nev;
+
+    const QStringList hibak = enterMindenMezoben(&fooldal);
+
+    EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
+    EXPECT_TRUE(fooldal.isVisible());
+    EXPECT_EQ(fooldal.beallitasok().stilus_nev, stilus);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
 }
 
 TEST_F(FooldalTest, the_title_shows_the_version_and_leaves_the_program_name_to_qt)

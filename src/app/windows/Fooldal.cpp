@@ -39,6 +39,8 @@ Fooldal::Fooldal(const QString& munkakonyvtar, std::unique_ptr<platform::sound::
     setWindowTitle(QStringLiteral("Netto 3.0 [2026.12]"));
     feluletetEpit();
     sajatMuveletekBekotese();
+    // Every check of the internet, the submission's and the scheduler's too, is shown.
+    m_b.internet_figyelo = [this](const kozos::InternetAllapot& a) { internetMutatasa(a); };
     indulas(munkakonyvtar);
 }
 
@@ -98,7 +100,6 @@ void Fooldal::feliratokBeallitasa()
     for (int i = 0; i < m_allapotsorok.size() && i < sorok.size(); ++i)
         m_allapotsorok[i]->setText(sorok[i]);
     m_kornyezet->setText(s.kornyezet);
-    internetAllapot();
     m_nyomtato->setText(Allapotsorok::nyomtatoSor(platform::ui::programPrinter().printerName(),
                                                   QPrinterInfo::availablePrinterNames()));
 }
@@ -207,13 +208,12 @@ void Fooldal::aktivalasiEllenorzes()
     }
 }
 
-void Fooldal::internetAllapot()
+void Fooldal::internetMutatasa(const kozos::InternetAllapot& a)
 {
-    const kozos::InternetAllapot a = m_szolgaltatasok.internetnetCheck();
     m_internet->setText(a.szoveg);
-    const auto ikon = m_b.internet_elerheto ? QStyle::SP_DialogApplyButton
-                                            : QStyle::SP_DialogCancelButton;
+    const auto ikon = a.kapcsolodva ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton;
     m_internet_ikon->setPixmap(style()->standardIcon(ikon).pixmap(16, 16));
+    m_internet_ikon->repaint();
 }
 
 void Fooldal::closeEvent(QCloseEvent* event)

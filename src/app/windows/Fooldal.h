@@ -6,6 +6,7 @@
 #include "kozos/Beallitasok.h"
 #include "app/Inditas.h"
 #include "kozos/Hangjelzes.h"
+#include "kozos/InternetAllapot.h"
 #include "kozos/Muveletsor.h"
 #include "kozos/Szolgaltatasok.h"
 #include "kozos/Varakozas.h"
@@ -94,7 +95,7 @@ private:
     void vege();
     void hosszuEletuAblakok();
     void torzsablakokLetrehozasa();
-    void internetAllapot();
+    void internetMutatasa(const kozos::InternetAllapot& a);
     void beallitasokAblak();
     void mentesBekotese();
     void karbantartasBekotese();

@@ -79,7 +79,9 @@ void Fooldal::feluletetEpit()
     setCentralWidget(kozep);
     m_kornyezet = new QLabel(this);
     m_internet = new QLabel(this);
+    m_internet->setObjectName(QStringLiteral("internet_allapot"));
     m_internet_ikon = new QLabel(this);
+    m_internet_ikon->setObjectName(QStringLiteral("internet_ikon"));
     statusBar()->addWidget(m_internet_ikon);
     m_nyomtato = new QLabel(this);
     m_stilus = new QLabel(this);
@@ -216,7 +218,6 @@ QWidget* Fooldal::beallitassav()
     m_internet_gomb = new QPushButton(QStringLiteral("Internet letíltása"), sav);
     connect(m_internet_gomb, &QPushButton::clicked, this, [this]() {
         m_internet_gomb->setText(FooldalMuveletek(m_db, m_b).internetValtas());
-        internetAllapot();
     });
     l->addWidget(m_internet_gomb);
     l->addStretch(1);
