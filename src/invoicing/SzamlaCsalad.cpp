@@ -296,6 +296,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.szerkesztoCim = QStringLiteral("FAD számla tételeinek karbantartó ablaka");
         s.ablakKulcs = QStringLiteral("FadSzamlaListaAblak");
         s.lapozoNyilak = LapozoNyilak::Nincsenek;
+        s.lapBetuGombok = LapBetuGombok::ElsoLapon;
         return s;
     }();
     return c;

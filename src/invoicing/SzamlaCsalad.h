@@ -224,6 +224,10 @@ struct SzamlaCsalad {
     /// the list, they are there without an action, or there are none.
     enum class LapozoNyilak { Lapoznak, Hatastalanok, Nincsenek };
     LapozoNyilak lapozoNyilak = LapozoNyilak::Lapoznak;
+    /// Where the font buttons of the page grids stand: "B+"/"B-" in the command bar, or
+    /// "B +"/"B -" on the first page.
+    enum class LapBetuGombok { Gombsorban, ElsoLapon };
+    LapBetuGombok lapBetuGombok = LapBetuGombok::Gombsorban;
 
     // a storno
     /// A stock-moving invoice's parts come back into stock with its storno.

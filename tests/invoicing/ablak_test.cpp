@@ -1010,6 +1010,35 @@ TEST_F(AblakTest, paging_arrows_act_only_where_the_family_gives_them_an_action)
     }
 }
 
+// The page grids' font buttons: "B+"/"B-" in the command bar, except in reverse charge, whose
+// "B +"/"B -" stand on its first page (and a second pair beside the items in every family).
+TEST_F(AblakTest, the_page_grids_font_buttons_stand_where_the_family_gives_them)
+{
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(c->fajta.toStdString());
+        const bool elsoLapon = c == &SzamlaCsalad::fad();
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        QList<QPushButton*> sav, lapon;
+        for (QPushButton* g : a.findChildren<QPushButton*>()) {
+            if (g->text() == u"B+")
+                sav << g;
+            if (g->text() == u"B +" && !a.tetelRacs()->parentWidget()->isAncestorOf(g))
+                lapon << g;
+        }
+        EXPECT_EQ(sav.size(), elsoLapon ? 0 : 1);
+        ASSERT_EQ(lapon.size(), elsoLapon ? 1 : 0);
+        QPushButton* nagyobb = elsoLapon ? lapon.first() : sav.first();
+        QTableView* racs = a.racs(SzamlaListaAblak::Szamlazas);
+        const int elotte = racs->font().pointSize();
+
+        QTest::mouseClick(nagyobb, Qt::LeftButton);
+
+        EXPECT_EQ(racs->font().pointSize(), elotte + 1);
+    }
+}
+
 // The domestic finance page: a date field of the paid date, stored when it is left; the
 // others have only the date edit behind their button. No page has an "Átutalva:" label.
 TEST_F(AblakTest, the_finance_page_shows_the_paid_date_as_each_family_gives_it)

@@ -170,6 +170,8 @@ QWidget* SzamlaListaAblak::szamlazasLap()
         sor->addWidget(m_megjegyzesGomb);
     }
     sor->addWidget(ujGomb(QString::fromUtf8(kStatusz), lap, &SzamlaListaAblak::statuszLekerdezes));
+    if (m_csalad.lapBetuGombok == SzamlaCsalad::LapBetuGombok::ElsoLapon)
+        lapBetuGombok({QStringLiteral("B +"), QStringLiteral("B -")}, lap, sor);
     l->addLayout(sor);
     if (m_csalad.potlNkellJelolo) {
         m_potlNkell = new QCheckBox(
@@ -186,6 +188,20 @@ QWidget* SzamlaListaAblak::szamlazasLap()
         l->addWidget(m_potlNkell);
     }
     return lap;
+}
+
+void SzamlaListaAblak::lapBetuGombok(const QStringList& feliratok, QWidget* szulo,
+                                     QBoxLayout* hova)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto* g = ujGomb(feliratok[i], szulo, nullptr);
+        g->setEnabled(true);
+        connect(g, &QPushButton::clicked, this, [this, valtozas = i == 0 ? 1 : -1] {
+            if (QTableView* r = aktivRacs())
+                kozos::windows::racsBetumeret(r, valtozas);
+        });
+        hova->addWidget(g);
+    }
 }
 
 QWidget* SzamlaListaAblak::penzugyiLap()
@@ -360,15 +376,8 @@ QWidget* SzamlaListaAblak::gombsor()
         l->addWidget(g);
     }
     l->addWidget(ujGomb(m_csalad.alapGomb, sav, &SzamlaListaAblak::alapElrendezes));
-    for (const auto& [felirat, valtozas] : {qMakePair("B+", 1), qMakePair("B-", -1)}) {
-        auto* g = ujGomb(QString::fromLatin1(felirat), sav, nullptr);
-        g->setEnabled(true);
-        connect(g, &QPushButton::clicked, this, [this, valtozas = valtozas] {
-            if (QTableView* r = aktivRacs())
-                kozos::windows::racsBetumeret(r, valtozas);
-        });
-        l->addWidget(g);
-    }
+    if (m_csalad.lapBetuGombok == SzamlaCsalad::LapBetuGombok::Gombsorban)
+        lapBetuGombok({QStringLiteral("B+"), QStringLiteral("B-")}, sav, l);
     if (m_valasztok.egyVevoSzamlai) {
         auto* vevo = ujGomb(QStringLiteral("Egy vevő számlái"), sav, nullptr);
         vevo->setEnabled(true);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
@@ -137,6 +138,8 @@ private:
     QWidget* navLap();
     QWidget* tetelLap();
     QWidget* gombsor();
+    /// The two font buttons of the page grids, with the family's captions.
+    void lapBetuGombok(const QStringList& feliratok, QWidget* szulo, QBoxLayout* hova);
     QTableView* ujRacs(SzamlaListaModell* modell);
     void szurosRacs(Lap lap, QWidget* szulo, QVBoxLayout* l);
     void oszlopSzures(Lap lap, int oszlop, const QString& szoveg);
