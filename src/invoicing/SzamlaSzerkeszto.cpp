@@ -12,8 +12,6 @@
 #include "kozos/SzamlaOsszegzes.h"
 #include "kozos/Szolgaltatasok.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace invoicing {
@@ -500,13 +498,11 @@ bool SzamlaSzerkeszto::devizaEllenorzes()
         return true;
     }
     // the tax authority takes an ISO 4217 code: three capital letters
-    const QString kod = m_fej.devizakod.trimmed().toUpper();
-    static const QRegularExpression harom(QStringLiteral("^[A-Z]{3}$"));
-    if (!harom.match(kod).hasMatch()) {
+    if (!m_fej.isoDevizakod()) {
         platform::ui::warning(QString::fromUtf8(kHibasDeviza));
         return false;
     }
-    m_fej.devizakod = kod;
+    m_fej.devizakod = m_fej.devizakod.trimmed().toUpper();
     // a rate of 0 would report zero forints and divide prices by zero
     if (m_fej.arfolyam <= 0) {
         platform::ui::warning(QString::fromUtf8(kDevizaArfolyamNulla));
