@@ -181,6 +181,27 @@ TEST_F(MentesAblakTest, enter_in_the_name_box_neither_writes_nor_closes)
                     .isEmpty());
 }
 
+TEST_F(MentesAblakTest, enter_in_the_restore_windows_file_box_starts_no_restore)
+{
+    shell::MentesAblak mentes(db, b);
+    mentes.mentesnev()->setText("m210826_1530_kolvrx_mdp300.zip");
+    QTest::mouseClick(gomb(&mentes, "Mentés indítása"), Qt::LeftButton);
+    uzenetek.clear();
+    const QString zip = QDir::toNativeSeparators(
+        shell::MentesNevek::mentesMappa(b.munkakonyvtar) + "/m210826_1530_kolvrx_mdp300.zip");
+    shell::VisszatoltesAblak ablak(db, b);
+    ablak.show();
+    ablak.tartalom()->setText(zip);
+    ablak.tartalom()->setFocus();
+
+    QTest::keyClick(ablak.tartalom(), Qt::Key_Return);
+
+    EXPECT_FALSE(uzenetek.texts().contains(AdatbazisBetoltes::kerdes(zip)))
+        << uzenetek.texts().join('\n').toStdString();
+    EXPECT_TRUE(ablak.isVisible());
+    EXPECT_EQ(ablak.tartalom()->text(), zip);
+}
+
 TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_must_end)
 {
     shell::MentesAblak mentes(db, b);

@@ -2,6 +2,7 @@
 
 #include "shell/MentesNevek.h"
 #include "shell/windows/MentesFedoSav.h"
+#include "kozos/windows/Alapgomb.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -44,6 +45,8 @@ VisszatoltesAblak::VisszatoltesAblak(platform::db::Connection& db, kozos::Bealli
     fo->addWidget(szamlalo);
     fo->addLayout(also);
     resize(600, sizeHint().height());
+    // Enter in the file box must not start a restore nobody chose
+    kozos::alapgombBeallitasa(this);
 
     m_valaszto = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Keresett,betöltendő adatmentés"),
