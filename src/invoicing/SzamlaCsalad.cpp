@@ -135,6 +135,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
                           {}};
         s.fizmodFigyelmeztetes = false;
         s.vevoFizmodHianyaban = QStringLiteral("Készpénz");
+        s.vevoElvetveVisszaall = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
         s.keresesCsakKodra = true;
@@ -245,6 +246,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
                                       QStringLiteral("Számla&tételek felvitele")};
         s.keszpenzTeljesitesElhagyasa = true;
         s.keszpenzDatumBelepes = false;
+        s.vevoElvetveVisszaall = false;
         s.fejMegjegyzes = false;
         // only Enter acts; price and discount go on to the next line (or the barcode box)
         s.enterLepesek = {{QStringLiteral("SZAZALEK1"), {QStringLiteral("ssz"), true}},

@@ -101,6 +101,9 @@ struct SzamlaCsalad {
     /// The payment mode a picked customer without one gives the invoice (empty: the
     /// customer's own, empty, mode).
     QString vevoFizmodHianyaban;
+    /// A cancelled customer pick puts the customer register back on the row it stood on;
+    /// otherwise the register stays where the user left it.
+    bool vevoElvetveVisszaall = true;
     /// A picked customer's discount becomes the invoice's discount.
     bool vevoKedvezmeny = true;
     /// A labour item comes with its norm time as quantity (otherwise 1).

@@ -7,10 +7,12 @@
 #include "invoicing/SzamlaSzerkeszto.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/windows/TetelRacs.h"
+#include "masterdata/Torzsek.h"
 #include "masterdata/windows/KatalogusAblak.h"
 #include "masterdata/windows/KatalogusAblakMunkak.h"
 #include "masterdata/windows/KezeloOszlop.h"
 #include "masterdata/windows/KurzorRacs.h"
+#include "masterdata/windows/RegisterAblak.h"
 #include "masterdata/windows/Torzsablakok.h"
 #include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
@@ -116,6 +118,40 @@ TEST_F(SzamlaKatalogusTest, the_editor_goes_on_by_the_page_the_catalogue_was_lef
         EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
         // the search box is left empty for the next pick
         EXPECT_TRUE(katalogus.betuk().isEmpty()) << katalogus.betuk().toStdString();
+        ablak.megszakitas();
+    }
+}
+
+// A new invoice starts with the customer picker; cancelled after the user moved in the
+// register, the domestic editor puts the register back, the other two leave it there.
+TEST_F(SzamlaKatalogusTest, a_cancelled_customer_pick_leaves_the_register_as_the_family_says)
+{
+    fooldal.kapcsolat().exec(QStringLiteral(
+        "INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Első Ede'), ('00002', 'Második Mária')"));
+    masterdata::Kurzor& vevok = fooldal.torzsek().kurzor(masterdata::Torzs::Ugyfelek);
+    masterdata::windows::RegisterAblak& regiszter =
+        fooldal.torzsablakok().ablak(masterdata::Torzs::Ugyfelek);
+    for (const SzamlaCsalad* cs :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        SCOPED_TRACE(cs->fajta.toStdString());
+        vevok.frissit();
+        ASSERT_TRUE(vevok.keresPontosan(QStringLiteral("KOD"), QStringLiteral("00001")));
+        invoicing::SzamlaLista lista(fooldal.kapcsolat(), fooldal.beallitasok(), *cs);
+        auto sz = lista.uj(QDate(2024, 3, 5));
+        invoicing::windows::SzamlaSzerkesztoAblak ablak(*sz, app::szamlaValasztok(fooldal));
+        bool nyitva = false;
+        modalValasz([&] {
+            nyitva = QApplication::activeModalWidget() == &regiszter;
+            vevok.keresPontosan(QStringLiteral("KOD"), QStringLiteral("00002"));
+            QTest::mouseClick(regiszter.kezelo()->megse, Qt::LeftButton);
+        });
+
+        ablak.show();
+        QTRY_VERIFY(nyitva);
+        QApplication::processEvents();
+
+        EXPECT_TRUE(sz->fej().avkod.isEmpty());
+        EXPECT_EQ(vevok.kod(), cs->vevoElvetveVisszaall ? "00001" : "00002");
         ablak.megszakitas();
     }
 }

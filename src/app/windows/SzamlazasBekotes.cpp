@@ -100,6 +100,7 @@ invoicing::windows::SzamlaValasztok szamlaValasztok(Fooldal& f)
     };
     invoicing::windows::SzamlaValasztok s;
     s.vevo = visszaalloValaszto(f, Torzs::Ugyfelek);
+    s.vevoHelyben = valaszto(Torzs::Ugyfelek, Nyitas::PontosKod);
     s.jarmu = valaszto(Torzs::Autok, Nyitas::PontosKod);
     s.vtsz = valaszto(Torzs::Itjsztj, Nyitas::KodEleje);
     s.dolgozo = valaszto(Torzs::Dolgozok, Nyitas::KodEleje);

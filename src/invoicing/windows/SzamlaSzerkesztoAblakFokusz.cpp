@@ -30,7 +30,10 @@ void SzamlaSzerkesztoAblak::vevoValasztas()
     if (m_vevoValasztasban || !m_valasztok.vevo)
         return;
     m_vevoValasztasban = true;
-    if (const auto v = m_valasztok.vevo(m_sz.fej().avkod))
+    const auto& valaszto = m_sz.csalad().vevoElvetveVisszaall || !m_valasztok.vevoHelyben
+                               ? m_valasztok.vevo
+                               : m_valasztok.vevoHelyben;
+    if (const auto v = valaszto(m_sz.fej().avkod))
         m_sz.vevoValasztas(v->sor);
     else
         m_sz.vevoMegtartva();

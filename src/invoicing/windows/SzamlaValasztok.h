@@ -19,6 +19,9 @@ struct SzamlaValasztok {
     using Valaszto = std::function<std::optional<masterdata::Valasz>(const QString& kod)>;
 
     Valaszto vevo;
+    /// The customer picker that leaves the register where the user left it when the pick
+    /// is cancelled (families that do not put it back; unset: `vevo`).
+    Valaszto vevoHelyben;
     Valaszto jarmu;
     Valaszto vtsz;
     Valaszto dolgozo;
