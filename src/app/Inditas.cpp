@@ -3,6 +3,7 @@
 #include "platform/db/EmbeddedServer.h"
 #include "platform/db/Error.h"
 #include "shell/Adatbazis.h"
+#include "shell/AdatbazisBetoltes.h"
 #include "kozos/BeallitasBetolto.h"
 #include "kozos/InternetAllapot.h"
 #include "shell/SemaFrissites.h"
@@ -40,6 +41,8 @@ bool Inditas::letrehozasNyitottKapcsolaton(const QString& munkakonyvtar)
     m_b.munkakonyvtar = QDir::cleanPath(QDir(munkakonyvtar).absolutePath());
     platform::setDateFormat(QStringLiteral("yyyy.MM.dd."));
     m_b.elso_aktivalas = true;
+    // The data folder is this program's now, so no restore of another one is running here.
+    shell::AdatbazisBetoltes::felbehagyottTorlese(m_b.munkakonyvtar);
     m_telepites = kozos::Telepites::betolt(m_b.munkakonyvtar);
     // The upgrade runs before the settings are read, so a database that lacks new
     // settings columns starts at the first attempt.

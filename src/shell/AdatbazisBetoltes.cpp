@@ -25,8 +25,16 @@ namespace {
 // Shares of the whole: the safety backup, then the archive's dump, then the restore.
 constexpr int kMentesVege = 40;
 constexpr int kKibontasVege = 45;
-// The scratch folder of the restore's own server, inside "mentes_work".
+// The scratch folder of a restore inside "mentes_work": the archive's dump and the folder of
+// the restore's own server. Nothing else is ever written there, so whatever is found in it
+// at start-up was left by a killed program.
 constexpr auto kBetoltoMappa = "betoltes";
+constexpr auto kSzerverMappa = "szerver";
+
+QString betoltoMappa(const QString& munkakonyvtar)
+{
+    return QDir(MentesNevek::munkaMappa(munkakonyvtar)).filePath(QLatin1String(kBetoltoMappa));
+}
 // A workshop's dump of many years is a few hundred MB: an archive whose dump would unpack to
 // more is not a backup of this program, and is not unpacked at all.
 constexpr qint64 kLegnagyobbDump = qint64(2) << 30;
@@ -69,6 +77,11 @@ QString AdatbazisBetoltes::kezdoSzoveg(const QString& munkakonyvtar)
            QStringLiteral("*.zip");
 }
 
+void AdatbazisBetoltes::felbehagyottTorlese(const QString& munkakonyvtar)
+{
+    QDir(betoltoMappa(munkakonyvtar)).removeRecursively();
+}
+
 QString AdatbazisBetoltes::nevEllenorzes(const QString& szoveg)
 {
     const QString nev = kozos::Szolgaltatasok::idezojelVagas(szoveg);
@@ -95,24 +108,38 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
     if (biztonsagi.isEmpty())
         return Kimenet::Sikertelen;
     varakozas(QString::fromUtf8(kFolyamatban));
-    const QString munka = MentesNevek::dumpFajl(m_b.munkakonyvtar);
-    const QString munkaMappa = MentesNevek::munkaMappa(m_b.munkakonyvtar);
+    const QString mappa = betoltoMappa(m_b.munkakonyvtar);
+    const QString munka = QDir(mappa).filePath(QLatin1String(MentesNevek::kDumpNev));
+    const auto megszakitva = [this] {
+        if (m_megszakitas)
+            m_megszakitas->ellenorzes();
+    };
     int bejegyzesek = 0;
     try {
-        if (!QDir().mkpath(munkaMappa))
-            throw kozos::FajlHiba(
-                QStringLiteral("A munkamappa nem hozható létre: %1").arg(munkaMappa));
-        if (QFileInfo::exists(munka) && !QFile::remove(munka))
-            throw kozos::FajlHiba(QStringLiteral("A munkafájl nem törölhető: %1").arg(munka));
+        megszakitva();
+        // The safety backup's dump: its archive holds it.
+        QFile::remove(MentesNevek::dumpFajl(m_b.munkakonyvtar));
+        QDir(mappa).removeRecursively();
+        if (!QDir().mkpath(mappa))
+            throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1").arg(mappa));
         bejegyzesek = platform::zip::extractEntry(
             fajl, QString::fromLatin1(MentesNevek::kDumpNev), munka, kLegnagyobbDump);
+        megszakitva();
         haladas(kKibontasVege);
         AdatbazisCsere(m_db).idegenBetoltes(munka,
-                                            QDir(munkaMappa).filePath(QLatin1String(kBetoltoMappa)),
-                                            haladasResz(m_haladas, kKibontasVege, 100));
-        QFile::remove(munka);
+                                            QDir(mappa).filePath(QLatin1String(kSzerverMappa)),
+                                            haladasResz(m_haladas, kKibontasVege, 100),
+                                            m_megszakitas);
+        QDir(mappa).removeRecursively();
+    } catch (const Megszakitva&) {
+        QDir(mappa).removeRecursively();
+        varakozas({});
+        haladas(0);
+        platform::ui::info(QString::fromUtf8(kMegszakitva) + u'\r' +
+                           QString::fromUtf8(kValtozatlan));
+        return Kimenet::Megszakitva;
     } catch (const std::exception& x) {
-        QFile::remove(munka);
+        QDir(mappa).removeRecursively();
         varakozas({});
         haladas(0);
         platform::ui::error(QString::fromUtf8(kSikertelen) + u'\r' +

@@ -36,7 +36,8 @@ constexpr auto kTisztaSzkript = "betoltott.sql";
 
 } // namespace
 
-int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
+int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas,
+                             const Megszakitas* megszakitas)
 {
     // The DDL below would commit the caller's open transaction half-way.
     if (m_db.inTransaction())
@@ -69,7 +70,10 @@ int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
         m_db.exec(QStringLiteral("SET SESSION autocommit = 0"));
         // The script is most of the work; the move over takes the last step.
         MentesSzkript::futtatas(&m_db, szkript, FutoSzoveg::szerver(m_db),
-                                haladasResz(haladas, 0, 95));
+                                haladasResz(haladas, 0, 95), [megszakitas](const QByteArray&) {
+                                    if (megszakitas)
+                                        megszakitas->ellenorzes();
+                                });
         m_db.execScript("COMMIT");
         m_db.execScript("UNLOCK TABLES");
         visszaallitas();
@@ -87,6 +91,8 @@ int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
         darab = m_db.select(QString::fromLatin1(kTablak), {atmeneti}).size();
         if (darab == 0)
             throw Error(QStringLiteral("A mentés egyetlen adattáblát sem tartalmaz."));
+        if (megszakitas)
+            megszakitas->ellenorzes();
         tablakAthelyezese(cel, atmeneti, regi);
     } catch (...) {
         eldobas(atmeneti);
@@ -102,10 +108,17 @@ int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas)
 }
 
 int AdatbazisCsere::idegenBetoltes(const QString& szkript, const QString& mappa,
-                                   const Haladas& haladas)
+                                   const Haladas& haladas, const Megszakitas* megszakitas)
 {
     // A statement that has no place in a backup is named before any server reads the script.
-    MentesSzkript::futtatas(nullptr, szkript, FutoSzoveg::beagyazott());
+    const Haladas itelet = haladasResz(haladas, 0, 10);
+    MentesSzkript::futtatas(nullptr, szkript, FutoSzoveg::beagyazott(),
+                            [&itelet, megszakitas](int szazalek) {
+                                if (itelet)
+                                    itelet(szazalek);
+                                if (megszakitas)
+                                    megszakitas->ellenorzes();
+                            });
     const QString cel = m_db.currentDatabase();
     if (cel.isEmpty())
         throw Error(QStringLiteral("Nincs kiválasztott adatbázis."));
@@ -125,8 +138,8 @@ int AdatbazisCsere::idegenBetoltes(const QString& szkript, const QString& mappa,
     QDir(mappa).removeRecursively();
     if (!QDir().mkpath(mappa))
         throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1").arg(mappa));
-    BetoltoFolyamat::futtatas(feladat, haladasResz(haladas, 0, 60));
-    return betoltes(feladat.kimenet, haladasResz(haladas, 60, 100));
+    BetoltoFolyamat::futtatas(feladat, haladasResz(haladas, 10, 60), megszakitas);
+    return betoltes(feladat.kimenet, haladasResz(haladas, 60, 100), megszakitas);
 }
 
 void AdatbazisCsere::tablakAthelyezese(const QString& cel, const QString& forras,

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "shell/Haladas.h"
+#include "shell/Megszakitas.h"
 
 #include <QString>
 
@@ -18,16 +19,19 @@ public:
     /// Runs a script the program wrote itself and moves its tables over; returns the number
     /// of tables. `haladas` hears the share of the script run so far, and 100 when the
     /// tables are moved. Throws platform::db::Error or kozos::FajlHiba; the database is
-    /// unchanged then.
-    int betoltes(const QString& szkript, const Haladas& haladas = {});
+    /// unchanged then. A stop asked through `megszakitas` before the move throws Megszakitva.
+    int betoltes(const QString& szkript, const Haladas& haladas = {},
+                 const Megszakitas* megszakitas = nullptr);
 
     /// The same for the dump of an archive, which may come from anywhere. Its statements are
     /// judged first (MentesSzkript), for a readable refusal; then a child process runs it on
     /// a server of its own in the scratch folder `mappa` (ElkulonitettBetoltes), where it
     /// reaches no other database and no file, and writes what that server loaded as the
     /// program's own script. Only that script reaches this database, through betoltes().
-    /// `mappa` is removed afterwards, whatever happened.
-    int idegenBetoltes(const QString& szkript, const QString& mappa, const Haladas& haladas = {});
+    /// `mappa` is removed afterwards, whatever happened. `megszakitas` stops any step before
+    /// the move (the child at once).
+    int idegenBetoltes(const QString& szkript, const QString& mappa, const Haladas& haladas = {},
+                       const Megszakitas* megszakitas = nullptr);
 
 private:
     void tablakAthelyezese(const QString& cel, const QString& forras, const QString& regi);

@@ -3,7 +3,9 @@
 #include "platform/db/Error.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstring>
@@ -93,7 +95,8 @@ std::optional<int> BetoltoFolyamat::inditas(int argc, char** argv)
     return std::nullopt;
 }
 
-void BetoltoFolyamat::futtatas(const ElkulonitettBetoltes::Feladat& f, const Haladas& haladas)
+void BetoltoFolyamat::futtatas(const ElkulonitettBetoltes::Feladat& f, const Haladas& haladas,
+                               const Megszakitas* megszakitas)
 {
     if (!g_indithato)
         throw platform::db::Error(
@@ -127,36 +130,57 @@ void BetoltoFolyamat::futtatas(const ElkulonitettBetoltes::Feladat& f, const Hal
         throw platform::db::Error(QStringLiteral("A visszatöltés külön folyamata nem indítható."));
     }
 
-    // Progress lines, then possibly the message after kHibaJel, until the child ends.
+    // Progress lines, then possibly the message after kHibaJel, until the child ends. The wait
+    // is an event loop: the windows repaint and the user can ask to stop.
     QByteArray beerkezett;
     qsizetype hiba = -1;
-    char puffer[4096];
-    for (;;) {
+    bool megszakitva = false;
+    QEventLoop hurok;
+    QSocketNotifier figyelo(cso[0], QSocketNotifier::Read);
+    QObject::connect(&figyelo, &QSocketNotifier::activated, &hurok, [&] {
+        char puffer[4096];
         const ssize_t n = ::read(cso[0], puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
+        if (n <= 0) {
+            figyelo.setEnabled(false);
+            hurok.quit();
+            return;
+        }
         beerkezett.append(puffer, n);
         if (hiba >= 0)
-            continue;
+            return;
         hiba = beerkezett.indexOf(kHibaJel);
         const qsizetype sorokVege = hiba >= 0 ? hiba : beerkezett.lastIndexOf('\n') + 1;
         const QByteArray sorok = beerkezett.left(sorokVege);
+        beerkezett.remove(0, sorokVege);
+        if (hiba >= 0)
+            hiba = 0;
         for (const QByteArray& sor : sorok.split('\n')) {
             if (!sor.isEmpty() && haladas)
                 haladas(sor.toInt());
         }
-        beerkezett.remove(0, sorokVege);
-        if (hiba >= 0)
-            hiba = 0;
-    }
+    });
+    const auto leallitas = [&] {
+        megszakitva = true;
+        figyelo.setEnabled(false);
+        ::kill(pid, SIGKILL);
+        hurok.quit();
+    };
+    if (megszakitas)
+        QObject::connect(megszakitas, &Megszakitas::kertek, &hurok, leallitas);
+    if (megszakitas && megszakitas->kerve())
+        leallitas();
+    else
+        hurok.exec(QEventLoop::AllEvents);
     ::close(cso[0]);
     int allapot = 0;
     while (::waitpid(pid, &allapot, 0) < 0) {
         if (errno != EINTR)
             break;
     }
+    if (megszakitva)
+        throw Megszakitva();
     if (hiba >= 0)
         throw platform::db::Error(
             QString::fromUtf8(beerkezett.mid(qsizetype(std::strlen(kHibaJel)))));

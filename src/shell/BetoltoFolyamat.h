@@ -2,6 +2,7 @@
 
 #include "shell/ElkulonitettBetoltes.h"
 #include "shell/Haladas.h"
+#include "shell/Megszakitas.h"
 
 #include <optional>
 
@@ -17,9 +18,12 @@ public:
     /// child (a program that does not call it would start itself from the beginning).
     static std::optional<int> inditas(int argc, char** argv);
 
-    /// Runs the loading in a child process and waits for it; `haladas` hears its progress.
-    /// Throws platform::db::Error with the child's message when it fails.
-    static void futtatas(const ElkulonitettBetoltes::Feladat& feladat, const Haladas& haladas = {});
+    /// Runs the loading in a child process and waits for it in an event loop, so the windows
+    /// stay alive; `haladas` hears its progress. A stop asked through `megszakitas` kills the
+    /// child at once and throws Megszakitva. Throws platform::db::Error with the child's
+    /// message when it fails.
+    static void futtatas(const ElkulonitettBetoltes::Feladat& feladat, const Haladas& haladas = {},
+                         const Megszakitas* megszakitas = nullptr);
 };
 
 } // namespace shell

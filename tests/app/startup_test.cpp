@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -276,5 +278,44 @@ TEST_F(StartupProcessTest, a_register_table_missing_ends_the_run_with_its_name_a
             EXPECT_FALSE(s.startsWith("Table") || s.startsWith("Unknown")) << s.toStdString();
         EXPECT_TRUE(QDir(dir.filePath("mentes")).entryList({"*.zip"}).isEmpty());
         EXPECT_EQ(tartalom(run()), elotte);
+    }
+}
+
+TEST_F(StartupProcessTest, a_restore_left_behind_by_a_killed_program_is_removed_at_the_next_start)
+{
+    struct Eset {
+        const char* nev;
+        bool foglalt;   ///< the data folder is held by another running program
+        bool eltunik;   ///< the restore's scratch folder is gone after the start
+    };
+    const Eset esetek[] = {
+        {"a start of its own", false, true},
+        {"the data folder is in use: the restore may be that program's", true, false},
+    };
+    const QString szkript = "mentes_work/betoltes/mydump1.sql";
+    const QString szerver = "mentes_work/betoltes/szerver/data/ibdata1";
+    const QString mentesDump = "mentes_work/mydump1.sql";
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        dir.remove();
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("mentes_work/betoltes/szerver/data")));
+        for (const QString& f : {szkript, szerver, mentesDump}) {
+            QFile fajl(dir.filePath(f));
+            ASSERT_TRUE(fajl.open(QIODevice::WriteOnly));
+            fajl.write("CREATE TABLE maradek (a int);\n");
+        }
+        std::optional<QLockFile> lock;
+        if (e.foglalt) {
+            ASSERT_TRUE(QDir().mkpath(dir.filePath("data")));
+            ASSERT_TRUE(lock.emplace(dir.filePath("data/muhely.lock")).tryLock(0));
+        }
+
+        const QString out = run();
+
+        EXPECT_TRUE(out.contains(e.foglalt ? "SIKERES 0" : "SIKERES 1")) << out.toStdString();
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("mentes_work/betoltes")), !e.eltunik);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(szkript)), !e.eltunik);
+        // the backup's own dump is not the restore's
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(mentesDump)));
     }
 }

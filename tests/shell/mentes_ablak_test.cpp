@@ -4,13 +4,17 @@
 #include "shell/windows/VisszatoltesAblak.h"
 #include "shell/windows/MentesAblak.h"
 #include "shell/windows/MentesFedoSav.h"
+#include "kozos/windows/UzenetAblak.h"
 #include "support/EnterProba.h"
+#include "support/MentesMinta.h"
 #include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,9 +23,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using shell::AdatbazisBetoltes;
@@ -78,6 +84,16 @@ protected:
     QTemporaryDir mappa;
     kozos::Beallitasok b;
     ScriptedMessages uzenetek;
+
+    // A backup of the fixture's data written by the backup window; its dump as it wrote it.
+    QByteArray mentesDump()
+    {
+        shell::MentesAblak mentes(db, b);
+        QTest::mouseClick(gomb(&mentes, "Mentés indítása"), Qt::LeftButton);
+        uzenetek.clear();
+        QFile f(shell::MentesNevek::dumpFajl(b.munkakonyvtar));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 };
 
 TEST_F(MentesAblakTest, backup_window_proposes_a_name_and_writes_into_the_chosen_folder)
@@ -254,4 +270,107 @@ TEST_F(MentesAblakTest, restore_window_reads_the_named_archive_and_the_program_m
     ASSERT_TRUE(allasok);
     EXPECT_TRUE(allasok->halad()) << QDebug::toString(allasok->ertekek()).toStdString();
     EXPECT_EQ(vegso_allas, 100);
+}
+
+TEST_F(MentesAblakTest, a_restore_keeps_the_window_alive_and_its_stop_changes_nothing)
+{
+    // The last statement would keep the restore's server busy for a minute.
+    const QByteArray dump = mentesDump();
+    ASSERT_FALSE(dump.isEmpty());
+    const QString zip = mappa.filePath("alvo_kolvrx_mdp300.zip");
+    zip_keszites(zip, {{"mydump1.sql", dump + "CREATE TABLE alvas AS SELECT SLEEP(60) AS a;\n"}});
+    db.exec("UPDATE ugyfelek SET NEV1 = 'Élő Ede'");
+    const auto elotte = adatbazis_allapot(db);
+    QElapsedTimer ora;
+    bool tuzelt = false;
+    bool futott = false;
+    QList<int> allasok;
+    shell::VisszatoltesAblak* ablakp = nullptr;
+    // Once the restore itself begins, a timer asks for the stop a little later.
+    shell::VisszatoltesAblak ablak(db, b, [&](const QString& szoveg) {
+        if (szoveg != AdatbazisBetoltes::kFolyamatban)
+            return;
+        QTimer::singleShot(3000, ablakp, [&] {
+            tuzelt = true;
+            futott = ablakp->megszakitasGomb()->isVisible() && !gomb(ablakp, "Beolvasás")->isVisible();
+            allasok << ablakp->sav()->mero()->value();
+            QTest::mouseClick(ablakp->megszakitasGomb(), Qt::LeftButton);
+        });
+    });
+    ablakp = &ablak;
+    ablak.show();
+    ablak.tartalom()->setText(QDir::toNativeSeparators(zip));
+    ablak.tartalom()->setFocus();
+    QObject::connect(ablak.sav()->mero(), &QProgressBar::valueChanged,
+                     [&](int v) { allasok << v; });
+    ora.start();
+
+    QTest::mouseClick(gomb(&ablak, "Beolvasás"), Qt::LeftButton);
+
+    EXPECT_TRUE(tuzelt);
+    EXPECT_TRUE(futott);
+    EXPECT_LT(ora.elapsed(), 30000); // the server's minute was not waited for
+    // the gauge followed the child's own steps: unpacking and the statement check end at half
+    EXPECT_TRUE(std::any_of(allasok.begin(), allasok.end(), [](int v) { return v > 50 && v < 100; }))
+        << QDebug::toString(allasok).toStdString();
+    EXPECT_EQ(uzenetek.texts(), (QStringList{AdatbazisBetoltes::kerdes(zip),
+                                             "A visszatöltés megszakítva.\rAz adatbázis nem változott."}));
+    EXPECT_EQ(ablak.kimenet(), AdatbazisBetoltes::Kimenet::Megszakitva);
+    EXPECT_EQ(adatbazis_allapot(db), elotte);
+    EXPECT_TRUE(adatbazisok(db, t.name() + "_").isEmpty());
+    EXPECT_EQ(QDir(shell::MentesNevek::munkaMappa(b.munkakonyvtar))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{});
+    // the window is back as it was, for another archive or for going back
+    EXPECT_TRUE(ablak.isVisible());
+    EXPECT_FALSE(ablak.megszakitasGomb()->isVisible());
+    EXPECT_TRUE(gomb(&ablak, "Beolvasás")->isVisible());
+    EXPECT_EQ(ablak.sav()->mero()->value(), 0);
+}
+
+TEST_F(MentesAblakTest, one_click_on_beolvasas_after_a_name_without_the_mark_warns_and_restores)
+{
+    // The quick backup's name carries no restore mark. The boxes are the real ones, and the
+    // release of the click comes while the first of them is open, as a user's does.
+    const QByteArray dump = mentesDump();
+    ASSERT_FALSE(dump.isEmpty());
+    const QString zip = mappa.filePath("A210826__kolvrx300.zip");
+    zip_keszites(zip, {{"mydump1.sql", dump}});
+    db.exec("UPDATE ugyfelek SET NEV1 = 'más'");
+    shell::VisszatoltesAblak ablak(db, b);
+    ablak.show();
+    ablak.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    ablak.tartalom()->setFocus();
+    QTest::keyClicks(ablak.tartalom(), QDir::toNativeSeparators(zip));
+    kozos::uzenetablakokTelepitese(&ablak); // the fixture's script handler comes back after
+    QPushButton* beolvasas = gomb(&ablak, "Beolvasás");
+    QStringList dobozok;
+    const auto valasz = [&](QMessageBox::StandardButton gombja) {
+        auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(doboz, nullptr);
+        dobozok << doboz->text();
+        QTest::mouseClick(doboz->button(gombja), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, &ablak, [&] { QTest::mouseRelease(beolvasas, Qt::LeftButton); });
+    modalValasz([&] {
+        modalValasz([&] {
+            modalValasz([&] { valasz(QMessageBox::Ok); });
+            valasz(QMessageBox::Yes);
+        });
+        valasz(QMessageBox::Ok);
+    });
+
+    QTest::mousePress(beolvasas, Qt::LeftButton);
+    QTest::qWaitFor([&] { return !ablak.isVisible(); }, 30000);
+
+    ASSERT_EQ(dobozok.size(), 3) << dobozok.join('\n').toStdString();
+    EXPECT_TRUE(dobozok[0].startsWith("Valóban ezt a mentést fájlt kivánja betölteni ?\nNem "
+                                      "szerepel a megnevezésében a _kolvrx_mdp30 kifejezés."))
+        << dobozok[0].toStdString();
+    EXPECT_TRUE(dobozok[1].startsWith("Valóban visszatölti ezt az adatmentést?\nA210826__kolvrx300.zip"))
+        << dobozok[1].toStdString();
+    EXPECT_TRUE(dobozok[2].startsWith("Betöltés sikeresen befejeződött.")) << dobozok[2].toStdString();
+    EXPECT_EQ(ablak.kimenet(), AdatbazisBetoltes::Kimenet::Betoltve);
+    EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Ablak Ágnes");
 }
