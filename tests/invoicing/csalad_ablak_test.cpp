@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+
 using namespace invoicing;
 using namespace invoicing::windows;
 
@@ -530,27 +532,66 @@ TEST_F(CsaladAblakTest, only_the_domestic_editor_picks_an_employee_and_a_note_te
     }
 }
 
+// Alt+V (the pop-up entry "Vevő megadása", whose key the button "&Vevők ->" shares by its
+// caption), Alt+Enter and the button open the customer picker, from the grid and from a header
+// field alike, once the picker a new invoice starts with has passed; the customer picked there
+// is the invoice's.
 TEST_F(CsaladAblakTest, alt_v_opens_the_customer_picker_in_every_family)
 {
+    struct Eset {
+        const char* nev;
+        std::function<void(SzamlaSzerkesztoAblak&)> megnyomas;
+    };
+    const auto billentyu = [](Qt::Key k) {
+        return [k](SzamlaSzerkesztoAblak&) {
+            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        };
+    };
+    const Eset esetek[] = {
+        {"Alt+V", billentyu(Qt::Key_V)},
+        {"Alt+Enter", billentyu(Qt::Key_Return)},
+        {"Vevők ->", [this](SzamlaSzerkesztoAblak& a) {
+             QTest::mouseClick(gomb(&a, QStringLiteral("&Vevők ->")), Qt::LeftButton);
+         }},
+    };
     for (const SzamlaCsalad* cs :
          {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
-        SCOPED_TRACE(cs->fajta.toStdString());
-        auto sz = szerkeszto(*cs);
-        int vevok = 0;
-        SzamlaValasztok valasztok;
-        valasztok.vevo = [&vevok](const QString&) {
-            ++vevok;
-            return std::optional<masterdata::Valasz>();
-        };
-        SzamlaSzerkesztoAblak ablak(*sz, valasztok);
-        ablak.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
-        ablak.racs()->setFocus();
+        for (const Eset& e : esetek) {
+            for (const bool racsbol : {true, false}) {
+                SCOPED_TRACE(cs->fajta.toStdString() + ' ' + e.nev
+                             + (racsbol ? " from the grid" : " from a field"));
+                auto sz = szerkeszto(*cs);
+                int vevok = 0;
+                SzamlaValasztok valasztok;
+                valasztok.vevo = [this, &vevok](const QString&) {
+                    ++vevok;
+                    masterdata::Valasz v;
+                    v.elfogadva = true;
+                    v.kod = QStringLiteral("00002");
+                    v.sor = vevoSor("00002");
+                    return std::optional<masterdata::Valasz>(v);
+                };
+                SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+                ablak.show();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+                // the picker a new invoice starts with
+                ASSERT_TRUE(QTest::qWaitFor([&vevok] { return vevok == 1; }));
+                sz->vevoValasztas(vevoSor("00001"));
+                if (racsbol)
+                    ablak.racs()->setFocus();
+                QTest::qWait(20);
+                ASSERT_EQ(vevok, 1);
 
-        QTest::keyClick(ablak.racs(), Qt::Key_V, Qt::AltModifier);
+                e.megnyomas(ablak);
 
-        EXPECT_TRUE(QTest::qWaitFor([&vevok] { return vevok == 1; }));
-        EXPECT_TRUE(ablak.isVisible());
+                EXPECT_TRUE(QTest::qWaitFor([&vevok] { return vevok == 2; }, 2000)) << vevok;
+                QTest::qWait(20);
+                EXPECT_EQ(vevok, 2);
+                EXPECT_EQ(sz->fej().avkod, QStringLiteral("00002"));
+                EXPECT_TRUE(ablak.isVisible());
+                ablak.megszakitas();
+            }
+        }
     }
 }
 
@@ -864,6 +905,57 @@ TEST_F(CsaladAblakTest, the_zero_rate_cell_offers_the_reportable_keys_and_stores
 
     EXPECT_EQ(SzamlaTar(db(), SzamlaCsalad::devizas()).tetelek(sz->fej().kod).value(0).rakkod,
               QStringLiteral("EUFAD37"));
+}
+
+// "0.ért" shows each zero-rate code whole in its cell ("KBAET" and "KBAUK" differ only at their
+// end), and its drop-down, opened in the cell as the user opens it, is as wide as its longest
+// entry rather than as the narrow column.
+TEST_F(CsaladAblakTest, the_zero_rate_cell_and_its_drop_down_show_every_code_whole)
+{
+    shell::SemaFrissites(db()).frissites();
+    QStringList kodok;
+    for (const auto sor : db().select(QStringLiteral("SELECT kod FROM afakulcsok")))
+        kodok << sor.text(QStringLiteral("kod")).trimmed();
+    ASSERT_TRUE(kodok.contains(QStringLiteral("KBAET")) && kodok.contains(QStringLiteral("KBAUK")));
+    auto sz = szerkeszto(SzamlaCsalad::devizas());
+    sz->fej().arfolyam = 400;
+    QList<SzamlaTetel> tetelek;
+    for (const QString& kod : kodok) {
+        SzamlaTetel t = tetel("", 1, 10, false, 0, 0);
+        t.rakkod = kod;
+        tetelek << t;
+    }
+    sz->tetelek() = tetelek;
+    SzamlaSzerkesztoAblak ablak(*sz, {});
+    ablak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    kozos::windows::TetelRacs* racs = ablak.racs();
+    const int oszlop = racs->modell()->oszlop(QStringLiteral("RAKKOD"));
+    QStringList csonka;
+    for (int sor = 0; sor < int(kodok.size()); ++sor) {
+        const QModelIndex i = racs->model()->index(sor, oszlop);
+        if (racs->columnWidth(oszlop) < racs->sizeHintForIndex(i).width())
+            csonka << i.data().toString();
+    }
+    EXPECT_EQ(csonka, QStringList());
+
+    racs->setFocus();
+    racs->kijeloles(0, oszlop);
+    QTest::keyClick(racs, Qt::Key_F2);
+    auto* doboz = qobject_cast<QComboBox*>(ablak.focusWidget());
+    ASSERT_TRUE(doboz) << "no drop-down in the cell";
+    QTest::keyClick(doboz, Qt::Key_F4);
+    QAbstractItemView* lista = doboz->view();
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->isVisible(); }));
+    QStringList csonkaLista;
+    for (int i = 0; i < doboz->count(); ++i) {
+        const QModelIndex idx = lista->model()->index(i, doboz->modelColumn());
+        if (lista->viewport()->width() < lista->sizeHintForIndex(idx).width())
+            csonkaLista << doboz->itemText(i);
+    }
+    doboz->hidePopup();
+
+    EXPECT_EQ(csonkaLista, QStringList());
 }
 
 TEST_F(CsaladAblakTest, the_lists_line_grid_is_captioned_as_the_family_keeps_its_amounts)

@@ -10,6 +10,10 @@ class NullkulcsCella : public QStyledItemDelegate {
 public:
     NullkulcsCella(QStringList kodok, QObject* parent);
 
+    /// The width a column of `racs` needs to show each code of the list and of `tovabbi`
+    /// whole: codes such as "KBAET" and "KBAUK" differ only at their end.
+    int oszlopSzelesseg(const QWidget& racs, const QStringList& tovabbi = {}) const;
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

@@ -86,9 +86,16 @@ SzamlaSzerkesztoAblak::SzamlaSzerkesztoAblak(SzamlaSzerkeszto& szerkeszto,
         oszlopok << o;
     }
     m_racs = new kozos::windows::TetelRacs(m_sz, oszlopok, this);
-    if (m_sz.csalad().tetelNullkulcs)
-        m_racs->setItemDelegateForColumn(oszlopa("RAKKOD"),
-                                         new NullkulcsCella(m_sz.nullkulcsok(), m_racs));
+    if (m_sz.csalad().tetelNullkulcs) {
+        const int o = oszlopa("RAKKOD");
+        auto* cella = new NullkulcsCella(m_sz.nullkulcsok(), m_racs);
+        m_racs->setItemDelegateForColumn(o, cella);
+        QStringList tarolt;
+        for (const SzamlaTetel& t : m_sz.tetelek())
+            tarolt << t.rakkod;
+        m_racs->setColumnWidth(o, std::max(m_racs->columnWidth(o),
+                                           cella->oszlopSzelesseg(*m_racs, tarolt)));
+    }
     m_racs->setBillentyu([this](int sor, int oszlop, const QKeyEvent& k) {
         return tetelBillentyu(sor, oszlop, k);
     });
@@ -161,6 +168,9 @@ QWidget* SzamlaSzerkesztoAblak::vevoPanel()
         l->addRow(felirat, orszag);
     }
     m_vevok = new QPushButton(QStringLiteral("&Vevők ->"), doboz);
+    // Alt+V belongs to the pop-up entry "Vevő megadása", which does what the button does: a
+    // second Alt+V of the button would make the key ambiguous, and it would only move the focus
+    m_vevok->setShortcut(QKeySequence());
     l->addRow(m_vevok);
     return doboz;
 }
@@ -333,7 +343,7 @@ void SzamlaSzerkesztoAblak::kapcsolas()
         m_sz.osszesites();
         osszesenMutatas();
     });
-    connect(m_vevok, &QPushButton::clicked, this, [this] { m_vevoNev->setFocus(Qt::OtherFocusReason); });
+    connect(m_vevok, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::vevoMezoBelepes);
     connect(m_jarmuGomb, &QPushButton::clicked, this, &SzamlaSzerkesztoAblak::jarmuValasztas);
     // a family without the employee in charge shows ">" without an action
     if (m_sz.csalad().dolgozoValasztas)
@@ -367,7 +377,7 @@ void SzamlaSzerkesztoAblak::kapcsolas()
     const auto vevoMegadasa = [this](const QString& felirat, const QKeySequence& billentyu) {
         auto* a = new QAction(felirat, this);
         a->setShortcut(billentyu);
-        connect(a, &QAction::triggered, this, [this] { m_vevoNev->setFocus(Qt::ShortcutFocusReason); });
+        connect(a, &QAction::triggered, this, &SzamlaSzerkesztoAblak::vevoMezoBelepes);
         addAction(a);
     };
     vevoMegadasa(m_sz.csalad().vevoMegadasaMenu, QKeySequence(Qt::ALT | Qt::Key_V));

@@ -58,6 +58,9 @@ public:
     void ok();
     /// The customer picker (entering the customer name field).
     void vevoValasztas();
+    /// "&Vevők ->", Alt+V, Alt+Enter: the customer name field takes the focus, which opens the
+    /// customer picker (also when the field has the focus already).
+    void vevoMezoBelepes();
     /// "Szállitóból", "Ajánlatból", "Munkalapból": the lines of a picked document into the
     /// empty lines; the invoice is stored only by its OK.
     void bizonylatMasolas(SzamlaBizonylatMasolas::Forras forras);

@@ -42,6 +42,14 @@ void SzamlaSzerkesztoAblak::vevoValasztas()
     m_vevoValasztasban = false;
 }
 
+void SzamlaSzerkesztoAblak::vevoMezoBelepes()
+{
+    if (m_vevoNev->hasFocus())
+        QTimer::singleShot(0, this, &SzamlaSzerkesztoAblak::vevoValasztas);
+    else
+        m_vevoNev->setFocus(Qt::ShortcutFocusReason);
+}
+
 bool SzamlaSzerkesztoAblak::eventFilter(QObject* figyelt, QEvent* event)
 {
     QObject* obj = m_figyeltek.value(figyelt, figyelt);
