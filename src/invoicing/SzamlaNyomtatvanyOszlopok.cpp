@@ -7,6 +7,10 @@
 #include "platform/report/TextMetrics.h"
 #include "platform/text/Numbers.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <array>
 #include <cmath>
 
 namespace invoicing {
@@ -35,6 +39,50 @@ constexpr auto kKedvezmenyMinta = "100";
 constexpr auto kKulcsMinta = "KBAET";
 constexpr double kMennyisegMax = -99999.99;
 constexpr double kOsszegMax = -999999999.99;
+
+/// The widest word of a column title (a line beginning with "(" counting as one word) as the
+/// screens and printers that show the invoice draw it: their fonts are hinted to their
+/// pixels, so a small word is up to a millimetre wider than in the PDF.
+double cimSzoEszkozokon(const QString& cim, const TextStyle& stilus)
+{
+    static const std::array<int, 6> kFelbontasok = {72, 96, 150, 300, 600, 1200};
+    double szeles = 0;
+    for (const int dpi : kFelbontasok) {
+        QImage eszkoz(1, 1, QImage::Format_Mono);
+        eszkoz.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+        eszkoz.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+        const QFontMetricsF m(platform::report::fontOf(stilus), &eszkoz);
+        for (const QString& sor : cim.split(u'\n')) {
+            const QString t = sor.trimmed();
+            const QStringList szavak =
+                t.startsWith(u'(') ? QStringList{t} : t.split(u' ', Qt::SkipEmptyParts);
+            for (const QString& szo : szavak)
+                szeles = std::max(szeles, m.horizontalAdvance(szo) * 25.4 / dpi);
+        }
+    }
+    return szeles;
+}
+
+/// Widens the columns whose title is wider on some screen or printer than the room fitted
+/// for it, taking the room from the name column (`nev`), and lays them side by side again.
+void cimekEszkozokon(std::vector<Column>& oszlopok, size_t nev, const TableStyle& stilus)
+{
+    double tobb = 0;
+    for (size_t i = 0; i < oszlopok.size(); ++i) {
+        Column& c = oszlopok[i];
+        const double kell = cimSzoEszkozokon(c.title, stilus.titleFor(c.alignment)) + stilus.slack;
+        if (i != nev && c.width < kell) {
+            tobb += kell - c.width;
+            c.width = kell;
+        }
+    }
+    oszlopok[nev].width -= tobb;
+    double x = 0;
+    for (Column& c : oszlopok) {
+        c.left = x;
+        x += c.width + stilus.gap;
+    }
+}
 
 } // namespace
 
@@ -124,11 +172,19 @@ void SzamlaNyomtatvany::oszlopok()
                      jobbra});
 
     std::vector<ColumnPlan> o;
-    for (Terv& terv : t)
+    size_t nev = 0;
+    for (Terv& terv : t) {
+        if (terv.minta.isEmpty())
+            nev = o.size();
         o.push_back({Column{.title = terv.cim, .value = std::move(terv.ertek),
                             .alignment = terv.igazitas},
                      terv.minta});
-    setColumns(platform::report::fitColumns(std::move(o), tablaStilus(), contentWidth()));
+    }
+    std::vector<Column> oszlopok =
+        platform::report::fitColumns(std::move(o), tablaStilus(), contentWidth());
+    // "Mennyisége" fitted to the PDF would break in the preview and on some printers
+    cimekEszkozokon(oszlopok, nev, tablaStilus());
+    setColumns(std::move(oszlopok));
 }
 
 void SzamlaNyomtatvany::columnHeader(Band& band, const Context&) const

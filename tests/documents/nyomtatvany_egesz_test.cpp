@@ -18,10 +18,7 @@
 #include "documents/MunkalapListaNyomtatvany.h"
 #include "documents/SzallitoListaNyomtatvany.h"
 #include "platform/report/Export.h"
-#include "platform/report/TextMetrics.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -162,39 +159,7 @@ protected:
             EXPECT_EQ(toredezettFejlecek(d, i, oldalak[i]), QStringList()) << i + 1;
         }
         EXPECT_EQ(d.table.titles.isEmpty(), !oszlopos);
-        EXPECT_EQ(szeleseFejlecek(d), QStringList());
-    }
-
-    /// The column headings with a word wider than its column on a screen, a printer or the
-    /// PDF: a device of another resolution must not break a heading inside a word either.
-    static QStringList szeleseFejlecek(const Document& d)
-    {
-        static const QRegularExpression kozok(QStringLiteral("\\s+"));
-        QStringList hibak;
-        for (const auto& band : d.bands) {
-            for (const auto& e : band.elements()) {
-                if (e.kind != platform::report::Element::Kind::Text
-                    || !d.table.titles.contains(e.text))
-                    continue;
-                for (const int dpi : {72, 96, 150, 300, 600, 1200}) {
-                    QImage eszkoz(1, 1, QImage::Format_Mono);
-                    eszkoz.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
-                    eszkoz.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
-                    const QFontMetricsF m(platform::report::fontOf(e.style), &eszkoz);
-                    for (const QString& szo : e.text.split(kozok, Qt::SkipEmptyParts)) {
-                        const double mm = m.horizontalAdvance(szo) * 25.4 / dpi;
-                        if (mm > e.rect.width())
-                            hibak << QStringLiteral("\"%1\" at %2 dpi: %3 > %4 mm")
-                                         .arg(szo)
-                                         .arg(dpi)
-                                         .arg(mm, 0, 'f', 2)
-                                         .arg(e.rect.width(), 0, 'f', 2);
-                    }
-                }
-            }
-        }
-        hibak.removeDuplicates();
-        return hibak;
+        EXPECT_EQ(reportfiles::headingWordsTooWide(d), QStringList());
     }
 
     /// The column headings on a page with a word broken: a heading never breaks inside a

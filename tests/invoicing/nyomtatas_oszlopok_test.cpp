@@ -297,5 +297,7 @@ TEST_F(NyomtatasOszlopTeszt, MindenValtozatFejleceFelirataEsCellajaEgeszenASajat
         // (totals, amount in words, VAT table): each text whole in its own box
         EXPECT_EQ(reportfiles::textsNotWhole(*d, 0, oldalak.first()), QStringList());
         tetelTablat(*d, oldalak.first(), e.cimek);
+        // the preview on the screen and a printer of any resolution break no heading either
+        EXPECT_EQ(reportfiles::headingWordsTooWide(*d), QStringList());
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/report/TextMetrics.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -94,6 +96,34 @@ QStringList textsNotWhole(const platform::report::Document& doc, int page,
                 faults << QStringLiteral("\"%1\" is not on one line").arg(e.text);
         }
     }
+    return faults;
+}
+
+QStringList headingWordsTooWide(const platform::report::Document& doc)
+{
+    QStringList faults;
+    for (const auto& band : doc.bands) {
+        for (const auto& e : band.elements()) {
+            if (e.kind != Element::Kind::Text || !doc.table.titles.contains(e.text))
+                continue;
+            for (const int dpi : {72, 96, 150, 300, 600, 1200}) {
+                QImage device(1, 1, QImage::Format_Mono);
+                device.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+                device.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+                const QFontMetricsF m(platform::report::fontOf(e.style), &device);
+                for (const QString& word : wordsOf(e.text)) {
+                    const double mm = m.horizontalAdvance(word) * 25.4 / dpi;
+                    if (mm > e.rect.width())
+                        faults << QStringLiteral("\"%1\" at %2 dpi: %3 > %4 mm")
+                                      .arg(word)
+                                      .arg(dpi)
+                                      .arg(mm, 0, 'f', 2)
+                                      .arg(e.rect.width(), 0, 'f', 2);
+                }
+            }
+        }
+    }
+    faults.removeDuplicates();
     return faults;
 }
 

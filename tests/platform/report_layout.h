@@ -20,4 +20,10 @@ QList<PdfWord> inReadingOrder(QList<PdfWord> words);
 QStringList textsNotWhole(const platform::report::Document& doc, int page,
                           const QList<PdfWord>& words);
 
+/// The column headings of the report's table with a word wider than its column on a screen
+/// (the preview), a printer or the PDF, 72 to 1200 dpi: a device of another resolution than
+/// the one the columns were measured on must not break a heading inside a word either. One
+/// line per word and resolution; empty when every heading word fits its column everywhere.
+QStringList headingWordsTooWide(const platform::report::Document& doc);
+
 } // namespace reportfiles
