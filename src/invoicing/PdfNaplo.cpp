@@ -3,6 +3,8 @@
 #include "platform/ui/Messages.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 
@@ -39,9 +41,33 @@ QPair<QString, QStringList> PdfNaplo::megtekintoParancs(const QString& megjeleni
     return {program, {pdfUtvonal}};
 }
 
-bool PdfNaplo::megtekintes(const QString& pdfUtvonal, const Indito& indito,
+QString PdfNaplo::helyiPdf(const QString& pdfUtvonal)
+{
+    // A restored log row decides what is opened: only a PDF of this computer, and by its
+    // full path, so that the viewer never takes it for an option or an address.
+    if (pdfUtvonal.trimmed().isEmpty()) {
+        platform::ui::warning(QString::fromUtf8(kNincsKivalasztva));
+        return {};
+    }
+    const QFileInfo fajl(pdfUtvonal);
+    if (!fajl.isFile()) {
+        platform::ui::warning(QString::fromUtf8(kNemTalalhato) + pdfUtvonal);
+        return {};
+    }
+    QFile f(fajl.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly) || f.read(5) != "%PDF-") {
+        platform::ui::warning(QString::fromUtf8(kNemPdf) + pdfUtvonal);
+        return {};
+    }
+    return QDir::toNativeSeparators(fajl.absoluteFilePath());
+}
+
+bool PdfNaplo::megtekintes(const QString& naploUtvonal, const Indito& indito,
                            const Megnyito& alapMegnyito) const
 {
+    const QString pdfUtvonal = helyiPdf(naploUtvonal);
+    if (pdfUtvonal.isEmpty())
+        return false;
     const auto [program, argumentumok] = megtekintoParancs(m_b.pdf_megjelenito, pdfUtvonal);
     const bool indult = indito ? indito(program, argumentumok)
                                : QProcess::startDetached(program, argumentumok,

@@ -21,6 +21,11 @@ public:
         "A dokumentum a rendszer alapértelmezett PDF megjelenítőjével nyílik meg.";
     static constexpr auto kAlapSem =
         "A rendszer alapértelmezett PDF megjelenítője sem nyitotta meg a dokumentumot:\r";
+    static constexpr auto kNincsKivalasztva = "Nincs kiválasztott PDF dokumentum.";
+    static constexpr auto kNemTalalhato =
+        "A PDF dokumentum nem található ezen a számítógépen, ezért nem nyitható meg:\r";
+    static constexpr auto kNemPdf =
+        "A megadott fájl nem PDF dokumentum, ezért nem nyitható meg:\r";
 
     /// Starts a program with its arguments, without a shell; false when it cannot start.
     using Indito = std::function<bool(const QString& program, const QStringList& argumentumok)>;
@@ -41,9 +46,13 @@ public:
     /// Without a usable viewer setting the desktop's opener is used off Windows.
     static QPair<QString, QStringList> megtekintoParancs(const QString& megjelenito,
                                                          const QString& pdfUtvonal);
-    /// Opens a file in the viewer of `pdf_megjelenito`; when that cannot start, says so and
-    /// tries `alapMegnyito`, the desktop's default viewer. False (the reason shown) when
-    /// neither opened it.
+    /// The full path of the local PDF file a log entry names; empty (the reason shown) when it
+    /// names no existing PDF file of this computer (an address, an option, another file).
+    static QString helyiPdf(const QString& pdfUtvonal);
+    /// Opens a log entry's PDF file in the viewer of `pdf_megjelenito`; when that cannot
+    /// start, says so and tries `alapMegnyito`, the desktop's default viewer. Only an existing
+    /// local PDF file is handed on, by its full path. False (the reason shown) when nothing
+    /// opened it.
     bool megtekintes(const QString& pdfUtvonal, const Indito& indito = {},
                      const Megnyito& alapMegnyito = {}) const;
 

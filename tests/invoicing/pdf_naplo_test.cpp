@@ -4,7 +4,9 @@
 #include "support/TestDatabase.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,6 +30,16 @@ protected:
                        QStringLiteral("/szamlak/") + QString::fromLatin1(kod)});
     }
     platform::db::Connection& db() { return m_adatbazis.db(); }
+    /// A PDF file in the test's folder, as the print writes it (only such a file is opened).
+    QString pdfFajl(const QString& nev)
+    {
+        const QString ut = mappa.filePath(nev);
+        QDir().mkpath(QFileInfo(ut).path());
+        QFile f(ut);
+        f.open(QIODevice::WriteOnly);
+        f.write("%PDF-1.4\n%%EOF\n");
+        return ut;
+    }
 
     kozos::Beallitasok b;
     ScriptedMessages uzenetek;
@@ -68,7 +80,7 @@ TEST_F(PdfNaploTeszt, MegjelenitoAPdfUtvonalatEgyArgumentumkentKapjaHejNelkul)
 
     PdfNaplo naplo(db(), b, mappa.filePath(QStringLiteral("user.conf")));
     ASSERT_TRUE(naplo.megjelenitoMentes(program));
-    const QString pdf = mappa.filePath(QStringLiteral("a b/2024-00001 BSZ.pdf; rm -rf x $(id)"));
+    const QString pdf = pdfFajl(QStringLiteral("a b/2024-00001 BSZ.pdf; rm -rf x $(id)"));
     ASSERT_TRUE(naplo.megtekintes(pdf));
     QDeadlineTimer hatarido(10000);
     while (!QFile::exists(kimenet) && !hatarido.hasExpired())
@@ -80,7 +92,7 @@ TEST_F(PdfNaploTeszt, MegjelenitoAPdfUtvonalatEgyArgumentumkentKapjaHejNelkul)
 
 TEST_F(PdfNaploTeszt, BeallitasNelkulAzAsztalMegnyitojaIndul)
 {
-    const QString pdf = mappa.filePath(QStringLiteral("szamlak/2024-00001BSZ.pdf"));
+    const QString pdf = pdfFajl(QStringLiteral("szamlak/2024-00001BSZ.pdf"));
     for (const QString& megjelenito :
          {QString(), mappa.filePath(QStringLiteral("SumatraPDF.exe"))}) {
         const auto [program, argumentumok] = PdfNaplo::megtekintoParancs(megjelenito, pdf);

@@ -3,13 +3,11 @@
 #include "platform/db/TableModel.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/HeaderFit.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,13 +51,14 @@ PdfNaploAblak::PdfNaploAblak(platform::db::Connection& db, kozos::Beallitasok& b
     m_modell->setColumns({
         {QStringLiteral("kod"), QStringLiteral("Azonosító"), balra, {}},
         {QStringLiteral("kategoria"), QStringLiteral("Kategória"), balra, {}},
-        {QStringLiteral("datum"), QStringLiteral("Dátum"), balra, datum},
-        {QStringLiteral("fizmod"), QStringLiteral("Fizetési mód"), balra, {}},
-        {QStringLiteral("brutto_ertek"), QStringLiteral("Bruttó érték"),
+        // the log's own field names head the columns that have no caption of their own
+        {QStringLiteral("datum"), QStringLiteral("datum"), balra, datum},
+        {QStringLiteral("fizmod"), QStringLiteral("fizmod"), balra, {}},
+        {QStringLiteral("brutto_ertek"), QStringLiteral("brutto_ertek"),
          Qt::AlignRight | Qt::AlignVCenter, szam},
-        {QStringLiteral("avkod"), QStringLiteral("Vevőkód"), balra, {}},
-        {QStringLiteral("avnev"), QStringLiteral("Vevő neve"), balra, {}},
-        {QStringLiteral("avcim"), QStringLiteral("Vevő címe"), balra, {}},
+        {QStringLiteral("avkod"), QStringLiteral("avkod"), balra, {}},
+        {QStringLiteral("avnev"), QStringLiteral("avnev"), balra, {}},
+        {QStringLiteral("avcim"), QStringLiteral("avcim"), balra, {}},
     });
     m_racs = new QTableView(this);
     m_racs->setObjectName(QStringLiteral("DBGrid1"));
@@ -67,8 +66,6 @@ PdfNaploAblak::PdfNaploAblak(platform::db::Connection& db, kozos::Beallitasok& b
     m_racs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_racs->setSelectionMode(QAbstractItemView::SingleSelection);
     m_racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_racs->horizontalHeader()->setStretchLastSection(true);
-    platform::ui::widenToCaptions(m_racs->horizontalHeader());
     l->addWidget(m_racs, 1);
 
     // first, previous, next, last, refresh
@@ -104,7 +101,7 @@ PdfNaploAblak::PdfNaploAblak(platform::db::Connection& db, kozos::Beallitasok& b
     m_nev->setReadOnly(true);
     urlap->addRow(
         QStringLiteral("Eltárolt PDF teljes elérési útvonala  ( ezen a számitógépen )"), m_teljesUt);
-    urlap->addRow(QStringLiteral("PDF fájl neve"), m_nev);
+    urlap->addRow(QString(), m_nev);
 
     auto* megj = new QHBoxLayout;
     m_megjelenito = new QLineEdit(b.pdf_megjelenito, this);
@@ -157,6 +154,9 @@ void PdfNaploAblak::frissites()
 {
     const int sor = aktualisSor();
     m_modell->setResult(m_naplo.sorok());
+    // each column as wide as its caption and the longest entry, so that entries differing
+    // only at their end ("…BSZ.pdf", "…DEV.pdf") read apart
+    m_racs->resizeColumnsToContents();
     connect(m_racs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &PdfNaploAblak::reszletek, Qt::UniqueConnection);
     if (m_modell->rowCount() > 0)
