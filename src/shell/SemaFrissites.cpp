@@ -77,7 +77,8 @@ const QList<Potlas>& potlasok()
 // Columns older databases hold narrower than the texts written into them now: the supplier
 // category "BK Belföldi cég,válalkozás" has 26 characters; a foreign postcode up to the 10
 // characters the tax authority takes ("80331", "1234 AB"), in the registers and in the copies
-// every invoice and document header keeps; the payment mode "Halaszt.Kp." 11 of a header's 15.
+// every invoice and document header keeps; the payment mode "Halaszt.Kp." 11 of a header's 15;
+// the PDF log's full path of a PDF in a working folder of any depth the system allows.
 struct Szelesites {
     const char* tabla;
     const char* oszlop;
@@ -96,7 +97,8 @@ constexpr Szelesites kSzelesitesek[] = {
     {"mszkifej", "FIZMOD", 15},        {"mszkifej_valuta", "FIZMOD", 15},
     {"mszkifej_fafa", "fizmod", 15},   {"elolegfej", "FIZMOD", 15},
     {"kulbefej", "FIZMOD", 15},        {"szallkifej", "FIZMOD", 15},
-    {"ajanfej", "FIZMOD", 15},         {"munkalapfej", "FIZMOD", 15}};
+    {"ajanfej", "FIZMOD", 15},         {"munkalapfej", "FIZMOD", 15},
+    {"pdf_naplo", "pdf_nev_t", 4096}};
 
 constexpr auto kOszlopHossz =
     "SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "

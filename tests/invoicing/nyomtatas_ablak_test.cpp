@@ -7,6 +7,7 @@
 #include "platform/report/Export.h"
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/ReportPreview.h"
+#include "shell/SemaFrissites.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -271,6 +272,47 @@ TEST_F(NyomtatasAblakTeszt, ALezartSzamlaToroltVevoveAFejenTaroltNevvelNyomtatod
                     {QStringLiteral("Régi Vevő Bt.")})
                   .toInt(),
               2);
+}
+
+// A working folder with a long path: the print's log row keeps the PDF's whole path, also in
+// a database made while the column held 160 characters (the upgrade widens it), so the print
+// that reached the paper ends without an error and is counted.
+TEST_F(NyomtatasAblakTeszt, HosszuUtvonaluMunkakonyvtarbolANyomtatasNaplozvaSikerul)
+{
+    QPrinter& nyomtato = platform::ui::programPrinter();
+    const auto vissza = qScopeGuard([&nyomtato] { nyomtato.setOutputFileName({}); });
+    nyomtato.setOutputFileName(m_mappa.filePath(QStringLiteral("lap.pdf")));
+    QString munka = m_mappa.path() + QStringLiteral("/munkakönyvtár ");
+    munka += QString(200 - munka.size(), u'x');
+    ASSERT_EQ(munka.size(), 200);
+    ASSERT_TRUE(QDir().mkpath(munka));
+    b.munkakonyvtar = munka;
+    db().exec(QStringLiteral("ALTER TABLE pdf_naplo MODIFY pdf_nev_t varchar(160) DEFAULT NULL"));
+    shell::SemaFrissites(db()).frissites();
+    struct Eset {
+        const SzamlaCsalad* csalad;
+        const char* kod;
+        const char* pdf;
+    };
+    for (const Eset& e : {Eset{&SzamlaCsalad::belfoldi(), "2024-00001", "2024-00001BSZ.pdf"},
+                          Eset{&SzamlaCsalad::devizas(), "2024-00002", "2024-00002DEV.pdf"}}) {
+        SCOPED_TRACE(e.kod);
+        const qlonglong id = szamla(*e.csalad, e.kod).id;
+        auto a = ablak(*e.csalad);
+        a->setNyomtato(SzamlaListaAblak::nyomtato(db(), b, *e.csalad));
+        uzenetek.clear();
+
+        QTest::mouseClick(a->gomb(e.csalad->nyomtatasGomb), Qt::LeftButton);
+
+        EXPECT_TRUE(uzenetek.texts().isEmpty()) << uzenetek.texts().join(u'|').toStdString();
+        EXPECT_EQ(SzamlaTar(db(), *e.csalad).fej(id)->potlFt, 1);
+        const QString pdf = munka + QStringLiteral("/szamlak/") + QLatin1String(e.pdf);
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_EQ(ertek(QStringLiteral("SELECT pdf_nev_t FROM pdf_naplo WHERE pdf_nev = ?"),
+                        {QString::fromLatin1(e.pdf)})
+                      .toString(),
+                  pdf);
+    }
 }
 
 } // namespace
