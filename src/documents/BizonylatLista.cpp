@@ -6,12 +6,12 @@
 #include "documents/BizonylatMentes.h"
 #include "documents/BizonylatTar.h"
 #include "kozos/BizonylatSorszamozas.h"
+#include "masterdata/ListaGepeles.h"
 
 namespace documents {
 
 namespace {
 
-constexpr int kGepelesHatar = 8;
 constexpr int kKeresesHatar = 10;
 
 // The headers in number order; the type-ahead tries the kind's columns in turn.
@@ -22,9 +22,7 @@ masterdata::Leiro fejLeiro(const BizonylatFajta& f)
     l.rendezesek.removeLast();
     l.irhatoOszlopok.clear();
     l.gepelesVisszaallitja = {1};
-    // The character that overfills the box is still looked up before the box is emptied.
-    for (const QString& oszlop : f.gepelesOszlopok)
-        l.gepeles.append({oszlop, kGepelesHatar + 1});
+    l.gepeles = masterdata::ListaGepeles::lepesek(f.gepelesOszlopok);
     l.szamitottOszlopok
         << QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x') AS keszletbol")
         << QStringLiteral("COALESCE(t.SZAMLFT, 0) + COALESCE(t.AFA_ERTEK, 0) AS mindosszesen");
@@ -164,10 +162,7 @@ bool BizonylatLista::torles()
 
 QString BizonylatLista::gepeles(const QString& betuk, QChar karakter)
 {
-    // The text is looked up first; a box grown past its limit starts again even so.
-    const QString szoveg = betuk + karakter.toUpper();
-    const QString talalt = m_fejek.gepeles(szoveg).betuk;
-    return szoveg.size() <= kGepelesHatar ? talalt : QString();
+    return masterdata::ListaGepeles::gepeles(m_fejek, betuk, karakter);
 }
 
 QString BizonylatLista::keresesSzamra(const QString& szoveg)

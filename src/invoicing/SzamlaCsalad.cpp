@@ -264,6 +264,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
         s.keresesCsakKodra = true;
+        s.keresoEnterRacsra = true;
         s.tetelTeljesitesDatum = true;
         s.jarmuOszlopok = false;
         s.masolhato = false;

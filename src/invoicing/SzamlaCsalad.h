@@ -210,6 +210,9 @@ struct SzamlaCsalad {
         QStringLiteral("\rValóban akarja továbbítani az adóhatóság felé ?");
     /// Typing in the list looks up the number only (not the plate and the customer too).
     bool keresesCsakKodra = false;
+    /// Enter in the list's search box brings the first page's main list to the focus and
+    /// runs the type-ahead's search on the text; otherwise it looks the text up as a number.
+    bool keresoEnterRacsra = false;
     /// The list's page captions: the invoicing and finance pages, and the lines' page
     /// (empty: the line grid stands without a page).
     QString szamlazasLapCim = QStringLiteral("Számlázás");

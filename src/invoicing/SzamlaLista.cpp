@@ -8,6 +8,7 @@
 #include "invoicing/SzamlaTar.h"
 #include "kozos/BizonylatSorszamozas.h"
 #include "kozos/TablazatExport.h"
+#include "masterdata/ListaGepeles.h"
 
 namespace invoicing {
 
@@ -31,7 +32,6 @@ constexpr auto kKovetkezo = "SELECT DATUM FROM %1 WHERE KOD > ? AND KOD NOT LIKE
 constexpr auto kUtolso = "SELECT DATUM FROM %1 WHERE KOD NOT LIKE '9999-%' "
                          "ORDER BY KOD DESC, id DESC LIMIT 1";
 constexpr auto kMegjegyzesIras = "UPDATE %1 SET MEGJEGYZES = ? WHERE id = ?";
-constexpr int kGepelesHatar = 8;
 constexpr int kKeresesHatar = 10;
 
 masterdata::Leiro fejLeiro(const SzamlaCsalad& c)
@@ -43,10 +43,10 @@ masterdata::Leiro fejLeiro(const SzamlaCsalad& c)
     l.rendezesek = {QStringLiteral("KOD")};
     l.kezdoRendezes = QStringLiteral("KOD");
     l.gepelesVisszaallitja = {1};
-    l.gepeles = {{QStringLiteral("KOD"), kGepelesHatar}};
-    if (!c.keresesCsakKodra)
-        l.gepeles << masterdata::GepelesiLepes{QStringLiteral("RENDSZAM"), kGepelesHatar}
-                  << masterdata::GepelesiLepes{QStringLiteral("AVNEV"), kGepelesHatar};
+    l.gepeles = masterdata::ListaGepeles::lepesek(
+        c.keresesCsakKodra ? QStringList{QStringLiteral("KOD")}
+                           : QStringList{QStringLiteral("KOD"), QStringLiteral("RENDSZAM"),
+                                         QStringLiteral("AVNEV")});
     l.kezdoSzuroOszlop = QStringLiteral("AVNEV");
     l.szamitottOszlopok = SzamlaListaModell::szuroOszlopok(c);
     l.laptetel = 10;
@@ -266,10 +266,14 @@ QDate SzamlaLista::fizetesNapja(const QDate& ma)
 
 QString SzamlaLista::gepeles(const QString& betuk, QChar karakter)
 {
-    const QString szoveg = betuk + karakter.toUpper();
-    if (szoveg.size() > kGepelesHatar)
-        return {};
-    return m_fejek.gepeles(szoveg).betuk;
+    return masterdata::ListaGepeles::gepeles(m_fejek, betuk, karakter);
+}
+
+QString SzamlaLista::keresoEnter(const QString& szoveg)
+{
+    if (m_csalad.keresoEnterRacsra)
+        return masterdata::ListaGepeles::kereses(m_fejek, szoveg);
+    return keresesSzamra(szoveg);
 }
 
 QString SzamlaLista::keresesSzamra(const QString& szoveg)

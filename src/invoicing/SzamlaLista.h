@@ -66,10 +66,15 @@ public:
     QDate fizetesNapja(const QDate& ma = QDate::currentDate());
 
     /// A character typed in the list: appended (upper-cased) to the search text, which is
-    /// looked up as a number, a plate, a customer name; the text to leave in the search box
-    /// (empty when nothing was found or the text grew longer than 8 characters).
+    /// looked up as a number, a plate, a customer name (as the family searches); the text to
+    /// leave in the search box (empty when nothing was found or the text grew longer than 8
+    /// characters, which is looked up even so).
     QString gepeles(const QString& betuk, QChar karakter);
-    /// Enter in the search box: the text looked up as a number; the text to leave there.
+    /// Enter in the search box: the text looked up as the family says, by the type-ahead's
+    /// rule or as a number; the text to leave there.
+    QString keresoEnter(const QString& szoveg);
+    /// The text looked up as a number (empty when nothing was found or it is longer than
+    /// 10 characters); the text to leave in the search box.
     QString keresesSzamra(const QString& szoveg);
 
     /// Prints one copy of an invoice; false when it was not printed.

@@ -430,6 +430,96 @@ TEST_F(AblakTest, typing_in_the_list_searches_and_closing_asks_and_closes)
     EXPECT_EQ(uzenetek.shown()[0].defaultAnswer, Answer::No);
 }
 
+// The numbers 2024-00010 to 2024-00021 in a family's list, the last one current.
+void szamokElore(platform::db::Connection& db, const SzamlaCsalad& c)
+{
+    for (int i = 10; i <= 21; ++i)
+        db.exec(QStringLiteral("INSERT INTO %1 (KOD, DATUM) VALUES (?, '2024-03-05')")
+                    .arg(c.fejTabla),
+                {QStringLiteral("2024-%1").arg(i, 5, 10, QChar(u'0'))});
+}
+
+TEST_F(AblakTest, typing_in_the_list_looks_the_text_up_before_a_long_box_is_emptied)
+{
+    struct Eset {
+        const char* gepelt;
+        const char* kod;   // the invoice the list stands on
+        const char* betuk; // left in the search box
+    };
+    const Eset esetek[] = {
+        {"2024-000", "2024-00010", "2024-000"},
+        // the ninth character still moves the list, then the box starts again
+        {"2024-0002", "2024-00020", ""},
+        {"2024-00021", "2024-00020", ""},
+        {"2024-0003", "2024-00010", ""},
+    };
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        szamokElore(db(), *c);
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        QTableView* fo = a.racs(SzamlaListaAblak::Szamlazas);
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(c->fajta.toStdString() + " " + e.gepelt);
+            a.lista().fejek().utolso();
+            a.betuk()->clear();
+            fo->setFocus();
+
+            QTest::keyClicks(fo, QString::fromLatin1(e.gepelt));
+
+            EXPECT_EQ(a.lista().fejek().kod(), QString::fromLatin1(e.kod));
+            EXPECT_EQ(a.betuk()->text(), QString::fromLatin1(e.betuk));
+            EXPECT_EQ(fo->currentIndex().row(), a.lista().fejek().index());
+        }
+    }
+}
+
+TEST_F(AblakTest, enter_in_the_search_box_looks_up_as_each_family_says)
+{
+    using L = SzamlaListaAblak;
+    struct Eset {
+        const SzamlaCsalad* c;
+        const char* beirt;
+        const char* kod;
+        const char* betuk;
+        bool foRacsra; // the first page's main list takes the focus
+    };
+    const Eset esetek[] = {
+        // a number of up to 10 characters, the focus staying in the box
+        {&SzamlaCsalad::belfoldi(), "2024-0002", "2024-00020", "2024-0002", false},
+        {&SzamlaCsalad::belfoldi(), "2024-00017", "2024-00017", "2024-00017", false},
+        {&SzamlaCsalad::belfoldi(), "2024-9", "2024-00021", "", false},
+        {&SzamlaCsalad::devizas(), "2024-0002", "2024-00020", "2024-0002", false},
+        {&SzamlaCsalad::devizas(), "2024-9", "2024-00021", "", false},
+        // reverse charge: the main list first, then the type-ahead's search
+        {&SzamlaCsalad::fad(), "2024-000", "2024-00010", "2024-000", true},
+        {&SzamlaCsalad::fad(), "2024-0002", "2024-00020", "", true},
+        {&SzamlaCsalad::fad(), "2024-9", "2024-00021", "", true},
+    };
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()})
+        szamokElore(db(), *c);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.c->fajta.toStdString() + " " + e.beirt);
+        SzamlaListaAblak a(db(), b, *e.c, valasztok(), nav());
+        a.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+        a.lista().fejek().utolso();
+        a.lapok()->setCurrentIndex(L::Nav);
+        a.betuk()->setFocus();
+        QTest::keyClicks(a.betuk(), QString::fromLatin1(e.beirt));
+
+        QTest::keyClick(a.betuk(), Qt::Key_Return);
+
+        EXPECT_EQ(a.lista().fejek().kod(), QString::fromLatin1(e.kod));
+        EXPECT_EQ(a.betuk()->text(), QString::fromLatin1(e.betuk));
+        EXPECT_EQ(QApplication::focusWidget(),
+                  e.foRacsra ? static_cast<QWidget*>(a.racs(L::Szamlazas)) : a.betuk());
+        EXPECT_EQ(a.lapok()->currentIndex(), e.foRacsra ? L::Szamlazas : L::Nav);
+        EXPECT_TRUE(a.isVisible());
+    }
+}
+
 TEST_F(AblakTest, questions_that_change_the_invoice_default_to_no_and_no_changes_nothing)
 {
     struct Eset {

@@ -125,9 +125,10 @@ bool SzamlaListaAblak::eventFilter(QObject* obj, QEvent* event)
     if (obj == m_betuk) {
         if (!enter)
             return false;
-        m_betuk->setText(m_lista.keresesSzamra(m_betuk->text()));
-        if (QTableView* r = aktivRacs())
-            r->setFocus();
+        // where the family says so, the first page's main list takes the focus first
+        if (m_csalad.keresoEnterRacsra)
+            aktivalas();
+        m_betuk->setText(m_lista.keresoEnter(m_betuk->text()));
         return true;
     }
     if (obj != m_racsok[Szamlazas] && obj != m_racsok[Penzugyi])
