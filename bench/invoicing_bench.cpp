@@ -1,6 +1,8 @@
 // The domestic invoice list on 100 000 invoices: opening it and one key of its type-ahead
 // (each must answer well under 100 ms, its rows read lazily), and the save of a 20-line
-// invoice with its stock movement in one transaction (under 20 ms).
+// invoice with its stock movement in one transaction (under 20 ms). The foreign-currency
+// list on as many invoices, its forints summed from the lines of the rows shown, opens as
+// fast.
 #include "BenchAdatbazis.h"
 
 #include "invoicing/SzamlaCsalad.h"
@@ -86,6 +88,41 @@ platform::db::Connection& adatbazis()
     return db;
 }
 
+// 100 000 euro invoices with a line at 27 % and one at 0 %; once.
+platform::db::Connection& devizasAdatbazis()
+{
+    static bool kesz = false;
+    platform::db::Connection& db = adatbazis();
+    if (kesz)
+        return db;
+    kesz = true;
+    for (int kezdet = 0; kezdet < kSzamlak; kezdet += 1000) {
+        QStringList fejek;
+        QStringList tetelek;
+        platform::db::Params fp;
+        platform::db::Params tp;
+        for (int i = kezdet; i < kezdet + 1000; ++i) {
+            const QString kod = QStringLiteral("%1-%2").arg(2023 + i % 2).arg(i / 2 + 1, 5, 10, QChar(u'0'));
+            fejek << QStringLiteral("(?, ?, '00001', 'Vevő', ?, 150.02, 27, 'Átutalás', 'EUR', "
+                                    "390.35, 'L')");
+            fp.insert(fp.end(), {kod, kod + QStringLiteral("/DEV"),
+                                 QDate(2023 + i % 2, 1, 1).addDays(i / 200)});
+            tetelek << QStringLiteral("(?, 'M', 'Munka', 27, 1, 100.01, 0)")
+                    << QStringLiteral("(?, 'E', 'Export', 0, 1, 50.01, 0)");
+            tp.insert(tp.end(), {kod, kod});
+        }
+        db.exec(QStringLiteral("INSERT INTO mszkifej_valuta (KOD, KOD_HOSSZU, AVKOD, AVNEV, DATUM, "
+                               "SZAMLFT, AFA_ERTEK, FIZMOD, DEVIZAKOD, ARFOLYAM, LEZARVA) VALUES ")
+                    + fejek.join(u','),
+                fp);
+        db.exec(QStringLiteral("INSERT INTO mktet_valuta (KOD, CIKKSZAM, NEV, afa, KESZLET, "
+                               "EGYSEGAR, SZURO) VALUES ")
+                    + tetelek.join(u','),
+                tp);
+    }
+    return db;
+}
+
 // The page of the grid around the current row, as the window shows it.
 void lapOlvasas(invoicing::SzamlaLista& lista, invoicing::SzamlaListaModell& modell)
 {
@@ -110,6 +147,27 @@ void BM_InvoiceListOpen(benchmark::State& state)
     state.counters["szamlak"] = kSzamlak;
 }
 BENCHMARK(BM_InvoiceListOpen)->Unit(benchmark::kMillisecond);
+
+// Opening the foreign-currency window on its finance and tax-authority pages: the keys, the
+// last invoice, a page of each grid with its forints and the current invoice's lines.
+void BM_ForeignCurrencyInvoiceListOpen(benchmark::State& state)
+{
+    platform::db::Connection& db = devizasAdatbazis();
+    const invoicing::SzamlaCsalad& c = invoicing::SzamlaCsalad::devizas();
+    for (auto _ : state) {
+        invoicing::SzamlaLista lista(db, beallitasok(), c);
+        invoicing::SzamlaListaModell penzugyi(lista.fejek(),
+                                              invoicing::SzamlaListaModell::penzugyiOszlopok(c));
+        invoicing::SzamlaListaModell nav(lista.fejek(),
+                                         invoicing::SzamlaListaModell::navOszlopok(c));
+        lista.fejek().utolso();
+        lapOlvasas(lista, penzugyi);
+        lapOlvasas(lista, nav);
+        benchmark::DoNotOptimize(lista.aktualisTetelei());
+    }
+    state.counters["szamlak"] = kSzamlak;
+}
+BENCHMARK(BM_ForeignCurrencyInvoiceListOpen)->Unit(benchmark::kMillisecond);
 
 // One key typed into the list: the number, plate and name look-ups, then the page shown.
 void BM_InvoiceTypeAhead(benchmark::State& state)

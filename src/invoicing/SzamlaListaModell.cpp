@@ -2,6 +2,7 @@
 
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "invoicing/SzamlaListaForintok.h"
 #include "invoicing/SzamlaSzamitas.h"
 #include "kozos/SzamlaOsszegzes.h"
 #include "masterdata/Kurzor.h"
@@ -74,20 +75,28 @@ ListaOszlop keszletbol()
             QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x')")};
 }
 
-// An amount of the currency in forints (a header without a rate is in forints).
-ListaOszlop forintban(const char* nev, const char* oszlop, const char* cim)
+// An amount in forints. A foreign-currency invoice's forints are summed from its lines as its
+// print gives them; a forint invoice's are its stored amounts (a header without a rate is in
+// forints).
+ListaOszlop forintban(const char* nev, const char* oszlop, const char* cim, const SzamlaCsalad& c)
 {
     const QString o = QString::fromLatin1(oszlop);
     const QString sql = QStringLiteral("ROUND(ROUND(COALESCE(t.`%1`, 0), 2) * "
                                        "IF(t.ARFOLYAM > 0, t.ARFOLYAM, 1), 2)")
                             .arg(o);
-    return {QString::fromLatin1(nev), QString::fromUtf8(cim), F::Osszeg, 100,
-            [o](const platform::db::Row& s) {
-                const double arfolyam = platform::asNumber(s.value(QStringLiteral("ARFOLYAM")));
-                return QVariant(kozos::SzamlaOsszegzes::forint(platform::asNumber(s.value(o)),
-                                                               arfolyam > 0 ? arfolyam : 1));
-            },
-            osszegSql(sql)};
+    ListaOszlop l{QString::fromLatin1(nev), QString::fromUtf8(cim), F::Osszeg, 100,
+                  [o](const platform::db::Row& s) {
+                      const double arfolyam =
+                          platform::asNumber(s.value(QStringLiteral("ARFOLYAM")));
+                      return QVariant(kozos::SzamlaOsszegzes::forint(
+                          platform::asNumber(s.value(o)), arfolyam > 0 ? arfolyam : 1));
+                  },
+                  osszegSql(sql)};
+    if (c.deviza) {
+        l.forint = o == u"SZAMLFT" ? ListaOszlop::Forint::Netto : ListaOszlop::Forint::Afa;
+        l.tetelTabla = c.tetelTabla;
+    }
+    return l;
 }
 
 } // namespace
@@ -131,8 +140,8 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
                                 mezo("FIZMOD", "Fiz.módja", F::Szoveg, 90),
                                 mezo("KEDVEZMENY", c.deviza ? "Kedv." : "Kedv", F::Szam, 40)};
         if (c.deviza)
-            o << forintban("szamlft_ft", "SZAMLFT", "Nettó (Ft)")
-              << forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA (Ft)")
+            o << forintban("szamlft_ft", "SZAMLFT", "Nettó (Ft)", c)
+              << forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA (Ft)", c)
               << mezo("SZAMLFT", "Nettó (dev)", F::Osszeg, 100)
               << mezo("AFA_ERTEK", "ÁFA (dev)", F::Osszeg, 100);
         else
@@ -154,13 +163,13 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
             mezo("POTL_FT", "pl", F::Szam, 30), mezo("PENZTARSSZ", "PENZTARSSZ", F::Szoveg, 90)};
 }
 
-QList<ListaOszlop> SzamlaListaModell::navOszlopok(const SzamlaCsalad&)
+QList<ListaOszlop> SzamlaListaModell::navOszlopok(const SzamlaCsalad& c)
 {
     // forints also for a foreign currency: what the tax authority gets
     return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("AVKOD", "Vevő", F::Szoveg, 50),
             mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
-            forintban("szamlft_ft", "SZAMLFT", "Nettó érték (Ft)"),
-            forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA érték (Ft)"),
+            forintban("szamlft_ft", "SZAMLFT", "Nettó érték (Ft)", c),
+            forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA érték (Ft)", c),
             mezo("LEZAR_DAT", "Lezárás dátuma", F::Szoveg, 130),
             mezo("SIKER_BEK", "Beküldés ideje", F::Szoveg, 130),
             mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120)};
@@ -214,17 +223,23 @@ SzamlaListaModell::SzamlaListaModell(masterdata::Kurzor& kurzor, QList<ListaOszl
             &SzamlaListaModell::adatokValtoztak);
 }
 
+void SzamlaListaModell::lapokTorlese()
+{
+    m_lapok.torles();
+    m_forintok.clear();
+}
+
 void SzamlaListaModell::ujraolvas()
 {
     beginResetModel();
-    m_lapok.torles();
+    lapokTorlese();
     m_darab = m_kurzor.darab();
     endResetModel();
 }
 
 void SzamlaListaModell::adatokValtoztak()
 {
-    m_lapok.torles();
+    lapokTorlese();
     if (m_darab > 0)
         emit dataChanged(index(0, 0), index(m_darab - 1, columnCount() - 1));
 }
@@ -244,6 +259,20 @@ const platform::db::Result& SzamlaListaModell::lap(int sor) const
     return m_lapok.lap(m_kurzor, sor);
 }
 
+const QVector<kozos::SzamlaOsszegzes::Osszeg>&
+SzamlaListaModell::forintok(int sor, const QString& tetelTabla) const
+{
+    const int szam = sor / kLap;
+    auto it = m_forintok.find(szam);
+    if (it == m_forintok.end()) {
+        // as few pages as the header pages kept
+        if (m_forintok.size() >= 8)
+            m_forintok.clear();
+        it = m_forintok.insert(szam, SzamlaListaForintok::lap(m_kurzor.db(), tetelTabla, lap(sor)));
+    }
+    return it.value();
+}
+
 QVariant SzamlaListaModell::ertek(int sor, int oszlop) const
 {
     if (sor < 0 || sor >= m_darab || oszlop < 0 || oszlop >= m_oszlopok.size())
@@ -253,6 +282,13 @@ QVariant SzamlaListaModell::ertek(int sor, int oszlop) const
         return {};
     const platform::db::Row s = r.row(sor % kLap);
     const ListaOszlop& o = m_oszlopok[oszlop];
+    if (o.forint != ListaOszlop::Forint::Nincs) {
+        const auto& ft = forintok(sor, o.tetelTabla);
+        const int i = sor % kLap;
+        if (i >= ft.size())
+            return {};
+        return o.forint == ListaOszlop::Forint::Netto ? ft[i].netto : ft[i].afa;
+    }
     return o.szamitott ? o.szamitott(s) : s.value(o.mezo);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "invoicing/SzamlaCsalad.h"
+#include "kozos/SzamlaOsszegzes.h"
 
 #include "masterdata/KurzorLapok.h"
 #include "platform/db/Result.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
+#include <QVector>
 
 #include <functional>
 
@@ -27,6 +30,11 @@ struct ListaOszlop {
     /// The text the grid shows, as SQL over the header row `t`, for the column filter (empty:
     /// the stored field as it is).
     QString szuroSql = {};
+    /// A forint amount of the invoice summed from its lines in `tetelTabla`, as its print
+    /// gives it (`Nincs`: not such a column).
+    enum class Forint { Nincs, Netto, Afa };
+    Forint forint = Forint::Nincs;
+    QString tetelTabla = {};
     /// The name the header cursor filters the column by.
     QString szuroNev() const
     {
@@ -70,6 +78,9 @@ public:
 
 private:
     const platform::db::Result& lap(int sor) const;
+    /// The forint amounts of the page holding row `sor`, read with its lines.
+    const QVector<kozos::SzamlaOsszegzes::Osszeg>& forintok(int sor, const QString& tetelTabla) const;
+    void lapokTorlese();
     void ujraolvas();
     void adatokValtoztak();
 
@@ -77,6 +88,7 @@ private:
     QList<ListaOszlop> m_oszlopok;
     int m_darab = 0;
     mutable masterdata::KurzorLapok m_lapok;
+    mutable QHash<int, QVector<kozos::SzamlaOsszegzes::Osszeg>> m_forintok;
 };
 
 } // namespace invoicing

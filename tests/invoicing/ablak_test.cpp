@@ -12,6 +12,7 @@
 #include "invoicing/SzamlaLista.h"
 #include "invoicing/SzamlaListaModell.h"
 #include "invoicing/SzamlaMentes.h"
+#include "invoicing/SzamlaStorno.h"
 #include "invoicing/windows/SzamlaListaAblak.h"
 #include "invoicing/windows/SzamlaSzerkesztoAblak.h"
 #include "kozos/windows/TetelModell.h"
@@ -517,6 +518,55 @@ TEST_F(AblakTest, enter_in_the_search_box_looks_up_as_each_family_says)
                   e.foRacsra ? static_cast<QWidget*>(a.racs(L::Szamlazas)) : a.betuk());
         EXPECT_EQ(a.lapok()->currentIndex(), e.foRacsra ? L::Szamlazas : L::Nav);
         EXPECT_TRUE(a.isVisible());
+    }
+}
+
+// An EUR invoice at 390.35 of 100.01 at 27 % and 50.01 at 0 %: its print and its storno
+// dialog give 58 560,30 Ft, summed per rate, where its net times the rate is 58 560,31.
+TEST_F(AblakTest, the_foreign_currency_list_shows_the_forints_of_the_print_for_invoice_and_storno)
+{
+    const SzamlaCsalad& c = SzamlaCsalad::devizas();
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
+    auto sz = SzamlaLista(db(), b, c).uj(QDate(2024, 3, 5));
+    sz->vevoValasztas(vevoSor("00001"));
+    sz->fej().arfolyam = 390.35;
+    sz->tetelek() = {tetel("", 1, 100.01, false, 0, 27), tetel("", 1, 50.01, false, 0, 0)};
+    ASSERT_TRUE(sz->ok());
+    db().exec(QStringLiteral("UPDATE mszkifej_valuta SET LEZARVA = 'L'"));
+    SzamlaStorno storno(db(), b, c);
+    const auto s = storno.sztorno(*SzamlaTar(db(), c).fej(sz->fej().id), QDate(2024, 3, 20));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(storno.mentes(*s, QDate(2024, 3, 20)));
+    using L = SzamlaListaAblak;
+    struct Eset {
+        L::Lap lap;
+        const char* oszlop;
+        const char* szamla;
+        const char* sztorno;
+    };
+    const Eset esetek[] = {
+        {L::Penzugyi, "Nettó (Ft)", "58 560,30", "-58 560,30"},
+        {L::Penzugyi, "ÁFA (Ft)", "10 539,45", "-10 539,45"},
+        {L::Penzugyi, "Nettó (dev)", "150,02", "-150,02"},
+        {L::Nav, "Nettó érték (Ft)", "58 560,30", "-58 560,30"},
+        {L::Nav, "ÁFA érték (Ft)", "10 539,45", "-10 539,45"},
+    };
+
+    SzamlaListaAblak a(db(), b, c, valasztok(), nav());
+    a.show();
+
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.oszlop);
+        QAbstractItemModel* m = a.racs(e.lap)->model();
+        ASSERT_EQ(m->rowCount(), 2);
+        int oszlop = -1;
+        for (int i = 0; i < m->columnCount(); ++i) {
+            if (m->headerData(i, Qt::Horizontal).toString() == QString::fromUtf8(e.oszlop))
+                oszlop = i;
+        }
+        ASSERT_GE(oszlop, 0);
+        EXPECT_EQ(m->index(0, oszlop).data().toString(), QString::fromUtf8(e.szamla));
+        EXPECT_EQ(m->index(1, oszlop).data().toString(), QString::fromUtf8(e.sztorno));
     }
 }
 
