@@ -3,6 +3,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/ui/Messages.h"
 #include "invoicing/SzamlaKeszlet.h"
+#include "invoicing/SzamlaListaForintok.h"
 #include "invoicing/SzamlaListaModell.h"
 #include "invoicing/SzamlaNavMuveletek.h"
 #include "invoicing/SzamlaTar.h"
@@ -34,8 +35,11 @@ constexpr auto kUtolso = "SELECT DATUM FROM %1 WHERE KOD NOT LIKE '9999-%' "
 constexpr auto kMegjegyzesIras = "UPDATE %1 SET MEGJEGYZES = ? WHERE id = ?";
 constexpr int kKeresesHatar = 10;
 
-masterdata::Leiro fejLeiro(const SzamlaCsalad& c)
+masterdata::Leiro fejLeiro(platform::db::Connection& db, const SzamlaCsalad& c)
 {
+    // the forint columns' filters read a table of the connection, read with every row
+    if (c.deviza)
+        SzamlaListaForintok::szuroTabla(db, c);
     masterdata::Leiro l;
     l.tabla = c.fejTabla;
     l.kodOszlop = QStringLiteral("KOD");
@@ -57,7 +61,7 @@ masterdata::Leiro fejLeiro(const SzamlaCsalad& c)
 
 SzamlaLista::SzamlaLista(platform::db::Connection& db, kozos::Beallitasok& beallitasok,
                          const SzamlaCsalad& csalad)
-    : m_db(db), m_b(beallitasok), m_csalad(csalad), m_fejek(db, fejLeiro(csalad))
+    : m_db(db), m_b(beallitasok), m_csalad(csalad), m_fejek(db, fejLeiro(db, csalad))
 {
 }
 
@@ -262,6 +266,14 @@ QDate SzamlaLista::fizetesNapja(const QDate& ma)
 {
     const auto fej = aktualis();
     return fej && fej->teljesitve.isValid() ? fej->teljesitve : ma;
+}
+
+void SzamlaLista::oszlopSzuro(const ListaOszlop& oszlop, const QString& szoveg)
+{
+    // every invoice's forints as they are now, so the filter finds what the grid shows
+    if (oszlop.forint != ListaOszlop::Forint::Nincs && !szoveg.isEmpty())
+        SzamlaListaForintok::szuroToltes(m_db, m_csalad);
+    m_fejek.oszlopSzuro(oszlop.szuroNev(), szoveg);
 }
 
 QString SzamlaLista::gepeles(const QString& betuk, QChar karakter)

@@ -15,6 +15,8 @@
 
 namespace invoicing {
 
+struct ListaOszlop;
+
 /// The list of one family's invoices, without its window: the header cursor in `KOD` order
 /// (its rows read page by page, never the whole table), the items of the current invoice,
 /// and the operations that start the item editor or change the current invoice.
@@ -64,6 +66,10 @@ public:
     bool megjegyzesIrhato();
     /// The date the paid-date edit opens with: the current invoice's, or `ma` without one.
     QDate fizetesNapja(const QDate& ma = QDate::currentDate());
+
+    /// A column filter of the list's grids: the invoices whose `oszlop` shows `szoveg` stay
+    /// in view (empty: the column's filter off).
+    void oszlopSzuro(const ListaOszlop& oszlop, const QString& szoveg);
 
     /// A character typed in the list: appended (upper-cased) to the search text, which is
     /// looked up as a number, a plate, a customer name (as the family searches); the text to

@@ -93,8 +93,10 @@ ListaOszlop forintban(const char* nev, const char* oszlop, const char* cim, cons
                   },
                   osszegSql(sql)};
     if (c.deviza) {
-        l.forint = o == u"SZAMLFT" ? ListaOszlop::Forint::Netto : ListaOszlop::Forint::Afa;
+        const bool netto = o == u"SZAMLFT";
+        l.forint = netto ? ListaOszlop::Forint::Netto : ListaOszlop::Forint::Afa;
         l.tetelTabla = c.tetelTabla;
+        l.szuroSql = osszegSql(SzamlaListaForintok::szuroErtekSql(c, netto));
     }
     return l;
 }

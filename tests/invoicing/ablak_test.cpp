@@ -521,55 +521,6 @@ TEST_F(AblakTest, enter_in_the_search_box_looks_up_as_each_family_says)
     }
 }
 
-// An EUR invoice at 390.35 of 100.01 at 27 % and 50.01 at 0 %: its print and its storno
-// dialog give 58 560,30 Ft, summed per rate, where its net times the rate is 58 560,31.
-TEST_F(AblakTest, the_foreign_currency_list_shows_the_forints_of_the_print_for_invoice_and_storno)
-{
-    const SzamlaCsalad& c = SzamlaCsalad::devizas();
-    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
-    auto sz = SzamlaLista(db(), b, c).uj(QDate(2024, 3, 5));
-    sz->vevoValasztas(vevoSor("00001"));
-    sz->fej().arfolyam = 390.35;
-    sz->tetelek() = {tetel("", 1, 100.01, false, 0, 27), tetel("", 1, 50.01, false, 0, 0)};
-    ASSERT_TRUE(sz->ok());
-    db().exec(QStringLiteral("UPDATE mszkifej_valuta SET LEZARVA = 'L'"));
-    SzamlaStorno storno(db(), b, c);
-    const auto s = storno.sztorno(*SzamlaTar(db(), c).fej(sz->fej().id), QDate(2024, 3, 20));
-    ASSERT_TRUE(s);
-    ASSERT_TRUE(storno.mentes(*s, QDate(2024, 3, 20)));
-    using L = SzamlaListaAblak;
-    struct Eset {
-        L::Lap lap;
-        const char* oszlop;
-        const char* szamla;
-        const char* sztorno;
-    };
-    const Eset esetek[] = {
-        {L::Penzugyi, "Nettó (Ft)", "58 560,30", "-58 560,30"},
-        {L::Penzugyi, "ÁFA (Ft)", "10 539,45", "-10 539,45"},
-        {L::Penzugyi, "Nettó (dev)", "150,02", "-150,02"},
-        {L::Nav, "Nettó érték (Ft)", "58 560,30", "-58 560,30"},
-        {L::Nav, "ÁFA érték (Ft)", "10 539,45", "-10 539,45"},
-    };
-
-    SzamlaListaAblak a(db(), b, c, valasztok(), nav());
-    a.show();
-
-    for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.oszlop);
-        QAbstractItemModel* m = a.racs(e.lap)->model();
-        ASSERT_EQ(m->rowCount(), 2);
-        int oszlop = -1;
-        for (int i = 0; i < m->columnCount(); ++i) {
-            if (m->headerData(i, Qt::Horizontal).toString() == QString::fromUtf8(e.oszlop))
-                oszlop = i;
-        }
-        ASSERT_GE(oszlop, 0);
-        EXPECT_EQ(m->index(0, oszlop).data().toString(), QString::fromUtf8(e.szamla));
-        EXPECT_EQ(m->index(1, oszlop).data().toString(), QString::fromUtf8(e.sztorno));
-    }
-}
-
 TEST_F(AblakTest, questions_that_change_the_invoice_default_to_no_and_no_changes_nothing)
 {
     struct Eset {
@@ -1030,6 +981,81 @@ TEST_F(AblakTest, column_filters_narrow_the_three_grids_by_the_text_they_show)
     EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 0);
     szures(a->tetelSzurok()->edit(3), QStringLiteral("olaj"));
     EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 1);
+}
+
+// An EUR invoice at 390.35 of 100.01 at 27 % and 50.01 at 0 %: its print and its storno
+// dialog give 58 560,30 Ft, summed per rate, where its net times the rate is 58 560,31.
+TEST_F(AblakTest, the_foreign_currency_list_shows_the_forints_of_the_print_for_invoice_and_storno)
+{
+    const SzamlaCsalad& c = SzamlaCsalad::devizas();
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
+    auto sz = SzamlaLista(db(), b, c).uj(QDate(2024, 3, 5));
+    sz->vevoValasztas(vevoSor("00001"));
+    sz->fej().arfolyam = 390.35;
+    sz->tetelek() = {tetel("", 1, 100.01, false, 0, 27), tetel("", 1, 50.01, false, 0, 0)};
+    ASSERT_TRUE(sz->ok());
+    db().exec(QStringLiteral("UPDATE mszkifej_valuta SET LEZARVA = 'L'"));
+    SzamlaStorno storno(db(), b, c);
+    const auto s = storno.sztorno(*SzamlaTar(db(), c).fej(sz->fej().id), QDate(2024, 3, 20));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(storno.mentes(*s, QDate(2024, 3, 20)));
+    using L = SzamlaListaAblak;
+    struct Eset {
+        L::Lap lap;
+        const char* oszlop;
+        const char* szamla;
+        const char* sztorno;
+    };
+    const Eset esetek[] = {
+        {L::Penzugyi, "Nettó (Ft)", "58 560,30", "-58 560,30"},
+        {L::Penzugyi, "ÁFA (Ft)", "10 539,45", "-10 539,45"},
+        {L::Penzugyi, "Nettó (dev)", "150,02", "-150,02"},
+        {L::Nav, "Nettó érték (Ft)", "58 560,30", "-58 560,30"},
+        {L::Nav, "ÁFA érték (Ft)", "10 539,45", "-10 539,45"},
+    };
+
+    SzamlaListaAblak a(db(), b, c, valasztok(), nav());
+    a.show();
+
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.oszlop);
+        QAbstractItemModel* m = a.racs(e.lap)->model();
+        ASSERT_EQ(m->rowCount(), 2);
+        int oszlop = -1;
+        for (int i = 0; i < m->columnCount(); ++i) {
+            if (m->headerData(i, Qt::Horizontal).toString() == QString::fromUtf8(e.oszlop))
+                oszlop = i;
+        }
+        ASSERT_GE(oszlop, 0);
+        EXPECT_EQ(m->index(0, oszlop).data().toString(), QString::fromUtf8(e.szamla));
+        EXPECT_EQ(m->index(1, oszlop).data().toString(), QString::fromUtf8(e.sztorno));
+    }
+    // a column filter finds what the grid shows
+    const qlonglong sztornoId = a.lista().fejek().kulcsok().back();
+    struct Szures {
+        L::Lap lap;
+        const char* mezo;
+        const char* szoveg;
+        QList<qlonglong> marad;
+    };
+    const Szures szuresek[] = {
+        {L::Penzugyi, "szamlft_ft", "-58 560,30", {sztornoId}},
+        {L::Nav, "szamlft_ft", "58 560,31", {}},
+        {L::Nav, "afa_ertek_ft", "-10 539,45", {sztornoId}},
+    };
+    for (const Szures& e : szuresek) {
+        SCOPED_TRACE(e.szoveg);
+        QLineEdit* edit = szuro(a, e.lap, e.mezo);
+        ASSERT_NE(edit, nullptr);
+
+        szures(edit, QString::fromUtf8(e.szoveg));
+
+        EXPECT_EQ(QList<qlonglong>(a.lista().fejek().kulcsok().begin(),
+                                   a.lista().fejek().kulcsok().end()),
+                  e.marad);
+        szures(edit, {});
+        EXPECT_EQ(a.racs(L::Penzugyi)->model()->rowCount(), 2);
+    }
 }
 
 // Before every operation that starts the item editor the filters of the four grids are

@@ -74,10 +74,10 @@ void SzamlaListaAblak::aktualisValtozott()
 // The three grids show one list: a filter set in one holds in all, and each bar shows it.
 void SzamlaListaAblak::oszlopSzures(Lap lap, int oszlop, const QString& szoveg)
 {
-    const QString nev = m_modellek[lap]->oszlopok()[oszlop].szuroNev();
-    masterdata::Kurzor& fejek = m_lista.fejek();
-    if (fejek.oszlopSzurok().value(nev.toLower()) != szoveg)
-        fejek.oszlopSzuro(nev, szoveg);
+    const ListaOszlop& o = m_modellek[lap]->oszlopok()[oszlop];
+    const QString nev = o.szuroNev();
+    if (m_lista.fejek().oszlopSzurok().value(nev.toLower()) != szoveg)
+        m_lista.oszlopSzuro(o, szoveg);
     for (int l = 0; l < 3; ++l) {
         const QList<ListaOszlop>& oszlopok = m_modellek[l]->oszlopok();
         for (int i = 0; i < oszlopok.size(); ++i) {
