@@ -1,5 +1,6 @@
 #include "kozos/SorIras.h"
 
+#include "platform/db/SchemaStamp.h"
 #include "platform/db/SqlText.h"
 
 #include <QHash>
@@ -13,6 +14,9 @@ constexpr auto kSzelessegek =
     "SELECT LOWER(COLUMN_NAME), CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
     "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
     "AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL";
+
+// Layouts of earlier stamps are dropped together once this many are kept.
+constexpr qsizetype kMegtartottSemak = 8;
 
 } // namespace
 
@@ -49,8 +53,14 @@ void SorIras::modositas(qlonglong id, const Mezok& mezok)
 
 int SorIras::hossz(const QString& oszlop)
 {
-    // The widths belong to the program's schema, the same in every database it opens.
-    static QHash<QString, QHash<QString, int>> szelessegek;
+    // Widths are read once per table of a database as the connection sees it: an upgrade
+    // widens columns, and a database made by an older version may still be narrower.
+    using Tablak = QHash<QString, QHash<QString, int>>;
+    static QHash<quint64, Tablak> semak;
+    const quint64 belyeg = platform::db::schemaStamp(m_db);
+    if (!semak.contains(belyeg) && semak.size() >= kMegtartottSemak)
+        semak.clear();
+    Tablak& szelessegek = semak[belyeg];
     const QString tabla = m_tabla.toLower();
     auto it = szelessegek.find(tabla);
     if (it == szelessegek.end()) {

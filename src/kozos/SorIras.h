@@ -22,7 +22,8 @@ public:
     qlonglong beszuras(const Mezok& mezok);
     /// Writes these columns into the row `id`.
     void modositas(qlonglong id, const Mezok& mezok);
-    /// Width of a text column in characters (0 when it is not text); read once per run.
+    /// Width of a text column in characters (0 when it is not text), as the database the
+    /// connection uses has it now.
     int hossz(const QString& oszlop);
     /// The first text value longer than its column (empty when every one fits).
     QString tulHosszuOszlop(const Mezok& mezok);

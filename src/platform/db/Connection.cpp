@@ -1,9 +1,14 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/SchemaStamp.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+
+#include <cctype>
+#include <mutex>
 
 #include <mysql.h>
 
@@ -12,6 +17,48 @@ namespace platform::db {
 namespace {
 
 constexpr unsigned kBinaryCharset = 63;
+
+// The schema stamps of the open connections, asked for only by the caches of table layouts.
+struct SchemaStamps {
+    std::mutex mutex;
+    QHash<const Connection*, quint64> stamps;
+    quint64 last = 0;
+};
+
+SchemaStamps& schemaStamps()
+{
+    static auto* s = new SchemaStamps; // outlives connections destroyed at exit
+    return *s;
+}
+
+void renewSchemaStamp(const Connection* c)
+{
+    auto& s = schemaStamps();
+    const std::lock_guard lock(s.mutex);
+    s.stamps[c] = ++s.last;
+}
+
+void forgetSchemaStamp(const Connection* c)
+{
+    auto& s = schemaStamps();
+    const std::lock_guard lock(s.mutex);
+    s.stamps.remove(c);
+}
+
+// Statements after which the tables seen through the connection may look different.
+bool changesSchema(const QByteArray& sql)
+{
+    qsizetype start = 0;
+    while (start < sql.size() && std::isspace(static_cast<unsigned char>(sql.at(start))))
+        ++start;
+    qsizetype end = start;
+    while (end < sql.size() && end - start < 7
+           && std::isalpha(static_cast<unsigned char>(sql.at(end))))
+        ++end;
+    const QByteArray word = sql.mid(start, end - start).toUpper();
+    return word == "ALTER" || word == "CREATE" || word == "DROP" || word == "RENAME"
+           || word == "USE";
+}
 
 QVariant convert(const char* data, unsigned long length, const MYSQL_FIELD& field)
 {
@@ -100,6 +147,7 @@ void Connection::open(const ConnectionParams& params)
         throw Error(text, code);
     }
     m_mysql = m;
+    renewSchemaStamp(this);
     run("SET NAMES utf8mb4 COLLATE utf8mb4_hungarian_ci");
     if (!params.database.isEmpty())
         useDatabase(params.database);
@@ -110,6 +158,7 @@ void Connection::close()
     if (m_mysql) {
         mysql_close(m_mysql);
         m_mysql = nullptr;
+        forgetSchemaStamp(this);
     }
     m_transactionDepth = 0;
 }
@@ -125,6 +174,8 @@ void Connection::run(const QByteArray& sql)
 {
     if (!m_mysql)
         throw Error(QStringLiteral("Nincs adatbázis-kapcsolat."));
+    if (changesSchema(sql))
+        renewSchemaStamp(this);
     if (mysql_real_query(m_mysql, sql.constData(), sql.size()) != 0)
         fail(sql);
 }
@@ -224,6 +275,8 @@ quint64 Connection::forEachRawRow(const QString& sql, const Params& params,
 
 void Connection::execScript(const QByteArray& statement)
 {
+    // A script's statements may begin with comments, so none is taken for a plain one.
+    renewSchemaStamp(this);
     run(statement);
     if (MYSQL_RES* res = mysql_store_result(m_mysql))
         mysql_free_result(res);
@@ -237,6 +290,13 @@ quint64 Connection::lastInsertId() const
 void Connection::useDatabase(const QString& name)
 {
     exec(QStringLiteral("USE ") + quoteIdentifier(name));
+}
+
+quint64 schemaStamp(const Connection& db)
+{
+    auto& s = schemaStamps();
+    const std::lock_guard lock(s.mutex);
+    return s.stamps.value(&db, 0);
 }
 
 QString Connection::currentDatabase()
