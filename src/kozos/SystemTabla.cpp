@@ -3,6 +3,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Result.h"
 
+#include <QStringList>
+
 namespace kozos {
 
 namespace {
@@ -28,19 +30,38 @@ constexpr auto kDemoSor =
     "'00000', '00000', 80, 80, 80, 300, 80, 80, 0, 0, "
     "'00000', '00000', 'BSZ', 'ESZ', 'AJA', 'DEV', '27', 'AKK', 1, 0)";
 
-// The live counters stay as `FAD_KOD` does: the cash voucher counters `BEV_SSZ` and `KIAD_SSZ`
-// put back to "00000" would give the vouchers of the year their used numbers again.
-constexpr auto kAlapbaAllitas =
-    "UPDATE `system` SET AKK_TAM = 'AKK', AKTEV = ?, ALAIRAS = 'Kiállító', KELLLOGO = 0, "
-    "KELLKESES = 0, KELLSOUND = 0, KELLJELSZO = 0, LEPORELLO = 0, KISADOZO = 0, "
-    "VALLALKOZO = 0, KELLKEDV = 0, KELL_KEREK = 0, KETSOROS = 0, SZAMLA_HNV = 0, "
-    "MLAP_K_S = 0, SZ_SZOVEG = 'Köszönjük hogy nálunk vásároltak', "
-    "K_SZOVEG = 'A késedelmi pótlék a jegybank alapkamat kétszerese.', peldanysz = 3, "
-    "NYILV_SZAM = '', TELEPHELY = '', BELF_KOD = 'BSZ', ELOLEG_KOD = 'ESZ', "
-    "AJANL_KOD = 'AJA', DEVIZ_KOD = 'DEV', ALAP_AFA = '27', R_CIMNEV = CIM, ikon_x_h = 25, "
-    "ikon_y_h = 25, KELL_SZIGO = 1, GRAF_SZAML = 1, V_OLVASO = 1, bsz_tsz = 80, fad_tsz = 80, "
-    "aja_tsz = 80, elo_tsz = 80, szl_tsz = 80, gysz_tsz = 300, NULLKULCS = 'AKK', "
-    "KPSORSZAM = '00000', ATUTSORSZ = '00000', IKTATOSZAM = 0, NYITOERTEK = 0 WHERE id = ?";
+// Column and SQL value of the reset; `?` is the year. The live counters stay as `FAD_KOD`
+// does: the cash voucher counters `BEV_SSZ` and `KIAD_SSZ` put back to "00000" would give the
+// vouchers of the year their used numbers again.
+struct Alapertek {
+    const char* oszlop;
+    const char* ertek;
+};
+constexpr Alapertek kAlapertekek[] = {
+    {"AKK_TAM", "'AKK'"}, {"AKTEV", "?"}, {"ALAIRAS", "'Kiállító'"}, {"KELLLOGO", "0"},
+    {"KELLKESES", "0"}, {"KELLSOUND", "0"}, {"KELLJELSZO", "0"}, {"LEPORELLO", "0"},
+    {"KISADOZO", "0"}, {"VALLALKOZO", "0"}, {"KELLKEDV", "0"}, {"KELL_KEREK", "0"},
+    {"KETSOROS", "0"}, {"SZAMLA_HNV", "0"}, {"MLAP_K_S", "0"},
+    {"SZ_SZOVEG", "'Köszönjük hogy nálunk vásároltak'"},
+    {"K_SZOVEG", "'A késedelmi pótlék a jegybank alapkamat kétszerese.'"}, {"peldanysz", "3"},
+    {"NYILV_SZAM", "''"}, {"TELEPHELY", "''"}, {"BELF_KOD", "'BSZ'"}, {"ELOLEG_KOD", "'ESZ'"},
+    {"AJANL_KOD", "'AJA'"}, {"DEVIZ_KOD", "'DEV'"}, {"ALAP_AFA", "'27'"}, {"R_CIMNEV", "CIM"},
+    {"ikon_x_h", "25"}, {"ikon_y_h", "25"}, {"KELL_SZIGO", "1"}, {"GRAF_SZAML", "1"},
+    {"V_OLVASO", "1"}, {"bsz_tsz", "80"}, {"fad_tsz", "80"}, {"aja_tsz", "80"},
+    {"elo_tsz", "80"}, {"szl_tsz", "80"}, {"gysz_tsz", "300"}, {"NULLKULCS", "'AKK'"},
+    {"KPSORSZAM", "'00000'"}, {"ATUTSORSZ", "'00000'"}, {"IKTATOSZAM", "0"},
+    {"NYITOERTEK", "0"},
+};
+
+QString alapbaAllitasUtasitas()
+{
+    QStringList beallitas;
+    for (const Alapertek& a : kAlapertekek)
+        beallitas << QString::fromLatin1(a.oszlop) + QStringLiteral(" = ")
+                         + QString::fromUtf8(a.ertek);
+    return QStringLiteral("UPDATE `system` SET ") + beallitas.join(QStringLiteral(", "))
+           + QStringLiteral(" WHERE id = ?");
+}
 
 } // namespace
 
@@ -57,7 +78,19 @@ void SystemTabla::systemTablaAlabaAllitas(const QDate& ma)
     const QVariant id = m_db.scalar(QStringLiteral("SELECT id FROM `system` ORDER BY id LIMIT 1"));
     if (id.isNull())
         throw platform::db::Error(QStringLiteral("A beállítások táblája üres."));
-    m_db.exec(QString::fromUtf8(kAlapbaAllitas), {QString::number(ma.year()), id});
+    static const QString utasitas = alapbaAllitasUtasitas();
+    m_db.exec(utasitas, {QString::number(ma.year()), id});
+}
+
+const QStringList& SystemTabla::alapbaAllitottOszlopok()
+{
+    static const QStringList oszlopok = [] {
+        QStringList o;
+        for (const Alapertek& a : kAlapertekek)
+            o << QString::fromLatin1(a.oszlop);
+        return o;
+    }();
+    return oszlopok;
 }
 
 } // namespace kozos

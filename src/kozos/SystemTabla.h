@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace kozos {
 
@@ -17,6 +18,8 @@ public:
     /// Resets the option columns of the first row; company data, the document counters and
     /// the cash voucher counters stay.
     void systemTablaAlabaAllitas(const QDate& ma = QDate::currentDate());
+    /// The columns the reset writes.
+    static const QStringList& alapbaAllitottOszlopok();
 
 private:
     platform::db::Connection& m_db;

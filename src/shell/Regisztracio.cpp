@@ -41,10 +41,9 @@ QVariant ertek(const Mezo& m, const QVariant& v)
     return v.toString();
 }
 
-Regisztracio::Rekord rekordBetoltese(platform::db::Connection& db, BeallitasTabla tabla,
-                                     const char* lekerdezes)
+// The dialog's fields of one table from its first row; empty values when it has none.
+Regisztracio::Rekord rekord(const platform::db::Result& r, BeallitasTabla tabla)
 {
-    const auto r = db.select(QString::fromLatin1(lekerdezes));
     Regisztracio::Rekord rekord;
     for (const Mezo& m : regisztracioOsszesMezo())
         if (m.tabla == tabla)
@@ -58,8 +57,9 @@ Regisztracio::Rekord rekordBetoltese(platform::db::Connection& db, BeallitasTabl
 Regisztracio::Adatok Regisztracio::betolt()
 {
     Adatok a;
-    a.system = rekordBetoltese(m_db, BeallitasTabla::System, kSystemSor);
-    a.system_plus = rekordBetoltese(m_db, BeallitasTabla::SystemPlus, kPlusSor);
+    a.system = rekord(m_db.select(QString::fromLatin1(kSystemSor)), BeallitasTabla::System);
+    a.system_plus =
+        rekord(m_db.select(QString::fromLatin1(kPlusSor)), BeallitasTabla::SystemPlus);
     a.system[QStringLiteral("KELLLOGO")] = m_b.kell_logo;
     a.system[QStringLiteral("NINCS_MIN")] = m_b.nincs_negativ_keszlet;
     return a;
@@ -106,10 +106,24 @@ bool Regisztracio::hangfajlBeallitasa(const QVariant& hang_id, const QString& fa
     return true;
 }
 
-void Regisztracio::alapbaAllitas()
+Regisztracio::Adatok Regisztracio::alapbaAllitas()
 {
     kozos::SystemTabla(m_db).systemTablaAlabaAllitas();
     platform::ui::info(QStringLiteral("Alapértelmezések beállítása megtörtént."));
+
+    const auto r = m_db.select(QString::fromLatin1(kSystemSor));
+    const QStringList& irt = kozos::SystemTabla::alapbaAllitottOszlopok();
+    Adatok a;
+    const Rekord mezok = rekord(r, BeallitasTabla::System);
+    for (auto it = mezok.constBegin(); it != mezok.constEnd(); ++it)
+        if (irt.contains(it.key(), Qt::CaseInsensitive))
+            a.system.insert(it.key(), it.value());
+    for (const char* kapcsolo : {"KELLSOUND", "KELLJELSZO"})
+        a.system[QString::fromLatin1(kapcsolo)] =
+            platform::asFlag(r.first().value(QString::fromLatin1(kapcsolo)));
+    // The sound switch was written at once, as its buttons write it.
+    m_b.kell_hang = a.system.value(QStringLiteral("KELLSOUND")).toBool();
+    return a;
 }
 
 void Regisztracio::rekordIrasa(BeallitasTabla tabla, const Rekord& rekord)

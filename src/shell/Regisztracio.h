@@ -51,8 +51,9 @@ public:
     /// Writes a cue's sound file at once; refuses a path longer than the column.
     bool hangfajlBeallitasa(const QVariant& hang_id, const QString& fajl);
 
-    /// "Alapba állitás": the reset of the option columns, with its message.
-    void alapbaAllitas();
+    /// "Alapba állitás": the reset of the option columns, with its message. Returns the
+    /// columns it wrote among the fields, and the sound and password switches.
+    Adatok alapbaAllitas();
 
     /// "Kilépés a módosítás elmentésével": writes both rows (with the switches and an
     /// accepted new password) and reloads the settings the running program shows.

@@ -378,15 +378,17 @@ TEST_F(RegistrationDialogTest, the_reset_button_writes_the_defaults_and_shows_th
         ASSERT_EQ(sorszamozas.kovetkezoSzam("BEV_SSZ", b.aktiv_ev), "2026-00001");
         tx.commit();
     }
-    dialog.show();
-    elem<QLineEdit>("TULAJDONOS")->setText("Mentett Kft");
+    // The settings are opened after the vouchers were given.
+    shell::BeallitasAblak ablak{db, b, hangok, kKezdeti};
+    ablak.show();
+    ablak.findChild<QLineEdit*>("TULAJDONOS")->setText("Mentett Kft");
 
-    QTest::mouseClick(elem<QPushButton>("alapba_allitas"), Qt::LeftButton);
-    QTest::mouseClick(elem<QPushButton>("mentes"), Qt::LeftButton);
+    QTest::mouseClick(ablak.findChild<QPushButton*>("alapba_allitas"), Qt::LeftButton);
+    QTest::mouseClick(ablak.findChild<QPushButton*>("mentes"), Qt::LeftButton);
 
     EXPECT_EQ(system("peldanysz").toInt(), 3);
     EXPECT_EQ(system("FAD_KOD").toString(), "00012");
-    EXPECT_EQ(elem<QLineEdit>("FAD_KOD")->text(), "00012");
+    EXPECT_EQ(ablak.findChild<QLineEdit*>("FAD_KOD")->text(), "00012");
     // The next vouchers follow the ones given, never repeat them.
     {
         platform::db::Transaction tx(db);
@@ -394,8 +396,61 @@ TEST_F(RegistrationDialogTest, the_reset_button_writes_the_defaults_and_shows_th
         EXPECT_EQ(sorszamozas.kovetkezoSzam("KIAD_SSZ", b.aktiv_ev), "2026-00003");
         EXPECT_EQ(sorszamozas.kovetkezoSzam("BEV_SSZ", b.aktiv_ev), "2026-00002");
     }
-    EXPECT_EQ(elem<QSpinBox>("peldanysz")->value(), 3);
+    EXPECT_EQ(ablak.findChild<QSpinBox*>("peldanysz")->value(), 3);
     EXPECT_EQ(messages.texts().first(), "Alapértelmezések beállítása megtörtént.");
+}
+
+TEST_F(RegistrationDialogTest, the_reset_keeps_what_was_typed_elsewhere_and_shows_what_it_wrote)
+{
+    struct Eset {
+        const char* mezo;
+        const char* gepelt;
+        const char* utana; // shown after the reset and stored by the save
+    };
+    const Eset esetek[] = {
+        {"TULAJDONOS", "Gepelt Kft", "Gepelt Kft"},     // company data: not reset
+        {"EUADOSZAM", "HU87654321", "HU87654321"},
+        {"elakod", "00042", "00042"},                   // a document counter: not reset
+        {"ALAIRAS", "Gepelt alairo", "Kiállító"},       // reset
+        {"NYILV_SZAM", "N-17", ""},                     // reset
+    };
+    db.exec("UPDATE `system` SET KELLSOUND = 1, KELLLOGO = 1, peldanysz = 9");
+    b.kell_hang = true;
+    b.kell_logo = true;
+    shell::BeallitasAblak ablak{db, b, hangok, kKezdeti};
+    ablak.show();
+    const auto mezo = [&ablak](const char* nev) { return ablak.findChild<QWidget*>(nev); };
+    for (const Eset& e : esetek) {
+        auto* le = qobject_cast<QLineEdit*>(mezo(e.mezo));
+        ASSERT_NE(le, nullptr) << e.mezo;
+        le->clear();
+        QTest::keyClicks(le, QString::fromUtf8(e.gepelt));
+    }
+    auto* peldany = qobject_cast<QSpinBox*>(mezo("peldanysz"));
+    ASSERT_NE(peldany, nullptr);
+    peldany->selectAll();
+    QTest::keyClicks(peldany, "7");
+    ASSERT_EQ(peldany->value(), 7);
+
+    QTest::mouseClick(ablak.findChild<QPushButton*>("alapba_allitas"), Qt::LeftButton);
+
+    for (const Eset& e : esetek)
+        EXPECT_EQ(qobject_cast<QLineEdit*>(mezo(e.mezo))->text(), QString::fromUtf8(e.utana))
+            << e.mezo;
+    EXPECT_EQ(peldany->value(), 3);
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(mezo("KELLLOGO"))->isChecked());
+    EXPECT_TRUE(ablak.findChild<QRadioButton*>("hang_ki")->isChecked());
+
+    QTest::mouseClick(ablak.findChild<QPushButton*>("mentes"), Qt::LeftButton);
+
+    for (const Eset& e : esetek)
+        EXPECT_EQ(system(e.mezo).toString(), QString::fromUtf8(e.utana)) << e.mezo;
+    EXPECT_EQ(system("peldanysz").toInt(), 3);
+    EXPECT_EQ(system("KELLLOGO").toInt(), 0);
+    EXPECT_EQ(system("KELLSOUND").toInt(), 0);
+    EXPECT_EQ(b.sajat_nev, "Gepelt Kft");
+    EXPECT_EQ(messages.texts(), (QStringList{"Alapértelmezések beállítása megtörtént.",
+                                             "Köszönjük hogy használja a programot."}));
 }
 
 TEST_F(RegistrationDialogTest, number_fields_show_a_decimal_comma_and_read_either_separator)

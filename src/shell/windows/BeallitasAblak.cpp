@@ -82,13 +82,18 @@ BeallitasAblak::BeallitasAblak(platform::db::Connection& db, kozos::Beallitasok&
 void BeallitasAblak::betoltes()
 {
     futtat([this] { m_mezok.betolt(m_logika.betolt()); });
-    m_hang_be->setChecked(m_b.kell_hang);
-    m_hang_ki->setChecked(!m_b.kell_hang);
-    m_jelszo_be->setChecked(m_b.kell_jelszo);
-    m_jelszo_ki->setChecked(!m_b.kell_jelszo);
-    m_jelszo_valasztva = m_b.kell_jelszo;
-    jelszomezokEngedelyezese(m_b.kell_jelszo);
+    kapcsolok(m_b.kell_hang, m_b.kell_jelszo);
     hangokFrissitese();
+}
+
+void BeallitasAblak::kapcsolok(bool hang, bool jelszo)
+{
+    m_hang_be->setChecked(hang);
+    m_hang_ki->setChecked(!hang);
+    m_jelszo_be->setChecked(jelszo);
+    m_jelszo_ki->setChecked(!jelszo);
+    m_jelszo_valasztva = jelszo;
+    jelszomezokEngedelyezese(jelszo);
 }
 
 void BeallitasAblak::hangjelzesValasztas(bool be)
@@ -242,9 +247,14 @@ void BeallitasAblak::mentes()
 
 void BeallitasAblak::alapbaAllitas()
 {
-    // The reset is written at once; the fields then show what it wrote.
-    if (futtat([this] { m_logika.alapbaAllitas(); }))
-        futtat([this] { m_mezok.betolt(m_logika.betolt()); });
+    // The reset is written at once; only the fields it wrote show its values, so what was
+    // typed in the others is still there for the save.
+    Regisztracio::Adatok alap;
+    if (!futtat([&] { alap = m_logika.alapbaAllitas(); }))
+        return;
+    m_mezok.betolt(alap);
+    kapcsolok(alap.system.value(QStringLiteral("KELLSOUND")).toBool(),
+              alap.system.value(QStringLiteral("KELLJELSZO")).toBool());
 }
 
 } // namespace shell

@@ -53,6 +53,8 @@ private:
     QWidget* gorgetheto(QWidget* lap);
 
     void betoltes();
+    /// The sound and password buttons as these switches stand.
+    void kapcsolok(bool hang, bool jelszo);
     void hangjelzesValasztas(bool be);
     void jelszovedelemValasztas(bool be);
     void jelszomezokEngedelyezese(bool be);

@@ -118,7 +118,10 @@ void MezoSzerkesztok::betolt(const Regisztracio::Adatok& adatok)
     for (const Elem& e : m_elemek) {
         const auto& rekord =
             e.mezo.tabla == BeallitasTabla::System ? adatok.system : adatok.system_plus;
-        const QVariant v = rekord.value(e.mezo.oszlopnev());
+        const auto it = rekord.constFind(e.mezo.oszlopnev());
+        if (it == rekord.constEnd())
+            continue;
+        const QVariant v = it.value();
         if (auto* w = qobject_cast<QLineEdit*>(e.szerkeszto))
             w->setText(v.toString());
         else if (auto* w = qobject_cast<QPlainTextEdit*>(e.szerkeszto))

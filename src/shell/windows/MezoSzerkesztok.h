@@ -27,6 +27,7 @@ public:
     /// A row for each field.
     void sorok(QFormLayout* form, const QList<Mezo>& mezok, QWidget* szulo);
 
+    /// Fills the editors of the fields the records hold; the others keep what they show.
     void betolt(const Regisztracio::Adatok& adatok);
     Regisztracio::Adatok kiolvas() const;
 
