@@ -138,6 +138,7 @@ const SzamlaCsalad& SzamlaCsalad::devizas()
         s.vevoElvetveVisszaall = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
+        s.katalogusTetelKodjan = false;
         s.keresesCsakKodra = true;
         s.masolatLezarva = QStringLiteral("-");
         s.masolatPotlNkell = true;
@@ -263,6 +264,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.fizmodFigyelmeztetes = false;
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
+        s.katalogusTetelKodjan = false;
         s.keresesCsakKodra = true;
         s.keresoEnterRacsra = true;
         s.tetelTeljesitesDatum = true;

@@ -108,6 +108,9 @@ struct SzamlaCsalad {
     bool vevoKedvezmeny = true;
     /// A labour item comes with its norm time as quantity (otherwise 1).
     bool munkaNormaido = true;
+    /// Enter on a line's code opens the catalogue on that code (otherwise where the
+    /// catalogue was left).
+    bool katalogusTetelKodjan = true;
     /// Lines are dated with the delivery date rather than the issue date.
     bool tetelTeljesitesDatum = false;
     /// "Új másolva" is offered.

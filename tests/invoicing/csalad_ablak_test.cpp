@@ -214,6 +214,50 @@ TEST_F(CsaladAblakTest, foreign_currency_grid_acts_on_enter_only_and_walks_as_it
     }
 }
 
+// Enter on a filled line's code: the domestic editor opens the catalogue on that part or
+// labour item, the other families open it where it was left.
+TEST_F(CsaladAblakTest, enter_on_a_lines_code_opens_the_catalogue_where_the_family_says)
+{
+    struct Eset {
+        const SzamlaCsalad* cs;
+        bool anyag;        ///< the line holds a part (else a labour item)
+        const char* kod;   ///< the code the catalogue is opened on
+        bool munka;        ///< on its labour table
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(), true, "FEK", false},
+        {&SzamlaCsalad::belfoldi(), false, "FEK", true},
+        {&SzamlaCsalad::devizas(), true, "", false},
+        {&SzamlaCsalad::devizas(), false, "", false},
+        {&SzamlaCsalad::fad(), true, "", false},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.cs->fajta.toStdString() + (e.anyag ? " anyag" : " munka"));
+        auto sz = szerkeszto(*e.cs);
+        sz->kitoltes();
+        sz->tetelek()[0] = tetel("FEK", 1, 100, e.anyag);
+        std::optional<std::pair<QString, bool>> megnyitva;
+        SzamlaValasztok valasztok;
+        valasztok.katalogus = [&megnyitva](const QString& kod, bool munka) {
+            megnyitva = std::make_pair(kod, munka);
+            return std::optional<masterdata::KatalogusValasz>(masterdata::KatalogusValasz{});
+        };
+        SzamlaSzerkesztoAblak ablak(*sz, valasztok);
+        ablak.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+        ablak.racs()->setFocus();
+        ablak.racs()->kijeloles(0, 2);
+
+        racsEnter(ablak.racs());
+
+        ASSERT_TRUE(megnyitva.has_value());
+        EXPECT_EQ(megnyitva->first, QString::fromLatin1(e.kod));
+        EXPECT_EQ(megnyitva->second, e.munka);
+        EXPECT_EQ(sz->tetelek()[0].cikkszam, QStringLiteral("FEK")); // cancelled: kept
+        ablak.megszakitas();
+    }
+}
+
 // A value typed into a cell and one Enter: the value taken, the family's step after it, the
 // re-pricing and the totals, in every family.
 TEST_F(CsaladAblakTest, one_enter_takes_a_typed_value_and_takes_the_step_after_it)

@@ -84,8 +84,9 @@ void SzamlaSzerkesztoAblak::cikkValasztas(int sor)
         return;
     const SzamlaCsalad& c = m_sz.csalad();
     const SzamlaTetel& t = m_sz.tetelek()[sor];
-    const bool munka = !t.cikkszam.isEmpty() && !t.anyag;
-    const auto v = m_valasztok.katalogus(t.cikkszam, munka);
+    const QString kod = c.katalogusTetelKodjan ? t.cikkszam : QString();
+    const bool munka = !kod.isEmpty() && !t.anyag;
+    const auto v = m_valasztok.katalogus(kod, munka);
     const bool atvett = v && m_sz.tetelValasztas(sor, *v);
     tetelekFrissitese();
     if (v && v->munka() && !c.munkaLapUtan.mezo.isEmpty())
