@@ -388,6 +388,25 @@ TEST_F(FooldalTest, closing_the_settings_dialog_asks_for_a_restart_and_ends_the_
     EXPECT_FALSE(fooldal.isVisible());
 }
 
+TEST_F(FooldalTest, a_saved_settings_dialog_shows_the_new_company_line_before_the_restart)
+{
+    fooldal.show();
+    QApplication::processEvents();
+    modalValasz([] {
+        QWidget* ablak = QApplication::activeModalWidget();
+        const QList<std::pair<const char*, const char*>> mezok = {
+            {"TULAJDONOS", "Új Kft"}, {"IRSZAM", "9021"}, {"VAROS", "Győr"}, {"CIM", "Fő tér 2"}};
+        for (const auto& [nev, szoveg] : mezok)
+            ablak->findChild<QLineEdit*>(nev)->setText(QString::fromUtf8(szoveg));
+        QTest::mouseClick(ablak->findChild<QPushButton*>("mentes"), Qt::LeftButton);
+    });
+
+    fooldal.menu().action("BeallitasAblak")->trigger();
+
+    EXPECT_NE(labelWithText(&fooldal, "Új Kft Győr Fő tér 2"), nullptr);
+    EXPECT_TRUE(messages.contains("Programot a változtatások érvényesitéséhez ujra kell inditani."));
+}
+
 TEST(FooldalZaras, closing_writes_the_days_backup_once)
 {
     ScriptedMessages messages;

@@ -152,11 +152,14 @@ void Fooldal::mentesBekotese()
 
 void Fooldal::beallitasokAblak()
 {
+    bool mentve = false;
     {
         shell::BeallitasAblak ablak(m_db, m_b, m_hangok, m_inditas.telepites().kezdeti_jelszo, this);
         ablak.setAfakulcsValaszto(m_torzsablakok->afakulcsValaszto());
-        ablak.exec();
+        mentve = ablak.exec() == QDialog::Accepted;
     }
+    if (mentve)
+        feliratokBeallitasa(); // the company line as just saved, while the restart is asked
     platform::ui::info(
         QStringLiteral("Programot a változtatások érvényesitéséhez ujra kell inditani."));
     close();
