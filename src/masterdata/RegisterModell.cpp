@@ -59,6 +59,9 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const
     const QVariant v = r.row(sor).value(oszlop.mezo);
     if (role == Qt::EditRole)
         return v;
+    // An empty number reads as 0 through QVariant; the grid shows it as stored, empty.
+    if (v.isNull())
+        return QString();
     if (oszlop.formazo)
         return oszlop.formazo(v);
     // A fractional column without a formatter of its own still shows the decimal comma.

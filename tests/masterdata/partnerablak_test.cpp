@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1002,4 +1004,92 @@ TEST_F(PartnerAblakTest, a_long_search_text_is_looked_up_key_by_key_before_any_i
 
     EXPECT_EQ(lepesek, (QStringList{"nagy janos es tarsa=00004", "=00004"}));
     EXPECT_EQ(hangok, QStringList{"nincs"});
+}
+
+namespace {
+
+// The text a grid shows in the column headed `cim` of row `sor`.
+QString cella(QAbstractItemView* racs, const QString& cim, int sor)
+{
+    const QAbstractItemModel* m = racs->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (m->headerData(c, Qt::Horizontal).toString() == cim)
+            return m->index(sor, c).data().toString();
+    }
+    return QStringLiteral("<no column %1>").arg(cim);
+}
+
+} // namespace
+
+// A number left empty in a dialog is stored empty (so are the rows of older databases); both
+// grids of the register show it empty, while a stored 0 still shows 0.
+TEST_F(PartnerAblakTest, an_empty_number_shows_empty_in_both_grids_of_its_register)
+{
+    db.exec("INSERT INTO ugyfelek (KOD, NEV1, ATUT_HAT) VALUES ('00011', 'Ures Kft', NULL), "
+            "('00012', 'Nyolc Kft', 8), ('00013', 'Nulla Kft', 0)");
+    db.exec("INSERT INTO eladok (KOD, NEV1, ATUT_HAT) VALUES ('00011', 'Ures Bt', NULL), "
+            "('00012', 'Harminc Bt', 30)");
+    db.exec("INSERT INTO auto (KOD, NEV, ORG_SZAM) VALUES ('ABC111', 'Astra', NULL), "
+            "('ABC222', 'Corsa', 12.5)");
+    struct Eset {
+        Torzs torzs;
+        const char* kod;
+        const char* racsCim;
+        const char* xlsCim;
+        const char* vart;
+    } esetek[] = {
+        {Torzs::Ugyfelek, "00011", "Á.H.", "Átut. hatarideje", ""},
+        {Torzs::Ugyfelek, "00012", "Á.H.", "Átut. hatarideje", "8"},
+        {Torzs::Ugyfelek, "00013", "Á.H.", "Átut. hatarideje", "0"},
+        {Torzs::Eladok, "00011", "Átut. hatarideje", "Átut. hatarideje", ""},
+        {Torzs::Eladok, "00012", "Átut. hatarideje", "Átut. hatarideje", "30"},
+        {Torzs::Autok, "ABC111", "Org.szám", "Org.szám", ""},
+        {Torzs::Autok, "ABC222", "Org.szám", "Org.szám", "12,5"},
+    };
+    for (const Eset& e : esetek) {
+        RegisterAblak& a = ablak(e.torzs);
+        QString racsban;
+        QString xlsben;
+        modalValasz([&] {
+            a.kurzor().keresPontosan(QStringLiteral("KOD"), QString::fromUtf8(e.kod));
+            const int sor = a.kurzor().index();
+            racsban = cella(a.racs(), QString::fromUtf8(e.racsCim), sor);
+            xlsben = cella(a.xlsRacs()->racs(), QString::fromUtf8(e.xlsCim), sor);
+            a.kezelo()->megse->click();
+        });
+
+        a.megnyitas();
+
+        EXPECT_EQ(racsban, QString::fromUtf8(e.vart)) << e.kod;
+        EXPECT_EQ(xlsben, QString::fromUtf8(e.vart)) << e.kod;
+    }
+}
+
+// The customer dialog gives the country's code and name one row and one caption.
+TEST_F(PartnerAblakTest, the_country_code_and_name_stand_in_one_row_under_one_caption)
+{
+    RegisterAblak& a = ablak(Torzs::Ugyfelek);
+    QString felirat;
+    QStringList feliratok;
+    bool egySorban = false;
+    modalValasz([&] {
+        BeviteliAblak* d = nyitottDialogus();
+        ASSERT_NE(d, nullptr);
+        QWidget* sor = d->szerkeszto("ORSZAGKOD")->parentWidget();
+        egySorban = sor == d->szerkeszto("ORSZAGNEV")->parentWidget();
+        for (QFormLayout* f : d->findChildren<QFormLayout*>()) {
+            if (auto* l = qobject_cast<QLabel*>(f->labelForField(sor)))
+                felirat = l->text();
+        }
+        for (QLabel* l : d->findChildren<QLabel*>())
+            feliratok << l->text();
+        d->reject();
+    });
+
+    a.javitas();
+
+    EXPECT_TRUE(egySorban);
+    EXPECT_EQ(felirat, "Ország kódja és megevezése");
+    EXPECT_FALSE(feliratok.contains("Ország kódja"));
+    EXPECT_FALSE(feliratok.contains("Ország megevezése"));
 }
