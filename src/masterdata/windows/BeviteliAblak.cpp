@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace masterdata::windows {
 
 namespace {
@@ -85,6 +87,33 @@ QString BeviteliAblak::felirat(const QString& oszlop) const
 
 QWidget* BeviteliAblak::mezo(QFormLayout* urlap, const BeviteliMezo& mezo, QWidget* gomb)
 {
+    QWidget* w = szerkesztoKeszites(mezo);
+    QWidget* sor = w;
+    if (gomb)
+        sor = egySorban({w, gomb});
+    urlap->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    urlap->addRow(felirat(mezo.oszlop), sor);
+    return w;
+}
+
+QWidget* BeviteliAblak::egySorban(const QList<QWidget*>& elemek)
+{
+    auto* sor = new QWidget(this);
+    sor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* l = new QHBoxLayout(sor);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : elemek) {
+        const bool szerkeszto = std::any_of(m_elemek.cbegin(), m_elemek.cend(),
+                                            [w](const Elem& e) { return e.szerkeszto == w; });
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        l->addWidget(w, szerkeszto ? 1 : 0);
+    }
+    return sor;
+}
+
+QWidget* BeviteliAblak::szerkesztoKeszites(const BeviteliMezo& mezo)
+{
     QWidget* w = nullptr;
     switch (mezo.fajta) {
     case Fajta::Jelolo:
@@ -120,21 +149,8 @@ QWidget* BeviteliAblak::mezo(QFormLayout* urlap, const BeviteliMezo& mezo, QWidg
     w->setObjectName(mezo.oszlop);
     w->setEnabled(!mezo.csakOlvas || qobject_cast<QLineEdit*>(w));
     m_elemek << Elem{mezo, w};
-    QWidget* sor = w;
-    if (gomb) {
-        if (auto* b = qobject_cast<QPushButton*>(gomb))
-            b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
-        sor = new QWidget(this);
-        sor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        auto* l = new QHBoxLayout(sor);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(w, 1);
-        l->addWidget(gomb);
-    }
-    urlap->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
         w->setMinimumWidth(200);
-    urlap->addRow(felirat(mezo.oszlop), sor);
     return w;
 }
 

@@ -77,6 +77,10 @@ protected:
     /// Makes the editor of a field and adds it with its caption to `urlap`, with `gomb`
     /// (a picker button) after it; returns the editor.
     QWidget* mezo(QFormLayout* urlap, const BeviteliMezo& mezo, QWidget* gomb = nullptr);
+    /// Makes the editor of a field, for a row the dialog lays out itself.
+    QWidget* szerkesztoKeszites(const BeviteliMezo& mezo);
+    /// Editors and buttons side by side, as one row of a form.
+    QWidget* egySorban(const QList<QWidget*>& elemek);
     /// A small button beside a field (">" for the pickers) that takes no Enter of its own.
     QPushButton* gomb(const QString& felirat, const QString& sugo = {});
     /// The OK and cancel buttons in a row, to be placed by the dialog.

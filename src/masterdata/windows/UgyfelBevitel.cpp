@@ -137,8 +137,10 @@ QWidget* UgyfelBevitel::adoPanel()
     mezo(u, {QStringLiteral("kulfoldi_adoszam")});
     auto* csoportos = static_cast<QLineEdit*>(
         mezo(u, {QStringLiteral("csoportos_adoszam")}, m_csoportGomb));
-    mezo(u, {QStringLiteral("ORSZAGKOD")}, orszag);
-    mezo(u, {QStringLiteral("ORSZAGNEV")});
+    // The country's code and name share one caption.
+    u->addRow(u8("Ország kódja és megevezése"),
+              egySorban({szerkesztoKeszites({QStringLiteral("ORSZAGKOD")}), orszag,
+                         szerkesztoKeszites({QStringLiteral("ORSZAGNEV")})}));
     mezo(u, {QStringLiteral("nav_kategoria"), Fajta::Lista, kategoriak()});
     mezo(u, {QStringLiteral("unios_tagallam"), Fajta::Jelolo});
     mezo(u, {QStringLiteral("maganszemely"), Fajta::Jelolo});
