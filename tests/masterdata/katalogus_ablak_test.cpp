@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -710,4 +711,59 @@ TEST_F(KatalogusAblakTest, esc_anywhere_in_the_catalogue_closes_it_cancelled)
         EXPECT_EQ(v.valasz.betuk, "xxx");
         EXPECT_EQ(sor.szoveg(), "->Számla ->");
     }
+}
+
+// The funnel in a filter edit of the spreadsheet parts grid filters that column by the text
+// typed into the edit, as Enter there does; an empty text lets every row back.
+TEST_F(KatalogusAblakTest, the_funnel_of_a_spreadsheet_filter_filters_its_column_by_the_typed_text)
+{
+    struct Eset {
+        int oszlop;
+        const char* szoveg;
+        const char* sorok;
+    } esetek[] = {
+        {1, "fék", "00122"},
+        {1, "", "00121 00122 00123"},
+        {0, "23", "00123"},
+        {0, "", "00121 00122 00123"},
+    };
+    QStringList gepelesUtan;
+    QStringList kattintasUtan;
+    modalValasz([&] {
+        k().lapok()->setCurrentIndex(1);
+        XlsRacs* xls = k().xlsCikkek();
+        const auto sorok = [xls] {
+            QStringList kodok;
+            const QAbstractItemModel* modell = xls->racs()->model();
+            for (int i = 0; i < modell->rowCount(); ++i)
+                kodok << modell->index(i, 0).data().toString();
+            kodok.sort();
+            return kodok.join(' ');
+        };
+        for (const Eset& e : esetek) {
+            QLineEdit* szuro = xls->szuro(e.oszlop);
+            szuro->setFocus();
+            szuro->selectAll();
+            QTest::keyClick(szuro, Qt::Key_Delete);
+            gepel(szuro, QString::fromUtf8(e.szoveg));
+            gepelesUtan << sorok();
+            const QList<QToolButton*> gombok = szuro->findChildren<QToolButton*>();
+            ASSERT_EQ(gombok.size(), 1) << e.oszlop;
+            QTest::mouseClick(gombok[0], Qt::LeftButton);
+            QApplication::processEvents();
+            kattintasUtan << sorok();
+        }
+        k().lapok()->setCurrentIndex(0);
+        k().kezelo()->megse->click();
+    });
+
+    k().megnyitas();
+
+    QStringList vart;
+    for (const Eset& e : esetek)
+        vart << QString::fromUtf8(e.sorok);
+    EXPECT_EQ(kattintasUtan, vart);
+    // Typing alone filters nothing: the rows stay as the previous filter left them.
+    EXPECT_EQ(gepelesUtan, (QStringList{"00121 00122 00123", "00122", "00121 00122 00123",
+                                        "00123"}));
 }

@@ -6,17 +6,14 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/ColumnFilterBar.h"
 #include "platform/ui/ColumnFilterModel.h"
+#include "platform/ui/FunnelIcon.h"
 #include "platform/ui/ReportPreview.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -41,28 +38,6 @@ QString szam(const QVariant& v)
 QString ar(const QVariant& v)
 {
     return v.isNull() ? QString() : platform::formatNumber(v.toDouble(), 2, true);
-}
-
-// A funnel, as grids draw their filter button.
-QIcon szuroIkon(int meret)
-{
-    QPixmap kep(meret, meret);
-    kep.fill(Qt::transparent);
-    QPainter p(&kep);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 60, 60));
-    const double m = meret;
-    QPainterPath tolcser;
-    tolcser.moveTo(0.2 * m, 0.25 * m);
-    tolcser.lineTo(0.8 * m, 0.25 * m);
-    tolcser.lineTo(0.56 * m, 0.52 * m);
-    tolcser.lineTo(0.56 * m, 0.78 * m);
-    tolcser.lineTo(0.44 * m, 0.7 * m);
-    tolcser.lineTo(0.44 * m, 0.52 * m);
-    tolcser.closeSubpath();
-    p.drawPath(tolcser);
-    return QIcon(kep);
 }
 
 } // namespace
@@ -158,7 +133,7 @@ QWidget* AnyagkartonAblak::racsPanel()
     connect(m_szurok, &platform::ui::ColumnFilterBar::filterEdited, m_szuro,
             &platform::ui::ColumnFilterModel::setColumnFilter);
     m_szuroGomb = new QToolButton(panel);
-    m_szuroGomb->setIcon(szuroIkon(m_szurok->height()));
+    m_szuroGomb->setIcon(platform::ui::funnelIcon(m_szurok->height()));
     m_szuroGomb->setToolTip(QStringLiteral("Szűrők törlése"));
     m_szuroGomb->setFixedSize(m_szurok->height(), m_szurok->height());
     connect(m_szuroGomb, &QToolButton::clicked, this, &AnyagkartonAblak::szurokTorlese);

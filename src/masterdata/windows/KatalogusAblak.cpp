@@ -58,6 +58,7 @@ void KatalogusAblak::epites()
 {
     m_xls = new XlsRacs(kurzor(), kurzor().leiro().racs, QStringLiteral("KatalogusAblak.rDBGrid1"),
                         lapok());
+    m_xls->szuroGombok();
     lapok()->addTab(m_xls, u8("Táblázat rendszerben"));
 
     alsoSav()->addWidget(new QLabel(u8("Autótipusok, melyekbe az alkatrész beépülhet"), this));

@@ -4,9 +4,12 @@
 #include "masterdata/RegisterModell.h"
 #include "masterdata/windows/KurzorRacs.h"
 #include "platform/ui/ColumnFilterBar.h"
+#include "platform/ui/FunnelIcon.h"
 #include "platform/ui/LayoutStore.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace masterdata::windows {
@@ -41,6 +44,19 @@ XlsRacs::XlsRacs(Kurzor& kurzor, QList<RacsOszlop> oszlopok, QString tarolasiKul
 QLineEdit* XlsRacs::szuro(int i) const
 {
     return m_sav->edit(i);
+}
+
+void XlsRacs::szuroGombok()
+{
+    const QList<RacsOszlop>& oszlopok = m_racs->modell()->oszlopok();
+    for (int i = 0; i < oszlopok.size(); ++i) {
+        QLineEdit* e = m_sav->edit(i);
+        QAction* gomb = e->addAction(platform::ui::funnelIcon(e->sizeHint().height()),
+                                     QLineEdit::TrailingPosition);
+        gomb->setObjectName(QStringLiteral("tolcser_") + oszlopok[i].mezo);
+        gomb->setToolTip(e->toolTip());
+        connect(gomb, &QAction::triggered, this, [this, i, e] { szures(i, e->text()); });
+    }
 }
 
 void XlsRacs::szures(int i, const QString& szoveg)

@@ -30,6 +30,9 @@ public:
     KurzorRacs* racs() const { return m_racs; }
     /// The filter edit over column `i`.
     QLineEdit* szuro(int i) const;
+    /// A funnel button in each filter edit that filters its column by the edit's text, as
+    /// Enter in it does.
+    void szuroGombok();
     /// Back to the design widths and order; the saved layout is forgotten.
     void alapba();
     /// Empties the filter bar and drops the cursor's column filters.
