@@ -125,6 +125,13 @@ void SzamlaSzerkeszto::vevoBeolvasas()
         m_vevo.insert(r.columns()[i], r.at(0, i));
 }
 
+QString SzamlaSzerkeszto::vevoKereso() const
+{
+    if (m_muvelet == QLatin1String(kModositas) || m_fej.szamlft < 0)
+        return m_fej.avkod;
+    return {};
+}
+
 void SzamlaSzerkeszto::vevoValasztas(const QVariantMap& sor)
 {
     m_vevo = sor;

@@ -86,6 +86,9 @@ public:
 
     /// Reads the customer of the header's `AVKOD` for the panel.
     void vevoBeolvasas();
+    /// What the customer register's search box holds when the customer picker opens: the
+    /// invoice's customer code for a modification or a storno, nothing otherwise.
+    QString vevoKereso() const;
     /// A customer picked: code, payment mode, the customer's discount and, for a transfer,
     /// the due date; then the address check. Non-numeric discounts are reported and skipped.
     void vevoValasztas(const QVariantMap& sor);

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using invoicing::SzamlaCsalad;
 
 namespace {
@@ -153,5 +155,68 @@ TEST_F(SzamlaKatalogusTest, a_cancelled_customer_pick_leaves_the_register_as_the
         EXPECT_TRUE(sz->fej().avkod.isEmpty());
         EXPECT_EQ(vevok.kod(), cs->vevoElvetveVisszaall ? "00001" : "00002");
         ablak.megszakitas();
+    }
+}
+
+// Each opening of the customer picker from an invoice editor sets the register's search box:
+// the invoice's customer for a modification or a storno, empty otherwise, so that the "xxx"
+// an earlier cancel left there never takes the first key typed.
+TEST_F(SzamlaKatalogusTest, the_customer_picker_opens_with_the_search_box_the_editor_sets)
+{
+    fooldal.kapcsolat().exec(QStringLiteral(
+        "INSERT INTO ugyfelek (KOD, NEV1) VALUES ('00001', 'Első Ede'), ('00002', 'Második Mária')"));
+    masterdata::windows::RegisterAblak& regiszter =
+        fooldal.torzsablakok().ablak(masterdata::Torzs::Ugyfelek);
+    struct Eset {
+        const char* muvelet;
+        double szamlft;
+        const char* nyitaskor;    ///< the search box when the picker opens the second time
+        const char* gepelesUtan;  ///< the box and the customer after the key '0'
+    } esetek[] = {
+        {"INS", 1000, "", "0=00001"},
+        {"MOD", 1000, "00002", "=00002"},    // the code and the key match nothing: dropped
+        {"INSST", -1000, "00002", "=00002"}, // a storno
+        {"INS", -1000, "00002", "=00002"},
+    };
+    for (const SzamlaCsalad* cs :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(cs->fajta.toStdString() + ' ' + e.muvelet);
+            invoicing::SzamlaFej fej;
+            fej.avkod = QStringLiteral("00002");
+            fej.datum = fej.teljDat = fej.fizHat = QDate(2024, 3, 5);
+            fej.szamlft = e.szamlft;
+            // the amount comes from the lines: a storno's are negative
+            invoicing::SzamlaTetel tetel;
+            tetel.nev = QStringLiteral("Fékbetét");
+            tetel.keszlet = e.szamlft < 0 ? -1 : 1;
+            tetel.egysegar = std::abs(e.szamlft);
+            invoicing::SzamlaSzerkeszto sz(fooldal.kapcsolat(), fooldal.beallitasok(), *cs,
+                                           QString::fromLatin1(e.muvelet), fej, {tetel});
+            invoicing::windows::SzamlaSzerkesztoAblak ablak(sz, app::szamlaValasztok(fooldal));
+            QString elsoNyitaskor;
+            modalValasz([&] {
+                elsoNyitaskor = regiszter.betuk();
+                QTest::mouseClick(regiszter.kezelo()->megse, Qt::LeftButton);
+            });
+            ablak.vevoValasztas();
+            const QString megszakitva = regiszter.betuk();
+            QString nyitaskor;
+            QString gepelesUtan;
+            modalValasz([&] {
+                nyitaskor = regiszter.betuk();
+                QTest::keyClick(regiszter.racs(), '0');
+                gepelesUtan = regiszter.betuk() + '=' + regiszter.kurzor().kod();
+                QTest::mouseClick(regiszter.kezelo()->megse, Qt::LeftButton);
+            });
+
+            ablak.vevoValasztas();
+
+            EXPECT_EQ(elsoNyitaskor.toStdString(), e.nyitaskor);
+            EXPECT_EQ(megszakitva.toStdString(), "xxx");
+            EXPECT_EQ(nyitaskor.toStdString(), e.nyitaskor);
+            EXPECT_EQ(gepelesUtan.toStdString(), e.gepelesUtan);
+            ablak.megszakitas();
+        }
     }
 }

@@ -798,3 +798,55 @@ TEST_F(RegisterAblakTest, the_filter_column_is_taken_on_leaving_its_list_and_vts
     EXPECT_EQ(lepesek, (QStringList{"NEV/2/8421=1,8708=1", "KOD/2/8421=1,8708=1",
                                     "KOD/1/8421=0,8708=1", "KOD/2/8421=0,8708=0"}));
 }
+
+// A cancel leaves "xxx" in the search box for its caller to read. The next opening, as a
+// picker or from the menu, starts with an empty box, so the first key typed searches.
+TEST_F(RegisterAblakTest, after_a_cancel_the_next_opening_searches_the_first_key_typed)
+{
+    db.exec("INSERT INTO cikktorzs (KOD, NEV) VALUES ('B200', 'Betet'), ('A100', 'Abroncs')");
+    struct Eset {
+        Torzs torzs;
+        bool valasztokent;
+        char billentyu;
+        const char* kod;
+    } esetek[] = {
+        {Torzs::Varosok, true, '1', "1011"},
+        {Torzs::Varosok, false, '1', "1011"},
+        {Torzs::Gyartok, true, '0', "001"},
+        {Torzs::Gyartok, false, '0', "001"},
+        {Torzs::Ugyfelek, true, '0', "00001"},
+        {Torzs::Ugyfelek, false, '0', "00001"},
+        {Torzs::Cikktorzs, true, 'a', "A100"},
+        {Torzs::Cikktorzs, false, 'a', "A100"},
+    };
+    for (const Eset& e : esetek) {
+        RegisterAblak& a = ablak(e.torzs);
+        const auto nyitas = [&] {
+            if (e.valasztokent)
+                a.valaszt();
+            else
+                a.megnyitas();
+        };
+        a.kurzor().utolso();
+        modalValasz([&] { a.kezelo()->megse->click(); });
+        nyitas();
+        const QString megszakitas = a.betuk();
+        hangok.clear();
+        QString nyitaskor;
+        QString gepeles;
+        modalValasz([&] {
+            nyitaskor = a.kezelo()->betuk->text();
+            QTest::keyClick(a.racs(), e.billentyu);
+            gepeles = a.betuk() + '=' + a.kurzor().kod();
+            a.kezelo()->megse->click();
+        });
+
+        nyitas();
+
+        const QString eset = a.windowTitle() + (e.valasztokent ? " picker" : " menu");
+        EXPECT_EQ(megszakitas, "xxx") << qPrintable(eset);
+        EXPECT_EQ(nyitaskor, "") << qPrintable(eset);
+        EXPECT_EQ(gepeles, QString(QChar(e.billentyu)) + '=' + e.kod) << qPrintable(eset);
+        EXPECT_EQ(hangok, QStringList{}) << qPrintable(eset);
+    }
+}

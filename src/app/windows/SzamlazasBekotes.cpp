@@ -101,6 +101,9 @@ invoicing::windows::SzamlaValasztok szamlaValasztok(Fooldal& f)
     invoicing::windows::SzamlaValasztok s;
     s.vevo = visszaalloValaszto(f, Torzs::Ugyfelek);
     s.vevoHelyben = valaszto(Torzs::Ugyfelek, Nyitas::PontosKod);
+    s.vevoKereso = [&ablakok](const QString& szoveg) {
+        ablakok.ablak(Torzs::Ugyfelek).setBetuk(szoveg);
+    };
     s.jarmu = valaszto(Torzs::Autok, Nyitas::PontosKod);
     s.vtsz = valaszto(Torzs::Itjsztj, Nyitas::KodEleje);
     s.dolgozo = valaszto(Torzs::Dolgozok, Nyitas::KodEleje);

@@ -33,6 +33,8 @@ void SzamlaSzerkesztoAblak::vevoValasztas()
     const auto& valaszto = m_sz.csalad().vevoElvetveVisszaall || !m_valasztok.vevoHelyben
                                ? m_valasztok.vevo
                                : m_valasztok.vevoHelyben;
+    if (m_valasztok.vevoKereso)
+        m_valasztok.vevoKereso(m_sz.vevoKereso());
     if (const auto v = valaszto(m_sz.fej().avkod))
         m_sz.vevoValasztas(v->sor);
     else

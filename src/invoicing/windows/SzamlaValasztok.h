@@ -22,6 +22,8 @@ struct SzamlaValasztok {
     /// The customer picker that leaves the register where the user left it when the pick
     /// is cancelled (families that do not put it back; unset: `vevo`).
     Valaszto vevoHelyben;
+    /// Puts a text into the customer register's search box before its picker opens.
+    std::function<void(const QString& szoveg)> vevoKereso;
     Valaszto jarmu;
     Valaszto vtsz;
     Valaszto dolgozo;

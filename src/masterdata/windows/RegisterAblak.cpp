@@ -269,8 +269,13 @@ void RegisterAblak::hang(const QString& nev)
 void RegisterAblak::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        aktivalas(true);
+    if (event->spontaneous())
+        return;
+    // The cancel mark answered the caller that opened the window last; left in the box it
+    // would greet the next opening and take the first key typed.
+    if (betuk() == QLatin1String(Valasz::kMegszakitva))
+        m_kezelo->betuk->clear();
+    aktivalas(true);
 }
 
 void RegisterAblak::aktivalas(bool megnyitaskor)
