@@ -14,6 +14,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -168,6 +170,26 @@ void BM_ForeignCurrencyInvoiceListOpen(benchmark::State& state)
     state.counters["szamlak"] = kSzamlak;
 }
 BENCHMARK(BM_ForeignCurrencyInvoiceListOpen)->Unit(benchmark::kMillisecond);
+
+// A filter on the foreign-currency list's forint net: every invoice's forints summed from its
+// lines, then the rows that show the text.
+void BM_ForeignCurrencyForintFilter(benchmark::State& state)
+{
+    platform::db::Connection& db = devizasAdatbazis();
+    const invoicing::SzamlaCsalad& c = invoicing::SzamlaCsalad::devizas();
+    invoicing::SzamlaLista lista(db, beallitasok(), c);
+    const auto oszlopok = invoicing::SzamlaListaModell::penzugyiOszlopok(c);
+    const auto netto = std::find_if(oszlopok.begin(), oszlopok.end(), [](const auto& o) {
+        return o.forint == invoicing::ListaOszlop::Forint::Netto;
+    });
+    for (auto _ : state) {
+        lista.oszlopSzuro(*netto, QStringLiteral("58 560,30"));
+        state.PauseTiming();
+        lista.oszlopSzuro(*netto, {});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ForeignCurrencyForintFilter)->Unit(benchmark::kMillisecond);
 
 // One key typed into the list: the number, plate and name look-ups, then the page shown.
 void BM_InvoiceTypeAhead(benchmark::State& state)

@@ -7,8 +7,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <algorithm>
-
 namespace invoicing {
 
 namespace {
@@ -17,8 +15,10 @@ using Osszeg = kozos::SzamlaOsszegzes::Osszeg;
 
 constexpr auto kTetelek = "SELECT KOD, KESZLET, EGYSEGAR, afa FROM %1 WHERE KOD IN (%2) "
                           "ORDER BY KOD, id";
-constexpr auto kMindenTetel = "SELECT KOD, KESZLET, EGYSEGAR, afa FROM %1 ORDER BY KOD, id";
-constexpr auto kFejek = "SELECT id, KOD, ARFOLYAM FROM %1";
+// every invoice with its lines (numbers matched exactly, case included), one after the other
+constexpr auto kMindenSzamla =
+    "SELECT h.id, h.ARFOLYAM, i.KESZLET, i.EGYSEGAR, i.afa FROM %1 h LEFT JOIN %2 i "
+    "ON i.KOD = h.KOD AND i.KOD = BINARY h.KOD ORDER BY h.id, i.id";
 // in memory: a few bytes per invoice, gone with the connection
 constexpr auto kSzuroTabla = "CREATE TEMPORARY TABLE IF NOT EXISTS %1 (id bigint unsigned NOT "
                              "NULL PRIMARY KEY, netto double, afa double) ENGINE=MEMORY";
@@ -90,23 +90,36 @@ void SzamlaListaForintok::szuroTabla(platform::db::Connection& db, const SzamlaC
 void SzamlaListaForintok::szuroToltes(platform::db::Connection& db, const SzamlaCsalad& c)
 {
     szuroTabla(db, c);
-    const auto tetelek = tetelekKodonkent(db.select(
-        QString::fromLatin1(kMindenTetel).arg(platform::db::quoteIdentifier(c.tetelTabla))));
-    const auto fejek =
-        db.select(QString::fromLatin1(kFejek).arg(platform::db::quoteIdentifier(c.fejTabla)));
+    const auto sorok = db.select(QString::fromLatin1(kMindenSzamla)
+                                     .arg(platform::db::quoteIdentifier(c.fejTabla),
+                                          platform::db::quoteIdentifier(c.tetelTabla)));
     const QString tabla = szuroTablaNev(c);
     db.exec(QString::fromLatin1(kSzuroUrites).arg(tabla));
-    for (int elso = 0; elso < fejek.size(); elso += kCsomag) {
-        QStringList sorok;
-        platform::db::Params p;
-        for (int i = elso; i < std::min(elso + kCsomag, fejek.size()); ++i) {
-            const auto fej = fejek.row(i);
-            const Osszeg o = forintban(tetelek, fej);
-            sorok << QStringLiteral("(?, ?, ?)");
-            p.insert(p.end(), {fej.value(QStringLiteral("id")), o.netto, o.afa});
+    QStringList helyek;
+    platform::db::Params p;
+    const auto iras = [&] {
+        if (!helyek.isEmpty())
+            db.exec(QString::fromLatin1(kSzuroIras).arg(tabla) + helyek.join(u','), p);
+        helyek.clear();
+        p.clear();
+    };
+    for (int i = 0; i < sorok.size();) {
+        const QVariant id = sorok.at(i, 0);
+        const double arfolyam = platform::asNumber(sorok.at(i, 1));
+        kozos::SzamlaOsszegzes osszegzes(arfolyam > 0 ? arfolyam : 1);
+        for (; i < sorok.size() && sorok.at(i, 0) == id; ++i) {
+            if (!sorok.at(i, 2).isNull())
+                osszegzes.hozzaadas(platform::asNumber(sorok.at(i, 2)),
+                                    platform::asNumber(sorok.at(i, 3)),
+                                    platform::asNumber(sorok.at(i, 4)));
         }
-        db.exec(QString::fromLatin1(kSzuroIras).arg(tabla) + sorok.join(u','), p);
+        const Osszeg o = osszegzes.forintban();
+        helyek << QStringLiteral("(?, ?, ?)");
+        p.insert(p.end(), {id, o.netto, o.afa});
+        if (helyek.size() == kCsomag)
+            iras();
     }
+    iras();
 }
 
 } // namespace invoicing
