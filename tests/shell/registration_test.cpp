@@ -4,6 +4,7 @@
 #include "shell/Regisztracio.h"
 #include "shell/windows/BeallitasAblak.h"
 #include "support/EnterProba.h"
+#include "support/ModalValasz.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -11,12 +12,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -451,6 +456,40 @@ TEST_F(RegistrationDialogTest, the_reset_keeps_what_was_typed_elsewhere_and_show
     EXPECT_EQ(b.sajat_nev, "Gepelt Kft");
     EXPECT_EQ(messages.texts(), (QStringList{"Alapértelmezések beállítása megtörtént.",
                                              "Köszönjük hogy használja a programot."}));
+}
+
+TEST_F(RegistrationDialogTest, the_sound_file_browser_reads_all_files_and_lists_the_wave_files)
+{
+    QTemporaryDir munka;
+    for (const char* nev : {"csengo.wav", "jegyzet.txt"}) {
+        QFile f(munka.filePath(nev));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    b.munkakonyvtar = munka.path();
+    dialog.show();
+    QString szuro;
+    QStringList fajlok;
+    modalValasz([&] {
+        auto* ablak = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(ablak, nullptr);
+        auto* doboz = ablak->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(doboz, nullptr);
+        szuro = doboz->currentText();
+        auto* lista = ablak->findChild<QListView*>("listView");
+        ASSERT_NE(lista, nullptr);
+        const auto sorok = [lista] { return lista->model()->rowCount(lista->rootIndex()); };
+        for (int i = 0; i < 100 && sorok() == 0; ++i) // the folder is read in the background
+            QTest::qWait(20);
+        QTest::qWait(100);
+        for (int i = 0; i < sorok(); ++i)
+            fajlok << lista->model()->index(i, 0, lista->rootIndex()).data().toString();
+        ablak->reject();
+    });
+
+    QTest::mouseClick(elem<QPushButton>("hangfajl_tallozas"), Qt::LeftButton);
+
+    EXPECT_EQ(szuro, "All files (*.*)");
+    EXPECT_EQ(fajlok, QStringList{"csengo.wav"});
 }
 
 TEST_F(RegistrationDialogTest, number_fields_show_a_decimal_comma_and_read_either_separator)

@@ -172,8 +172,10 @@ void BeallitasAblak::hangfajlElhagyasa()
 
 void BeallitasAblak::hangfajlTallozas()
 {
+    // The filter reads "All files (*.*)" and lists the wave files only.
     const QString fajl = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Hangfájl"), m_b.munkakonyvtar, QStringLiteral("All files (*.wav)"));
+        this, QStringLiteral("Hangfájl"), m_b.munkakonyvtar,
+        QStringLiteral("All files (*.*) (*.wav)"), nullptr, QFileDialog::HideNameFilterDetails);
     if (fajl.isEmpty())
         return;
     // Inside the working directory the shorter relative path fits the column better.
