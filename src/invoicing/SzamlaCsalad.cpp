@@ -265,6 +265,7 @@ const SzamlaCsalad& SzamlaCsalad::fad()
         s.vevoKedvezmeny = false;
         s.munkaNormaido = false;
         s.katalogusTetelKodjan = false;
+        s.ketezerElottUresKelt = true;
         s.keresesCsakKodra = true;
         s.keresoEnterRacsra = true;
         s.tetelTeljesitesDatum = true;

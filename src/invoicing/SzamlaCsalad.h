@@ -104,6 +104,9 @@ struct SzamlaCsalad {
     /// A cancelled customer pick puts the customer register back on the row it stood on;
     /// otherwise the register stays where the user left it.
     bool vevoElvetveVisszaall = true;
+    /// A picked customer dates an invoice without an issue date today; an issue date before
+    /// 2000 counts as none too (the empty date of older data).
+    bool ketezerElottUresKelt = false;
     /// A picked customer's discount becomes the invoice's discount.
     bool vevoKedvezmeny = true;
     /// A labour item comes with its norm time as quantity (otherwise 1).

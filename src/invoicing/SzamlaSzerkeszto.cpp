@@ -139,7 +139,9 @@ void SzamlaSzerkeszto::vevoValasztas(const QVariantMap& sor)
     m_fej.fizmod = szoveg(sor, "FIZMOD");
     if (m_fej.fizmod.isEmpty())
         m_fej.fizmod = m_csalad.vevoFizmodHianyaban;
-    if (!m_fej.datum.isValid())
+    const bool uresKelt = !m_fej.datum.isValid()
+                          || (m_csalad.ketezerElottUresKelt && m_fej.datum.year() < 2000);
+    if (uresKelt)
         m_fej.datum = m_fej.teljDat = m_fej.fizHat = QDate::currentDate();
     const QString kedvezmeny =
         m_csalad.vevoKedvezmeny ? szoveg(sor, "KEDVEZMENY").trimmed() : QString();

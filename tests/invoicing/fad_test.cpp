@@ -376,6 +376,40 @@ TEST_F(FadTest, changing_the_payment_mode_dates_the_invoice_today_again)
     }
 }
 
+// Older data stored an empty issue date as a day before 2000: picking the customer dates the
+// invoice today, and a transfer is due after the customer's transfer days from then.
+TEST_F(FadTest, a_customer_picked_onto_an_invoice_without_a_real_issue_date_dates_it_today)
+{
+    const QDate ma = QDate::currentDate();
+    struct Eset {
+        const char* datum; ///< stored `DATUM`
+        const char* vevo;
+        QDate kelte;
+        QDate hatarido;
+    };
+    const Eset esetek[] = {
+        {"1899-12-30", "00001", ma, ma.addDays(8)},
+        {"1999-12-31", "00002", ma, ma},
+        {"2024-03-05", "00001", QDate(2024, 3, 5), QDate(2024, 3, 13)},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.datum);
+        auto sz = uj();
+        db().exec(QStringLiteral("UPDATE mszkifej_fafa SET DATUM = ?, TELJ_DAT = ?, FIZ_HAT = ? "
+                                 "WHERE id = ?"),
+                  {QString::fromLatin1(e.datum), QString::fromLatin1(e.datum),
+                   QString::fromLatin1(e.datum), sz->fej().id});
+        SzamlaSzerkeszto tarolt(db(), b, fad(), QStringLiteral("MOD"),
+                                *fadTar().fej(sz->fej().id), {});
+
+        tarolt.vevoValasztas(vevoSor(e.vevo));
+
+        EXPECT_EQ(tarolt.fej().datum, e.kelte);
+        EXPECT_EQ(tarolt.fej().fizHat, e.hatarido);
+        sz->megszakitas();
+    }
+}
+
 TEST_F(FadTest, stock_is_found_by_the_exact_code_and_moves_at_the_purchase_price)
 {
     auto sz = uj();
