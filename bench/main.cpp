@@ -1,6 +1,7 @@
 #include "BenchAdatbazis.h"
 
 #include "platform/db/EmbeddedServer.h"
+#include "shell/BetoltoFolyamat.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -36,6 +37,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The restore under measurement starts this program again as its child process.
+    if (const auto kilepes = shell::BetoltoFolyamat::inditas(argc, argv))
+        return *kilepes;
     // reports paint their PDFs with fonts: a GUI application, without a screen
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

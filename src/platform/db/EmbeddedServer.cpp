@@ -217,6 +217,12 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
         args.push_back("--innodb-doublewrite=0");
         args.push_back("--innodb-buffer-pool-size=32M");
     }
+    if (options.scratch) {
+        // A restore loads a whole backup at once: with a redo log and a pool of this order
+        // InnoDB does not flush page by page, which halves the load of a large backup.
+        args.push_back("--innodb-log-file-size=256M");
+        args.push_back("--innodb-buffer-pool-size=256M");
+    }
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
