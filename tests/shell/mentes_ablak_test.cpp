@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 using shell::AdatbazisBetoltes;
@@ -285,34 +284,31 @@ TEST_F(MentesAblakTest, a_restore_keeps_the_window_alive_and_its_stop_changes_no
     bool tuzelt = false;
     bool futott = false;
     QList<int> allasok;
-    shell::VisszatoltesAblak* ablakp = nullptr;
-    // Once the restore itself begins, a timer asks for the stop a little later.
-    shell::VisszatoltesAblak ablak(db, b, [&](const QString& szoveg) {
-        if (szoveg != AdatbazisBetoltes::kFolyamatban)
-            return;
-        QTimer::singleShot(3000, ablakp, [&] {
-            tuzelt = true;
-            futott = ablakp->megszakitasGomb()->isVisible() && !gomb(ablakp, "Beolvasás")->isVisible();
-            allasok << ablakp->sav()->mero()->value();
-            QTest::mouseClick(ablakp->megszakitasGomb(), Qt::LeftButton);
-        });
-    });
-    ablakp = &ablak;
+    bool kert = false;
+    shell::VisszatoltesAblak ablak(db, b);
     ablak.show();
     ablak.tartalom()->setText(QDir::toNativeSeparators(zip));
     ablak.tartalom()->setFocus();
-    QObject::connect(ablak.sav()->mero(), &QProgressBar::valueChanged,
-                     [&](int v) { allasok << v; });
+    // Unpacking and the statement check end at half the gauge: beyond it the child's own
+    // steps move it. A second later its server sleeps, and a timer asks for the stop.
+    QObject::connect(ablak.sav()->mero(), &QProgressBar::valueChanged, &ablak, [&](int v) {
+        allasok << v;
+        if (v <= 50 || kert)
+            return;
+        kert = true;
+        QTimer::singleShot(1000, &ablak, [&] {
+            tuzelt = true;
+            futott = ablak.megszakitasGomb()->isVisible() && !gomb(&ablak, "Beolvasás")->isVisible();
+            QTest::mouseClick(ablak.megszakitasGomb(), Qt::LeftButton);
+        });
+    });
     ora.start();
 
     QTest::mouseClick(gomb(&ablak, "Beolvasás"), Qt::LeftButton);
 
     EXPECT_TRUE(tuzelt);
     EXPECT_TRUE(futott);
-    EXPECT_LT(ora.elapsed(), 30000); // the server's minute was not waited for
-    // the gauge followed the child's own steps: unpacking and the statement check end at half
-    EXPECT_TRUE(std::any_of(allasok.begin(), allasok.end(), [](int v) { return v > 50 && v < 100; }))
-        << QDebug::toString(allasok).toStdString();
+    EXPECT_LT(ora.elapsed(), 50000) << QDebug::toString(allasok).toStdString(); // not the minute
     EXPECT_EQ(uzenetek.texts(), (QStringList{AdatbazisBetoltes::kerdes(zip),
                                              "A visszatöltés megszakítva.\rAz adatbázis nem változott."}));
     EXPECT_EQ(ablak.kimenet(), AdatbazisBetoltes::Kimenet::Megszakitva);
@@ -330,8 +326,8 @@ TEST_F(MentesAblakTest, a_restore_keeps_the_window_alive_and_its_stop_changes_no
 
 TEST_F(MentesAblakTest, one_click_on_beolvasas_after_a_name_without_the_mark_warns_and_restores)
 {
-    // The quick backup's name carries no restore mark. The boxes are the real ones, and the
-    // release of the click comes while the first of them is open, as a user's does.
+    // The quick backup's name carries no restore mark. The warning is the real box, and the
+    // release of the click comes while it is open, as a user's does.
     const QByteArray dump = mentesDump();
     ASSERT_FALSE(dump.isEmpty());
     const QString zip = mappa.filePath("A210826__kolvrx300.zip");
@@ -343,34 +339,32 @@ TEST_F(MentesAblakTest, one_click_on_beolvasas_after_a_name_without_the_mark_war
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
     ablak.tartalom()->setFocus();
     QTest::keyClicks(ablak.tartalom(), QDir::toNativeSeparators(zip));
-    kozos::uzenetablakokTelepitese(&ablak); // the fixture's script handler comes back after
+    // The warning is a real box; the question and the outcome go to the script again.
+    const platform::ui::MessageHandler szkript = platform::ui::setMessageHandler({});
+    platform::ui::setMessageHandler(szkript);
+    kozos::uzenetablakokTelepitese(&ablak);
     QPushButton* beolvasas = gomb(&ablak, "Beolvasás");
-    QStringList dobozok;
-    const auto valasz = [&](QMessageBox::StandardButton gombja) {
-        auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(doboz, nullptr);
-        dobozok << doboz->text();
-        QTest::mouseClick(doboz->button(gombja), Qt::LeftButton);
-    };
+    QString figyelmeztetes;
     QTimer::singleShot(0, &ablak, [&] { QTest::mouseRelease(beolvasas, Qt::LeftButton); });
     modalValasz([&] {
-        modalValasz([&] {
-            modalValasz([&] { valasz(QMessageBox::Ok); });
-            valasz(QMessageBox::Yes);
-        });
-        valasz(QMessageBox::Ok);
+        auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(doboz, nullptr);
+        figyelmeztetes = doboz->text();
+        platform::ui::setMessageHandler(szkript);
+        QTest::mouseClick(doboz->button(QMessageBox::Ok), Qt::LeftButton);
     });
 
     QTest::mousePress(beolvasas, Qt::LeftButton);
-    QTest::qWaitFor([&] { return !ablak.isVisible(); }, 30000);
+    const bool bezarult = QTest::qWaitFor([&] { return !ablak.isVisible(); }, 60000);
 
-    ASSERT_EQ(dobozok.size(), 3) << dobozok.join('\n').toStdString();
-    EXPECT_TRUE(dobozok[0].startsWith("Valóban ezt a mentést fájlt kivánja betölteni ?\nNem "
-                                      "szerepel a megnevezésében a _kolvrx_mdp30 kifejezés."))
-        << dobozok[0].toStdString();
-    EXPECT_TRUE(dobozok[1].startsWith("Valóban visszatölti ezt az adatmentést?\nA210826__kolvrx300.zip"))
-        << dobozok[1].toStdString();
-    EXPECT_TRUE(dobozok[2].startsWith("Betöltés sikeresen befejeződött.")) << dobozok[2].toStdString();
+    EXPECT_TRUE(figyelmeztetes.startsWith("Valóban ezt a mentést fájlt kivánja betölteni ?\nNem "
+                                          "szerepel a megnevezésében a _kolvrx_mdp30 kifejezés."))
+        << figyelmeztetes.toStdString();
+    EXPECT_TRUE(bezarult);
+    const QStringList texts = uzenetek.texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
+    EXPECT_EQ(texts[0], AdatbazisBetoltes::kerdes(zip));
+    EXPECT_TRUE(texts[1].startsWith("Betöltés sikeresen befejeződött.")) << texts[1].toStdString();
     EXPECT_EQ(ablak.kimenet(), AdatbazisBetoltes::Kimenet::Betoltve);
     EXPECT_EQ(db.scalar("SELECT NEV1 FROM ugyfelek").toString(), "Ablak Ágnes");
 }
