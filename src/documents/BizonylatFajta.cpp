@@ -51,6 +51,11 @@ bool BizonylatFajta::fejOszlop(const QString& oszlop) const
     return fejOszlopok.contains(oszlop, Qt::CaseInsensitive);
 }
 
+bool BizonylatFajta::fizetesiMod(const QString& fizmod) const
+{
+    return !fizmod.isEmpty() && fizetesiModok.contains(fizmod);
+}
+
 bool BizonylatFajta::tetelOszlop(const QString& oszlop) const
 {
     return tetelOszlopok.contains(oszlop, Qt::CaseInsensitive);

@@ -75,8 +75,8 @@ struct BizonylatFajta {
     bool tetelDatumFejbol = false;
     /// A picked customer's discount becomes the document's (quotes).
     bool kedvezmenyPartnertol = false;
-    /// A picked partner's payment mode shows in the editor's payment-mode box ("Átutalás"
-    /// also becomes the header's, with its due date); false: the pick sets only `AVKOD`.
+    /// A picked partner's payment mode becomes the document's when `fizetesiModok` offers
+    /// it ("Átutalás" with its due date); false: the pick sets only `AVKOD`.
     bool partnerFizmod = true;
     /// A picked part's sale price is taken even when it is 0 (delivery notes); false: a
     /// price of 0 keeps the row's price (quotes; labour items in every kind).
@@ -125,6 +125,8 @@ struct BizonylatFajta {
     bool ajanlatE() const { return fajta == Fajta::Ajanlat; }
     bool munkalapE() const { return fajta == Fajta::Munkalap; }
     bool fejOszlop(const QString& oszlop) const;
+    /// The kind offers this payment mode (an empty one never).
+    bool fizetesiMod(const QString& fizmod) const;
     bool tetelOszlop(const QString& oszlop) const;
 
     /// `KOD` + suffix (+ "/" + `telephely_kod` when set); empty for a kind without suffix.

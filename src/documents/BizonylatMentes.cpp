@@ -42,8 +42,7 @@ void BizonylatMentes::partnerMasolas(BizonylatFej& fej)
 }
 
 BizonylatFej BizonylatMentes::mentes(const QString& adatmuvelet, BizonylatFej fej,
-                                     const QList<BizonylatTetel>& tetelek,
-                                     std::optional<bool> keszpenzes)
+                                     const QList<BizonylatTetel>& tetelek)
 {
     const bool uj = adatmuvelet.startsWith(u"INS");
     BizonylatTar tar(m_db, m_fajta);
@@ -65,7 +64,7 @@ BizonylatFej BizonylatMentes::mentes(const QString& adatmuvelet, BizonylatFej fe
                                 ? QString::fromUtf8(kFoglaltMunkalapKod) + fej.kod
                                 : kozos::BizonylatSorszamozas::foglaltSzamUzenet(fej.kod));
     }
-    if (keszpenzes.value_or(fej.keszpenzes()) && m_fajta.fejOszlop(QStringLiteral("TELJESITVE")))
+    if (fej.keszpenzes() && m_fajta.fejOszlop(QStringLiteral("TELJESITVE")))
         fej.teljesitve = fej.teljDat;
     partnerMasolas(fej);
 

@@ -11,7 +11,6 @@
 
 #include <QList>
 
-#include <optional>
 #include <stdexcept>
 
 namespace documents {
@@ -36,13 +35,12 @@ public:
                     const BizonylatFajta& fajta)
         : m_db(db), m_b(beallitasok), m_fajta(fajta) {}
 
-    /// `adatmuvelet` "INS" or "MOD"; `fej.id` the stored header (0 for a new work sheet);
-    /// `keszpenzes` the editor's payment-mode box reads "Készpénz" (nothing: the header's
-    /// mode tells), so the paid date is the performance date. Returns the header as stored. Throws kozos::SorszamozasHiba, BizonylatHiba or
+    /// `adatmuvelet` "INS" or "MOD"; `fej.id` the stored header (0 for a new work sheet).
+    /// A cash document (`FIZMOD` "Készpénz") is paid on its performance date. Returns the
+    /// header as stored. Throws kozos::SorszamozasHiba, BizonylatHiba or
     /// platform::db::Error, and then nothing has changed.
     BizonylatFej mentes(const QString& adatmuvelet, BizonylatFej fej,
-                        const QList<BizonylatTetel>& tetelek,
-                        std::optional<bool> keszpenzes = std::nullopt);
+                        const QList<BizonylatTetel>& tetelek);
 
     /// The number a new work sheet starts with: the last work sheet's serial + 1 in the
     /// active year (00001 on an empty table); empty when automatic numbering is off, the

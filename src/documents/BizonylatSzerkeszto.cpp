@@ -72,8 +72,7 @@ BizonylatSzerkeszto::BizonylatSzerkeszto(platform::db::Connection& db,
                                          const BizonylatFajta& fajta, QString adatmuvelet,
                                          BizonylatFej fej, QList<BizonylatTetel> tetelek)
     : m_db(db), m_b(beallitasok), m_fajta(fajta), m_muvelet(std::move(adatmuvelet)),
-      m_fej(std::move(fej)), m_tetelek(std::move(tetelek)), m_fizmodDoboz(m_fej.fizmod),
-      m_kezdoSorok(tartalom(m_tetelek))
+      m_fej(std::move(fej)), m_tetelek(std::move(tetelek)), m_kezdoSorok(tartalom(m_tetelek))
 {
     // The employee is the stored one until the user picks another.
     if (m_fajta.tetelDolgozo && !m_fajta.fejDolgozo) {
@@ -125,17 +124,16 @@ void BizonylatSzerkeszto::partnerValasztas(const QVariantMap& sor)
     m_fej.avkod = szoveg(v, "KOD");
     if (!m_fajta.partnerFizmod)
         return;
-    m_fizmodDoboz = szoveg(v, "FIZMOD");
-    if (m_fizmodDoboz == u"Átutalás") {
-        m_fej.fizmod = m_fizmodDoboz;
-        if (m_fej.datum.isValid())
-            m_fej.fizHat = m_fej.datum.addDays(qint64(szam(v, "ATUT_HAT")));
-    }
+    const QString fizmod = szoveg(v, "FIZMOD").trimmed();
+    if (!m_fajta.fizetesiMod(fizmod))
+        return;
+    m_fej.fizmod = fizmod;
+    if (fizmod == u"Átutalás" && m_fej.datum.isValid())
+        m_fej.fizHat = m_fej.datum.addDays(qint64(szam(v, "ATUT_HAT")));
 }
 
 void BizonylatSzerkeszto::fizmodValasztas(const QString& fizmod)
 {
-    m_fizmodDoboz = fizmod;
     m_fej.fizmod = fizmod;
 }
 
@@ -188,13 +186,13 @@ bool BizonylatSzerkeszto::jarmuAdatokMegjegyzesbe()
 
 void BizonylatSzerkeszto::kelteBelepes()
 {
-    if (m_fizmodDoboz == u"Készpénz")
+    if (m_fej.keszpenzes())
         m_fej.datum = m_fej.teljDat;
 }
 
 void BizonylatSzerkeszto::hataridoBelepes()
 {
-    if (m_fizmodDoboz == u"Készpénz")
+    if (m_fej.keszpenzes())
         m_fej.fizHat = m_fej.teljDat;
 }
 
@@ -388,8 +386,7 @@ bool BizonylatSzerkeszto::ok(const QString& aktualisPartner)
         return false;
     }
     try {
-        m_fej = BizonylatMentes(m_db, m_b, m_fajta)
-                    .mentes(m_muvelet, m_fej, m_tetelek, m_fizmodDoboz == u"Készpénz");
+        m_fej = BizonylatMentes(m_db, m_b, m_fajta).mentes(m_muvelet, m_fej, m_tetelek);
     } catch (const kozos::SorszamozasHiba& e) {
         platform::ui::error(e.uzenet());
         return false;

@@ -56,13 +56,13 @@ public:
     /// The partner of the header's `AVKOD` as its register holds it (empty: none).
     const QVariantMap& partner() const { return m_partner; }
     QString partnerMezo(const QString& oszlop) const;
-    /// A partner picked from its register: the code; where the kind shows it, the partner's
-    /// payment mode in the box (the header's mode and due date change only for "Átutalás",
-    /// the due date from `ATUT_HAT`); for quotes the customer's discount.
+    /// A partner picked from its register: the code; where the kind takes it, the partner's
+    /// payment mode when the kind offers that mode (an empty or unknown one keeps the
+    /// document's), with the due date from `ATUT_HAT` for "Átutalás"; for quotes the
+    /// customer's discount.
     void partnerValasztas(const QVariantMap& sor);
-    /// What the editor's payment-mode box shows: the header's mode, or a picked partner's.
-    const QString& fizmodDoboz() const { return m_fizmodDoboz; }
-    /// A mode chosen in the box: the box's and the header's.
+    /// A mode chosen in the editor's box. The box always shows the header's `FIZMOD`: the
+    /// mode stored, printed, and deciding the paid date and the cash-out voucher.
     void fizmodValasztas(const QString& fizmod);
 
     /// The employee of the document: the stored one until the user picks another. The
@@ -80,8 +80,7 @@ public:
     /// year appended to the remark; false when there is no plate or no such vehicle.
     bool jarmuAdatokMegjegyzesbe();
 
-    /// Entering the issue or the due date while the box reads "Készpénz" takes the
-    /// performance date.
+    /// Entering the issue or the due date of a cash document takes the performance date.
     void kelteBelepes();
     void hataridoBelepes();
     /// Enter in "Eredet bizonylat" of a new receipt: warns of another receipt with exactly
@@ -146,7 +145,6 @@ private:
     QList<BizonylatTetel> m_tetelek;
     QVariantMap m_partner;
     QString m_dolgozo; ///< the rows' employee where the header has none
-    QString m_fizmodDoboz;
     QList<QVariantList> m_kezdoSorok; ///< the kept rows' contents when the editor opened
 };
 

@@ -367,7 +367,7 @@ void BizonylatSzerkesztoAblak::kapcsolas()
         if (e)
             connect(e, &QLineEdit::textEdited, this, &BizonylatSzerkesztoAblak::fejAtvetel);
     }
-    // The box follows a picked partner without changing the header; a choice in it does.
+    // The box is the header's mode: a choice in it is what the document stores.
     connect(m_fizmod, &QComboBox::currentTextChanged, this, [this](const QString& fizmod) {
         if (!m_mutatas)
             m_sz.fizmodValasztas(fizmod);

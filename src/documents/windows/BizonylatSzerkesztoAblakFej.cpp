@@ -57,7 +57,7 @@ void BizonylatSzerkesztoAblak::fejMutatas()
     szovegMutatas(m_kod, f.kod);
     szovegMutatas(m_rendmod, f.rendmod);
     // A stored mode the kind no longer offers is kept, not replaced by the first one.
-    const QString& fizmod = m_sz.fizmodDoboz();
+    const QString& fizmod = f.fizmod;
     if (m_fizmod->findText(fizmod) < 0)
         m_fizmod->addItem(fizmod);
     m_fizmod->setCurrentText(fizmod);

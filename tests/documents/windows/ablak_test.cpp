@@ -9,6 +9,7 @@
 #include "kozos/AfaKulcsSzabaly.h"
 #include "kozos/windows/TetelModell.h"
 #include "kozos/windows/TetelRacs.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/ColumnFilterBar.h"
 #include "platform/ui/FocusFrame.h"
@@ -1291,62 +1292,75 @@ TEST_F(AblakTest, keys_never_leave_the_cursor_where_nothing_is_typed_in_quotes_a
     }
 }
 
-TEST_F(AblakTest, a_picked_partners_payment_mode_shows_in_the_box_the_header_follows_only_transfer)
+// One value is shown, stored, and decides the paid date and the cash-out voucher.
+TEST_F(AblakTest, a_picked_partners_payment_mode_is_the_new_documents_when_its_kind_offers_it)
 {
     db().exec(QStringLiteral("INSERT INTO eladok (KOD, NEV1, FIZMOD, ATUT_HAT) VALUES "
-                             "('E0003', 'Kártyás Kft.', 'Bankkártya', 30)"));
+                             "('E0002', 'Mód nélküli Kft.', NULL, 30), "
+                             "('E0003', 'Csekkes Kft.', 'Csekk', 30)"));
     db().exec(QStringLiteral("INSERT INTO ugyfelek (KOD, NEV1, FIZMOD, ATUT_HAT) VALUES "
-                             "('00003', 'Kártyás Bt.', 'Bankkártya', 30)"));
+                             "('00003', 'Csekkes Bt.', 'Csekk', 30), "
+                             "('00004', 'Mód nélküli Bt.', '', 30)"));
+    const QDate ma = QDate::currentDate();
     struct Eset {
         const Fajta* fajta;
         const char* partner;
-        const char* doboz;
-        const char* fizmod; ///< the header's, also as stored
+        const char* fizmod; ///< shown in the box, and stored
         QDate fizHat;
+        bool fizetve;           ///< `TELJESITVE` := `TELJ_DAT`
+        const char* penztarssz; ///< receipts
     };
-    const QDate nap(2024, 3, 5);
     const Eset esetek[] = {
-        {&Fajta::bevetelezes(), "E0001", "Átutalás", "Átutalás", nap.addDays(15)},
-        {&Fajta::bevetelezes(), "E0003", "Bankkártya", "Készpénz", nap},
-        {&Fajta::szallitolevel(), "00001", "Átutalás", "Átutalás", nap.addDays(8)},
-        {&Fajta::szallitolevel(), "00003", "Bankkártya", "Készpénz", nap},
-        {&Fajta::ajanlat(), "00003", "Bankkártya", "Készpénz", nap},
+        {&Fajta::bevetelezes(), "E0002", "Készpénz", ma, true, "2024-00042"},
+        {&Fajta::bevetelezes(), "E0003", "Csekk", ma, false, ""},
+        {&Fajta::bevetelezes(), "E0001", "Átutalás", ma.addDays(15), false, ""},
+        // a mode a delivery note does not offer, or none, keeps its cash
+        {&Fajta::szallitolevel(), "00003", "Készpénz", ma, true, ""},
+        {&Fajta::szallitolevel(), "00004", "Készpénz", ma, true, ""},
+        {&Fajta::szallitolevel(), "00001", "Átutalás", ma.addDays(8), false, ""},
+        {&Fajta::ajanlat(), "00003", "Csekk", ma, false, ""},
         // a work sheet takes only the customer's code
-        {&Fajta::munkalap(), "00001", "Készpénz", "Készpénz", nap},
+        {&Fajta::munkalap(), "00001", "Készpénz", ma, false, ""},
     };
+    b.mlap_auto_azonosito = true;
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.fajta->fejTabla.toStdString() + " " + e.partner);
-        BizonylatFej fej = mentett(*e.fajta);
-        db().exec(QStringLiteral("UPDATE %1 SET TELJESITVE = NULL").arg(e.fajta->fejTabla));
-        fej.teljesitve = QDate();
+        uzenetek.clear();
         partnerKod = QString::fromLatin1(e.partner);
-        BizonylatSzerkeszto logika(db(), b, *e.fajta,
-                                   QString::fromLatin1(BizonylatSzerkeszto::kModositas), fej, {});
-        BizonylatSzerkesztoAblak sz(logika, valasztok(), {});
-        sz.show();
-        QApplication::setActiveWindow(&sz);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sz));
-        auto* doboz = sz.findChild<QComboBox*>(QStringLiteral("FIZMOD"));
-        ASSERT_NE(doboz, nullptr);
+        auto a = lista(*e.fajta);
+        QString doboz;
+        modalValasz([&] {
+            BizonylatSzerkesztoAblak* sz = szerkesztoAblak();
+            ASSERT_NE(sz, nullptr);
+            valasztasok = 0;
+            if (e.fajta->munkalapE())
+                sz->partnerNev()->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !sz->partnerNev()->text().isEmpty(); }));
+            doboz = sz->findChild<QComboBox*>(QStringLiteral("FIZMOD"))->currentText();
+            QTest::mouseClick(sz->gomb(QStringLiteral("&OK")), Qt::LeftButton);
+        });
 
-        valasztasok = 0;
-        sz.partnerNev()->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return valasztasok == 1; }));
-        ASSERT_EQ(logika.fej().avkod, partnerKod);
+        QTest::mouseClick(a->gomb(QStringLiteral("Új")), Qt::LeftButton);
 
-        EXPECT_EQ(doboz->currentText(), QString::fromUtf8(e.doboz));
-        EXPECT_EQ(logika.fej().fizmod, QString::fromUtf8(e.fizmod));
-        EXPECT_EQ(logika.fej().fizHat, e.fizHat);
-        QTest::mouseClick(sz.gomb(QStringLiteral("&OK")), Qt::LeftButton);
         EXPECT_EQ(uzenetek.texts(), QStringList());
-        EXPECT_EQ(ertek(QStringLiteral("SELECT FIZMOD FROM %1").arg(e.fajta->fejTabla)).toString(),
-                  QString::fromUtf8(e.fizmod));
+        EXPECT_EQ(doboz, QString::fromUtf8(e.fizmod));
+        const auto r = db().select(QStringLiteral("SELECT * FROM %1").arg(e.fajta->fejTabla));
+        ASSERT_EQ(r.size(), 1);
+        const auto sor = r.first();
+        EXPECT_EQ(sor.text(QStringLiteral("AVKOD")), partnerKod);
+        EXPECT_EQ(sor.text(QStringLiteral("FIZMOD")), QString::fromUtf8(e.fizmod));
+        EXPECT_EQ(platform::dateText(sor.value(QStringLiteral("FIZ_HAT")).toDate()),
+                  platform::dateText(e.fizHat));
         if (e.fajta->fejOszlop(QStringLiteral("TELJESITVE"))) {
-            // paid at once only when the box reads cash
-            EXPECT_TRUE(ertek(QStringLiteral("SELECT TELJESITVE FROM %1").arg(e.fajta->fejTabla))
-                            .isNull());
+            EXPECT_EQ(platform::dateText(sor.value(QStringLiteral("TELJESITVE")).toDate()),
+                      platform::dateText(e.fizetve ? ma : QDate()));
         }
+        if (e.fajta->fejOszlop(QStringLiteral("PENZTARSSZ"))) {
+            EXPECT_EQ(sor.text(QStringLiteral("PENZTARSSZ")), QString::fromLatin1(e.penztarssz));
+        }
+        a.reset();
         db().exec(QStringLiteral("DELETE FROM %1").arg(e.fajta->fejTabla));
+        db().exec(QStringLiteral("UPDATE `system` SET BEV_SSZ = '00041'"));
     }
 }
 
