@@ -218,6 +218,7 @@ const BizonylatFajta& BizonylatFajta::ajanlat()
         s.tetelOszlopok = kozosTetel() << QStringLiteral("DOLGOZO1");
         s.gepelesOszlopok = {QStringLiteral("KOD"), QStringLiteral("RENDSZAM"),
                              QStringLiteral("AVNEV")};
+        s.gepelesUrito = QStringLiteral("AVNEV");
         s.listaCim = QStringLiteral("Ajánlatok sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Ajánlat karbantartása");
         s.ablakKulcs = QStringLiteral("AjanlatAblak");
@@ -261,6 +262,7 @@ const BizonylatFajta& BizonylatFajta::munkalap()
                           << QStringLiteral("PERC") << QStringLiteral("MUNKA_NOP");
         s.gepelesOszlopok = {QStringLiteral("KOD"), QStringLiteral("RENDSZAM"),
                              QStringLiteral("AVNEV")};
+        s.gepelesUrito = QStringLiteral("AVNEV");
         s.listaCim = QStringLiteral("Munkalapok sorszám szerint növekvő sorrendben");
         s.szerkesztoCim = QStringLiteral("Munkalapok  karbantartása");
         s.ablakKulcs = QStringLiteral("MunkalapAblak");

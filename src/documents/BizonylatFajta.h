@@ -104,6 +104,9 @@ struct BizonylatFajta {
     QStringList tetelOszlopok;
     /// Columns of the list's type-ahead search, tried in this order.
     QStringList gepelesOszlopok;
+    /// The type-ahead column after whose attempt the search box starts again, found or not
+    /// (the name); empty: a found text stays.
+    QString gepelesUrito;
 
     QString listaCim;
     QString szerkesztoCim;

@@ -22,7 +22,7 @@ masterdata::Leiro fejLeiro(const BizonylatFajta& f)
     l.rendezesek.removeLast();
     l.irhatoOszlopok.clear();
     l.gepelesVisszaallitja = {1};
-    l.gepeles = masterdata::ListaGepeles::lepesek(f.gepelesOszlopok);
+    l.gepeles = masterdata::ListaGepeles::lepesek(f.gepelesOszlopok, f.gepelesUrito);
     l.szamitottOszlopok
         << QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x') AS keszletbol")
         << QStringLiteral("COALESCE(t.SZAMLFT, 0) + COALESCE(t.AFA_ERTEK, 0) AS mindosszesen");

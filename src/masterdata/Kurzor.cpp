@@ -274,9 +274,11 @@ bool Kurzor::keresPontosan(const QString& oszlopNev, const QString& ertekParam)
 Kurzor::Gepeles Kurzor::gepeles(const QString& szoveg)
 {
     qlonglong talalat = 0;
+    bool urit = false;
     QString utolsoOszlop = m_nezet.rend;
     for (const GepelesiLepes& lepes : m_leiro.gepelesiLepesek()) {
         utolsoOszlop = lepes.oszlop;
+        urit = lepes.urit;
         const int hatar =
             lepes.maxHossz > 0 ? lepes.maxHossz : int(ertek(lepes.oszlop).toString().size());
         if (szoveg.size() > hatar)
@@ -303,7 +305,7 @@ Kurzor::Gepeles Kurzor::gepeles(const QString& szoveg)
         listaOlvasas();
         betoltKulcs(talalat);
     }
-    return {true, szoveg};
+    return {true, urit ? QString() : szoveg};
 }
 
 bool Kurzor::szuroFeliratbol(const QString& felirat)

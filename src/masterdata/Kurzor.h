@@ -72,7 +72,8 @@ public:
 
     /// The type-ahead search on `szoveg`: the descriptor's steps in turn, each tried when
     /// the text is short enough, then the order restored by `foindex`. `betuk` is the text
-    /// to leave in the search box: unchanged when a row was found, empty otherwise.
+    /// to leave in the search box: unchanged when a row was found, empty otherwise or when
+    /// the step that found it empties the box.
     struct Gepeles {
         bool talalt = false;
         QString betuk;

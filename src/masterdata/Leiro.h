@@ -33,6 +33,7 @@ struct SzuroMezo {
 struct GepelesiLepes {
     QString oszlop;
     int maxHossz = 0; ///< 0: not longer than the current row's value in that column
+    bool urit = false; ///< after this step's attempt the search box starts again, found or not
 };
 
 /// A column of the register's grid.

@@ -2,12 +2,12 @@
 
 namespace masterdata {
 
-QList<GepelesiLepes> ListaGepeles::lepesek(const QStringList& oszlopok)
+QList<GepelesiLepes> ListaGepeles::lepesek(const QStringList& oszlopok, const QString& urito)
 {
     QList<GepelesiLepes> out;
     // the character that overfills the box is still looked up
     for (const QString& oszlop : oszlopok)
-        out.append({oszlop, kHatar + 1});
+        out.append({oszlop, kHatar + 1, !urito.isEmpty() && oszlop == urito});
     return out;
 }
 

@@ -14,8 +14,9 @@ class ListaGepeles {
 public:
     static constexpr int kHatar = 8;
 
-    /// The list's look-up steps over `oszlopok` in turn.
-    static QList<GepelesiLepes> lepesek(const QStringList& oszlopok);
+    /// The list's look-up steps over `oszlopok` in turn; after the attempt on `urito` (when
+    /// given) the box starts again.
+    static QList<GepelesiLepes> lepesek(const QStringList& oszlopok, const QString& urito = {});
     /// `szoveg` looked up; the text to leave in the search box: empty when nothing was found
     /// or the text is longer than the limit.
     static QString kereses(Kurzor& kurzor, const QString& szoveg);

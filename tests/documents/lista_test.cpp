@@ -126,16 +126,19 @@ TEST_F(ListaTest, type_ahead_looks_up_number_then_plate_then_name_where_the_kind
     struct Eset {
         const Fajta* fajta;
         const char* gepelt;
-        const char* talalt; // the plate of the document found; nullptr: none, box emptied
+        const char* talalt; // the plate of the document found; nullptr: none
+        const char* betuk;  // left in the search box
     };
     const Eset esetek[] = {
-        {&Fajta::ajanlat(), "2024-000", "AAA-1"},
-        {&Fajta::ajanlat(), "BB", "BBB-2"},
-        {&Fajta::ajanlat(), "KOV", "AAA-1"},
-        {&Fajta::ajanlat(), "Q", nullptr},
-        {&Fajta::munkalap(), "BBB", "BBB-2"},
-        {&Fajta::szallitolevel(), "2024-000", "AAA-1"},
-        {&Fajta::szallitolevel(), "BB", nullptr},
+        {&Fajta::ajanlat(), "2024-000", "AAA-1", "2024-000"},
+        {&Fajta::ajanlat(), "BB", "BBB-2", "BB"},
+        // after the name attempt the box starts again
+        {&Fajta::ajanlat(), "KOV", "AAA-1", ""},
+        {&Fajta::ajanlat(), "Q", nullptr, ""},
+        {&Fajta::munkalap(), "BBB", "BBB-2", "BBB"},
+        {&Fajta::munkalap(), "S", "BBB-2", ""},
+        {&Fajta::szallitolevel(), "2024-000", "AAA-1", "2024-000"},
+        {&Fajta::szallitolevel(), "BB", nullptr, ""},
     };
     b.mlap_auto_azonosito = true;
     for (const Fajta* f : {&Fajta::ajanlat(), &Fajta::munkalap(), &Fajta::szallitolevel()}) {
@@ -151,11 +154,9 @@ TEST_F(ListaTest, type_ahead_looks_up_number_then_plate_then_name_where_the_kind
         for (const QChar c : QString::fromLatin1(e.gepelt))
             betuk = lista.gepeles(betuk, c.toLower());
 
+        EXPECT_EQ(betuk, QString::fromLatin1(e.betuk));
         if (e.talalt) {
-            EXPECT_EQ(betuk, QString::fromLatin1(e.gepelt));
             EXPECT_EQ(lista.aktualis()->rendszam, QString::fromLatin1(e.talalt));
-        } else {
-            EXPECT_EQ(betuk, QString());
         }
     }
     BizonylatLista lista(db(), b, Fajta::ajanlat());

@@ -396,6 +396,36 @@ TEST_F(AblakTest, typing_in_the_quote_list_finds_by_name_and_the_search_box_by_n
     EXPECT_EQ(a->fejRacs()->currentIndex().row(), 1);
 }
 
+TEST_F(AblakTest, typing_in_the_work_sheet_and_quote_lists_empties_the_box_after_the_name)
+{
+    for (const Fajta* f : {&Fajta::munkalap(), &Fajta::ajanlat()}) {
+        SCOPED_TRACE(f->fejTabla.toStdString());
+        QList<BizonylatFej> fejek;
+        for (const char* kod : {"2024-00001", "2024-00002"}) {
+            BizonylatFej fej = ujFej(*f);
+            fej.kod = QString::fromLatin1(kod);
+            fejek << mentes(*f, QString::fromLatin1(BizonylatSzerkeszto::kUj), fej, {});
+        }
+        db().exec(QStringLiteral("UPDATE %1 SET AVNEV = 'Kovács Autó Kft.' WHERE id = ?")
+                      .arg(f->fejTabla),
+                  {fejek[0].id});
+        db().exec(QStringLiteral("UPDATE %1 SET RENDSZAM = 'BBB-2' WHERE id = ?").arg(f->fejTabla),
+                  {fejek[1].id});
+        auto a = lista(*f);
+        a->fejRacs()->setFocus();
+        QStringList lepesek;
+
+        for (const QString& gepelt : {QStringLiteral("k"), QStringLiteral("bb")}) {
+            QTest::keyClicks(a->fejRacs(), gepelt);
+            lepesek << a->betuk()->text() + '=' + a->lista().fejek().kod();
+        }
+
+        EXPECT_EQ(lepesek, (QStringList{"=" + fejek[0].kod, "BB=" + fejek[1].kod}));
+        a.reset();
+        db().exec(QStringLiteral("DELETE FROM %1").arg(f->fejTabla));
+    }
+}
+
 TEST_F(AblakTest, column_widths_are_kept_between_openings_until_reset)
 {
     {
