@@ -17,14 +17,6 @@
 
 namespace app {
 
-namespace {
-constexpr auto kBefejezetlenek =
-    "SELECT COUNT(*) FROM nav_online_szamlak "
-    "WHERE LEFT(COALESCE(result_kod, ''), 7) <> BINARY 'Rendben'";
-constexpr auto kAllandoInformacio =
-    "SELECT INFORMACIO FROM szamlaszoveg WHERE kod LIKE BINARY '000%' ORDER BY kod LIMIT 1";
-} // namespace
-
 bool Inditas::letrehozas(const QString& munkakonyvtar)
 {
     m_b.sikeres_indulas = false;
@@ -162,12 +154,12 @@ void Inditas::datumformaEllenorzes()
 
 void Inditas::szamlaInformacioBetoltese()
 {
-    m_b.szamla_informacio = m_db.scalar(QString::fromLatin1(kAllandoInformacio)).toString();
+    kozos::BeallitasBetolto(m_db, m_b).szamlaInformacioBetoltese();
 }
 
 int Inditas::vanDolgaAzUtemezonek()
 {
-    const int db = m_db.scalar(QString::fromLatin1(kBefejezetlenek)).toInt();
+    const int db = kozos::BeallitasBetolto(m_db, m_b).befejezetlenBekuldesek();
     if (db >= 1)
         platform::ui::info(
             QStringLiteral("A program talált olyan nagy értékű számlát (") + QString::number(db)

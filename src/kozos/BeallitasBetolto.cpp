@@ -13,6 +13,12 @@ using platform::asNumber;
 
 namespace {
 
+constexpr auto kAllandoInformacio =
+    "SELECT INFORMACIO FROM szamlaszoveg WHERE kod LIKE BINARY '000%' ORDER BY kod LIMIT 1";
+constexpr auto kBefejezetlenek =
+    "SELECT COUNT(*) FROM nav_online_szamlak "
+    "WHERE LEFT(COALESCE(result_kod, ''), 7) <> BINARY 'Rendben'";
+
 int tetelszam(const QVariant& v)
 {
     const int n = int(asNumber(v));
@@ -138,6 +144,16 @@ void BeallitasBetolto::systemPlusBetoltese()
     }
     if (m_b.nyomtatasi_rendszer.isEmpty())
         m_b.nyomtatasi_rendszer = QStringLiteral("QURPT");
+}
+
+void BeallitasBetolto::szamlaInformacioBetoltese()
+{
+    m_b.szamla_informacio = m_db.scalar(QString::fromLatin1(kAllandoInformacio)).toString();
+}
+
+int BeallitasBetolto::befejezetlenBekuldesek()
+{
+    return m_db.scalar(QString::fromLatin1(kBefejezetlenek)).toInt();
 }
 
 } // namespace kozos

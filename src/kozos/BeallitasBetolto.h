@@ -18,6 +18,13 @@ public:
     void system1Betoltese();
     void systemPlusBetoltese();
 
+    /// The fixed information line of the invoices (the first `szamlaszoveg` row numbered
+    /// "000..."), read at the first activation.
+    void szamlaInformacioBetoltese();
+    /// The rows of `nav_online_szamlak` whose submission has not ended with "Rendben",
+    /// counted at each activation.
+    int befejezetlenBekuldesek();
+
 private:
     platform::db::Connection& m_db;
     Beallitasok& m_b;
