@@ -1,16 +1,26 @@
 #include "platform/db/EmbeddedServer.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +40,149 @@ bool g_creating = false;
 QString g_dataDir;
 QString g_errorLog;
 std::unique_ptr<QLockFile> g_lock;
+std::atomic<bool> g_diskExceeded{false};
+std::atomic<bool> g_statementTimeExceeded{false};
+std::atomic<double> g_statementTimeLimit{0};
+
+// Bytes on disk of the files under `path`, links not followed.
+qint64 folderSize(const QByteArray& path)
+{
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
+    qint64 total = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        const QByteArray child = path + '/' + e->d_name;
+        struct stat st {};
+        if (::lstat(child.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            total += folderSize(child);
+        else if (S_ISREG(st.st_mode))
+            total += qint64(st.st_blocks) * 512;
+    }
+    ::closedir(dir);
+    return total;
+}
+
+// The server's temporary files are removed from their folder as soon as they are opened (or
+// never named at all): they are found among this process's open files.
+qint64 openRemovedFiles(const QList<QByteArray>& folders)
+{
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return 0;
+    static const QByteArray removed = " (deleted)";
+    qint64 total = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray fd = QByteArray("/proc/self/fd/") + e->d_name;
+        char target[4096];
+        const ssize_t n = ::readlink(fd.constData(), target, sizeof target);
+        if (n <= 0)
+            continue;
+        const QByteArray t(target, n);
+        if (!t.endsWith(removed))
+            continue;
+        bool inside = false;
+        for (const QByteArray& f : folders)
+            inside = inside || t.startsWith(f + '/');
+        struct stat st {};
+        if (inside && ::stat(fd.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            total += qint64(st.st_blocks) * 512;
+    }
+    ::closedir(dir);
+    return total;
+}
+
+// Keeps the bounds of a scratch server: how much its folders hold, and how long one statement
+// runs. Past either it stops the statement (KILL QUERY) from a connection of its own.
+class Watchdog {
+public:
+    Watchdog(const QStringList& folders, qint64 diskLimit) : m_diskLimit(diskLimit)
+    {
+        for (const QString& f : folders)
+            m_folders << QFile::encodeName(f);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+private:
+    qint64 used() const
+    {
+        qint64 total = openRemovedFiles(m_folders);
+        for (const QByteArray& f : m_folders)
+            total += folderSize(f);
+        return total;
+    }
+
+    static void stop(Connection& db, qulonglong id)
+    {
+        try {
+            db.exec(QStringLiteral("KILL QUERY %1").arg(id));
+        } catch (const Error&) {
+            // the connection ended meanwhile
+        }
+    }
+
+    void check(Connection& db)
+    {
+        const bool full = m_diskLimit > 0 && used() > m_diskLimit;
+        if (full)
+            g_diskExceeded = true;
+        const double seconds = g_statementTimeLimit;
+        for (const auto row : db.select(QStringLiteral(
+                 "SELECT ID, TIME_MS, COMMAND FROM information_schema.PROCESSLIST "
+                 "WHERE ID <> CONNECTION_ID()"))) {
+            const bool running = row.text(QStringLiteral("COMMAND")) == QLatin1String("Query");
+            const bool late = seconds > 0 && running &&
+                              row.value(QStringLiteral("TIME_MS")).toDouble() > seconds * 1000;
+            if (late)
+                g_statementTimeExceeded = true;
+            if (full || late)
+                stop(db, row.value(QStringLiteral("ID")).toULongLong());
+        }
+    }
+
+    void run()
+    {
+        {
+            Connection db;
+            try {
+                db.open(ConnectionParams{});
+                std::unique_lock<std::mutex> lock(m_mutex);
+                while (!m_stop) {
+                    lock.unlock();
+                    check(db);
+                    lock.lock();
+                    m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_stop; });
+                }
+            } catch (const Error&) {
+                // Without its connection the bounds cannot be kept: nothing may run past them.
+                g_diskExceeded = true;
+            }
+        }
+        mysql_thread_end();
+    }
+
+    QList<QByteArray> m_folders;
+    qint64 m_diskLimit;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+};
+
+std::unique_ptr<Watchdog> g_watchdog;
 
 enum class FolderState { New, Existing, Damaged };
 
@@ -184,6 +337,12 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
         return fail(Failure::NotWritable,
                     QStringLiteral("Az adatbázis-kiszolgáló fájlmappája nem hozható létre: %1")
                         .arg(fileDir));
+    const QString tmpDir =
+        options.tmpDir.isEmpty() ? QString() : QDir::cleanPath(QDir(options.tmpDir).absolutePath());
+    if (!tmpDir.isEmpty() && !QDir().mkpath(tmpDir))
+        return fail(Failure::NotWritable,
+                    QStringLiteral("Az adatbázis-kiszolgáló átmeneti mappája nem hozható létre: %1")
+                        .arg(tmpDir));
 
     const QString log = options.errorLog.isEmpty() ? QDir(dataDir).filePath(QLatin1String(kLogName))
                                                    : options.errorLog;
@@ -212,6 +371,8 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
         // INSTALL SONAME finds no library to load: the data folder holds none.
         "--plugin-dir=" + QFile::encodeName(dataDir),
     };
+    if (!tmpDir.isEmpty())
+        args.push_back("--tmpdir=" + QFile::encodeName(tmpDir));
     if (options.fastDurability || options.scratch) {
         args.push_back("--innodb-flush-log-at-trx-commit=0");
         args.push_back("--innodb-doublewrite=0");
@@ -251,6 +412,13 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
     g_running = true;
     g_creating = state == FolderState::New && !options.scratch;
     g_dataDir = dataDir;
+    g_statementTimeLimit = options.statementTimeLimit;
+    if (options.diskLimit > 0 || options.statementTimeLimit > 0) {
+        QStringList folders = {dataDir, fileDir};
+        if (!tmpDir.isEmpty())
+            folders << tmpDir;
+        g_watchdog = std::make_unique<Watchdog>(folders, options.diskLimit);
+    }
     return true;
 }
 
@@ -259,10 +427,26 @@ bool EmbeddedServer::isRunning()
     return g_running;
 }
 
+bool EmbeddedServer::diskLimitExceeded()
+{
+    return g_diskExceeded;
+}
+
+void EmbeddedServer::setStatementTimeLimit(double seconds)
+{
+    g_statementTimeLimit = seconds;
+}
+
+bool EmbeddedServer::statementTimeExceeded()
+{
+    return g_statementTimeExceeded;
+}
+
 void EmbeddedServer::stop()
 {
     if (!g_running)
         return;
+    g_watchdog.reset();
     mysql_library_end();
     g_running = false;
     g_lock.reset();

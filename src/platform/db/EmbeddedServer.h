@@ -24,6 +24,16 @@ public:
         /// A folder used once and thrown away (a restore's scratch server): started without
         /// the durable creation and with fastDurability.
         bool scratch = false;
+        /// The server's temporary files (sorts, large joins, ALTER TABLE copies); empty = the
+        /// system's temporary folder.
+        QString tmpDir;
+        /// The most the data, file and temporary folders together may hold, in bytes (0: no
+        /// bound). Past it every running statement is stopped, and so is each one after it
+        /// while the folders stay that large; diskLimitExceeded() tells it.
+        qint64 diskLimit = 0;
+        /// Seconds one statement may run before it is stopped (0: no limit); the embedded
+        /// server does not keep max_statement_time itself. statementTimeExceeded() tells it.
+        double statementTimeLimit = 0;
     };
 
     enum class Failure {
@@ -40,6 +50,12 @@ public:
     /// after success is a no-op.
     static bool start(const Options& options, QString* error, Failure* failure = nullptr);
     static bool isRunning();
+    /// True once the folders outgrew Options::diskLimit.
+    static bool diskLimitExceeded();
+    /// Changes Options::statementTimeLimit for the statements from now on (0: no limit).
+    static void setStatementTimeLimit(double seconds);
+    /// True once a statement was stopped for running past the time limit.
+    static bool statementTimeExceeded();
     /// Stops the server at the end of the process; all connections must be closed before.
     static void stop();
 
