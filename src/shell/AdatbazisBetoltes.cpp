@@ -126,10 +126,10 @@ AdatbazisBetoltes::Kimenet AdatbazisBetoltes::beolvasas(const QString& fajl)
             fajl, QString::fromLatin1(MentesNevek::kDumpNev), munka, kLegnagyobbDump);
         megszakitva();
         haladas(kKibontasVege);
-        AdatbazisCsere(m_db).idegenBetoltes(munka,
-                                            QDir(mappa).filePath(QLatin1String(kSzerverMappa)),
-                                            haladasResz(m_haladas, kKibontasVege, 100),
-                                            m_megszakitas);
+        AdatbazisCsere csere(m_db);
+        csere.setKorlatok(m_korlatok);
+        csere.idegenBetoltes(munka, QDir(mappa).filePath(QLatin1String(kSzerverMappa)),
+                             haladasResz(m_haladas, kKibontasVege, 100), m_megszakitas);
         QDir(mappa).removeRecursively();
     } catch (const Megszakitva&) {
         QDir(mappa).removeRecursively();

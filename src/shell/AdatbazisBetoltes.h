@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "shell/ElkulonitettBetoltes.h"
 #include "shell/Haladas.h"
 #include "shell/Megszakitas.h"
 #include "kozos/Beallitasok.h"
@@ -57,6 +58,8 @@ public:
     void setMegszakitas(const Megszakitas* megszakitas) { m_megszakitas = megszakitas; }
     /// The clock of the safety backup's name; tests set it.
     void setOra(std::function<QDateTime()> ora) { m_ora = std::move(ora); }
+    /// The bounds of the server that loads the archive's dump; tests narrow them.
+    void setKorlatok(const ElkulonitettBetoltes::Korlatok& korlatok) { m_korlatok = korlatok; }
 
     /// The question asked before a restore: the archive's file name and when it was written.
     static QString kerdes(const QString& fajl);
@@ -85,6 +88,7 @@ private:
     Haladas m_haladas;
     const Megszakitas* m_megszakitas = nullptr;
     std::function<QDateTime()> m_ora = [] { return QDateTime::currentDateTime(); };
+    ElkulonitettBetoltes::Korlatok m_korlatok;
 };
 
 } // namespace shell

@@ -8,6 +8,7 @@
 #include "shell/MentesSzkript.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace shell {
 
@@ -38,6 +39,12 @@ constexpr auto kTisztaSzkript = "betoltott.sql";
 
 int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas,
                              const Megszakitas* megszakitas)
+{
+    return csere(szkript, false, haladas, megszakitas);
+}
+
+int AdatbazisCsere::csere(const QString& szkript, bool egesz, const Haladas& haladas,
+                          const Megszakitas* megszakitas)
 {
     // The DDL below would commit the caller's open transaction half-way.
     if (m_db.inTransaction())
@@ -93,7 +100,7 @@ int AdatbazisCsere::betoltes(const QString& szkript, const Haladas& haladas,
             throw Error(QStringLiteral("A mentés egyetlen adattáblát sem tartalmaz."));
         if (megszakitas)
             megszakitas->ellenorzes();
-        tablakAthelyezese(cel, atmeneti, regi);
+        tablakAthelyezese(cel, atmeneti, regi, egesz);
     } catch (...) {
         eldobas(atmeneti);
         eldobas(regi);
@@ -130,6 +137,8 @@ int AdatbazisCsere::idegenBetoltes(const QString& szkript, const QString& mappa,
     feladat.adatbazis = cel;
     feladat.karakterkeszlet = kk.at(0, 0).toString();
     feladat.rendezes = kk.at(0, 1).toString();
+    feladat.lemezKorlat = m_korlatok.lemezKorlat(QFileInfo(szkript).size());
+    feladat.utasitasIdo = m_korlatok.utasitasIdo;
     struct Takaritas {
         QString mappa;
         ~Takaritas() { QDir(mappa).removeRecursively(); }
@@ -139,26 +148,29 @@ int AdatbazisCsere::idegenBetoltes(const QString& szkript, const QString& mappa,
     if (!QDir().mkpath(mappa))
         throw kozos::FajlHiba(QStringLiteral("A munkamappa nem hozható létre: %1").arg(mappa));
     BetoltoFolyamat::futtatas(feladat, haladasResz(haladas, 10, 60), megszakitas);
-    return betoltes(feladat.kimenet, haladasResz(haladas, 60, 100), megszakitas);
+    return csere(feladat.kimenet, true, haladasResz(haladas, 60, 100), megszakitas);
 }
 
 void AdatbazisCsere::tablakAthelyezese(const QString& cel, const QString& forras,
-                                        const QString& regi)
+                                        const QString& regi, bool egesz)
 {
     QStringList meglevok;
     for (const auto sor : m_db.select(QString::fromLatin1(kTablak), {cel}))
-        meglevok << sor.value(0).toString().toLower();
+        meglevok << sor.value(0).toString();
     m_db.exec(QStringLiteral("CREATE DATABASE %1").arg(quoteIdentifier(regi)));
     QStringList parok;
     const auto nev = [](const QString& db, const QString& t) {
         return quoteIdentifier(db) + u'.' + quoteIdentifier(t);
     };
-    for (const auto sor : m_db.select(QString::fromLatin1(kTablak), {forras})) {
-        const QString t = sor.value(0).toString();
-        if (meglevok.contains(t.toLower()))
+    QStringList ujak;
+    for (const auto sor : m_db.select(QString::fromLatin1(kTablak), {forras}))
+        ujak << sor.value(0).toString();
+    for (const QString& t : meglevok) {
+        if (egesz || ujak.contains(t, Qt::CaseInsensitive))
             parok << nev(cel, t) + QStringLiteral(" TO ") + nev(regi, t);
-        parok << nev(forras, t) + QStringLiteral(" TO ") + nev(cel, t);
     }
+    for (const QString& t : ujak)
+        parok << nev(forras, t) + QStringLiteral(" TO ") + nev(cel, t);
     // One statement: the server renames all or none.
     m_db.exec(QStringLiteral("RENAME TABLE ") + parok.join(QStringLiteral(", ")));
 }

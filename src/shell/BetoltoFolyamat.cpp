@@ -24,7 +24,7 @@ namespace shell {
 namespace {
 
 constexpr auto kJel = "--muhely-betolto";
-constexpr int kArgumentumok = 8; // the program, the mark and the six fields of the task
+constexpr int kArgumentumok = 10; // the program, the mark and the eight fields of the task
 // The child's end of the pipe that carries its progress and its message.
 constexpr int kCsatorna = 3;
 constexpr auto kHibaJel = "HIBA\n";
@@ -55,6 +55,8 @@ int gyermek(int argc, char** argv)
     f.adatbazis = QString::fromUtf8(argv[5]);
     f.karakterkeszlet = QString::fromUtf8(argv[6]);
     f.rendezes = QString::fromUtf8(argv[7]);
+    f.lemezKorlat = QByteArray(argv[8]).toLongLong();
+    f.utasitasIdo = QByteArray(argv[9]).toDouble();
     try {
         ElkulonitettBetoltes::futtatas(f, [](int szazalek) {
             iras(QByteArray::number(szazalek) + '\n');
@@ -108,7 +110,9 @@ void BetoltoFolyamat::futtatas(const ElkulonitettBetoltes::Feladat& f, const Hal
                                     QFile::encodeName(f.kimenet),
                                     f.adatbazis.toUtf8(),
                                     f.karakterkeszlet.toUtf8(),
-                                    f.rendezes.toUtf8()};
+                                    f.rendezes.toUtf8(),
+                                    QByteArray::number(f.lemezKorlat),
+                                    QByteArray::number(f.utasitasIdo)};
     std::vector<char*> argv;
     for (QByteArray& a : args)
         argv.push_back(a.data());

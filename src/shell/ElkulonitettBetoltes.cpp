@@ -5,6 +5,7 @@
 #include "platform/db/EmbeddedServer.h"
 #include "platform/db/Error.h"
 #include "shell/FutoSzoveg.h"
+#include "shell/Indithatosag.h"
 #include "shell/MentesSzkript.h"
 
 #include <QDir>
@@ -24,9 +25,11 @@ constexpr auto kIdegenTablak =
     "SELECT TABLE_NAME, COALESCE(ENGINE, TABLE_TYPE) FROM information_schema.TABLES "
     "WHERE TABLE_SCHEMA = ? AND (TABLE_TYPE <> 'BASE TABLE' "
     "OR COALESCE(ENGINE, '') NOT IN ('InnoDB', 'MyISAM', 'Aria')) ORDER BY 1";
+// The program's tables have no foreign key: one would bind a table to the loading database
+// (or another) by name, and the live table would point there after the move.
 constexpr auto kKulsoKulcsok =
-    "SELECT TABLE_NAME, UNIQUE_CONSTRAINT_SCHEMA FROM information_schema.REFERENTIAL_CONSTRAINTS "
-    "WHERE CONSTRAINT_SCHEMA = ? AND UNIQUE_CONSTRAINT_SCHEMA <> CONSTRAINT_SCHEMA ORDER BY 1";
+    "SELECT TABLE_NAME, UNIQUE_CONSTRAINT_SCHEMA, REFERENCED_TABLE_NAME "
+    "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = ? ORDER BY 1";
 // The program's own backup is written as from the live session: plain quoting of names.
 constexpr auto kIrasMunkamenet =
     "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
@@ -73,26 +76,43 @@ void tablakEllenorzese(Connection& db, const QString& adatbazis)
         throw Error(QStringLiteral("A mentés adatmentésbe nem való táblát tartalmaz: %1 (%2)")
                         .arg(idegen.at(0, 0).toString(), idegen.at(0, 1).toString()));
     const auto kulcsok = db.select(QString::fromLatin1(kKulsoKulcsok), {adatbazis});
-    if (!kulcsok.empty())
-        throw Error(QStringLiteral("A mentés %1 táblája másik adatbázisra (%2) hivatkozik.")
-                        .arg(kulcsok.at(0, 0).toString(), kulcsok.at(0, 1).toString()));
+    if (!kulcsok.empty()) {
+        const QString adatbazisa = kulcsok.at(0, 1).toString();
+        const QString tabla = kulcsok.at(0, 2).toString();
+        throw Error(QStringLiteral("A mentés %1 táblája külső kulccsal hivatkozik a(z) %2 "
+                                   "táblára; a program táblái nem tartalmaznak külső kulcsot.")
+                        .arg(kulcsok.at(0, 0).toString(),
+                             adatbazisa == adatbazis ? tabla : adatbazisa + u'.' + tabla));
+    }
 }
 
-} // namespace
-
-void ElkulonitettBetoltes::futtatas(const Feladat& f, const Haladas& haladas)
+// Once the server's folders outgrew their bound, every statement is stopped.
+void lemezEllenorzes(const ElkulonitettBetoltes::Feladat& f)
 {
-    platform::db::EmbeddedServer::Options beallitas;
-    beallitas.dataDir = QDir(f.mappa).filePath(QStringLiteral("data"));
-    beallitas.fileDir = QDir(f.mappa).filePath(QStringLiteral("fajlok"));
-    beallitas.scratch = true;
-    QString hiba;
-    if (!platform::db::EmbeddedServer::start(beallitas, &hiba))
-        throw Error(hiba);
-    // The server stops after the connections below are closed.
-    struct Leallitas {
-        ~Leallitas() { platform::db::EmbeddedServer::stop(); }
-    } leallitas;
+    if (platform::db::EmbeddedServer::diskLimitExceeded())
+        throw Error(QStringLiteral("A mentés betöltése %1 MB-nál több lemezterületet foglalna, "
+                                   "ezért a program leállította.")
+                        .arg(f.lemezKorlat >> 20));
+}
+
+// The server's words for a stopped statement, told in the user's terms.
+[[noreturn]] void leallitottUtasitas(const Error& e, const ElkulonitettBetoltes::Feladat& f)
+{
+    lemezEllenorzes(f);
+    if (!platform::db::EmbeddedServer::statementTimeExceeded())
+        throw e;
+    // The connection's message ends with the statement between brackets.
+    QString ut = e.message().section(u'\n', 1);
+    if (ut.startsWith(u'[') && ut.endsWith(u']'))
+        ut = ut.mid(1, ut.size() - 2);
+    throw Error(QStringLiteral("A mentés egyik utasítása %1 másodpercnél tovább futna, ezért a "
+                               "program leállította: %2")
+                    .arg(QString::number(f.utasitasIdo).replace(u'.', u','),
+                         ut.left(120).simplified()));
+}
+
+void betoltes(const ElkulonitettBetoltes::Feladat& f, const Haladas& haladas)
+{
     {
         Connection db;
         db.open(platform::db::ConnectionParams{});
@@ -102,19 +122,54 @@ void ElkulonitettBetoltes::futtatas(const Feladat& f, const Haladas& haladas)
         db.useDatabase(f.adatbazis);
         // The rows of a table go in as one transaction (the next table's DDL commits it).
         db.exec(QStringLiteral("SET SESSION autocommit = 0"));
-        MentesSzkript::futtatas(
-            &db, f.szkript, FutoSzoveg::szerver(db), haladasResz(haladas, 0, 80),
-            [&db](const QByteArray& futo) { munkamenetEllenorzes(db, futo); });
+        MentesSzkript::futtatas(&db, f.szkript, FutoSzoveg::szerver(db),
+                                haladasResz(haladas, 0, 70), [&](const QByteArray& futo) {
+                                    lemezEllenorzes(f);
+                                    munkamenetEllenorzes(db, futo);
+                                });
         db.execScript("COMMIT");
         db.execScript("UNLOCK TABLES");
     }
-    // A session of its own, untouched by the script.
+    // The program's own steps take their time, in a session untouched by the script.
+    platform::db::EmbeddedServer::setStatementTimeLimit(0);
     Connection db;
     db.open(platform::db::ConnectionParams{});
     db.useDatabase(f.adatbazis);
     db.exec(QString::fromLatin1(kIrasMunkamenet));
     tablakEllenorzese(db, f.adatbazis);
+    Indithatosag inditas(db);
+    inditas.igazitas();
+    if (haladas)
+        haladas(80);
+    lemezEllenorzes(f);
     platform::db::DumpWriter(db).write(f.kimenet);
+    // After the script is written: what the start writes is the next start's to write.
+    inditas.inditasiBetoltesek();
+}
+
+} // namespace
+
+void ElkulonitettBetoltes::futtatas(const Feladat& f, const Haladas& haladas)
+{
+    platform::db::EmbeddedServer::Options beallitas;
+    beallitas.dataDir = QDir(f.mappa).filePath(QStringLiteral("data"));
+    beallitas.fileDir = QDir(f.mappa).filePath(QStringLiteral("fajlok"));
+    beallitas.tmpDir = QDir(f.mappa).filePath(QStringLiteral("tmp"));
+    beallitas.scratch = true;
+    beallitas.diskLimit = f.lemezKorlat;
+    beallitas.statementTimeLimit = f.utasitasIdo;
+    QString hiba;
+    if (!platform::db::EmbeddedServer::start(beallitas, &hiba))
+        throw Error(hiba);
+    // The server stops after the connections below are closed.
+    struct Leallitas {
+        ~Leallitas() { platform::db::EmbeddedServer::stop(); }
+    } leallitas;
+    try {
+        betoltes(f, haladas);
+    } catch (const Error& e) {
+        leallitottUtasitas(e, f);
+    }
     if (haladas)
         haladas(100);
 }

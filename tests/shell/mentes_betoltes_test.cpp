@@ -1,4 +1,5 @@
 #include "shell/AdatbazisBetoltes.h"
+#include "kozos/BeallitasBetolto.h"
 #include "kozos/Beallitasok.h"
 #include "shell/MentesFuttatas.h"
 #include "shell/MentesNevek.h"
@@ -266,6 +267,8 @@ TEST_F(MentesBetoltesTest, an_automatic_backup_restores_despite_the_warning)
 
 TEST_F(MentesBetoltesTest, a_script_in_mysqldump_style_with_comments_and_locks_is_restored)
 {
+    // The customers' table as the program has it, written by mysqldump with column names.
+    const QByteArray ugyfelek = db.select("SHOW CREATE TABLE ugyfelek").at(0, 1).toString().toUtf8();
     const QByteArray szkript =
         "-- MySQL dump 10.13\n"
         "/*!40101 SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT */;\n"
@@ -273,13 +276,12 @@ TEST_F(MentesBetoltesTest, a_script_in_mysqldump_style_with_comments_and_locks_i
         "CREATE DATABASE /*!32312 IF NOT EXISTS*/ `kolv_netto_alt_41q`;\n"
         "USE `kolv_netto_alt_41q`;\n"
         "DROP TABLE IF EXISTS `ugyfelek`;\n"
-        "/* the customers */\n"
-        "CREATE TABLE `ugyfelek` (\n  `id` int NOT NULL AUTO_INCREMENT,\n"
-        "  `KOD` varchar(5) DEFAULT NULL,\n  `NEV1` varchar(80) DEFAULT NULL,\n"
-        "  PRIMARY KEY (`id`)\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n"
+        "/* the customers */\n" +
+        ugyfelek + ";\n"
         "LOCK TABLES `ugyfelek` WRITE;\n"
         "/*!40000 ALTER TABLE `ugyfelek` DISABLE KEYS */;\n"
-        "INSERT INTO `ugyfelek` VALUES (1,'00001','Régi; \\'Bt.\\''),(2,'00002',NULL);\n"
+        "INSERT INTO `ugyfelek` (`id`, `KOD`, `NEV1`) VALUES (1,'00001','Régi; \\'Bt.\\''),"
+        "(2,'00002',NULL);\n"
         "/*!40000 ALTER TABLE `ugyfelek` ENABLE KEYS */;\n"
         "UNLOCK TABLES;\n"
         "/*!40101 SET CHARACTER_SET_CLIENT=@OLD_CHARACTER_SET_CLIENT */;\n"
@@ -294,7 +296,9 @@ TEST_F(MentesBetoltesTest, a_script_in_mysqldump_style_with_comments_and_locks_i
     ASSERT_EQ(sorok.size(), 2);
     EXPECT_EQ(sorok.row(0).text("NEV1"), "Régi; 'Bt.'");
     EXPECT_TRUE(sorok.row(1).isNull("NEV1"));
-    EXPECT_EQ(db.scalar("SELECT nev FROM afakulcsok WHERE id = 2").toString(), "módosított");
+    // the tables the script lacks come as at a first start, not from the live data
+    EXPECT_EQ(db.scalar("SELECT nev FROM afakulcsok WHERE id = 2").toString().left(17),
+              "Tárgyi adómentes ");
     EXPECT_TRUE(adatbazisok(db, "kolv_netto_alt_41q").isEmpty()); // CREATE DATABASE skipped
 }
 
@@ -394,4 +398,116 @@ TEST_F(MentesBetoltesTest, without_the_safety_backup_nothing_is_restored)
         QFile::remove(mentes_mappa);
         QFile::remove(munka_mappa);
     }
+}
+
+TEST_F(MentesBetoltesTest, a_backup_the_program_could_not_start_on_is_refused_with_the_reason)
+{
+    struct Eset {
+        const char* nev;
+        QByteArray utana; ///< statements after the valid dump
+        const char* ok;
+    };
+    const QList<Eset> esetek = {
+        {"settings table without its columns",
+         "DROP TABLE system1;\nCREATE TABLE system1 (id int);\n",
+         "A mentés system1 táblájából hiányzik a(z) STRING1 oszlop, amelyet a program használ."},
+        {"customers cut to their code",
+         "DROP TABLE ugyfelek;\nCREATE TABLE ugyfelek (KOD varchar(5));\n",
+         "A mentés ugyfelek táblájából hiányzik a(z) NEV1 oszlop, amelyet a program használ."},
+        {"the upgrade cannot add the sound cues",
+         "DROP TABLE hang;\nCREATE TABLE hang (id int unsigned NOT NULL AUTO_INCREMENT PRIMARY "
+         "KEY, KOD int, NEV varchar(40), HANGFILE varchar(60), HANGERO double);\n",
+         "A mentés adatbázisán nem fut le a program adatbázis-frissítése: Incorrect integer "
+         "value"},
+        {"the start cannot write the settings row it needs",
+         "DROP TABLE system1;\nCREATE TABLE system1 (id int unsigned NOT NULL AUTO_INCREMENT "
+         "PRIMARY KEY, STRING1 varchar(40) NOT NULL, SZORZO1 double);\n",
+         "A mentés adataival a program nem indulna el, a beállítások nem tölthetők be: Column "
+         "'STRING1' cannot be null"},
+    };
+    const auto elotte = adatbazis_allapot(db);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        zip_keszites(zip("m210826_1531_kolvrx_mdp300.zip"), {{"mydump1.sql", dump + e.utana}});
+        uzenetek.clear();
+
+        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("m210826_1531_kolvrx_mdp300.zip"));
+
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+        ASSERT_EQ(uzenetek.texts().size(), 2);
+        EXPECT_TRUE(uzenetek.texts()[1].startsWith(
+            "A betöltés nem sikerült.\rAz adatbázis nem változott.\r" + QString::fromUtf8(e.ok)))
+            << uzenetek.texts()[1].toStdString();
+        EXPECT_EQ(adatbazis_allapot(db), elotte);
+        EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{});
+    }
+}
+
+TEST_F(MentesBetoltesTest, a_foreign_key_in_a_backup_is_refused)
+{
+    const QList<QPair<const char*, QByteArray>> esetek = {
+        {"to a table the dump dropped",
+         "DROP TABLE orszagok;\nALTER TABLE ugyfelek ADD CONSTRAINT orszag FOREIGN KEY (KOD) "
+         "REFERENCES orszagok (kod);\n"},
+        {"between the program's own tables",
+         "ALTER TABLE ugyfelek ADD COLUMN szulo int unsigned, ADD FOREIGN KEY (szulo) "
+         "REFERENCES ugyfelek (id);\n"},
+    };
+    const auto elotte = adatbazis_allapot(db);
+    for (const auto& [nev, utana] : esetek) {
+        SCOPED_TRACE(nev);
+        zip_keszites(zip("m210826_1531_kolvrx_mdp300.zip"), {{"mydump1.sql", dump + utana}});
+        uzenetek.clear();
+
+        const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("m210826_1531_kolvrx_mdp300.zip"));
+
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+        ASSERT_EQ(uzenetek.texts().size(), 2);
+        EXPECT_TRUE(uzenetek.texts()[1].startsWith(
+            "A betöltés nem sikerült.\rAz adatbázis nem változott.\rA mentés ugyfelek táblája "
+            "külső kulccsal hivatkozik"))
+            << uzenetek.texts()[1].toStdString();
+        EXPECT_EQ(adatbazis_allapot(db), elotte);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM information_schema.REFERENTIAL_CONSTRAINTS "
+                            "WHERE CONSTRAINT_SCHEMA = DATABASE()")
+                      .toInt(),
+                  0);
+    }
+}
+
+TEST_F(MentesBetoltesTest, a_restore_replaces_the_whole_database_with_the_backups_tables)
+{
+    // What the live database has beyond the backup: a table of its own and rows in tables
+    // the (older) backup does not hold.
+    db.exec("CREATE TABLE sajat_jegyzet (szoveg varchar(20))");
+    db.exec("INSERT INTO sajat_jegyzet VALUES ('élő adat')");
+    const QByteArray regebbi = dump + "DROP TABLE ugyfelek;\nDROP TABLE afakulcsok;\n"
+                                      "CREATE TABLE idegen_tabla (a int);\n"
+                                      "INSERT INTO idegen_tabla VALUES (1);\n";
+    zip_keszites(zip("m210826_1531_kolvrx_mdp300.zip"), {{"mydump1.sql", regebbi}});
+    TestDatabase uj;
+    uj.upgrade();
+
+    const auto kimenet = AdatbazisBetoltes(db, b).beolvasas(zip("m210826_1531_kolvrx_mdp300.zip"));
+
+    ASSERT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Betoltve) << uzenetek.texts().join('|').toStdString();
+    // the program's tables, no more, each with the columns of a new database
+    QStringList tablak = db.tables();
+    QStringList ujTablak = uj.db().tables();
+    tablak.sort();
+    ujTablak.sort();
+    EXPECT_EQ(tablak, ujTablak);
+    EXPECT_EQ(db.columns("ugyfelek"), uj.db().columns("ugyfelek"));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ugyfelek").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM afakulcsok").toInt(), 16);
+    EXPECT_EQ(db.scalar("SELECT nev FROM afakulcsok WHERE id = 2").toString().left(17),
+              "Tárgyi adómentes ");
+    // the backup's own tables as they were
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM orszagok WHERE kod = 'XX'").toInt(), 0);
+    EXPECT_TRUE(adatbazisok(db, t.name() + "_").isEmpty());
+    // and the start's settings load runs on it
+    kozos::Beallitasok inditott;
+    EXPECT_NO_THROW(kozos::BeallitasBetolto(db, inditott).mindetBetolt());
 }

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -320,4 +321,70 @@ TEST_F(EllensegesMentesTest, a_zip_bomb_is_refused_before_it_is_unpacked)
                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList{});
     }
+}
+
+TEST_F(EllensegesMentesTest, a_dump_that_would_fill_the_disk_is_stopped_at_its_bound)
+{
+    // A few hundred bytes that make a gigabyte: as a table, or as the temporary files of a
+    // query whose result is one number.
+    const QByteArray sorok = "CREATE TABLE sorok (a int) ENGINE=MyISAM;\n"
+                             "INSERT INTO sorok VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9);\n";
+    const QByteArray szorzat = " FROM sorok a, sorok b, sorok c, sorok d, sorok e, sorok f;\n";
+    const QList<QPair<const char*, QByteArray>> esetek = {
+        {"a table in the data folder",
+         sorok + "CREATE TABLE nagy ENGINE=MyISAM AS SELECT REPEAT('x', 1000) AS s" + szorzat},
+        {"temporary files",
+         sorok + "CREATE TABLE kicsi AS SELECT COUNT(DISTINCT CONCAT(a, b, c, d, e, f, "
+                 "REPEAT('x', 1000))) AS n FROM sorok, (SELECT a AS b FROM sorok) b, (SELECT a "
+                 "AS c FROM sorok) c, (SELECT a AS d FROM sorok) d, (SELECT a AS e FROM sorok) "
+                 "e, (SELECT a AS f FROM sorok) f;\n"},
+    };
+    // The scratch server's own files take some 100 MB; the bound is kept low for a quick test.
+    shell::ElkulonitettBetoltes::Korlatok korlatok;
+    korlatok.lemezMinimum = qint64(160) << 20;
+    korlatok.lemezSzorzo = 1;
+    const std::string elotte = allapot();
+    for (const auto& [nev, szkript] : esetek) {
+        SCOPED_TRACE(nev);
+        zip_keszites(zip("lemez_kolvrx_mdp300.zip"), {{"mydump1.sql", dump + szkript}});
+        uzenetek.clear();
+        AdatbazisBetoltes betoltes(db, b);
+        betoltes.setKorlatok(korlatok);
+
+        const auto kimenet = betoltes.beolvasas(zip("lemez_kolvrx_mdp300.zip"));
+
+        EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+        ASSERT_EQ(uzenetek.texts().size(), 2);
+        EXPECT_EQ(uzenetek.texts()[1].toStdString(),
+                  "A betöltés nem sikerült.\rAz adatbázis nem változott.\rA mentés betöltése "
+                  "160 MB-nál több lemezterületet foglalna, ezért a program leállította.");
+        EXPECT_EQ(allapot(), elotte);
+        EXPECT_EQ(QDir(MentesNevek::munkaMappa(b.munkakonyvtar))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{});
+    }
+}
+
+TEST_F(EllensegesMentesTest, a_statement_that_runs_past_the_time_limit_stops_the_restore)
+{
+    shell::ElkulonitettBetoltes::Korlatok korlatok;
+    korlatok.utasitasIdo = 1;
+    zip_keszites(zip("lassu_kolvrx_mdp300.zip"),
+                 {{"mydump1.sql", dump + "CREATE TABLE varakozas AS SELECT SLEEP(60) AS a;\n"}});
+    const std::string elotte = allapot();
+    AdatbazisBetoltes betoltes(db, b);
+    betoltes.setKorlatok(korlatok);
+    QElapsedTimer ido;
+    ido.start();
+
+    const auto kimenet = betoltes.beolvasas(zip("lassu_kolvrx_mdp300.zip"));
+
+    EXPECT_LT(ido.elapsed(), 40000);
+    EXPECT_EQ(kimenet, AdatbazisBetoltes::Kimenet::Sikertelen);
+    ASSERT_EQ(uzenetek.texts().size(), 2);
+    EXPECT_EQ(uzenetek.texts()[1].toStdString(),
+              "A betöltés nem sikerült.\rAz adatbázis nem változott.\rA mentés egyik utasítása 1 "
+              "másodpercnél tovább futna, ezért a program leállította: CREATE TABLE varakozas AS "
+              "SELECT SLEEP(60) AS a");
+    EXPECT_EQ(allapot(), elotte);
 }
