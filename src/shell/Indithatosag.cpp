@@ -75,8 +75,9 @@ void Indithatosag::igazitas()
                                    "adatbázis-frissítése: %1")
                         .arg(elsoSor(e)));
     }
+    // The pattern stays: the scratch server is thrown away with it, and only the loaded
+    // database is written out.
     oszlopEllenorzes(cel, minta);
-    m_db.exec(QStringLiteral("DROP DATABASE %1").arg(quoteIdentifier(minta)));
 }
 
 void Indithatosag::oszlopEllenorzes(const QString& cel, const QString& minta)
