@@ -384,6 +384,9 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
         args.push_back("--innodb-log-file-size=256M");
         args.push_back("--innodb-buffer-pool-size=256M");
     }
+    // A folder thrown away after use needs no write to reach the disk.
+    if (options.scratch)
+        args.push_back("--loose-debug-no-sync");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
