@@ -17,9 +17,10 @@ class ElkulonitettBetoltes {
 public:
     /// The bounds of the scratch server.
     struct Korlatok {
-        /// Its folders may hold this many times the dump's size...
+        /// Its folders may grow by this many times the dump's size beyond the server's own
+        /// files...
         qint64 lemezSzorzo = 8;
-        /// ...but at least this many bytes (the server's own files take about 100 MB).
+        /// ...but at least by this many bytes.
         qint64 lemezMinimum = qint64(512) << 20;
         /// Seconds one statement of the dump may run.
         double utasitasIdo = 120;
@@ -37,7 +38,7 @@ public:
         QString adatbazis;       ///< the database being loaded (named as the live one)
         QString karakterkeszlet; ///< its default character set and collation
         QString rendezes;
-        qint64 lemezKorlat = 0;  ///< bytes the server's folders may hold
+        qint64 lemezKorlat = 0;  ///< bytes the server's folders may grow by
         double utasitasIdo = 0;  ///< seconds one statement of the dump may run
     };
 

@@ -339,7 +339,7 @@ TEST_F(EllensegesMentesTest, a_dump_that_would_fill_the_disk_is_stopped_at_its_b
                  "AS c FROM sorok) c, (SELECT a AS d FROM sorok) d, (SELECT a AS e FROM sorok) "
                  "e, (SELECT a AS f FROM sorok) f;\n"},
     };
-    // The scratch server's own files take some 100 MB; the bound is kept low for a quick test.
+    // The bound is kept low for a quick test.
     shell::ElkulonitettBetoltes::Korlatok korlatok;
     korlatok.lemezMinimum = qint64(160) << 20;
     korlatok.lemezSzorzo = 1;

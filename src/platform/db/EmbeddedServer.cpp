@@ -104,6 +104,8 @@ public:
     {
         for (const QString& f : folders)
             m_folders << QFile::encodeName(f);
+        // What the server's own files (redo log, system tablespace) take before any statement.
+        m_start = used();
         m_thread = std::thread([this] { run(); });
     }
     ~Watchdog()
@@ -136,7 +138,7 @@ private:
 
     void check(Connection& db)
     {
-        const bool full = m_diskLimit > 0 && used() > m_diskLimit;
+        const bool full = m_diskLimit > 0 && used() - m_start > m_diskLimit;
         if (full)
             g_diskExceeded = true;
         const double seconds = g_statementTimeLimit;
@@ -176,6 +178,7 @@ private:
 
     QList<QByteArray> m_folders;
     qint64 m_diskLimit;
+    qint64 m_start = 0;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -383,10 +386,9 @@ bool EmbeddedServer::start(const Options& options, QString* error, Failure* fail
         // InnoDB does not flush page by page, which halves the load of a large backup.
         args.push_back("--innodb-log-file-size=256M");
         args.push_back("--innodb-buffer-pool-size=256M");
-    }
-    // A folder thrown away after use needs no write to reach the disk.
-    if (options.scratch)
+        // The folder is thrown away after use: no write needs to reach the disk.
         args.push_back("--loose-debug-no-sync");
+    }
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

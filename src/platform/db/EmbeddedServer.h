@@ -27,8 +27,8 @@ public:
         /// The server's temporary files (sorts, large joins, ALTER TABLE copies); empty = the
         /// system's temporary folder.
         QString tmpDir;
-        /// The most the data, file and temporary folders together may hold, in bytes (0: no
-        /// bound). Past it every running statement is stopped, and so is each one after it
+        /// The most the data, file and temporary folders together may grow by, in bytes, past
+        /// what the server's own files take at its start (0: no bound). Past it every running statement is stopped, and so is each one after it
         /// while the folders stay that large; diskLimitExceeded() tells it.
         qint64 diskLimit = 0;
         /// Seconds one statement may run before it is stopped (0: no limit); the embedded
