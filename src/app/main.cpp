@@ -3,6 +3,7 @@
 #include "shell/BetoltoFolyamat.h"
 #include "app/MagyarNyelv.h"
 #include "kozos/windows/UzenetAblak.h"
+#include "platform/ui/ButtonEnter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("muhely"));
     QApplication::setApplicationDisplayName(QStringLiteral("Műhely Ügyviteli Rendszer"));
+    platform::ui::pressFocusedButtonsOnEnter(app);
     app::magyarNyelvBeallitasa();
     kozos::uzenetablakokTelepitese();
 

@@ -271,6 +271,25 @@ TEST_F(FooldalTest, enter_in_the_main_windows_boxes_opens_nothing_and_ends_nothi
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
 }
 
+TEST_F(FooldalTest, esc_then_enter_on_the_about_boxs_focused_ok_leaves_the_program)
+{
+    fooldal.beallitasok().automatikus_mentes = false; // no backup on the way out
+    fooldal.show();
+    QApplication::setActiveWindow(&fooldal);
+    QString doboz;
+    modalValasz([&doboz] {
+        QWidget* ablak = QApplication::activeModalWidget();
+        doboz = ablak->windowTitle();
+        ASSERT_EQ(QApplication::focusWidget(), ablak->findChild<QPushButton*>("OK"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+
+    QTest::keyClick(&fooldal, Qt::Key_Escape);
+
+    EXPECT_EQ(doboz, "Impressum");
+    EXPECT_FALSE(fooldal.isVisible());
+}
+
 TEST_F(FooldalTest, the_title_shows_the_version_and_leaves_the_program_name_to_qt)
 {
     // Qt appends the application display name, the program's name, to every title.

@@ -242,3 +242,47 @@ TEST(AboutBoxTest, shows_the_program_and_closes_with_ok_with_or_without_its_pict
     EXPECT_TRUE(szovegek.contains("Köszönöm hogy megtisztelte figyelmével programomat."));
     EXPECT_TRUE(szovegek.contains("Műhely"));
 }
+
+TEST_F(DateRangeDialogTest, enter_or_space_on_ok_reached_by_tab_closes_it_with_the_dates_shown)
+{
+    struct Eset {
+        const char* nev;
+        Qt::Key key;
+        Qt::KeyboardModifiers mod;
+    };
+    const Eset esetek[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                           {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                           {"Space", Qt::Key_Space, Qt::NoModifier}};
+    auto* ok = dialog.findChild<QPushButton*>("OK");
+    auto* fizmod = dialog.findChild<QComboBox*>("fizmod");
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        fizmod->setFocus();
+        QTest::keyClick(fizmod, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ok);
+
+        QTest::keyClick(QApplication::focusWidget(), e.key, e.mod);
+
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Datumtol(), QDate(iden, 1, 1));
+    }
+}
+
+TEST(AboutBoxTest, enter_or_space_on_its_focused_ok_closes_it)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        kozos::Beallitasok b;
+        app::Nevjegy doboz(b);
+        doboz.show();
+        QApplication::setActiveWindow(&doboz);
+        ASSERT_EQ(QApplication::focusWidget(), doboz.findChild<QPushButton*>("OK"));
+
+        QTest::keyClick(QApplication::focusWidget(), key);
+
+        EXPECT_FALSE(doboz.isVisible()) << key;
+        EXPECT_EQ(doboz.result(), QDialog::Accepted) << key;
+    }
+}

@@ -1,4 +1,5 @@
 #include "platform/db/EmbeddedServer.h"
+#include "platform/ui/ButtonEnter.h"
 #include "shell/BetoltoFolyamat.h"
 #include "support/TestDatabase.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Tests press keys through the same application-wide handling as the program.
+    platform::ui::pressFocusedButtonsOnEnter(app);
     ::testing::InitGoogleTest(&argc, argv);
     g_root = std::make_unique<QTemporaryDir>();
     platform::db::EmbeddedServer::Options options;
