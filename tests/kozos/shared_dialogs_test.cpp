@@ -1,6 +1,7 @@
 #include "kozos/Datumtartomany.h"
 #include "app/windows/Nevjegy.h"
 #include "kozos/windows/DatumtartomanyAblak.h"
+#include "kozos/windows/UzenetAblak.h"
 #include "kozos/windows/VarakozasAblak.h"
 
 #include <QApplication>
@@ -10,8 +11,10 @@
 #include <QDateEdit>
 
 #include "support/EnterProba.h"
+#include "support/ModalValasz.h"
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +182,49 @@ TEST(PleaseWaitTest, stands_on_top_of_the_window_that_started_the_work_each_time
 
     EXPECT_EQ(dolgozom.windowHandle()->transientParent(), fo.windowHandle());
     dolgozom.hide();
+}
+
+TEST(PleaseWaitTest, a_message_shown_during_the_work_stands_above_it)
+{
+    QWidget fo;
+    kozos::VarakozasAblak dolgozom(&fo);
+    fo.show();
+    QApplication::setActiveWindow(&fo);
+    const auto elozo = platform::ui::setMessageHandler({});
+    kozos::uzenetablakokTelepitese();
+    dolgozom.show();
+    dolgozom.allapot("1/5 Beküldés előkészítése...");
+    struct Doboz {
+        QString szoveg;
+        QWindow* alatta = nullptr;
+        bool felul = false;
+    };
+    QList<Doboz> dobozok;
+    const auto valasz = [&dobozok] {
+        auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(doboz, nullptr);
+        ASSERT_NE(doboz->windowHandle(), nullptr);
+        dobozok << Doboz{doboz->text(), doboz->windowHandle()->transientParent(),
+                         doboz->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        doboz->button(doboz->standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes
+                                                                          : QMessageBox::Ok)
+            ->click();
+    };
+
+    modalValasz(valasz);
+    platform::ui::warning("Már korábban beküldött számla.");
+    modalValasz(valasz);
+    const bool igen = platform::ui::ask("Folytatja?");
+
+    platform::ui::setMessageHandler(elozo);
+    dolgozom.hide();
+    EXPECT_TRUE(igen);
+    ASSERT_EQ(dobozok.size(), 2);
+    for (const Doboz& d : dobozok) {
+        SCOPED_TRACE(d.szoveg.toStdString());
+        EXPECT_EQ(d.alatta, dolgozom.windowHandle());
+        EXPECT_TRUE(d.felul);
+    }
 }
 
 TEST_F(DateRangeDialogTest, enter_in_a_date_keeps_the_dialog_open_for_the_other_date)
