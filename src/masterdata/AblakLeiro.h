@@ -108,6 +108,7 @@ struct AblakLeiro {
     /// whichever control has it now (a button, the tab bar).
     bool ablakGepeles = false;
     bool xlsAlapba = false;     ///< an "Alapba" button restores its design column widths
+    bool xlsKetSorosCimek = false; ///< its column titles stand over two lines
     int aktivalasiFoindex = 0;  ///< order set on each activation (0: unchanged)
     bool zarasSzuroKi = false;  ///< OK and cancel switch the filter off
 };

@@ -72,6 +72,8 @@ QVariant RegisterModell::data(const QModelIndex& index, int role) const
 
 QVariant RegisterModell::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal && m_cimIgazitas)
+        return m_cimIgazitas;
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)

@@ -27,6 +27,9 @@ public:
                         int role = Qt::DisplayRole) const override;
 
     const QList<RacsOszlop>& oszlopok() const { return m_oszlopok; }
+    /// How the column titles stand in their sections, as alignment and text flags (none
+    /// given: the header's default).
+    void cimIgazitas(int igazitas) { m_cimIgazitas = igazitas; }
 
 private:
     const platform::db::Result& lap(int sor) const;
@@ -36,6 +39,7 @@ private:
     Kurzor& m_kurzor;
     QList<RacsOszlop> m_oszlopok;
     int m_darab = 0;
+    int m_cimIgazitas = 0;
     mutable masterdata::KurzorLapok m_lapok;
 };
 

@@ -274,6 +274,7 @@ AblakLeiro ugyfelekAblak()
     AblakLeiro a = partnerAblak("Vásárló ügyfelek táblázata", "Vevő ügyfelek");
     a.torlesKerdesMenu = u8(" Valoban akarja törölni az Ügyfelet ?");
     a.xlsAlapba = true;
+    a.xlsKetSorosCimek = true;
     a.racsMenu = teljesRacsMenu(u8("Ügyfél törlése"), true);
     return a;
 }

@@ -18,7 +18,10 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QImage>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace masterdata;
@@ -628,6 +632,112 @@ TEST_F(PartnerAblakTest, the_spreadsheet_page_filters_by_column_and_keeps_its_wi
     EXPECT_EQ(a.kurzor().darab(), 2);
     EXPECT_EQ(szelesseg, 321);
     EXPECT_EQ(b2.xlsRacs()->racs()->columnWidth(1), 230);
+    platform::ui::LayoutStore::setFile({});
+}
+
+namespace {
+
+// Where a header section's title has ink: the rows from its first to its last dark pixel,
+// and the widest run of dark pixels on any one row. Borders at the section's edges are left out.
+struct Tinta {
+    int felso = -1;
+    int also = -1;
+    int szelesseg = 0;
+};
+
+Tinta cimTintaja(QHeaderView* fejlec, int oszlop)
+{
+    const QImage kepe = fejlec->grab().toImage();
+    const int bal = fejlec->sectionViewportPosition(oszlop) + 3;
+    const int jobb = bal + fejlec->sectionSize(oszlop) - 6;
+    Tinta t;
+    for (int y = 0; y < kepe.height() - 2; ++y) {
+        int elso = -1;
+        int utolso = -1;
+        for (int x = bal; x < jobb; ++x) {
+            if (qGray(kepe.pixel(x, y)) < 100) {
+                if (elso < 0)
+                    elso = x;
+                utolso = x;
+            }
+        }
+        if (elso < 0)
+            continue;
+        if (t.felso < 0)
+            t.felso = y;
+        t.also = y;
+        t.szelesseg = std::max(t.szelesseg, utolso - elso + 1);
+    }
+    return t;
+}
+
+} // namespace
+
+TEST_F(PartnerAblakTest, the_spreadsheet_titles_stand_whole_over_two_lines)
+{
+    struct Eset {
+        const char* nev;
+        bool mentett;  // a layout saved by an earlier window is read
+        bool alapba;
+    };
+    const Eset esetek[] = {{"tervezett", false, false},
+                           {"mentett", true, false},
+                           {"alapba", true, true}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        QTemporaryDir mappa;
+        platform::ui::LayoutStore::setFile(mappa.filePath("ablakok.ini"));
+        if (e.mentett) {
+            Torzsablakok elozo(*torzsek, b, sor, {});
+            RegisterAblak& a = elozo.ablak(Torzs::Ugyfelek);
+            modalValasz([&] {
+                a.findChild<QTabWidget*>()->setCurrentIndex(1);
+                QHeaderView* h = a.xlsRacs()->racs()->horizontalHeader();
+                h->resizeSection(1, 321);
+                h->moveSection(0, 2);
+                a.kezelo()->ok->click();
+            });
+            a.megnyitas();
+        }
+        Torzsablakok masik(*torzsek, b, sor, {});
+        RegisterAblak& a = masik.ablak(Torzs::Ugyfelek);
+        QHeaderView* fejlec = a.xlsRacs()->racs()->horizontalHeader();
+        int magassag = 0;
+        int nevSzelesseg = 0;
+        int elsoHelye = 0;
+        Tinta tinta;
+        modalValasz([&] {
+            a.findChild<QTabWidget*>()->setCurrentIndex(1);
+            if (e.alapba)
+                a.findChild<QPushButton*>("alapba")->click();
+            QApplication::processEvents();
+            magassag = fejlec->height();
+            nevSzelesseg = fejlec->sectionSize(1);
+            elsoHelye = fejlec->visualIndex(0);
+            KurzorRacs* racs = a.xlsRacs()->racs();
+            racs->scrollTo(racs->model()->index(0, 6));
+            QApplication::processEvents();
+            kep(&a);
+            tinta = cimTintaja(fejlec, 6);
+            a.kezelo()->megse->click();
+        });
+        a.megnyitas();
+
+        // The grid's current row highlights every title, which then stands in bold.
+        QFont felkover = fejlec->font();
+        felkover.setBold(true);
+        const QFontMetrics fm(felkover);
+        EXPECT_GE(magassag, 2 * fm.lineSpacing());
+        EXPECT_EQ(nevSzelesseg, e.mentett && !e.alapba ? 321 : 230);
+        EXPECT_EQ(elsoHelye, e.mentett && !e.alapba ? 2 : 0);
+        // "Átut. hatarideje" in its 90 wide column: two lines, the wider one "hatarideje"
+        // whole, all inside the header.
+        EXPECT_EQ(fejlec->sectionSize(6), 90);
+        EXPECT_GT(tinta.also - tinta.felso + 1, fm.height());
+        EXPECT_GT(tinta.felso, 0);
+        EXPECT_LT(tinta.also, magassag - 1);
+        EXPECT_NEAR(tinta.szelesseg, fm.tightBoundingRect("hatarideje").width(), 2);
+    }
     platform::ui::LayoutStore::setFile({});
 }
 

@@ -98,6 +98,8 @@ void RegisterAblak::xlsLap()
     auto* ll = new QVBoxLayout(lap);
     m_xls = new XlsRacs(m_kurzor, m_leiro.xlsOszlopok,
                         m_leiro.osztaly + QStringLiteral(".rDBGrid1"), lap);
+    if (m_leiro.xlsKetSorosCimek)
+        m_xls->ketSorosCimek();
     ll->addWidget(m_xls, 1);
     if (m_leiro.xlsAlapba) {
         auto* alapba = new QPushButton(QStringLiteral("Alapba"), lap);

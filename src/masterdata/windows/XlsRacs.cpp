@@ -59,6 +59,17 @@ void XlsRacs::szuroGombok()
     }
 }
 
+void XlsRacs::ketSorosCimek()
+{
+    // The wrap is asked per title by the model: a header keeps its default alignment in its
+    // saved state and refuses to restore a state whose alignment carries the wrap flag, so
+    // a wrapping default would lose every saved width.
+    m_racs->modell()->cimIgazitas(int(Qt::AlignCenter) | int(Qt::TextWordWrap));
+    QHeaderView* fejlec = m_racs->horizontalHeader();
+    fejlec->setTextElideMode(Qt::ElideNone);
+    fejlec->setMinimumHeight(fejlec->sizeHint().height() + fejlec->fontMetrics().lineSpacing());
+}
+
 void XlsRacs::szures(int i, const QString& szoveg)
 {
     const QString mezo = m_racs->modell()->oszlopok()[i].mezo;

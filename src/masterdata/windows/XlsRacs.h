@@ -33,6 +33,9 @@ public:
     /// A funnel button in each filter edit that filters its column by the edit's text, as
     /// Enter in it does.
     void szuroGombok();
+    /// Column titles over two lines: a header two text lines high, each title wrapped at a
+    /// word boundary within its column rather than elided.
+    void ketSorosCimek();
     /// Back to the design widths and order; the saved layout is forgotten.
     void alapba();
     /// Empties the filter bar and drops the cursor's column filters.
