@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kozos/SzamlaOsszegzes.h"
-
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -57,11 +55,6 @@ struct SzamlaFej {
     QString nyelv;       ///< second language of the print
     QString bank;
 
-    /// The forint equivalents of the net and the VAT as the header alone gives them (those
-    /// of the lines per VAT rate, which the print and the tax authority get, may differ by
-    /// a cent on an invoice of several rates).
-    double szamlftFt() const { return kozos::SzamlaOsszegzes::forint(szamlft, arfolyam); }
-    double afaErtekFt() const { return kozos::SzamlaOsszegzes::forint(afaErtek, arfolyam); }
     /// Kept in forints: "HUF" or "Ft" (or no currency at all).
     bool forintos() const;
     /// The currency code is three letters, the only codes the tax authority takes.

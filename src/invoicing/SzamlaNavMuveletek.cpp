@@ -127,7 +127,8 @@ void SzamlaNavMuveletek::lezaras(qlonglong id)
     if (!platform::ui::askDestructive(QString::fromUtf8(kLezarasKerdes)))
         return;
     kozos::Szolgaltatasok szolgaltatasok(m_db, m_b);
-    if (!szolgaltatasok.kotelezoBekuldeni(fej->datum, fej->afaErtekFt(), fej->avkod)) {
+    // the forint VAT the print and the report give, not the header's total times the rate
+    if (!szolgaltatasok.kotelezoBekuldeni(fej->datum, tar.forintok(*fej).afa, fej->avkod)) {
         tar.mezokIras(id, {{QStringLiteral("LEZAR_DAT"), most()},
                            {QStringLiteral("LEZARVA"), QStringLiteral("L")}});
         return;

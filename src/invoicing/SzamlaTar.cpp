@@ -86,6 +86,14 @@ QList<SzamlaTetel> SzamlaTar::tetelek(const QString& kod)
     return out;
 }
 
+kozos::SzamlaOsszegzes::Osszeg SzamlaTar::forintok(const SzamlaFej& fej)
+{
+    const QList<SzamlaTetel> t = tetelek(fej.kod);
+    if (t.isEmpty())
+        return kozos::SzamlaOsszegzes::forint({fej.szamlft, fej.afaErtek}, fej.arfolyam);
+    return SzamlaTetel::osszegzes(t, fej.arfolyam).forintban();
+}
+
 SzamlaTar::Mezok SzamlaTar::fejMezok(const SzamlaFej& f) const
 {
     Mezok m = {{QStringLiteral("KOD"), f.kod}};

@@ -4,6 +4,7 @@
 #include "invoicing/SzamlaCsalad.h"
 #include "invoicing/SzamlaFej.h"
 #include "invoicing/SzamlaTetel.h"
+#include "kozos/SzamlaOsszegzes.h"
 
 #include <QHash>
 #include <QList>
@@ -31,6 +32,10 @@ public:
     QList<SzamlaTetel> tetelek(const QString& kod);
     /// The stored item rows of an invoice in their order, with their value `sor_ertek`.
     platform::db::Result tetelSorok(const QString& kod);
+    /// The invoice's forint net and VAT as its print, its storno dialog, the list and the
+    /// invoice data give them: its lines summed per VAT rate at its rate; a header without
+    /// lines (older data) by its own totals.
+    kozos::SzamlaOsszegzes::Osszeg forintok(const SzamlaFej& fej);
 
     /// Appends a header with every column the family writes; returns its row identity.
     qlonglong ujFej(const SzamlaFej& fej);

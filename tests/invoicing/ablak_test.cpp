@@ -1058,6 +1058,42 @@ TEST_F(AblakTest, the_foreign_currency_list_shows_the_forints_of_the_print_for_i
     }
 }
 
+// An EUR invoice at 390.35 of 939.90 at 27 % and 50.01 at 5 %, dated before every invoice
+// had to be reported, for a customer without a tax number: its VAT is 100 035,00 Ft summed
+// per rate, as its print gives it, where its VAT times the rate is 100 034,99. Closing from
+// the list decides by the figure the editor marked the invoice by.
+TEST_F(AblakTest, closing_a_foreign_currency_invoice_decides_by_the_forint_vat_of_its_print)
+{
+    const SzamlaCsalad& c = SzamlaCsalad::devizas();
+    db().exec(QStringLiteral("UPDATE `system` SET devkod = '00007'"));
+    struct Eset {
+        int hatar;
+        const char* jel; // the editor's mark
+        bool bekuldve;
+    };
+    for (const Eset e : {Eset{100035, "B", true}, Eset{100036, "", false}}) {
+        SCOPED_TRACE(e.hatar);
+        b.nav_ertekhatar = e.hatar;
+        bekuldesek.clear();
+        bekuldesEredmeny = QStringLiteral("Rendben");
+        auto sz = SzamlaLista(db(), b, c).uj(QDate(2020, 12, 31));
+        sz->vevoValasztas(vevoSor("00002"));
+        sz->fej().arfolyam = 390.35;
+        sz->tetelek() = {tetel("", 1, 939.90, false, 0, 27), tetel("", 1, 50.01, false, 0, 5)};
+        ASSERT_TRUE(sz->ok());
+        const qlonglong id = sz->fej().id;
+        ASSERT_EQ(SzamlaTar(db(), c).fej(id)->onlineBekuldendo, QString::fromLatin1(e.jel));
+        SzamlaListaAblak a(db(), b, c, valasztok(), nav());
+        a.show();
+        ASSERT_TRUE(a.lista().fejek().ugrasKulcsra(id));
+
+        QTest::mouseClick(a.gomb(QStringLiteral("Lezárás")), Qt::LeftButton);
+
+        EXPECT_EQ(bekuldesek, e.bekuldve ? QStringList{sz->fej().kod} : QStringList{});
+        EXPECT_EQ(SzamlaTar(db(), c).fej(id)->lezarva, QStringLiteral("L"));
+    }
+}
+
 // Before every operation that starts the item editor the filters of the four grids are
 // emptied and the list's filtering is off, so the invoice the editor saves is in view.
 TEST_F(AblakTest, every_operation_that_starts_the_editor_first_resets_the_filters)

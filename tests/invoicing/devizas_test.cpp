@@ -215,8 +215,8 @@ TEST_F(DevizasTest, forint_amounts_follow_the_rate_and_the_reporting_rule_reads_
 
         const SzamlaFej f = *devTar().fej(sz->fej().id);
         EXPECT_DOUBLE_EQ(f.szamlft, e.ar);
-        EXPECT_DOUBLE_EQ(f.szamlftFt(), e.ar * 400);
-        EXPECT_NEAR(f.afaErtekFt(), e.ar * 0.27 * 400, 1e-6);
+        EXPECT_DOUBLE_EQ(devTar().forintok(f).netto, e.ar * 400);
+        EXPECT_NEAR(devTar().forintok(f).afa, e.ar * 0.27 * 400, 1e-6);
         EXPECT_EQ(f.onlineBekuldendo, QString::fromLatin1(e.jel));
     }
 }
