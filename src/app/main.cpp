@@ -1,9 +1,7 @@
 #include "platform/db/EmbeddedServer.h"
+#include "app/windows/AlkalmazasBeallitas.h"
 #include "app/windows/Futtatas.h"
 #include "shell/BetoltoFolyamat.h"
-#include "app/MagyarNyelv.h"
-#include "kozos/windows/UzenetAblak.h"
-#include "platform/ui/ButtonEnter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,11 +12,7 @@ int main(int argc, char* argv[])
     if (const auto kilepes = shell::BetoltoFolyamat::inditas(argc, argv))
         return *kilepes;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("muhely"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Műhely Ügyviteli Rendszer"));
-    platform::ui::pressFocusedButtonsOnEnter(app);
-    app::magyarNyelvBeallitasa();
-    kozos::uzenetablakokTelepitese();
+    app::alkalmazasBeallitasa(app);
 
     const int eredmeny = app::futtatas(QDir::currentPath());
     platform::db::EmbeddedServer::stop();

@@ -290,9 +290,8 @@ TEST_F(FooldalTest, esc_then_enter_on_the_about_boxs_focused_ok_leaves_the_progr
     EXPECT_FALSE(fooldal.isVisible());
 }
 
-TEST_F(FooldalTest, the_title_shows_the_version_and_leaves_the_program_name_to_qt)
+TEST_F(FooldalTest, the_title_shows_the_version_and_its_build_suffix_without_the_program_name)
 {
-    // Qt appends the application display name, the program's name, to every title.
     EXPECT_FALSE(fooldal.windowTitle().contains(fooldal.beallitasok().program_nev));
     EXPECT_TRUE(fooldal.windowTitle().startsWith(fooldal.beallitasok().program_valtozat));
 }
