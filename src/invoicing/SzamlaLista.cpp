@@ -47,10 +47,12 @@ masterdata::Leiro fejLeiro(platform::db::Connection& db, const SzamlaCsalad& c)
     l.rendezesek = {QStringLiteral("KOD")};
     l.kezdoRendezes = QStringLiteral("KOD");
     l.gepelesVisszaallitja = {1};
+    // after an attempt on the name the box starts again, found or not
     l.gepeles = masterdata::ListaGepeles::lepesek(
         c.keresesCsakKodra ? QStringList{QStringLiteral("KOD")}
                            : QStringList{QStringLiteral("KOD"), QStringLiteral("RENDSZAM"),
-                                         QStringLiteral("AVNEV")});
+                                         QStringLiteral("AVNEV")},
+        QStringLiteral("AVNEV"));
     l.kezdoSzuroOszlop = QStringLiteral("AVNEV");
     l.szamitottOszlopok = SzamlaListaModell::szuroOszlopok(c);
     l.laptetel = 10;

@@ -413,13 +413,13 @@ TEST_F(AblakTest, typing_in_the_list_searches_and_closing_asks_and_closes)
     a->lista().fejek().elso();
     QTableView* fo = a->racs(SzamlaListaAblak::Szamlazas);
 
+    // the name is found; after the attempt on the name the box starts again
     billentyu(fo, Qt::Key_S, QStringLiteral("s"));
-    EXPECT_EQ(a->betuk()->text(), QStringLiteral("S"));
+    EXPECT_EQ(a->betuk()->text(), QString());
     EXPECT_EQ(a->lista().fejek().id(), masodik.id);
-    // a name is found by more than its first letter: the text stays after a name match
-    a->lista().fejek().elso();
+    // "Z" alone finds nothing: the list stays where the name put it
     billentyu(fo, Qt::Key_Z, QStringLiteral("z"));
-    EXPECT_EQ(a->betuk()->text(), QStringLiteral("SZ"));
+    EXPECT_EQ(a->betuk()->text(), QString());
     EXPECT_EQ(a->lista().fejek().id(), masodik.id);
     EXPECT_EQ(fo->currentIndex().row(), 1);
     QTest::mouseClick(a->gomb(QStringLiteral("Lezárás")), Qt::LeftButton);
@@ -469,6 +469,48 @@ TEST_F(AblakTest, typing_in_the_list_looks_the_text_up_before_a_long_box_is_empt
             QTest::keyClicks(fo, QString::fromLatin1(e.gepelt));
 
             EXPECT_EQ(a.lista().fejek().kod(), QString::fromLatin1(e.kod));
+            EXPECT_EQ(a.betuk()->text(), QString::fromLatin1(e.betuk));
+            EXPECT_EQ(fo->currentIndex().row(), a.lista().fejek().index());
+        }
+    }
+}
+
+// 2024-00010 of "Kovács Autó Kft." and 2024-00011 of "Szabó Péter", the list on the second:
+// the domestic list tries the number, the plate, then the name, and after the name's attempt
+// the box starts again; the other two families look up the number only.
+TEST_F(AblakTest, typing_a_name_in_the_list_empties_the_box_after_the_name_attempt)
+{
+    struct Eset {
+        const char* gepelt;   // typed key by key
+        const char* belfoldi; // the invoice the domestic list stands on
+        const char* tobbi;    // the one the other two families' lists stand on
+        const char* betuk;    // left in the search box
+    };
+    const Eset esetek[] = {
+        {"ko", "2024-00010", "2024-00011", ""},
+        {"sk", "2024-00010", "2024-00011", ""},
+        {"q", "2024-00011", "2024-00011", ""},
+        {"2024-", "2024-00010", "2024-00010", "2024-"},
+    };
+    for (const SzamlaCsalad* c :
+         {&SzamlaCsalad::belfoldi(), &SzamlaCsalad::devizas(), &SzamlaCsalad::fad()}) {
+        db().exec(QStringLiteral("INSERT INTO %1 (KOD, DATUM, AVKOD, AVNEV) VALUES "
+                                 "('2024-00010', '2024-03-05', '00001', 'Kovács Autó Kft.'), "
+                                 "('2024-00011', '2024-03-05', '00002', 'Szabó Péter')")
+                      .arg(c->fejTabla));
+        SzamlaListaAblak a(db(), b, *c, valasztok(), nav());
+        a.show();
+        QTableView* fo = a.racs(SzamlaListaAblak::Szamlazas);
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(c->fajta.toStdString() + " " + e.gepelt);
+            a.lista().fejek().utolso();
+            a.betuk()->clear();
+            fo->setFocus();
+
+            QTest::keyClicks(fo, QString::fromLatin1(e.gepelt));
+
+            EXPECT_EQ(a.lista().fejek().kod(),
+                      QString::fromLatin1(c == &SzamlaCsalad::belfoldi() ? e.belfoldi : e.tobbi));
             EXPECT_EQ(a.betuk()->text(), QString::fromLatin1(e.betuk));
             EXPECT_EQ(fo->currentIndex().row(), a.lista().fejek().index());
         }

@@ -211,7 +211,8 @@ TEST_F(ListaTest, typed_text_finds_a_number_then_a_plate_then_a_name)
     EXPECT_EQ(lista.gepeles(QStringLiteral("2024-0004"), u'2'), QString()); // too long
     EXPECT_EQ(lista.gepeles({}, u'k'), QStringLiteral("K"));
     EXPECT_EQ(lista.fejek().id(), a.id);
-    EXPECT_EQ(lista.gepeles({}, u's'), QStringLiteral("S"));
+    // found by the name: the box starts again
+    EXPECT_EQ(lista.gepeles({}, u's'), QString());
     EXPECT_EQ(lista.fejek().id(), c.id);
     EXPECT_EQ(lista.gepeles(QStringLiteral("2024-"), u'0'), QStringLiteral("2024-0"));
     EXPECT_EQ(lista.fejek().id(), a.id);
