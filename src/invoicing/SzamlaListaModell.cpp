@@ -75,29 +75,13 @@ ListaOszlop keszletbol()
             QStringLiteral("IF(t.EGYEDIVEVO, 'R', 'x')")};
 }
 
-// An amount in forints. A foreign-currency invoice's forints are summed from its lines as its
-// print gives them; a forint invoice's are its stored amounts (a header without a rate is in
-// forints).
-ListaOszlop forintban(const char* nev, const char* oszlop, const char* cim, const SzamlaCsalad& c)
+// A foreign-currency invoice's amount in forints, summed from its lines as its print gives it.
+ListaOszlop forintban(const char* nev, bool netto, const char* cim, const SzamlaCsalad& c)
 {
-    const QString o = QString::fromLatin1(oszlop);
-    const QString sql = QStringLiteral("ROUND(ROUND(COALESCE(t.`%1`, 0), 2) * "
-                                       "IF(t.ARFOLYAM > 0, t.ARFOLYAM, 1), 2)")
-                            .arg(o);
-    ListaOszlop l{QString::fromLatin1(nev), QString::fromUtf8(cim), F::Osszeg, 100,
-                  [o](const platform::db::Row& s) {
-                      const double arfolyam =
-                          platform::asNumber(s.value(QStringLiteral("ARFOLYAM")));
-                      return QVariant(kozos::SzamlaOsszegzes::forint(
-                          platform::asNumber(s.value(o)), arfolyam > 0 ? arfolyam : 1));
-                  },
-                  osszegSql(sql)};
-    if (c.deviza) {
-        const bool netto = o == u"SZAMLFT";
-        l.forint = netto ? ListaOszlop::Forint::Netto : ListaOszlop::Forint::Afa;
-        l.tetelTabla = c.tetelTabla;
-        l.szuroSql = osszegSql(SzamlaListaForintok::szuroErtekSql(c, netto));
-    }
+    ListaOszlop l{QString::fromLatin1(nev), QString::fromUtf8(cim), F::Osszeg, 100, {}};
+    l.forint = netto ? ListaOszlop::Forint::Netto : ListaOszlop::Forint::Afa;
+    l.tetelTabla = c.tetelTabla;
+    l.szuroSql = osszegSql(SzamlaListaForintok::szuroErtekSql(c, netto));
     return l;
 }
 
@@ -142,8 +126,8 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
                                 mezo("FIZMOD", "Fiz.módja", F::Szoveg, 90),
                                 mezo("KEDVEZMENY", c.deviza ? "Kedv." : "Kedv", F::Szam, 40)};
         if (c.deviza)
-            o << forintban("szamlft_ft", "SZAMLFT", "Nettó (Ft)", c)
-              << forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA (Ft)", c)
+            o << forintban("szamlft_ft", true, "Nettó (Ft)", c)
+              << forintban("afa_ertek_ft", false, "ÁFA (Ft)", c)
               << mezo("SZAMLFT", "Nettó (dev)", F::Osszeg, 100)
               << mezo("AFA_ERTEK", "ÁFA (dev)", F::Osszeg, 100);
         else
@@ -167,14 +151,19 @@ QList<ListaOszlop> SzamlaListaModell::penzugyiOszlopok(const SzamlaCsalad& c)
 
 QList<ListaOszlop> SzamlaListaModell::navOszlopok(const SzamlaCsalad& c)
 {
+    QList<ListaOszlop> o = {mezo("KOD", "Számlaszám", F::Szoveg, 90),
+                            mezo("AVKOD", "Vevő", F::Szoveg, 50),
+                            mezo("AVNEV", "Vevő neve", F::Szoveg, 200)};
     // forints also for a foreign currency: what the tax authority gets
-    return {mezo("KOD", "Számlaszám", F::Szoveg, 90), mezo("AVKOD", "Vevő", F::Szoveg, 50),
-            mezo("AVNEV", "Vevő neve", F::Szoveg, 200),
-            forintban("szamlft_ft", "SZAMLFT", "Nettó érték (Ft)", c),
-            forintban("afa_ertek_ft", "AFA_ERTEK", "ÁFA érték (Ft)", c),
-            mezo("LEZAR_DAT", "Lezárás dátuma", F::Szoveg, 130),
-            mezo("SIKER_BEK", "Beküldés ideje", F::Szoveg, 130),
-            mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120)};
+    if (c.deviza)
+        o << forintban("szamlft_ft", true, "Nettó érték (Ft)", c)
+          << forintban("afa_ertek_ft", false, "ÁFA érték (Ft)", c);
+    else
+        o << mezo("SZAMLFT", "Nettó érték (Ft)", F::Osszeg, 100)
+          << mezo("AFA_ERTEK", "ÁFA érték (Ft)", F::Osszeg, 100);
+    return o << mezo("LEZAR_DAT", "Lezárás dátuma", F::Szoveg, 130)
+             << mezo("SIKER_BEK", "Beküldés ideje", F::Szoveg, 130)
+             << mezo("NAV_STATUS", "Beküldés státusza", F::Szoveg, 120);
 }
 
 QList<ListaOszlop> SzamlaListaModell::tetelOszlopok(const SzamlaCsalad& c)

@@ -992,7 +992,7 @@ TEST_F(AblakTest, column_filters_narrow_the_three_grids_by_the_text_they_show)
         // the cash invoice's gross as shown, rounded to 0 or 5 forints
         {L::Szamlazas, "mindosszesen", "5 970,00", {kp.id}},
         {L::Penzugyi, "FIZMOD", "átut", {at.id}},
-        {L::Nav, "szamlft_ft", "4 700,00", {kp.id, at.id}},
+        {L::Nav, "SZAMLFT", "4 700,00", {kp.id, at.id}},
         {L::Nav, "AVNEV", "nincs ilyen", {}},
     };
     for (const Eset& e : esetek) {
@@ -1023,6 +1023,44 @@ TEST_F(AblakTest, column_filters_narrow_the_three_grids_by_the_text_they_show)
     EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 0);
     szures(a->tetelSzurok()->edit(3), QStringLiteral("olaj"));
     EXPECT_EQ(a->tetelRacs()->model()->rowCount(), 1);
+}
+
+// The tax-authority page's net and VAT columns: the stored amounts of a forint family, the
+// forints summed from the lines of a foreign-currency one, each named as its family names it.
+TEST_F(AblakTest, the_nav_pages_net_and_vat_columns_carry_their_familys_names)
+{
+    using L = SzamlaListaAblak;
+    struct Eset {
+        const SzamlaCsalad* c;
+        const char* netto;
+        const char* afa;
+    };
+    const Eset esetek[] = {
+        {&SzamlaCsalad::belfoldi(), "SZAMLFT", "AFA_ERTEK"},
+        {&SzamlaCsalad::devizas(), "szamlft_ft", "afa_ertek_ft"},
+        {&SzamlaCsalad::fad(), "SZAMLFT", "AFA_ERTEK"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.c->fajta.toStdString());
+        SzamlaListaAblak a(db(), b, *e.c, valasztok(), nav());
+        a.show();
+        const auto* m = qobject_cast<SzamlaListaModell*>(a.racs(L::Nav)->model());
+        ASSERT_NE(m, nullptr);
+        QStringList nevek;
+        QStringList szurok;
+        for (int i = 0; i < m->oszlopok().size(); ++i) {
+            const QString cim = m->oszlopok()[i].cim;
+            if (cim == u"Nettó érték (Ft)" || cim == u"ÁFA érték (Ft)") {
+                nevek << m->oszlopok()[i].mezo;
+                szurok << a.szurok(L::Nav)->edit(i)->objectName();
+            }
+        }
+        const QString netto = QString::fromLatin1(e.netto);
+        const QString afa = QString::fromLatin1(e.afa);
+        EXPECT_EQ(nevek, (QStringList{netto, afa}));
+        EXPECT_EQ(szurok, (QStringList{QStringLiteral("szuro_") + netto,
+                                       QStringLiteral("szuro_") + afa}));
+    }
 }
 
 // An EUR invoice at 390.35 of 100.01 at 27 % and 50.01 at 0 %: its print and its storno
