@@ -284,6 +284,7 @@ AblakLeiro eladokAblak()
     AblakLeiro a = partnerAblak("Beszállitó ügyfelek táblázata", "Beszállító ügyfelek");
     // Only the first page's grid searches as keys are typed.
     a.xlsGepeles = false;
+    a.xlsKetSorosCimek = true;
     a.aktivalasiFoindex = 2;
     a.racsMenu = teljesRacsMenu(u8("Ügyfél törlése"), false);
     return a;

@@ -741,6 +741,40 @@ TEST_F(PartnerAblakTest, the_spreadsheet_titles_stand_whole_over_two_lines)
     platform::ui::LayoutStore::setFile({});
 }
 
+// The supplier window is the customer window's twin: its spreadsheet titles stand over two
+// lines as well, inside a header two lines high.
+TEST_F(PartnerAblakTest, both_partner_spreadsheets_title_over_two_lines)
+{
+    db.exec("INSERT INTO eladok (KOD, NEV1) VALUES ('00001', 'Beta Kft')");
+    for (const Torzs t : {Torzs::Ugyfelek, Torzs::Eladok}) {
+        SCOPED_TRACE(int(t));
+        RegisterAblak& a = ablak(t);
+        QHeaderView* fejlec = a.xlsRacs()->racs()->horizontalHeader();
+        int magassag = 0;
+        Tinta tinta;
+        modalValasz([&] {
+            a.findChild<QTabWidget*>()->setCurrentIndex(1);
+            QApplication::processEvents();
+            magassag = fejlec->height();
+            KurzorRacs* racs = a.xlsRacs()->racs();
+            racs->scrollTo(racs->model()->index(0, 6));
+            QApplication::processEvents();
+            tinta = cimTintaja(fejlec, 6);
+            kep(&a);
+            a.kezelo()->megse->click();
+        });
+        a.megnyitas();
+
+        QFont felkover = fejlec->font();
+        felkover.setBold(true);
+        const QFontMetrics fm(felkover);
+        EXPECT_GE(magassag, 2 * fm.lineSpacing());
+        // "Átut. hatarideje": two lines, the wider one "hatarideje" whole.
+        EXPECT_GT(tinta.also - tinta.felso + 1, fm.height());
+        EXPECT_NEAR(tinta.szelesseg, fm.tightBoundingRect("hatarideje").width(), 2);
+    }
+}
+
 TEST_F(PartnerAblakTest, delete_asks_the_buttons_or_the_menus_question)
 {
     RegisterAblak& a = ablak(Torzs::Ugyfelek);
