@@ -1,6 +1,5 @@
 #include "kozos/SorIras.h"
 
-#include "platform/db/SchemaStamp.h"
 #include "platform/db/SqlText.h"
 
 #include <QHash>
@@ -57,7 +56,7 @@ int SorIras::hossz(const QString& oszlop)
     // widens columns, and a database made by an older version may still be narrower.
     using Tablak = QHash<QString, QHash<QString, int>>;
     static QHash<quint64, Tablak> semak;
-    const quint64 belyeg = platform::db::schemaStamp(m_db);
+    const quint64 belyeg = m_db.schemaStamp();
     if (!semak.contains(belyeg) && semak.size() >= kMegtartottSemak)
         semak.clear();
     Tablak& szelessegek = semak[belyeg];

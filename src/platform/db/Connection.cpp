@@ -1,14 +1,11 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
-#include "platform/db/SchemaStamp.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
-
+#include <atomic>
 #include <cctype>
-#include <mutex>
 
 #include <mysql.h>
 
@@ -18,32 +15,8 @@ namespace {
 
 constexpr unsigned kBinaryCharset = 63;
 
-// The schema stamps of the open connections, asked for only by the caches of table layouts.
-struct SchemaStamps {
-    std::mutex mutex;
-    QHash<const Connection*, quint64> stamps;
-    quint64 last = 0;
-};
-
-SchemaStamps& schemaStamps()
-{
-    static auto* s = new SchemaStamps; // outlives connections destroyed at exit
-    return *s;
-}
-
-void renewSchemaStamp(const Connection* c)
-{
-    auto& s = schemaStamps();
-    const std::lock_guard lock(s.mutex);
-    s.stamps[c] = ++s.last;
-}
-
-void forgetSchemaStamp(const Connection* c)
-{
-    auto& s = schemaStamps();
-    const std::lock_guard lock(s.mutex);
-    s.stamps.remove(c);
-}
+// One counter for every connection, so no two stamps are ever equal.
+std::atomic<quint64> lastSchemaStamp{0};
 
 // Statements after which the tables seen through the connection may look different.
 bool changesSchema(const QByteArray& sql)
@@ -147,7 +120,7 @@ void Connection::open(const ConnectionParams& params)
         throw Error(text, code);
     }
     m_mysql = m;
-    renewSchemaStamp(this);
+    renewSchemaStamp();
     run("SET NAMES utf8mb4 COLLATE utf8mb4_hungarian_ci");
     if (!params.database.isEmpty())
         useDatabase(params.database);
@@ -158,7 +131,6 @@ void Connection::close()
     if (m_mysql) {
         mysql_close(m_mysql);
         m_mysql = nullptr;
-        forgetSchemaStamp(this);
     }
     m_transactionDepth = 0;
 }
@@ -175,7 +147,7 @@ void Connection::run(const QByteArray& sql)
     if (!m_mysql)
         throw Error(QStringLiteral("Nincs adatbázis-kapcsolat."));
     if (changesSchema(sql))
-        renewSchemaStamp(this);
+        renewSchemaStamp();
     if (mysql_real_query(m_mysql, sql.constData(), sql.size()) != 0)
         fail(sql);
 }
@@ -276,7 +248,7 @@ quint64 Connection::forEachRawRow(const QString& sql, const Params& params,
 void Connection::execScript(const QByteArray& statement)
 {
     // A script's statements may begin with comments, so none is taken for a plain one.
-    renewSchemaStamp(this);
+    renewSchemaStamp();
     run(statement);
     if (MYSQL_RES* res = mysql_store_result(m_mysql))
         mysql_free_result(res);
@@ -292,11 +264,9 @@ void Connection::useDatabase(const QString& name)
     exec(QStringLiteral("USE ") + quoteIdentifier(name));
 }
 
-quint64 schemaStamp(const Connection& db)
+void Connection::renewSchemaStamp()
 {
-    auto& s = schemaStamps();
-    const std::lock_guard lock(s.mutex);
-    return s.stamps.value(&db, 0);
+    m_schemaStamp = ++lastSchemaStamp;
 }
 
 QString Connection::currentDatabase()

@@ -72,6 +72,11 @@ public:
     void rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
 
+    /// Changes whenever what the connection sees of the schema may have changed: it was
+    /// opened, chose another database, or ran a statement that creates, alters, renames or
+    /// drops. Never the same for two connections, so a cache of table layouts can be keyed by it.
+    quint64 schemaStamp() const { return m_schemaStamp; }
+
 private:
     friend class Transaction;
     void run(const QByteArray& sql);
@@ -80,6 +85,8 @@ private:
 
     st_mysql* m_mysql = nullptr;
     int m_transactionDepth = 0;
+    quint64 m_schemaStamp = 0;
+    void renewSchemaStamp();
 };
 
 /// Scope transaction: rolls back in its destructor unless committed.
